@@ -1,0 +1,3 @@
+#include "gvdwindow/stav.h"
+
+void VynulujStavOknaGVD() {}

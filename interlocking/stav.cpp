@@ -1,0 +1,3 @@
+#include "interlocking/stav.h"
+
+void VynulujStavZabezpeceni() {}

@@ -1,0 +1,3 @@
+#include "movement/stav.h"
+
+void VynulujStavPohybu() {}

@@ -1,0 +1,3 @@
+#include "panel/stav.h"
+
+void VynulujStavPanelu() {}

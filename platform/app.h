@@ -1,0 +1,228 @@
+// The application: the main window, the event queue, timers, message pumping,
+// the wall clock, the cursor and the keyboard state, sound and message boxes.
+//
+// Everything runs on one thread. Two backends exist: "sdl" (a real window,
+// audio and input) and "null" (no window and no audio; a virtual wall clock
+// that moves only as the program sleeps or as its input script says). The
+// backend is chosen at start from the environment (SIM_BACKEND, SIM_SCRIPT,
+// SIM_SEED, SIM_START).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace plat {
+
+enum class Backend { Sdl, Null };
+
+enum class MouseButton { Left, Right, Middle };
+
+// Keyboard and mouse state bits, as the class library's shift state has them.
+enum ShiftBit : unsigned {
+  kShift = 1,
+  kAlt = 2,
+  kCtrl = 4,
+  kLeftButton = 8,
+  kRightButton = 16,
+  kMiddleButton = 32,
+};
+
+// Windows virtual-key numbers of the keys the system looks at.
+namespace vk {
+constexpr uint16_t kBack = 0x08, kTab = 0x09, kReturn = 0x0D, kShift = 0x10, kControl = 0x11,
+                   kMenu = 0x12, kPause = 0x13, kCapital = 0x14, kEscape = 0x1B, kSpace = 0x20,
+                   kPrior = 0x21, kNext = 0x22, kEnd = 0x23, kHome = 0x24, kLeft = 0x25, kUp = 0x26,
+                   kRight = 0x27, kDown = 0x28, kInsert = 0x2D, kDelete = 0x2E, kF1 = 0x70,
+                   kF2 = 0x71, kF3 = 0x72, kF4 = 0x73, kF5 = 0x74, kF6 = 0x75, kF7 = 0x76, kF8 = 0x77,
+                   kF9 = 0x78, kF10 = 0x79, kF11 = 0x7A, kF12 = 0x7B, kNumpad0 = 0x60,
+                   kMultiply = 0x6A, kAdd = 0x6B, kSubtract = 0x6D, kDecimal = 0x6E, kDivide = 0x6F;
+// '0'..'9' and 'A'..'Z' are their ASCII codes.
+}  // namespace vk
+
+// The local date and time.
+struct WallTime {
+  int year = 0, month = 0, day = 0;
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+  int dayOfWeek = 1;  // 1 Sunday .. 7 Saturday, as the platform counts
+  double dateTime = 0;  // days since 1899-12-30 with the time as fraction
+};
+
+// A timer component: interval, enabled flag and handler. Setting the interval
+// or enabling it starts a new period. A handler is never re-entered: while it
+// runs, pumping messages does not fire the same timer again. A period missed
+// while the program was busy fires once, not once per missed period.
+class Timer {
+ public:
+  explicit Timer(unsigned intervalMs = 1000, bool enabled = true);
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  void SetEnabled(bool on);
+  bool Enabled() const { return enabled_; }
+  void SetInterval(unsigned ms);
+  unsigned Interval() const { return interval_; }
+
+  std::function<void()> onTimer;
+
+  // Used by the backends.
+  int64_t due = 0;       // backend time (ms) of the next firing
+  bool running = false;  // inside its handler
+  uint64_t order = 0;    // creation order: equal due times fire in this order
+
+ private:
+  unsigned interval_;
+  bool enabled_;
+};
+
+// The receiver of the main window's input. The forms layer implements it; the
+// default does nothing but let the window be closed.
+class EventSink {
+ public:
+  virtual ~EventSink() = default;
+  virtual void MouseDown(int x, int y, MouseButton b, unsigned shift) { (void)x, (void)y, (void)b, (void)shift; }
+  virtual void MouseUp(int x, int y, MouseButton b, unsigned shift) { (void)x, (void)y, (void)b, (void)shift; }
+  virtual void MouseMove(int x, int y, unsigned shift) { (void)x, (void)y, (void)shift; }
+  virtual void KeyDown(uint16_t key, unsigned shift) { (void)key, (void)shift; }
+  virtual void KeyUp(uint16_t key, unsigned shift) { (void)key, (void)shift; }
+  // A character typed (code page 1250).
+  virtual void KeyPress(char c) { (void)c; }
+  virtual void Activated() {}
+  virtual void Deactivated() {}
+  // The window manager (or the script) asks to close the window. Return false
+  // to keep it open; true ends the application.
+  virtual bool CloseRequested() { return true; }
+  // Draws what lies over the canvas (the controls) into a copy of it.
+  virtual void DrawOverlay(Canvas& composed) { (void)composed; }
+};
+
+// The main window: a borderless, always-on-top window whose client area is
+// the canvas, of the logical size 800 or 960 x 600, scaled to fit the desktop.
+class Window {
+ public:
+  Canvas& Surface() { return canvas_; }
+  const Canvas& Surface() const { return canvas_; }
+
+  // Sets the logical client size; the canvas keeps what fits and the new
+  // area takes the window colour.
+  void SetClientSize(int width, int height);
+  int ClientWidth() const { return canvas_.Width(); }
+  int ClientHeight() const { return canvas_.Height(); }
+
+  // The window colour: the background the window is erased with.
+  void SetColor(Rgb c);
+  Rgb Color() const { return color_; }
+  // Erases the whole client area with the window colour.
+  void Erase();
+
+  // The caption, code page 1250.
+  void SetTitle(std::string_view title);
+  const std::string& Title() const { return title_; }
+
+  void Show();
+  void Hide();
+  bool Visible() const { return visible_; }
+  void Minimize();
+  void Restore();
+  bool Minimized() const { return minimized_; }
+  bool HasFocus() const { return focused_; }
+
+  void SetSink(EventSink* sink) { sink_ = sink; }
+  EventSink& Sink() { return sink_ ? *sink_ : defaultSink_; }
+
+  // The canvas with the controls drawn over it: what the window shows.
+  void Compose(Canvas& out);
+
+  // Used by the backends.
+  void SetFocused(bool f) { focused_ = f; }
+  void SetMinimizedFlag(bool m) { minimized_ = m; }
+
+ private:
+  Canvas canvas_{800, 600};
+  Rgb color_ = 0;
+  std::string title_;
+  bool visible_ = false;
+  bool minimized_ = false;
+  bool focused_ = false;
+  EventSink* sink_ = nullptr;
+  EventSink defaultSink_;
+};
+
+namespace app {
+
+// Chooses the backend from the environment and opens it. For a program:
+// with SIM_BACKEND=null and no SIM_SCRIPT it prints how to run and returns
+// false with exitCode 2. Call once at start.
+bool Init(int argc, char** argv, int* exitCode);
+// Opens the null backend for tests: no script, virtual clock at SIM_START or
+// a fixed default, nothing closes by itself. Resets the application state
+// (timers stay registered with their owners).
+void InitForTests();
+Backend CurrentBackend();
+const std::vector<std::string>& Arguments();
+
+Window& MainWindow();
+
+// The message loop: runs until Terminate. Returns the exit status.
+int Run();
+// Ends the application after the current handler; code after the call keeps
+// running to the end of the handler.
+void Terminate(int exitStatus = 0);
+bool Terminated();
+int ExitStatus();
+
+// Lets the window process its pending messages: input and due timers (not a
+// timer whose handler is running).
+void ProcessMessages();
+// A modal loop: pumps messages and waits until done() is true or the
+// application ends.
+void RunModal(const std::function<bool()>& done);
+// Sleeps without processing messages.
+void Sleep(unsigned ms);
+
+WallTime Now();
+// Milliseconds of a monotonic clock (virtual on the null backend).
+int64_t TickMs();
+// SIM_SEED when it is set to a decimal number.
+std::optional<uint32_t> SeedOverride();
+
+// The cursor in client coordinates of the main window.
+void GetCursorPos(int& x, int& y);
+void SetCursorPos(int x, int y);
+// Shift, Ctrl and Alt as they are now (kShift | kCtrl | kAlt).
+unsigned ShiftState();
+
+// Plays a WAV file asynchronously; a new one cuts the one playing. A file
+// that cannot be read plays nothing.
+void PlayWav(std::string_view path);
+// Every file passed to PlayWav, in order (the null backend keeps them; tests
+// read and clear the list).
+std::vector<std::string>& PlayedSounds();
+
+// A message box with an OK button (texts in code page 1250).
+void MessageBox(std::string_view text, std::string_view caption);
+
+}  // namespace app
+
+// Display modes. The real monitor mode is never changed: a mode change sets
+// the logical size of the main window.
+namespace display {
+struct Mode {
+  int width = 0, height = 0, bitsPerPixel = 32;
+};
+// The modes the platform offers, from index 0; false past the last.
+bool EnumMode(int index, Mode& mode);
+// Gives the main window the logical client size; true on success.
+bool ChangeMode(int width, int height);
+Mode Current();
+// Restores the desktop (nothing to restore: the mode was never changed).
+void RestoreDesktop();
+}  // namespace display
+
+}  // namespace plat

@@ -1,0 +1,71 @@
+// A drawing surface that stores exact 32-bit colour values.
+//
+// The panel keeps part of its state in the picture and reads pixels back, so a
+// canvas stores the colour value that was drawn, not an index, and a read
+// returns exactly that value. Everything drawn outside the surface is clipped
+// silently; a point outside reads as black.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Red in the low byte, green in the middle byte, blue in the high byte.
+using Rgb = uint32_t;
+
+constexpr Rgb RgbOf(uint8_t r, uint8_t g, uint8_t b) {
+  return Rgb(r) | (Rgb(g) << 8) | (Rgb(b) << 16);
+}
+constexpr uint8_t RedOf(Rgb c) { return uint8_t(c & 0xFF); }
+constexpr uint8_t GreenOf(Rgb c) { return uint8_t((c >> 8) & 0xFF); }
+constexpr uint8_t BlueOf(Rgb c) { return uint8_t((c >> 16) & 0xFF); }
+
+class Font;
+
+class Canvas {
+ public:
+  Canvas() = default;
+  Canvas(int width, int height, Rgb fill = 0);
+
+  // Gives the surface a new size; every pixel takes the fill colour.
+  void Resize(int width, int height, Rgb fill = 0);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  void SetPixel(int x, int y, Rgb c);
+  // The stored value (low 24 bits significant); 0 for a point outside.
+  Rgb Pixel(int x, int y) const;
+
+  // A pen line from (x1, y1) towards (x2, y2) that leaves out its last pixel,
+  // as a pen's line-to does. A line whose ends are equal sets nothing.
+  void LineTo(int x1, int y1, int x2, int y2, Rgb c);
+  // Fills x1..x2-1 by y1..y2-1: the right and bottom edges are left out.
+  // The corners are normalised first, so x2 < x1 fills x2..x1-1.
+  void FillRect(int x1, int y1, int x2, int y2, Rgb c);
+  void Fill(Rgb c) { FillRect(0, 0, width_, height_, c); }
+
+  // Text with a transparent background: only the glyph pixels change. The
+  // text is code page 1250 bytes, one glyph per byte. Returns its width in
+  // pixels.
+  int Text(int x, int y, Rgb c, const Font& font, std::string_view text, bool underline = false);
+
+  // Copies a w x h rectangle of src at (sx, sy) to (dx, dy). src may be this
+  // canvas; overlapping copies behave as if the source were read first.
+  // Source pixels outside src leave their destination unchanged.
+  void CopyRect(int dx, int dy, const Canvas& src, int sx, int sy, int w, int h);
+
+  const std::vector<Rgb>& Pixels() const { return pixels_; }
+  bool operator==(const Canvas& o) const {
+    return width_ == o.width_ && height_ == o.height_ && pixels_ == o.pixels_;
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Rgb> pixels_;
+};
+
+}  // namespace plat

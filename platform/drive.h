@@ -1,0 +1,43 @@
+// Driving the null backend: what an input script line does, callable from
+// tests. Only valid on the null backend.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/app.h"
+
+namespace plat::drive {
+
+// Lets ms milliseconds of virtual time pass: delivers queued input and fires
+// every timer that falls due, in order of due time (equal times in creation
+// order). Returns early when the application terminates.
+void Wait(int64_t ms);
+// Queues a click (button down and up) at client coordinates; it is delivered
+// at the next pump or wait.
+void Click(int x, int y, MouseButton b = MouseButton::Left, unsigned shift = 0);
+void MouseDown(int x, int y, MouseButton b = MouseButton::Left, unsigned shift = 0);
+void MouseUp(int x, int y, MouseButton b = MouseButton::Left, unsigned shift = 0);
+void Move(int x, int y);
+// Queues a key press (down and up) with a Windows virtual-key number; a key
+// that types a character also sends that character.
+void Key(uint16_t vk, unsigned shift = 0);
+// Queues the characters of a text (code page 1250) for the focused control.
+void Type(std::string_view cp1250);
+// Writes what the window shows (canvas with the controls over it) as a
+// 24-bit BMP.
+bool Shot(std::string_view path);
+// Asks to close the main window, as a window manager does.
+void Close();
+// Moves focus away and back: the main window is deactivated and activated.
+void Reactivate();
+
+// Parses a key name (F2, SPACE, ENTER, ESC, A..Z, 0..9, ...) or a decimal
+// virtual-key number; 0 when it is neither.
+uint16_t KeyCode(std::string_view name);
+
+// Runs one script line; false with a message on a bad line.
+bool ScriptLine(std::string_view line, std::string* error);
+
+}  // namespace plat::drive

@@ -1,0 +1,81 @@
+// Files as the system names them.
+//
+// The system writes paths with '\' and spells the same file in different
+// cases, so a path is resolved component by component, each name matched
+// case-insensitively within its folder. A component that does not exist keeps
+// the spelling it was given (that is the name a new file gets). Paths are
+// relative to the current folder, which is the program folder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// The host path of a system path: '/' separators, existing names in their
+// real case.
+std::string HostPath(std::string_view path);
+
+bool Exists(std::string_view path);  // a file or a folder
+bool IsFolder(std::string_view path);
+bool MakeFolder(std::string_view path);  // true when it exists afterwards
+bool RemoveFile(std::string_view path);
+bool RemoveFolder(std::string_view path);  // an empty folder
+// Replaces `to` atomically when it exists.
+bool RenameFile(std::string_view from, std::string_view to);
+
+struct FolderEntry {
+  std::string name;      // as stored
+  bool folder = false;
+  double modified = 0;   // seconds since the epoch, with fractions
+};
+// Entries of a folder whose names match a pattern of '*' and '?' (case
+// insensitive); "." and ".." are never listed and links are never followed
+// (a link is listed as a file).
+std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pattern);
+
+bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out);
+bool WriteWholeFile(std::string_view path, const void* data, size_t size);
+
+// A file handle in the manner of the system's file I/O: every operation
+// reports whether it succeeded, nothing throws.
+class File {
+ public:
+  enum class Mode { Read, Rewrite, Append, ReadWrite };
+
+  File() = default;
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& o) noexcept;
+  File& operator=(File&& o) noexcept;
+
+  bool Open(std::string_view path, Mode mode);
+  bool IsOpen() const { return f_ != nullptr; }
+  void Close();
+
+  // A text line without its line end (LF or CR LF). False at the end of the
+  // file or on an error.
+  bool ReadLine(std::string& line);
+  bool Eof();
+  // Writes the text and CR LF.
+  bool WriteLine(std::string_view text);
+  bool Write(const void* data, size_t size);
+  bool Write(std::string_view text) { return Write(text.data(), text.size()); }
+  // Reads exactly size bytes.
+  bool Read(void* data, size_t size);
+  // Reads up to size bytes; returns how many were read.
+  size_t ReadSome(void* data, size_t size);
+  bool Seek(int64_t offset);
+  int64_t Size();
+  bool Flush();
+
+ private:
+  std::FILE* f_ = nullptr;
+};
+
+}  // namespace plat

@@ -1,0 +1,46 @@
+// Bitmap fonts indexed by the code page 1250 byte.
+//
+// Every face has a fixed advance and 256 glyphs, one for every byte. The faces
+// are read at run time from bitmap fonts installed by Debian packages; the
+// marks that the panel draws through the two "spec" faces come from a glyph
+// table of our own. The names the system asks for map to faces in one table;
+// an unknown name gives "spec8".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+class Font {
+ public:
+  static constexpr int kMaxRows = 16;
+
+  std::string name;     // the name the system uses ("spec8", "spec5", "Fixedsys", "Form")
+  std::string source;   // where the glyphs came from, for the record
+  int advance = 6;      // pixels from one character to the next
+  int height = 10;      // rows of the cell
+  int baseline = 8;     // row below the last row of a capital letter
+  // Glyph rows; bit (15 - x) of row y is the pixel at column x of the cell.
+  std::array<std::array<uint16_t, kMaxRows>, 256> rows{};
+
+  bool Ink(uint8_t code, int x, int y) const {
+    if (x < 0 || y < 0 || x >= 16 || y >= height) return false;
+    return (rows[code][y] >> (15 - x)) & 1;
+  }
+  int TextWidth(std::string_view text) const { return advance * int(text.size()); }
+};
+
+// Loads every face. Faces whose font file could not be read keep only our own
+// marks (their advance and height stay as they are, so the layout holds).
+// Returns false when at least one face is incomplete; error says which.
+// Called once at start; later calls do nothing and return the first result.
+bool LoadFonts(std::string* error = nullptr);
+bool FontsLoaded();
+
+// The face for a name the system uses; unknown names give "spec8".
+const Font& FontByName(std::string_view name);
+
+}  // namespace plat

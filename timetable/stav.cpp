@@ -1,0 +1,3 @@
+#include "timetable/stav.h"
+
+void VynulujStavJizdnihoRadu() {}

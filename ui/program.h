@@ -1,0 +1,8 @@
+#pragma once
+
+#include "edition/profil.h"
+
+// The main block shared by the four programs: opens the platform, selects the
+// build profile, creates the forms and runs the application. Returns the exit
+// status.
+int SpustProgram(int argc, char** argv, const ProfilSestaveni& profil);

@@ -1,0 +1,3 @@
+#include "ui/stav.h"
+
+void VynulujStavRozhrani() {}
