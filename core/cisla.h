@@ -1,0 +1,39 @@
+// Numbers in texts: the numeric fields of the data files, four-digit times,
+// zero-padded output. Texts are code page 1250 bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The standard decimal conversion: leading blanks are skipped, one sign '+'
+// or '-' is taken, a leading $, x, X, 0x or 0X switches to hexadecimal. True
+// when the whole text is a number; then `hodnota` is its value. Otherwise the
+// conversion stops at the first character that does not belong to the number
+// (an empty text fails at once) and `hodnota` is the value of the digits read
+// before it, without the sign (0 when none was read). A digit that would take
+// the number beyond 32 bits counts as such a character.
+bool PrevedNaCislo(std::string_view text, int32_t& hodnota);
+
+// A numeric field: blanks trimmed, then the standard conversion; a field of
+// exactly two characters that fails and begins above '9' reads the first as
+// the hundreds, so A0 = 100, B3 = 113; otherwise a failure gives the value
+// of the digits before the failing character.
+int32_t CtiCislo(std::string_view text);
+// The last four characters plus 10000 x the characters before them, each by
+// the standard conversion with its failure value, without trimming.
+int32_t CtiDlouheCislo(std::string_view text);
+// Minutes of the day of a four-digit time text hhmm; only its first four
+// characters count. 2400 gives 0.
+int32_t PrevedCasNaMinuty(std::string_view cas);
+
+// Decimal text of the number (-12, 0, 4711).
+std::string PrevedCisloNaText(int32_t cislo);
+// Decimal text prepended with '0' until it is at least `delka` long.
+std::string FormatujCisloSNulami(int32_t cislo, int delka);
+// -1, 0 or 1 by the sign.
+int32_t DejZnamenko(int32_t cislo);
+
+// Hook of the score: called with 'S' before and with 'Z' or 'P' after the
+// score changes. Nothing listens to it.
+void OznamZmenuBodu(char udalost);

@@ -1,0 +1,18 @@
+#include "core/kody.h"
+
+#include <algorithm>
+
+uint16_t RozlozKod(uint16_t kod, uint16_t& druh, uint16_t& index) {
+  druh = kod / 1000;
+  index = kod % 1000;
+  return druh;
+}
+
+uint16_t DejBitOrientace(uint16_t priznaky) { return (priznaky & 0x80) ? 1 : 0; }
+
+long NajdiKodVCeste(std::string_view kod, std::string_view cesta) {
+  const size_t skupin = std::min<size_t>(cesta.size() / 4, 64);
+  for (size_t g = 0; g < skupin; ++g)
+    if (cesta.substr(g * 4, 4) == kod) return long(g * 4) + 1;
+  return 0;
+}

@@ -1,0 +1,77 @@
+#include "core/texty.h"
+
+#include <algorithm>
+
+std::string Kopiruj(std::string_view s, long od, long pocet) {
+  const long n = long(s.size());
+  if (od < 1) od = 1;
+  if (od > n || pocet < 1) return {};
+  pocet = std::min(pocet, n - od + 1);
+  return std::string(s.substr(size_t(od - 1), size_t(pocet)));
+}
+
+long Pozice(std::string_view co, std::string_view kde) {
+  if (co.empty()) return 0;
+  const size_t p = kde.find(co);
+  return p == std::string_view::npos ? 0 : long(p) + 1;
+}
+
+void Smaz(std::string& s, long od, long pocet) {
+  const long n = long(s.size());
+  if (od < 1 || od > n || pocet < 1) return;
+  pocet = std::min(pocet, n - od + 1);
+  s.erase(size_t(od - 1), size_t(pocet));
+}
+
+void Vloz(std::string_view co, std::string& s, long pozice) {
+  const long n = long(s.size());
+  pozice = std::clamp(pozice, 1L, n + 1);
+  s.insert(size_t(pozice - 1), co);
+}
+
+char Znak(std::string_view s, long i) {
+  return (i >= 1 && i <= long(s.size())) ? s[size_t(i - 1)] : '\0';
+}
+
+void NastavZnak(std::string& s, long i, char c) {
+  if (i >= 1 && i <= long(s.size())) s[size_t(i - 1)] = c;
+}
+
+std::string OpakujZnak(char c, long pocet) { return pocet < 1 ? std::string() : std::string(size_t(pocet), c); }
+
+std::string DoplnZleva(std::string_view text, char vypln, int delka) {
+  std::string r(text);
+  if (long(r.size()) < delka) r.insert(0, size_t(delka) - r.size(), vypln);
+  return r;
+}
+
+std::string DoplnZprava(std::string_view text, char vypln, int delka) {
+  std::string r(text);
+  if (long(r.size()) < delka) r.append(size_t(delka) - r.size(), vypln);
+  return r;
+}
+
+std::string OrizniZprava(std::string_view text) {
+  size_t n = text.size();
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return std::string(text.substr(0, n));
+}
+
+std::string OrizniZleva(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return std::string(text.substr(i));
+}
+
+std::string OrizniMezery(std::string_view text) { return OrizniZleva(OrizniZprava(text)); }
+
+long NajdiPosledniZnak(char c, std::string_view text) {
+  const size_t p = text.rfind(c);
+  return p == std::string_view::npos ? 0 : long(p) + 1;
+}
+
+long NajdiZnakVeSkupine(char c, std::string_view text) {
+  for (size_t i = 0; i < text.size(); i += 3)
+    if (text[i] == c) return long(i) + 1;
+  return 0;
+}

@@ -1,0 +1,50 @@
+// Text helpers. Texts are code page 1250 bytes, one character a byte, and
+// positions count from 1 as the system's rules count them; 0 means "not
+// found". These are the only routines the system uses to copy, search, insert,
+// delete, trim and pad texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// --- Copying, searching, inserting and deleting by 1-based position ---
+
+// `pocet` characters from position `od`. A start below 1 counts from 1; a start
+// past the end or a count below 1 gives ""; a count past the end stops there.
+std::string Kopiruj(std::string_view s, long od, long pocet);
+// Position of the first occurrence of `co` in `kde`; 0 when absent or when
+// `co` is empty.
+long Pozice(std::string_view co, std::string_view kde);
+// Deletes `pocet` characters from position `od`. Nothing happens when `od` lies
+// outside 1..length or `pocet` is below 1; a count past the end stops there.
+void Smaz(std::string& s, long od, long pocet);
+// Inserts `co` before position `pozice`; a position below 1 inserts at the
+// front, one past the end appends.
+void Vloz(std::string_view co, std::string& s, long pozice);
+// The character at position i, '\0' outside 1..length.
+char Znak(std::string_view s, long i);
+// Overwrites the character at position i when it lies within 1..length.
+void NastavZnak(std::string& s, long i, char c);
+// `pocet` copies of the character ("" for a count below 1).
+std::string OpakujZnak(char c, long pocet);
+
+// --- Padding and trimming ---
+
+// Prepends `vypln` until the text is at least `delka` long; a longer text is
+// returned unchanged.
+std::string DoplnZleva(std::string_view text, char vypln, int delka);
+// Appends `vypln` until the text is at least `delka` long.
+std::string DoplnZprava(std::string_view text, char vypln, int delka);
+// Trailing, leading and both-side blanks; only character 32 counts as blank.
+std::string OrizniZprava(std::string_view text);
+std::string OrizniZleva(std::string_view text);
+std::string OrizniMezery(std::string_view text);
+
+// --- Searching for characters ---
+
+// Position of the last occurrence of the character, 0 when absent.
+long NajdiPosledniZnak(char c, std::string_view text);
+// First position i holding the character with i mod 3 = 1, that is the first
+// place of a three-character group (the itinerary columns of a timetable
+// line); 0 when none.
+long NajdiZnakVeSkupine(char c, std::string_view text);
