@@ -1,0 +1,12 @@
+// The one random generator of the system. Every random decision draws from
+// it, and the order and number of draws are behaviour: the same data and seed
+// give the same run. Its state is RandSeed (core/stav.h).
+#pragma once
+
+#include <cstdint>
+
+// Seeds from the wall clock, or from SIM_SEED when that is set.
+void ZamichejNahodu();
+// seed := seed x 134775813 + 1 (mod 2^32); returns the upper 32 bits of the
+// new seed x n, a number below n for n > 0.
+int32_t NahodneCislo(int32_t n);
