@@ -1,0 +1,63 @@
+#include "panel/obrazovka.h"
+
+#include <string>
+
+#include "core/cisla.h"
+#include "core/stav.h"
+#include "panel/sluzby.h"
+#include "panel/stav.h"
+#include "platform/app.h"
+
+void ZjistiRezimyObrazovky() {
+  SirkaPrvnihoRezimu = VyskaObrazovky = SirkaNejvetsihoRezimu = VyskaNejvetsihoRezimu = 0;
+  plat::display::Mode rezim;
+  for (int i = 0; plat::display::EnumMode(i, rezim); ++i) {
+    if (VyskaObrazovky == 0 && rezim.width >= 800 && rezim.height >= 600) {
+      SirkaPrvnihoRezimu = rezim.width;
+      VyskaObrazovky = rezim.height;
+    }
+    if (rezim.height >= VyskaNejvetsihoRezimu && rezim.width > SirkaNejvetsihoRezimu) {
+      SirkaNejvetsihoRezimu = rezim.width;
+      VyskaNejvetsihoRezimu = rezim.height;
+    }
+  }
+}
+
+void NastavRezimPodleRozvrzeni(int sirka, int vyska) {
+  const std::string soubor = AdresarDat + "SO" + PrevedCisloNaText(sirka) + "_" + KodOblasti + ".DAT";
+  if (!ExistujeSoubor(soubor)) return;
+  const uint16_t hloubka = BarevnaHloubka();
+  // Only width and height are asked for; the depth stays as it is.
+  if (ZmenRezimObrazovky(sirka, vyska) == 0) return;
+  if (hloubka == 8 || hloubka == 16 || hloubka == 24 || hloubka == 32) {
+    RozlozeniPovoleno = 1;
+    HloubkaRozlozeni = hloubka;
+  }
+}
+
+int32_t ZmenRezimObrazovky(int sirka, int vyska) { return plat::display::ChangeMode(sirka, vyska) ? -1 : 0; }
+
+bool NastavRezimObrazovky(int sirka, int vyska, bool& uspech) {
+  uspech = false;
+  for (int pokus = 0; pokus < 4 && !uspech; ++pokus) uspech = ZmenRezimObrazovky(sirka, vyska) != 0;
+  plat::app::ProcessMessages();
+  return uspech;
+}
+
+uint16_t BarevnaHloubka() { return uint16_t(plat::display::Current().bitsPerPixel); }
+
+void RozvrhniOkno() {
+  // The window is borderless, always on top and at the top left by the
+  // platform; the drawing is its client area, so sizing the one sizes both.
+  PevnaSirkaOkna = SirkaKresleni;
+  PevnaVyskaOkna = VyskaObrazovky;
+  plat::app::MainWindow().SetClientSize(PevnaSirkaOkna, PevnaVyskaOkna);
+  plat::app::ProcessMessages();
+  plat::app::ProcessMessages();
+}
+
+void NastavOkno800x600() {
+  const int sirka = PevnaSirkaOkna > 0 ? PevnaSirkaOkna : 800;
+  const int vyska = PevnaVyskaOkna > 0 ? PevnaVyskaOkna : 600;
+  plat::app::MainWindow().SetClientSize(sirka, vyska);
+}

@@ -1,0 +1,26 @@
+// Display modes and the main window's layout. The platform never changes
+// the real monitor mode: a mode change gives the main window its logical
+// size (800 or 960 x 600).
+#pragma once
+
+#include <cstdint>
+
+// Enumerates the display modes: the first of at least 800 x 600 and the
+// largest.
+void ZjistiRezimyObrazovky();
+// Switches to w x h when the area's layout file for width w exists; sets
+// RozlozeniPovoleno on success.
+void NastavRezimPodleRozvrzeni(int sirka, int vyska);
+// One mode change; -1 on success, 0 on failure.
+int32_t ZmenRezimObrazovky(int sirka, int vyska);
+// Up to four tries of ZmenRezimObrazovky; returns and stores whether one
+// succeeded.
+bool NastavRezimObrazovky(int sirka, int vyska, bool& uspech);
+// Bits per pixel of the screen.
+uint16_t BarevnaHloubka();
+// Sizes the main window and its drawing to SirkaKresleni x VyskaObrazovky and
+// fixes that size.
+void RozvrhniOkno();
+// Puts the window back at the top left with its panel size (800 x 600 within
+// the size fixed by RozvrhniOkno).
+void NastavOkno800x600();

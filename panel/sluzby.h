@@ -1,0 +1,19 @@
+// Small services of the panel that other subsystems call often: the font
+// files of the run, the file-existence test and the PC wall clock.
+#pragma once
+
+#include <string_view>
+
+// Installs the four font files of the run, in order.
+void InstalujFonty();
+// Installs one font file; when it cannot be added, paints the main window's
+// background dark green and waits a second (the program goes on).
+void InstalujFont(std::string_view nazev);
+// Adds one font; returns the number of fonts added.
+int PridejFont(std::string_view cesta);
+// Removes one font file of the run.
+void OdinstalujFont(std::string_view nazev);
+// True when a file or folder of that name exists; lets pending messages run.
+bool ExistujeSoubor(std::string_view cesta);
+// Reads the PC wall clock into CasPC.
+void CtiHodinyPC();
