@@ -1,0 +1,3 @@
+#include "ui/panel_nastaveni.h"
+
+bool JePanelNastaveniZobrazen() { return false; }
