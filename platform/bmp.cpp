@@ -16,7 +16,8 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
 
 void PutHeaders(std::vector<uint8_t>& b, int w, int h, int bpp, uint32_t paletteSize, uint32_t imageSize) {
   const uint32_t offset = 14 + 40 + paletteSize * 4;
-  b.insert(b.end(), {'B', 'M'});
+  b.push_back('B');
+  b.push_back('M');
   Put32(b, offset + imageSize);
   Put32(b, 0);
   Put32(b, offset);
