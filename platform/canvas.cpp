@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -63,11 +64,18 @@ int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, b
   int cx = x;
   for (unsigned char ch : text) {
     if (cx < width_ && cx + 16 > 0) {
-      for (int row = 0; row < font.height; ++row) {
-        const uint16_t bits = font.rows[ch][row];
-        if (!bits) continue;
-        for (int col = 0; col < 16; ++col)
-          if ((bits >> (15 - col)) & 1) SetPixel(cx + col, y + row, c);
+      const int rows = std::min(font.height, Font::kMaxRows);
+      for (int row = 0; row < rows; ++row) {
+        const int py = y + row;
+        uint16_t bits = font.rows[ch][size_t(row)];
+        if (!bits || py < 0 || py >= height_) continue;
+        Rgb* line = pixels_.data() + size_t(py) * size_t(width_);
+        while (bits) {  // visit only the ink
+          const int col = std::countl_zero(bits);
+          bits = uint16_t(bits & ~(0x8000u >> col));
+          const int px = cx + col;
+          if (px >= 0 && px < width_) line[px] = c;
+        }
       }
     }
     cx += font.advance;
@@ -78,21 +86,27 @@ int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, b
 }
 
 void Canvas::CopyRect(int dx, int dy, const Canvas& src, int sx, int sy, int w, int h) {
-  if (w <= 0 || h <= 0) return;
+  // Only the part of the rectangle that lies inside the source is copied;
+  // the rest of the destination stays as it is. Work in 64 bits so that no
+  // argument can overflow.
+  const int64_t i0 = std::max<int64_t>(0, -int64_t(sx)), j0 = std::max<int64_t>(0, -int64_t(sy));
+  const int64_t i1 = std::min<int64_t>(w, int64_t(src.width_) - sx), j1 = std::min<int64_t>(h, int64_t(src.height_) - sy);
+  if (i0 >= i1 || j0 >= j1) return;
+  const size_t bw = size_t(i1 - i0), bh = size_t(j1 - j0);
   // Read the source first so that overlapping copies within one canvas work.
-  std::vector<Rgb> block(size_t(w) * size_t(h));
-  std::vector<bool> valid(block.size());
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i) {
-      const size_t k = size_t(j) * size_t(w) + size_t(i);
-      valid[k] = src.Inside(sx + i, sy + j);
-      if (valid[k]) block[k] = src.Pixel(sx + i, sy + j);
+  std::vector<Rgb> block(bw * bh);
+  for (size_t j = 0; j < bh; ++j) {
+    const Rgb* row = src.pixels_.data() + size_t(sy + j0 + int64_t(j)) * size_t(src.width_) + size_t(sx + i0);
+    std::copy(row, row + bw, block.data() + j * bw);
+  }
+  for (size_t j = 0; j < bh; ++j) {
+    const int64_t y = dy + j0 + int64_t(j);
+    if (y < 0 || y >= height_) continue;
+    for (size_t i = 0; i < bw; ++i) {
+      const int64_t x = dx + i0 + int64_t(i);
+      if (x >= 0 && x < width_) pixels_[size_t(y) * size_t(width_) + size_t(x)] = block[j * bw + i];
     }
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i) {
-      const size_t k = size_t(j) * size_t(w) + size_t(i);
-      if (valid[k]) SetPixel(dx + i, dy + j, block[k]);
-    }
+  }
 }
 
 }  // namespace plat

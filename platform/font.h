@@ -38,6 +38,7 @@ class Font {
 // Returns false when at least one face is incomplete; error says which.
 // Called once at start; later calls do nothing and return the first result.
 bool LoadFonts(std::string* error = nullptr);
+// True once LoadFonts has run and every face was read whole.
 bool FontsLoaded();
 
 // The face for a name the system uses; unknown names give "spec8".

@@ -2,7 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
+#include "platform/font.h"
+
 namespace {
+
+using Points = std::set<std::pair<int, int>>;
+
+Points Inked(const plat::Canvas& c) {
+  Points p;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x)
+      if (c.Pixel(x, y)) p.insert({x, y});
+  return p;
+}
 
 TEST(Canvas, LineLeavesOutItsLastPixel) {
   plat::Canvas c(10, 10);
@@ -14,6 +29,51 @@ TEST(Canvas, LineLeavesOutItsLastPixel) {
   EXPECT_EQ(c.Pixel(5, 5), 0u);
 }
 
+// Every direction: one pixel per step of the major axis, from the first end
+// up to the last one left out, each step moving at most one on the minor axis.
+TEST(Canvas, LinesInEveryDirectionStepOnePixelAtATime) {
+  struct Case {
+    int x1, y1, x2, y2;
+  };
+  const Case cases[] = {
+      {1, 2, 8, 2},  {8, 2, 1, 2},  {2, 1, 2, 8},  {2, 8, 2, 1},  // straight, both ways
+      {0, 0, 9, 3},  {9, 3, 0, 0},                                // shallow
+      {0, 0, 3, 9},  {3, 9, 0, 0},  {3, 0, 0, 9},  {0, 9, 3, 0},  // steep, four ways
+      {1, 1, 8, 8},  {8, 1, 1, 8},                                // diagonal
+  };
+  for (const Case& k : cases) {
+    plat::Canvas c(10, 10);
+    c.LineTo(k.x1, k.y1, k.x2, k.y2, 5);
+    const Points p = Inked(c);
+    const int steps = std::max(std::abs(k.x2 - k.x1), std::abs(k.y2 - k.y1));
+    SCOPED_TRACE(testing::Message() << k.x1 << "," << k.y1 << " -> " << k.x2 << "," << k.y2);
+    EXPECT_EQ(int(p.size()), steps);
+    EXPECT_TRUE(p.count({k.x1, k.y1}));
+    EXPECT_FALSE(p.count({k.x2, k.y2}));
+    const bool steep = std::abs(k.y2 - k.y1) > std::abs(k.x2 - k.x1);
+    std::set<int> major;
+    for (auto [x, y] : p) major.insert(steep ? y : x);
+    EXPECT_EQ(int(major.size()), steps);  // one pixel per step
+  }
+}
+
+TEST(Canvas, RedrawingALineInBlackErasesExactlyIt) {
+  plat::Canvas c(20, 20);
+  c.LineTo(2, 17, 15, 3, 9);
+  c.LineTo(2, 17, 15, 3, 0);
+  EXPECT_TRUE(Inked(c).empty());
+}
+
+TEST(Canvas, LinesAreClippedAtTheEdges) {
+  plat::Canvas c(10, 10);
+  c.LineTo(-50, -50, 50, 50, 3);
+  const Points p = Inked(c);
+  EXPECT_EQ(p.size(), 10u);
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(p.count({i, i}));
+  c.LineTo(-5, 20, 30, 20, 3);  // wholly outside
+  EXPECT_EQ(Inked(c).size(), 10u);
+}
+
 TEST(Canvas, FillLeavesOutRightAndBottomEdgesAndClips) {
   plat::Canvas c(10, 10);
   c.FillRect(-5, 8, 2, 20, 9);
@@ -23,6 +83,27 @@ TEST(Canvas, FillLeavesOutRightAndBottomEdgesAndClips) {
   EXPECT_EQ(c.Pixel(-1, 9), 0u);  // outside reads black
 }
 
+TEST(Canvas, FillNormalisesSwappedCornersAndIgnoresEmptyRectangles) {
+  plat::Canvas c(10, 10);
+  c.FillRect(5, 5, 2, 3, 4);  // fills 2..4 x 3..4
+  EXPECT_EQ(Inked(c), (Points{{2, 3}, {3, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}}));
+  plat::Canvas d(10, 10);
+  d.FillRect(3, 3, 3, 8, 4);
+  d.FillRect(20, 20, 30, 30, 4);
+  d.FillRect(-9, -9, -1, -1, 4);
+  EXPECT_TRUE(Inked(d).empty());
+}
+
+TEST(Canvas, PixelsStoreTheExactValueAndReadBlackOutside) {
+  plat::Canvas c(4, 4);
+  c.SetPixel(1, 2, 0x7B7878);
+  c.SetPixel(4, 0, 5);  // outside: ignored
+  EXPECT_EQ(c.Pixel(1, 2), 0x7B7878u);
+  EXPECT_EQ(c.Pixel(-1, 0), 0u);
+  EXPECT_EQ(c.Pixel(0, 4), 0u);
+  EXPECT_EQ(Inked(c).size(), 1u);
+}
+
 TEST(Canvas, OverlappingCopyReadsTheSourceFirst) {
   plat::Canvas c(4, 4);
   for (int y = 0; y < 4; ++y) c.SetPixel(0, y, plat::Rgb(y + 1));
@@ -30,6 +111,56 @@ TEST(Canvas, OverlappingCopyReadsTheSourceFirst) {
   EXPECT_EQ(c.Pixel(0, 0), 2u);
   EXPECT_EQ(c.Pixel(0, 2), 4u);
   EXPECT_EQ(c.Pixel(0, 3), 4u);  // its source lay outside: unchanged
+
+  plat::Canvas r(5, 1);
+  for (int x = 0; x < 5; ++x) r.SetPixel(x, 0, plat::Rgb(x + 1));
+  r.CopyRect(1, 0, r, 0, 0, 4, 1);  // right by one
+  for (int x = 0; x < 5; ++x) EXPECT_EQ(r.Pixel(x, 0), plat::Rgb(x == 0 ? 1 : x)) << x;
+}
+
+TEST(Canvas, CopyBetweenCanvasesClipsBothSides) {
+  plat::Canvas src(3, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) src.SetPixel(x, y, plat::Rgb(10 * y + x + 1));
+  plat::Canvas dst(4, 4, 99);
+  dst.CopyRect(2, -1, src, -1, 0, 3, 3);  // source column -1 is outside
+  EXPECT_EQ(dst.Pixel(2, 0), 99u);        // from source (-1, 1): unchanged
+  EXPECT_EQ(dst.Pixel(3, 0), 11u);        // from source (0, 1)
+  EXPECT_EQ(dst.Pixel(3, 1), 21u);        // from source (0, 2)
+  EXPECT_EQ(dst.Pixel(2, 1), 99u);
+  // A rectangle far larger than either canvas copies only what exists.
+  plat::Canvas big(4, 4, 99);
+  big.CopyRect(0, 0, src, 0, 0, 1 << 30, 1 << 30);
+  EXPECT_EQ(big.Pixel(2, 2), 23u);
+  EXPECT_EQ(big.Pixel(3, 3), 99u);
+}
+
+TEST(CanvasText, OnlyGlyphPixelsChange) {
+  const plat::Font& f = plat::FontByName("spec8");
+  plat::Canvas c(40, 12, 0x123456);
+  const int w = c.Text(2, 1, 0xFF, f, "AB?g");
+  EXPECT_EQ(w, 4 * f.advance);
+  int ink = 0;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) {
+      const int cx = x - 2, cy = y - 1;
+      const bool glyph = cx >= 0 && cx < w && f.Ink(uint8_t("AB?g"[cx / f.advance]), cx % f.advance, cy);
+      EXPECT_EQ(c.Pixel(x, y), glyph ? 0xFFu : 0x123456u) << x << "," << y;
+      ink += glyph;
+    }
+  EXPECT_GT(ink, 20);
+}
+
+TEST(CanvasText, ClipsAtEveryEdgeAndUnderlinesBelowTheBaseline) {
+  const plat::Font& f = plat::FontByName("spec8");
+  plat::Canvas c(10, 10);
+  EXPECT_EQ(c.Text(-4, -3, 1, f, "WWW"), 18);
+  EXPECT_EQ(c.Text(7, 6, 1, f, "WWW"), 18);
+  EXPECT_EQ(c.Text(-100, 50, 1, f, "WWW"), 18);
+  plat::Canvas u(20, 12);
+  u.Text(0, 0, 2, f, "  ", true);
+  EXPECT_EQ(Inked(u).size(), 12u);
+  for (int x = 0; x < 12; ++x) EXPECT_EQ(u.Pixel(x, f.baseline + 1), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+#include "platform/font.h"
+
+#include <cctype>
+
+#include "platform/cp1250.h"
+#include "platform/font_faces.h"
+
+namespace plat {
+
+namespace fonts {
+
+const std::vector<FaceSpec>& Faces() {
+  static const std::vector<FaceSpec> faces = {
+      // name, file, advance, height, baseline, panel marks
+      {"spec8", "6x10.pcf.gz", 6, 10, 8, true},
+      {"spec5", "5x8.pcf.gz", 5, 10, 8, true},
+      {"Fixedsys", "8x13.pcf.gz", 8, 13, 11, false},
+      {"Form", "6x13.pcf.gz", 6, 13, 11, false},
+  };
+  return faces;
+}
+
+std::vector<uint8_t> TakeGlyphs(const FaceSpec& spec, const PcfFont& font, Font& face) {
+  std::vector<uint8_t> missing;
+  for (int c = 0; c < 256; ++c) {
+    const uint8_t code = uint8_t(c);
+    if (IsOwnGlyph(spec, code)) continue;
+    const PcfGlyph* g = font.Find(Cp1250ToUnicode(code));
+    if (!g) {
+      missing.push_back(code);
+      continue;
+    }
+    auto& rows = face.rows[code];
+    rows = {};
+    const int top = spec.baseline - g->ascent;
+    for (size_t r = 0; r < g->rows.size(); ++r) {
+      const int y = top + int(r);
+      if (y < 0 || y >= spec.height) continue;
+      for (int x = 0; x < g->width; ++x) {
+        const int cx = g->left + x;
+        if (cx < 0 || cx >= 16 || !((g->rows[r] >> (31 - x)) & 1)) continue;
+        rows[size_t(y)] |= uint16_t(1u << (15 - cx));
+      }
+    }
+  }
+  return missing;
+}
+
+bool BuildFace(const FaceSpec& spec, const std::string& folder, Font& face, std::string* error) {
+  StartFace(spec, face);
+  PcfFont font;
+  std::string why;
+  const bool read = ReadPcfFile(folder + spec.file, font, &why);
+  if (read) {
+    face.source = folder + spec.file;
+    const std::vector<uint8_t> missing = TakeGlyphs(spec, font, face);
+    if (!missing.empty()) {
+      why = folder + spec.file + ": " + std::to_string(missing.size()) + " characters missing";
+    }
+  }
+  ApplyGlyphRules(spec, face);
+  if (!why.empty() && error) *error = std::string("font ") + spec.name + ": " + why;
+  return why.empty();
+}
+
+}  // namespace fonts
+
+namespace {
+
+struct FontStore {
+  Font faces[4];
+  bool loaded = false;
+  bool complete = false;
+  std::string error;
+
+  FontStore() {
+    const auto& specs = fonts::Faces();
+    for (size_t i = 0; i < specs.size(); ++i) fonts::StartFace(specs[i], faces[i]);
+    // Our own rule glyphs are there even before the system fonts are read.
+    for (size_t i = 0; i < specs.size(); ++i) fonts::ApplyGlyphRules(specs[i], faces[i]);
+  }
+};
+
+FontStore& Store() {
+  static FontStore store;
+  return store;
+}
+
+// The forms ask for the fonts of their design; they all get the form face.
+constexpr std::string_view kFormNames[] = {"Form", "MS Sans Serif", "Microsoft Sans Serif", "Courier", "Courier New"};
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool LoadFonts(std::string* error) {
+  FontStore& s = Store();
+  if (!s.loaded) {
+    s.loaded = true;
+    s.complete = true;
+    const auto& specs = fonts::Faces();
+    for (size_t i = 0; i < specs.size(); ++i) {
+      std::string why;
+      if (!fonts::BuildFace(specs[i], fonts::kFontFolder, s.faces[i], &why)) {
+        s.complete = false;
+        s.error += (s.error.empty() ? "" : "; ") + why;
+      }
+    }
+  }
+  if (error) *error = s.error;
+  return s.complete;
+}
+
+bool FontsLoaded() { return Store().loaded && Store().complete; }
+
+const Font& FontByName(std::string_view name) {
+  Font* faces = Store().faces;
+  if (SameName(name, "spec5")) return faces[1];
+  if (SameName(name, "Fixedsys")) return faces[2];
+  for (std::string_view f : kFormNames)
+    if (SameName(name, f)) return faces[3];
+  return faces[0];
+}
+
+}  // namespace plat
