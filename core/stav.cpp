@@ -5,9 +5,87 @@ uint32_t RandSeed = 0;
 std::string KodOblasti;
 std::string AdresarDat;
 
+
+// ==== Area records ==========================================================
+Pole1<THlavniNavestidlo> HlavniNavestidla;
+Pole1<TSeradovaciNavestidlo> SeradovaciNavestidla;
+Pole1<TUsek> Useky;
+Pole1<TJizdniDobyUseku> JizdniDobyUseku;
+Pole1<TKolejovyDil> KolejoveDily;
+Pole1<TStanicniKolej> StanicniKoleje;
+Pole1<TTratovaKolej> TratoveKoleje;
+Pole1<TTratovaKolejDoplnek> DoplnkyTrati;
+Pole1<TOknoVlaku> OknaVlaku;
+Pole1<TVariantniBod> VariantniBody;
+Pole1<TPrestavnik> Prestavniky;
+Pole1<TVazbaPrestavniku> VazbyPrestavniku;
+Pole1<TPrejezd> Prejezdy;
+Pole1<TNavestidloDoplnek> DoplnkyNavestidel;
+PevnePole<TVstupNaTrat, 1, kMezVstupuNaTrat> VstupyNaTrat;
+Pole1<TVlak> Vlaky;
+Pole1<TStanice> Stanice;
+Pole1<TSouhlas> Souhlasy;
+Pole1<TStavedlo> Stavedla;
+char PosledniPismenoStanice = '@';
+Pole1<TSvislaZnacka> SvisleZnacky;
+Pole1<TRamecek> Ramecky;
+Pole1<TVodorovnaZnacka> VodorovneZnacky;
+Pole1<TSipka> Sipky;
+Pole1<TCara> Cary;
+Pole1<TNapis> Napisy;
+PevnePole<TPolozkaG, 1, kMezTabulkyG> TabulkaG;
+PevnePole<TPolozkaLisy, 1, kMezPolozekLisy> PolozkyLisy;
+TLegendaMapy LegendaMapy;
+TNapoveda Napoveda;
+unsigned PocetRadkuLisy = 0;
+unsigned PocetRadkuLegendy = 0;
+unsigned PocetRadkuNapovedy = 0;
+unsigned PocetRezervP = 0;
+
+namespace {
+void VynulujZaznamyOblasti() {
+  HlavniNavestidla.Uvolni();
+  SeradovaciNavestidla.Uvolni();
+  Useky.Uvolni();
+  JizdniDobyUseku.Uvolni();
+  KolejoveDily.Uvolni();
+  StanicniKoleje.Uvolni();
+  TratoveKoleje.Uvolni();
+  DoplnkyTrati.Uvolni();
+  OknaVlaku.Uvolni();
+  VariantniBody.Uvolni();
+  Prestavniky.Uvolni();
+  VazbyPrestavniku.Uvolni();
+  Prejezdy.Uvolni();
+  DoplnkyNavestidel.Uvolni();
+  VstupyNaTrat = {};
+  Vlaky.Uvolni();
+  Stanice.Uvolni();
+  Souhlasy.Uvolni();
+  Stavedla.Uvolni();
+  PosledniPismenoStanice = '@';
+  SvisleZnacky.Uvolni();
+  Ramecky.Uvolni();
+  VodorovneZnacky.Uvolni();
+  Sipky.Uvolni();
+  Cary.Uvolni();
+  Napisy.Uvolni();
+  TabulkaG = {};
+  PolozkyLisy = {};
+  LegendaMapy = {};
+  Napoveda = {};
+  PocetRadkuLisy = 0;
+  PocetRadkuLegendy = 0;
+  PocetRadkuNapovedy = 0;
+  PocetRezervP = 0;
+}
+}  // namespace
+// ==== end of area records ===================================================
+
 void VynulujStavJadra() {
   Nastaveni = TNastaveni{};
   RandSeed = 0;
   KodOblasti.clear();
   AdresarDat.clear();
+  VynulujZaznamyOblasti();
 }

@@ -17,6 +17,15 @@ struct ProfilSestaveni {
   const char* kodOblasti;      // the built-in area of an edition, "" for the universal program
   unsigned intervalTiku;       // interval of the tick timer in ms
   bool edice;                  // an area edition
+
+  // Record sizes of the build: they decide the byte layouts of the area
+  // records in saved situations (core/rozlozeni.h).
+  unsigned kapacitaCesty;         // characters of a route string: 170, 160, 100
+  unsigned cestVPrikazu;          // route strings in a queued command (and route candidates): 5, 4, 4
+  unsigned kapacitaCestyPrikazu;  // characters of each of those strings: 170, 200, 100
+  bool maKolejDp;                 // the station track has its twin-track ("dp") word
+  bool maPoznamkuVlaku;           // the run record ends with its note text
+  unsigned horniIndexVlakuDne;    // the day's train list holds indices 0..this: 2000, 1000
 };
 
 extern const ProfilSestaveni kProfilDorvik;
