@@ -3,8 +3,8 @@
 #include <algorithm>
 
 uint16_t RozlozKod(uint16_t kod, uint16_t& druh, uint16_t& index) {
-  druh = kod / 1000;
-  index = kod % 1000;
+  druh = uint16_t(DruhKodu(kod));
+  index = uint16_t(IndexKodu(kod));
   return druh;
 }
 

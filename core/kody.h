@@ -10,6 +10,9 @@
 
 // kind := code div 1000, index := code mod 1000; returns the kind.
 uint16_t RozlozKod(uint16_t kod, uint16_t& druh, uint16_t& index);
+// The same two parts, one at a time.
+inline constexpr unsigned DruhKodu(unsigned kod) { return kod / 1000; }
+inline constexpr unsigned IndexKodu(unsigned kod) { return kod % 1000; }
 // 1 when the orientation bit 0x80 of a signal's flag word is set, else 0.
 uint16_t DejBitOrientace(uint16_t priznaky);
 // Compares a four-character code with the groups of a route string at

@@ -4,28 +4,13 @@
 
 #include "core/pristup.h"
 #include "core/stav.h"
+#include "core/texty.h"
 #include "timetable/znacky.h"
-
-namespace {
-
-// 1-based position of `co` in `kde`; 0 when absent or when `co` is empty.
-size_t Pozice(std::string_view co, std::string_view kde) {
-  if (co.empty()) return 0;
-  const size_t p = kde.find(co);
-  return p == std::string_view::npos ? 0 : p + 1;
-}
-
-std::string_view Sloupce(std::string_view s, size_t od, size_t pocet) {
-  if (od < 1 || od > s.size()) return {};
-  return s.substr(od - 1, pocet);
-}
-
-}  // namespace
 
 bool TestujPriznakKoleje(long kolej) { return (ZaznamNeboNula(StanicniKoleje, kolej).Priznaky & 0x2) != 0; }
 
 std::string FormatujCasSTeckou(std::string_view cas) {
-  std::string s = std::string(Sloupce(cas, 1, 2)) + "." + std::string(Sloupce(cas, 3, 2));
+  std::string s = Kopiruj(cas, 1, 2) + "." + Kopiruj(cas, 3, 2);
   if (s[0] == '0') s.erase(0, 1);
   return s;
 }
@@ -42,7 +27,7 @@ bool JeJmenoPouzito(std::string_view cislo) {
     if (Pozice(c, o.Popisek.view()) > 0) return true;
   const long vlaku = std::min(Vlaky.Pocet(), kMezVlaku);
   for (long i = 1; i <= vlaku; ++i)
-    if (Sloupce(Vlaky[i].RadekVlaku.view(), 31, 5) == c) return true;
+    if (Kopiruj(Vlaky[i].RadekVlaku.view(), 31, 5) == c) return true;
   return false;
 }
 

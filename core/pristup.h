@@ -4,6 +4,8 @@
 // damaged area never indexes outside its arrays.
 #pragma once
 
+#include "core/kody.h"
+
 #include <cstdint>
 
 #include "core/pole.h"
@@ -20,7 +22,3 @@ template <typename T>
 T* ZaznamKZapisu(Pole1<T>& pole, long i) {
   return pole.Platny(i) ? &pole[i] : nullptr;
 }
-
-// Kind and index of an element code (kind x 1000 + index).
-inline constexpr unsigned DruhKodu(unsigned kod) { return kod / 1000; }
-inline constexpr unsigned IndexKodu(unsigned kod) { return kod % 1000; }

@@ -22,7 +22,7 @@ uint16_t SousedNavestidla(uint16_t kod, uint8_t konec) {
 }  // namespace
 
 uint8_t UrciSlotSouseda(long index, uint8_t druh, uint8_t konec) {
-  const int orientace = (PriznakyNavestidla(index, druh) & 0x80) ? 1 : 0;
+  const int orientace = DejBitOrientace(PriznakyNavestidla(index, druh));
   return uint8_t(2 * orientace + 1 + (konec == 2 ? 1 : 0));
 }
 
@@ -40,7 +40,7 @@ uint16_t NajdiNavestidloDleSouseda(uint16_t kod) {
 char UrciSmerNavestidla(uint16_t kod) {
   const unsigned druh = DruhKodu(kod);
   if (druh != 1 && druh != 2) return ' ';
-  return (PriznakyNavestidla(IndexKodu(kod), druh) & 0x80) ? 'L' : 'S';
+  return DejBitOrientace(PriznakyNavestidla(IndexKodu(kod), druh)) ? 'L' : 'S';
 }
 
 std::string DejJmenoObjektu(uint16_t kod) {
