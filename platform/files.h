@@ -75,7 +75,10 @@ class File {
   bool Flush();
 
  private:
+  // Reading after writing (and back) needs a seek in between on the host.
+  void Switch(int op);
   std::FILE* f_ = nullptr;
+  int last_ = 0;  // 0 none, 1 read, 2 write
 };
 
 }  // namespace plat
