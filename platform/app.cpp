@@ -124,6 +124,9 @@ void FireDueTimers() {
   AppState& s = State();
   if (s.terminated) return;
   int64_t now = Clock();
+  // Pumping is frequent and usually finds nothing due: no allocation then.
+  int64_t first = 0;
+  if (!NextTimerDue(first) || first > now) return;
   std::vector<std::pair<int64_t, uint64_t>> due;
   for (Timer* t : Timers().timers)
     if (CanFire(*t) && t->due <= now) due.emplace_back(t->due, t->order);

@@ -48,6 +48,13 @@ std::vector<std::string_view> Words(std::string_view s) {
   return w;
 }
 
+std::string Quoted(std::string_view s) {
+  std::string q(1, '"');
+  q.append(s);
+  q.push_back('"');
+  return q;
+}
+
 struct KeyName {
   const char* name;
   uint16_t code;
@@ -82,7 +89,7 @@ bool Options(const std::vector<std::string_view>& words, size_t from, bool butto
     if (w == "ALT") bit = kAlt;
     if (bit) {
       if (cmd.shift & bit) {
-        if (error) *error = "\"" + std::string(words[i]) + "\" given twice";
+        if (error) *error = Quoted(words[i]).append(" given twice");
         return false;
       }
       cmd.shift |= bit;
@@ -98,8 +105,9 @@ bool Options(const std::vector<std::string_view>& words, size_t from, bool butto
       continue;
     }
     if (error)
-      *error = "unknown word \"" + std::string(words[i]) + "\" (expected " +
-               (buttons ? "right, middle, " : "") + "shift, ctrl or alt)";
+      *error = std::string("unknown word ")
+                   .append(Quoted(words[i]))
+                   .append(buttons ? " (expected right, middle, shift, ctrl or alt)" : " (expected shift, ctrl or alt)");
     return false;
   }
   return true;
@@ -108,7 +116,7 @@ bool Options(const std::vector<std::string_view>& words, size_t from, bool butto
 bool Point(const std::vector<std::string_view>& words, detail::ScriptCommand& cmd, std::string* error) {
   int64_t x, y;
   if (words.size() < 3 || !Number(words[1], 32767, x) || !Number(words[2], 32767, y)) {
-    if (error) *error = std::string(words[0]) + " needs X and Y, whole numbers from 0";
+    if (error) *error = std::string(words[0]).append(" needs X and Y, whole numbers from 0");
     return false;
   }
   cmd.x = int(x), cmd.y = int(y);
@@ -231,7 +239,7 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& cmd, std::string* err
     cmd.op = ScriptCommand::Op::Close;
     return true;
   }
-  if (error) *error = "unknown command \"" + std::string(s.substr(0, end)) + "\"";
+  if (error) *error = std::string("unknown command ").append(Quoted(s.substr(0, end)));
   return false;
 }
 

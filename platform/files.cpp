@@ -52,9 +52,12 @@ std::vector<std::string> Names(const std::string& folder) {
 }
 
 std::string Join(const std::string& folder, std::string_view name) {
-  if (folder.empty()) return std::string(name);
-  if (folder.back() == '/') return folder + std::string(name);
-  return folder + "/" + std::string(name);
+  std::string out;
+  out.reserve(folder.size() + 1 + name.size());
+  out.append(folder);
+  if (!out.empty() && out.back() != '/') out.push_back('/');
+  out.append(name);
+  return out;
 }
 
 // '*' any run of characters, '?' exactly one; letters match in either case.
@@ -99,12 +102,12 @@ std::string HostPath(std::string_view path) {
     if (resolving && comp != "." && comp != "..") {
       if (!EntryExists(Join(out, comp))) {
         // The first entry in name order that differs only in case.
-        std::vector<std::string> names = Names(out);
-        std::sort(names.begin(), names.end());
-        auto it = std::find_if(names.begin(), names.end(),
-                               [&](const std::string& n) { return EqualNoCase(n, comp); });
-        if (it != names.end()) {
-          name = *it;
+        const std::string* best = nullptr;
+        const std::vector<std::string> names = Names(out);
+        for (const std::string& n : names)
+          if (EqualNoCase(n, comp) && (!best || n < *best)) best = &n;
+        if (best) {
+          name = *best;
         } else {
           resolving = false;  // the rest cannot exist: keep its spelling
         }
@@ -161,7 +164,7 @@ bool RenameFile(std::string_view from, std::string_view to) {
 std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pattern) {
   std::vector<FolderEntry> out;
   std::string dir = HostPath(folder);
-  if (dir.empty()) dir = ".";
+  if (dir.empty()) dir.push_back('.');
   // "*.*" takes every name, with or without an extension, as the system
   // expects from its listings.
   if (pattern == "*.*") pattern = "*";
