@@ -104,9 +104,10 @@ class NullBackend final : public BackendImpl {
   }
 
   // Moving the cursor moves the mouse over the window, as it does on the
-  // desktop: the window gets a mouse move.
+  // desktop: the window gets a mouse move (none when it stays where it is).
   void SetCursorPos(int x, int y) override {
     AppState& s = State();
+    if (x == s.cursorX && y == s.cursorY) return;
     s.cursorX = x, s.cursorY = y;
     Enqueue({.kind = Input::Kind::MouseMove, .x = x, .y = y});
   }

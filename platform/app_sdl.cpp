@@ -138,6 +138,14 @@ class SdlBackend final : public BackendImpl {
       SDL_Quit();
       return false;
     }
+    // Without a reachable display SDL falls back on drivers that draw into
+    // memory; that is no window for a user (unless asked for by name).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+      *error = "no display is reachable";
+      return false;
+    }
     SDL_DisplayMode dm;
     if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0 && dm.h > 0) desktop_ = display::Mode{dm.w, dm.h, 32};
     const Window& w = State().window;

@@ -114,6 +114,7 @@ TEST_F(ScriptTest, AKeyGoesDownTypesAndComesUpWithItsModifiersHeld) {
 TEST_F(ScriptTest, ClickMovesTheCursorFirstAndSetCursorPosMovesTheMouse) {
   drive::Click(30, 40, MouseButton::Right, plat::kCtrl);
   app::SetCursorPos(7, 8);
+  app::SetCursorPos(7, 8);  // already there: no second move
   int x = 0, y = 0;
   app::GetCursorPos(x, y);
   EXPECT_EQ(x, 7);
