@@ -15,10 +15,11 @@ using TimerTest = AppTest;
 
 TEST_F(TimerTest, DueTimersFireInTimeOrderAndEqualTimesInCreationOrder) {
   std::vector<std::string> fired;
+  auto note = [&](char name) { fired.push_back(std::string(1, name).append(std::to_string(app::TickMs()))); };
   Timer a(30), b(20), c(20);
-  a.onTimer = [&] { fired.push_back("a" + std::to_string(app::TickMs())); };
-  b.onTimer = [&] { fired.push_back("b" + std::to_string(app::TickMs())); };
-  c.onTimer = [&] { fired.push_back("c" + std::to_string(app::TickMs())); };
+  a.onTimer = [&] { note('a'); };
+  b.onTimer = [&] { note('b'); };
+  c.onTimer = [&] { note('c'); };
   drive::Wait(60);
   EXPECT_EQ(fired, (std::vector<std::string>{"b20", "c20", "a30", "b40", "c40", "a60", "b60", "c60"}));
   EXPECT_EQ(app::TickMs(), 60);
