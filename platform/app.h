@@ -53,10 +53,13 @@ struct WallTime {
   double dateTime = 0;  // days since 1899-12-30 with the time as fraction
 };
 
-// A timer component: interval, enabled flag and handler. Setting the interval
-// or enabling it starts a new period. A handler is never re-entered: while it
-// runs, pumping messages does not fire the same timer again. A period missed
-// while the program was busy fires once, not once per missed period.
+// A timer component: interval, enabled flag and handler. Changing the
+// interval or enabling it starts a new period (setting the value it already
+// has changes nothing, as with the class library's timer); an interval of 0
+// never fires. A timer fires only while messages are pumped. A handler is
+// never re-entered: while it runs, pumping messages does not fire the same
+// timer again. A period missed while the program was busy fires once, not
+// once per missed period, and the periods keep their rhythm.
 class Timer {
  public:
   explicit Timer(unsigned intervalMs = 1000, bool enabled = true);
@@ -125,6 +128,9 @@ class Window {
   void SetTitle(std::string_view title);
   const std::string& Title() const { return title_; }
 
+  // Showing the window activates it; minimising gives the focus away and
+  // restoring takes it back (Activated / Deactivated reach the sink at the
+  // next pump).
   void Show();
   void Hide();
   bool Visible() const { return visible_; }
@@ -142,6 +148,8 @@ class Window {
   // Used by the backends.
   void SetFocused(bool f) { focused_ = f; }
   void SetMinimizedFlag(bool m) { minimized_ = m; }
+  // Back to its state at start: 800 x 600 black, hidden, no title, no sink.
+  void Reset();
 
  private:
   Canvas canvas_{800, 600};
@@ -165,11 +173,15 @@ bool Init(int argc, char** argv, int* exitCode);
 // (timers stay registered with their owners).
 void InitForTests();
 Backend CurrentBackend();
+// The command line, the program itself first.
 const std::vector<std::string>& Arguments();
 
 Window& MainWindow();
 
-// The message loop: runs until Terminate. Returns the exit status.
+// The message loop: runs until Terminate. Returns the exit status. A
+// scripted null run ends with status 3 when a script line was bad (unless
+// the program chose a status of its own) and 4 when the window would not
+// close within a minute of virtual time after the script ended.
 int Run();
 // Ends the application after the current handler; code after the call keeps
 // running to the end of the handler.
@@ -178,10 +190,13 @@ bool Terminated();
 int ExitStatus();
 
 // Lets the window process its pending messages: input and due timers (not a
-// timer whose handler is running).
+// timer whose handler is running); on the null backend also the script lines
+// that are due. Re-entrant; does nothing once the application terminates.
 void ProcessMessages();
 // A modal loop: pumps messages and waits until done() is true or the
-// application ends.
+// application ends. On the null backend it moves the virtual clock from one
+// due timer or script line to the next; without a script (tests) it returns
+// when nothing is left that could make done() true.
 void RunModal(const std::function<bool()>& done);
 // Sleeps without processing messages.
 void Sleep(unsigned ms);
@@ -192,7 +207,8 @@ int64_t TickMs();
 // SIM_SEED when it is set to a decimal number.
 std::optional<uint32_t> SeedOverride();
 
-// The cursor in client coordinates of the main window.
+// The cursor in client coordinates of the main window. Setting it moves the
+// mouse over the window, which then gets a mouse move.
 void GetCursorPos(int& x, int& y);
 void SetCursorPos(int x, int y);
 // Shift, Ctrl and Alt as they are now (kShift | kCtrl | kAlt).
@@ -216,10 +232,14 @@ namespace display {
 struct Mode {
   int width = 0, height = 0, bitsPerPixel = 32;
 };
-// The modes the platform offers, from index 0; false past the last.
+// The modes the platform offers, from index 0; false past the last:
+// 800 x 600, 960 x 600 and the desktop (1920 x 1080 on the null backend).
 bool EnumMode(int index, Mode& mode);
-// Gives the main window the logical client size; true on success.
+// Gives the main window the logical client size of a panel mode; the
+// desktop mode gives the desktop back and leaves the window's size. False
+// for a size that is not in the list.
 bool ChangeMode(int width, int height);
+// The mode last changed to; the desktop at start and after a restore.
 Mode Current();
 // Restores the desktop (nothing to restore: the mode was never changed).
 void RestoreDesktop();

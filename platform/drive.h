@@ -5,10 +5,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/app.h"
 
 namespace plat::drive {
+
+// Opens the null backend with these script lines, as a program started with
+// SIM_SCRIPT opens it (for tests of the script's timeline; app::Run then
+// runs the script). The application state is reset as by InitForTests.
+void StartScript(std::vector<std::string> lines);
 
 // Lets ms milliseconds of virtual time pass: delivers queued input and fires
 // every timer that falls due, in order of due time (equal times in creation
@@ -28,16 +34,20 @@ void Type(std::string_view cp1250);
 // Writes what the window shows (canvas with the controls over it) as a
 // 24-bit BMP.
 bool Shot(std::string_view path);
-// Asks to close the main window, as a window manager does.
+// Asks to close the main window, as a window manager does (at the next pump
+// or wait); the sink's CloseRequested decides.
 void Close();
-// Moves focus away and back: the main window is deactivated and activated.
+// Moves focus away and back: the main window is deactivated and activated
+// (at the next pump or wait).
 void Reactivate();
 
-// Parses a key name (F2, SPACE, ENTER, ESC, A..Z, 0..9, ...) or a decimal
-// virtual-key number; 0 when it is neither.
+// Parses a key name (F2, SPACE, ENTER, ESC, TAB, BACK, A..Z, 0..9, LEFT,
+// CAPSLOCK, NUMPAD0, ... in any case) or a decimal virtual-key number of two
+// or more digits; 0 when it is neither. A single digit is the digit's key.
 uint16_t KeyCode(std::string_view name);
 
-// Runs one script line; false with a message on a bad line.
+// Runs one script line ("wait" lets the time pass at once); false with a
+// message on a bad line.
 bool ScriptLine(std::string_view line, std::string* error);
 
 }  // namespace plat::drive

@@ -34,17 +34,22 @@ struct FolderEntry {
   double modified = 0;   // seconds since the epoch, with fractions
 };
 // Entries of a folder whose names match a pattern of '*' and '?' (case
-// insensitive); "." and ".." are never listed and links are never followed
-// (a link is listed as a file).
+// insensitive; "*.*" takes every name), in name order regardless of case;
+// "." and ".." are never listed and links are never followed (a link is
+// listed as a file, with its own time).
 std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pattern);
 
 bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out);
+// Writes beside the file and renames over it: the old file stays whole when
+// the write fails.
 bool WriteWholeFile(std::string_view path, const void* data, size_t size);
 
 // A file handle in the manner of the system's file I/O: every operation
 // reports whether it succeeded, nothing throws.
 class File {
  public:
+  // Read and ReadWrite open an existing file; Rewrite creates or empties
+  // it; Append creates it when missing.
   enum class Mode { Read, Rewrite, Append, ReadWrite };
 
   File() = default;
@@ -58,8 +63,8 @@ class File {
   bool IsOpen() const { return f_ != nullptr; }
   void Close();
 
-  // A text line without its line end (LF or CR LF). False at the end of the
-  // file or on an error.
+  // A text line without its line end (LF, or CR LF: one CR before the LF
+  // goes). False at the end of the file or on an error.
   bool ReadLine(std::string& line);
   bool Eof();
   // Writes the text and CR LF.
@@ -75,7 +80,10 @@ class File {
   bool Flush();
 
  private:
+  // Reading after writing (and back) needs a seek in between on the host.
+  void Switch(int op);
   std::FILE* f_ = nullptr;
+  int last_ = 0;  // 0 none, 1 read, 2 write
 };
 
 }  // namespace plat

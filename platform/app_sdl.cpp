@@ -1,0 +1,420 @@
+// The sdl backend: one borderless, always-on-top window that shows the
+// canvas at its logical size scaled to fit the desktop, input mapped to
+// client coordinates and Windows virtual-key numbers, timers on a monotonic
+// clock in the event loop, and one audio stream for the sounds.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <thread>
+
+#include "platform/app_internal.h"
+#include "platform/files.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The session bus library that SDL opens keeps a buffer until the process
+// ends; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+namespace plat::detail {
+
+namespace {
+
+// The longest the loop sleeps in one wait for events.
+constexpr int kMaxWaitMs = 100;
+// Pumping from inside handlers presents the window at most this often.
+constexpr int64_t kPresentEveryMs = 15;
+
+unsigned Modifiers(Uint16 mod) {
+  unsigned s = 0;
+  if (mod & KMOD_SHIFT) s |= kShift;
+  if (mod & KMOD_CTRL) s |= kCtrl;
+  if (mod & KMOD_ALT) s |= kAlt;
+  return s;
+}
+
+// The Windows virtual-key number of a key; 0 for keys the system never sees.
+uint16_t VirtualKey(const SDL_Keysym& k) {
+  const SDL_Keycode sym = k.sym;
+  const SDL_Scancode sc = k.scancode;
+  // Letters follow the layout (a QWERTZ keyboard gives Z where it says Z);
+  // a layout whose key gives no Latin letter falls back on the position.
+  if (sym >= SDLK_a && sym <= SDLK_z) return uint16_t('A' + (sym - SDLK_a));
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return uint16_t('A' + (sc - SDL_SCANCODE_A));
+  // The number row is digits whatever it types (Czech keyboards type letters).
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return uint16_t('1' + (sc - SDL_SCANCODE_1));
+  if (sc == SDL_SCANCODE_0) return '0';
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return uint16_t(vk::kF1 + (sc - SDL_SCANCODE_F1));
+  if (sc >= SDL_SCANCODE_F13 && sc <= SDL_SCANCODE_F24) return uint16_t(vk::kF1 + 12 + (sc - SDL_SCANCODE_F13));
+  // The keypad gives digits with Num Lock on and moves the cursor without.
+  const bool num = (k.mod & KMOD_NUM) != 0;
+  switch (sc) {
+    case SDL_SCANCODE_KP_0: return num ? uint16_t(vk::kNumpad0) : vk::kInsert;
+    case SDL_SCANCODE_KP_1: return num ? uint16_t(vk::kNumpad0 + 1) : vk::kEnd;
+    case SDL_SCANCODE_KP_2: return num ? uint16_t(vk::kNumpad0 + 2) : vk::kDown;
+    case SDL_SCANCODE_KP_3: return num ? uint16_t(vk::kNumpad0 + 3) : vk::kNext;
+    case SDL_SCANCODE_KP_4: return num ? uint16_t(vk::kNumpad0 + 4) : vk::kLeft;
+    case SDL_SCANCODE_KP_5: return num ? uint16_t(vk::kNumpad0 + 5) : uint16_t(0x0C);
+    case SDL_SCANCODE_KP_6: return num ? uint16_t(vk::kNumpad0 + 6) : vk::kRight;
+    case SDL_SCANCODE_KP_7: return num ? uint16_t(vk::kNumpad0 + 7) : vk::kHome;
+    case SDL_SCANCODE_KP_8: return num ? uint16_t(vk::kNumpad0 + 8) : vk::kUp;
+    case SDL_SCANCODE_KP_9: return num ? uint16_t(vk::kNumpad0 + 9) : vk::kPrior;
+    case SDL_SCANCODE_KP_PERIOD: return num ? vk::kDecimal : vk::kDelete;
+    case SDL_SCANCODE_KP_MULTIPLY: return vk::kMultiply;
+    case SDL_SCANCODE_KP_PLUS: return vk::kAdd;
+    case SDL_SCANCODE_KP_MINUS: return vk::kSubtract;
+    case SDL_SCANCODE_KP_DIVIDE: return vk::kDivide;
+    case SDL_SCANCODE_KP_ENTER: return vk::kReturn;
+    case SDL_SCANCODE_RETURN: return vk::kReturn;
+    case SDL_SCANCODE_ESCAPE: return vk::kEscape;
+    case SDL_SCANCODE_BACKSPACE: return vk::kBack;
+    case SDL_SCANCODE_TAB: return vk::kTab;
+    case SDL_SCANCODE_SPACE: return vk::kSpace;
+    case SDL_SCANCODE_LSHIFT: case SDL_SCANCODE_RSHIFT: return vk::kShift;
+    case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL: return vk::kControl;
+    case SDL_SCANCODE_LALT: case SDL_SCANCODE_RALT: return vk::kMenu;
+    case SDL_SCANCODE_LGUI: return 0x5B;
+    case SDL_SCANCODE_RGUI: return 0x5C;
+    case SDL_SCANCODE_APPLICATION: return 0x5D;
+    case SDL_SCANCODE_CAPSLOCK: return vk::kCapital;
+    case SDL_SCANCODE_NUMLOCKCLEAR: return 0x90;
+    case SDL_SCANCODE_SCROLLLOCK: return 0x91;
+    case SDL_SCANCODE_PAUSE: return vk::kPause;
+    case SDL_SCANCODE_PRINTSCREEN: return 0x2C;
+    case SDL_SCANCODE_INSERT: return vk::kInsert;
+    case SDL_SCANCODE_DELETE: return vk::kDelete;
+    case SDL_SCANCODE_HOME: return vk::kHome;
+    case SDL_SCANCODE_END: return vk::kEnd;
+    case SDL_SCANCODE_PAGEUP: return vk::kPrior;
+    case SDL_SCANCODE_PAGEDOWN: return vk::kNext;
+    case SDL_SCANCODE_LEFT: return vk::kLeft;
+    case SDL_SCANCODE_RIGHT: return vk::kRight;
+    case SDL_SCANCODE_UP: return vk::kUp;
+    case SDL_SCANCODE_DOWN: return vk::kDown;
+    case SDL_SCANCODE_SEMICOLON: return 0xBA;
+    case SDL_SCANCODE_EQUALS: return 0xBB;
+    case SDL_SCANCODE_COMMA: return 0xBC;
+    case SDL_SCANCODE_MINUS: return 0xBD;
+    case SDL_SCANCODE_PERIOD: return 0xBE;
+    case SDL_SCANCODE_SLASH: return 0xBF;
+    case SDL_SCANCODE_GRAVE: return 0xC0;
+    case SDL_SCANCODE_LEFTBRACKET: return 0xDB;
+    case SDL_SCANCODE_BACKSLASH: return 0xDC;
+    case SDL_SCANCODE_RIGHTBRACKET: return 0xDD;
+    case SDL_SCANCODE_APOSTROPHE: return 0xDE;
+    case SDL_SCANCODE_NONUSBACKSLASH: return 0xE2;
+    default: return 0;
+  }
+}
+
+MouseButton ButtonOf(Uint8 b, bool& known) {
+  known = true;
+  if (b == SDL_BUTTON_LEFT) return MouseButton::Left;
+  if (b == SDL_BUTTON_RIGHT) return MouseButton::Right;
+  if (b == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
+  known = false;
+  return MouseButton::Left;
+}
+
+class SdlBackend final : public BackendImpl {
+ public:
+  ~SdlBackend() override {
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  bool Open(std::string* error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A close of the window comes as a window event only.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      *error = SDL_GetError();
+      SDL_Quit();
+      return false;
+    }
+    // Without a reachable display SDL falls back on drivers that draw into
+    // memory; that is no window for a user (unless asked for by name).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+      *error = "no display is reachable";
+      return false;
+    }
+    SDL_DisplayMode dm;
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0 && dm.h > 0) desktop_ = display::Mode{dm.w, dm.h, 32};
+    const Window& w = State().window;
+    window_ = SDL_CreateWindow(Cp1250ToUtf8(w.Title()).c_str(), 0, 0, desktop_.width, desktop_.height,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_ && window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!window_ || !renderer_) {
+      *error = SDL_GetError();
+      return false;
+    }
+    OpenAudio();
+    start_ = std::chrono::steady_clock::now();
+    SDL_StartTextInput();
+    return true;
+  }
+
+  Backend Kind() const override { return Backend::Sdl; }
+
+  int64_t TickMs() override {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+  WallTime Now() override { return RealLocalTime(); }
+
+  void Sleep(unsigned ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+  void Pump() override {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) Translate(ev);
+    DeliverQueued();
+    FireDueTimers();
+    Present(false);
+  }
+
+  void Loop(const std::function<bool()>& done) override {
+    AppState& s = State();
+    while (!s.terminated && !done()) {
+      int timeout = kMaxWaitMs;
+      int64_t due;
+      if (!s.queue.empty()) {
+        timeout = 0;
+      } else if (NextTimerDue(due)) {
+        const int64_t left = due - TickMs();
+        timeout = left <= 0 ? 0 : left < kMaxWaitMs ? int(left) : kMaxWaitMs;
+      }
+      SDL_Event ev;
+      if (SDL_WaitEventTimeout(&ev, timeout)) {
+        Translate(ev);
+        while (SDL_PollEvent(&ev)) Translate(ev);
+      }
+      DeliverQueued();
+      FireDueTimers();
+      Present(true);
+    }
+  }
+
+  unsigned ShiftState() override { return Modifiers(Uint16(SDL_GetModState())); }
+
+  void GetCursorPos(int& x, int& y) override {
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
+    x = int(lx), y = int(ly);
+  }
+
+  void SetCursorPos(int x, int y) override {
+    int wx = 0, wy = 0;
+    SDL_RenderLogicalToWindow(renderer_, float(x) + 0.5f, float(y) + 0.5f, &wx, &wy);
+    SDL_WarpMouseInWindow(window_, wx, wy);
+    State().cursorX = x, State().cursorY = y;
+  }
+
+  void PlayWav(std::string_view path) override {
+    if (!audio_) return;
+    const std::string host = HostPath(path);
+    auto it = sounds_.find(host);
+    if (it == sounds_.end()) {
+      std::vector<uint8_t> pcm;
+      if (!LoadWav(host, pcm)) return;  // not cached: the file may come later
+      it = sounds_.emplace(host, std::move(pcm)).first;
+    }
+    // A new sound cuts the one playing.
+    SDL_ClearQueuedAudio(audio_);
+    if (!it->second.empty()) SDL_QueueAudio(audio_, it->second.data(), Uint32(it->second.size()));
+  }
+
+  void MessageBox(std::string_view text, std::string_view caption) override {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Cp1250ToUtf8(caption).c_str(),
+                             Cp1250ToUtf8(text).c_str(), window_);
+  }
+
+  void WindowChanged() override {
+    const Window& w = State().window;
+    const std::string title = Cp1250ToUtf8(w.Title());
+    if (title != title_) {
+      SDL_SetWindowTitle(window_, title.c_str());
+      title_ = title;
+    }
+    if (w.Visible() != shown_) {
+      shown_ = w.Visible();
+      if (shown_) {
+        SDL_ShowWindow(window_);
+        SDL_RaiseWindow(window_);
+      } else {
+        SDL_HideWindow(window_);
+      }
+    }
+    const bool minimized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    if (w.Minimized() && !minimized) SDL_MinimizeWindow(window_);
+    if (!w.Minimized() && minimized) {
+      SDL_RestoreWindow(window_);
+      SDL_RaiseWindow(window_);
+    }
+    Present(true);
+  }
+
+  display::Mode Desktop() override { return desktop_; }
+
+ private:
+  void OpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound: silent
+    SDL_AudioSpec want{};
+    want.freq = 22050;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have_, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (audio_) SDL_PauseAudioDevice(audio_, 0);
+  }
+
+  // The samples of a WAV file in the device's format.
+  bool LoadWav(const std::string& host, std::vector<uint8_t>& out) {
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(host.c_str(), &spec, &buf, &len)) return false;
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, have_.format, have_.channels,
+                                        have_.freq);
+    bool ok = built >= 0;
+    if (ok && built == 0) {
+      out.assign(buf, buf + len);
+    } else if (ok) {
+      std::vector<uint8_t> work(size_t(len) * size_t(cvt.len_mult));
+      std::copy(buf, buf + len, work.begin());
+      cvt.buf = work.data();
+      cvt.len = int(len);
+      ok = SDL_ConvertAudio(&cvt) == 0;
+      if (ok) out.assign(work.begin(), work.begin() + cvt.len_cvt);
+    }
+    SDL_FreeWAV(buf);
+    return ok;
+  }
+
+  void Translate(const SDL_Event& ev) {
+    AppState& s = State();
+    const Canvas& c = s.window.Surface();
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < c.Width() && y < c.Height(); };
+    switch (ev.type) {
+      case SDL_QUIT:
+        Enqueue({.kind = Input::Kind::Close});
+        break;
+      case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: Enqueue({.kind = Input::Kind::Close}); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: Enqueue({.kind = Input::Kind::Activate}); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: Enqueue({.kind = Input::Kind::Deactivate}); break;
+          case SDL_WINDOWEVENT_MINIMIZED: s.window.SetMinimizedFlag(true); break;
+          case SDL_WINDOWEVENT_RESTORED: s.window.SetMinimizedFlag(false); break;
+          case SDL_WINDOWEVENT_EXPOSED: lastPresent_ = -kPresentEveryMs; break;
+          default: break;
+        }
+        break;
+      // The renderer has turned the mouse coordinates into logical ones.
+      case SDL_MOUSEMOTION:
+        if (inside(ev.motion.x, ev.motion.y))
+          Enqueue({.kind = Input::Kind::MouseMove, .x = ev.motion.x, .y = ev.motion.y,
+                   .shift = Modifiers(Uint16(SDL_GetModState()))});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        bool known;
+        const MouseButton b = ButtonOf(ev.button.button, known);
+        if (!known || !inside(ev.button.x, ev.button.y)) break;
+        Enqueue({.kind = ev.type == SDL_MOUSEBUTTONDOWN ? Input::Kind::MouseDown : Input::Kind::MouseUp,
+                 .x = ev.button.x, .y = ev.button.y, .button = b,
+                 .shift = Modifiers(Uint16(SDL_GetModState()))});
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const uint16_t key = VirtualKey(ev.key.keysym);
+        if (!key) break;
+        const unsigned mods = Modifiers(ev.key.keysym.mod);
+        const bool down = ev.type == SDL_KEYDOWN;
+        Enqueue({.kind = down ? Input::Kind::KeyDown : Input::Kind::KeyUp, .key = key, .shift = mods});
+        // Keys that type control characters give no text input.
+        if (down) {
+          const char ch = CharOfKey(key, mods);
+          if (ch && (static_cast<unsigned char>(ch) < 0x20)) Enqueue({.kind = Input::Kind::KeyPress, .ch = ch});
+        }
+        break;
+      }
+      case SDL_TEXTINPUT: {
+        std::string text;
+        // Characters the code page lacks are dropped one by one.
+        const std::string_view utf8(ev.text.text);
+        size_t i = 0;
+        while (i < utf8.size()) {
+          size_t n = 1;
+          while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
+          std::string one;
+          if (Utf8ToCp1250(utf8.substr(i, n), one)) text += one;
+          i += n;
+        }
+        for (const char ch : text) Enqueue({.kind = Input::Kind::KeyPress, .ch = ch});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void Present(bool force) {
+    const int64_t now = TickMs();
+    if (!force && now - lastPresent_ < kPresentEveryMs) return;
+    lastPresent_ = now;
+    Window& w = State().window;
+    if (!w.Visible()) return;
+    w.Compose(composed_);
+    const int cw = composed_.Width(), ch = composed_.Height();
+    if (cw <= 0 || ch <= 0) return;
+    if (!texture_ || cw != textureW_ || ch != textureH_) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, cw, ch);
+      if (!texture_) return;
+      textureW_ = cw, textureH_ = ch;
+      SDL_RenderSetLogicalSize(renderer_, cw, ch);
+    }
+    SDL_UpdateTexture(texture_, nullptr, composed_.Pixels().data(), cw * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+  SDL_AudioDeviceID audio_ = 0;
+  SDL_AudioSpec have_{};
+  std::map<std::string, std::vector<uint8_t>> sounds_;
+  std::chrono::steady_clock::time_point start_;
+  int64_t lastPresent_ = -1000;
+  display::Mode desktop_{1024, 768, 32};
+  Canvas composed_;
+  std::string title_;
+  bool shown_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<BackendImpl> MakeSdl(std::string* error) {
+  auto b = std::make_unique<SdlBackend>();
+  if (!b->Open(error)) return nullptr;
+  return b;
+}
+
+}  // namespace plat::detail

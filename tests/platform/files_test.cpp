@@ -1,0 +1,174 @@
+// Files as the system names them: '\' and any case, listings, renames and
+// line-oriented I/O that reports every failure.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("files_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "Data__00" / "ZAZN_00");
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  void Put(const fs::path& p, const std::string& bytes) {
+    std::ofstream f(p, std::ios::binary);
+    f << bytes;
+  }
+  std::string Get(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  // The system's spelling of a path under the test folder.
+  std::string Sys(const std::string& rel) { return root.string() + "\\" + rel; }
+
+  fs::path root;
+};
+
+TEST_F(FilesTest, NamesResolveCaseInsensitivelyAndMissingOnesKeepTheirSpelling) {
+  Put(root / "Data__00" / "TOPO00.DAT", "x");
+  const std::string r = root.string();
+  EXPECT_EQ(plat::HostPath(Sys("DATA__00\\topo00.dat")), r + "/Data__00/TOPO00.DAT");
+  EXPECT_EQ(plat::HostPath(Sys("data__00\\zazn_00\\ZAZ_00A.109")), r + "/Data__00/ZAZN_00/ZAZ_00A.109");
+  EXPECT_EQ(plat::HostPath(Sys("Nowhere\\Sub\\File.txt")), r + "/Nowhere/Sub/File.txt");
+  EXPECT_EQ(plat::HostPath(Sys("DATA__00\\")), r + "/Data__00/");
+  EXPECT_EQ(plat::HostPath(Sys("data__00\\.\\..\\DATA__00\\\\TOPO00.dat")), r + "/Data__00/./../Data__00/TOPO00.DAT");
+  EXPECT_EQ(plat::HostPath(""), "");
+
+  EXPECT_TRUE(plat::Exists(Sys("data__00\\Topo00.Dat")));
+  EXPECT_TRUE(plat::Exists(Sys("DATA__00")));
+  EXPECT_TRUE(plat::IsFolder(Sys("DATA__00\\Zazn_00")));
+  EXPECT_FALSE(plat::IsFolder(Sys("DATA__00\\TOPO00.DAT")));
+  EXPECT_FALSE(plat::Exists(Sys("DATA__01")));
+
+  // An exact name is preferred; among others the first in name order.
+  Put(root / "Data__00" / "topo00.dat", "y");
+  EXPECT_EQ(plat::HostPath(Sys("Data__00\\topo00.dat")), r + "/Data__00/topo00.dat");
+  EXPECT_EQ(plat::HostPath(Sys("Data__00\\Topo00.dat")), r + "/Data__00/TOPO00.DAT");
+}
+
+TEST_F(FilesTest, FoldersAreMadeWithTheirParentsAndRemovedOnlyWhenEmpty) {
+  EXPECT_TRUE(plat::MakeFolder(Sys("DATA__00\\Archiv_obrazu_00\\2026")));
+  EXPECT_TRUE(fs::is_directory(root / "Data__00" / "Archiv_obrazu_00" / "2026"));
+  EXPECT_TRUE(plat::MakeFolder(Sys("data__00")));  // already there
+  Put(root / "plain", "");
+  EXPECT_FALSE(plat::MakeFolder(Sys("plain")));
+  EXPECT_FALSE(plat::RemoveFolder(Sys("DATA__00\\ARCHIV_OBRAZU_00")));
+  EXPECT_TRUE(plat::RemoveFolder(Sys("DATA__00\\ARCHIV_OBRAZU_00\\2026")));
+  EXPECT_FALSE(plat::RemoveFile(Sys("DATA__00")));
+  EXPECT_TRUE(plat::RemoveFile(Sys("PLAIN")));
+  EXPECT_FALSE(plat::RemoveFile(Sys("PLAIN")));
+}
+
+TEST_F(FilesTest, ListingMatchesThePatternWithTimesAndNeverFollowsLinks) {
+  const fs::path d = root / "Data__00";
+  Put(d / "denik.txt", "");
+  Put(d / "DENIK_0101.TXT", "");
+  Put(d / "deniky.dat", "");
+  Put(d / "zv1.wav", "");
+  fs::create_directory(d / "denik_old.txt");
+  fs::create_directory_symlink(root / "Data__00" / "ZAZN_00", d / "denik_link.txt");
+  const auto when = fs::file_time_type::clock::now() - std::chrono::hours(24 * 40) + std::chrono::milliseconds(250);
+  fs::last_write_time(d / "DENIK_0101.TXT", when);
+
+  const auto list = plat::ListFolder(Sys("DATA__00"), "DENIK*.txt");
+  std::vector<std::string> names;
+  for (const auto& e : list) names.push_back(e.name + (e.folder ? "/" : ""));
+  EXPECT_EQ(names, (std::vector<std::string>{"denik.txt", "DENIK_0101.TXT", "denik_link.txt", "denik_old.txt/"}));
+
+  const double expected = std::chrono::duration<double>(
+                              std::chrono::file_clock::to_sys(when).time_since_epoch())
+                              .count();
+  EXPECT_NEAR(list[1].modified, expected, 0.001);
+  EXPECT_LT(list[1].modified, list[0].modified);
+
+  EXPECT_EQ(plat::ListFolder(Sys("DATA__00"), "zv?.WAV").size(), 1u);
+  EXPECT_EQ(plat::ListFolder(Sys("DATA__00"), "*.*").size(), 7u);  // never "." or ".."
+  EXPECT_TRUE(plat::ListFolder(Sys("NOWHERE"), "*").empty());
+}
+
+TEST_F(FilesTest, RenameReplacesTheTargetWholeAndWholeFilesRoundTrip) {
+  Put(root / "Data__00" / "Nast00.txt", "old");
+  ASSERT_TRUE(plat::WriteWholeFile(Sys("DATA__00\\nast00.new"), "new\r\n", 5));
+  ASSERT_TRUE(plat::RenameFile(Sys("DATA__00\\NAST00.NEW"), Sys("DATA__00\\NAST00.TXT")));
+  EXPECT_EQ(Get(root / "Data__00" / "Nast00.txt"), "new\r\n");
+  EXPECT_FALSE(fs::exists(root / "Data__00" / "nast00.new"));
+  EXPECT_FALSE(plat::RenameFile(Sys("DATA__00\\none"), Sys("DATA__00\\other")));
+
+  // A whole-file write replaces the file that differs only in case.
+  ASSERT_TRUE(plat::WriteWholeFile(Sys("data__00\\NAST00.TXT"), "", 0));
+  EXPECT_EQ(Get(root / "Data__00" / "Nast00.txt"), "");
+  std::vector<uint8_t> bytes{1, 2};
+  ASSERT_TRUE(plat::ReadWholeFile(Sys("DATA__00\\nast00.txt"), bytes));
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_FALSE(plat::ReadWholeFile(Sys("DATA__00\\none"), bytes));
+  EXPECT_FALSE(plat::ReadWholeFile(Sys("DATA__00"), bytes));
+  EXPECT_FALSE(plat::WriteWholeFile(Sys("NOWHERE\\x"), "x", 1));
+  EXPECT_FALSE(fs::exists(root / "Data__00" / "Nast00.txt.tmp~"));
+}
+
+TEST_F(FilesTest, TextLinesEndInCrLfAndReadBackWithoutTheirEnds) {
+  plat::File f;
+  EXPECT_FALSE(f.Open(Sys("DATA__00\\none.txt"), plat::File::Mode::Read));
+  EXPECT_FALSE(f.Open(Sys("DATA__00\\none.txt"), plat::File::Mode::ReadWrite));
+  std::string line;
+  EXPECT_FALSE(f.ReadLine(line));
+  EXPECT_FALSE(f.WriteLine("closed"));
+
+  ASSERT_TRUE(f.Open(Sys("DATA__00\\Denik.txt"), plat::File::Mode::Rewrite));
+  EXPECT_TRUE(f.WriteLine("START PROGRAMU"));
+  EXPECT_TRUE(f.WriteLine(""));
+  f.Close();
+  ASSERT_TRUE(f.Open(Sys("DATA__00\\DENIK.TXT"), plat::File::Mode::Append));
+  EXPECT_TRUE(f.Write("a\nb\r\r\nlast\r"));
+  EXPECT_TRUE(f.Flush());
+  f.Close();
+  EXPECT_EQ(Get(root / "Data__00" / "Denik.txt"), "START PROGRAMU\r\n\r\na\nb\r\r\nlast\r");
+
+  ASSERT_TRUE(f.Open(Sys("DATA__00\\denik.txt"), plat::File::Mode::Read));
+  std::vector<std::string> lines;
+  while (!f.Eof() && f.ReadLine(line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"START PROGRAMU", "", "a", "b\r", "last\r"}));
+  EXPECT_FALSE(f.ReadLine(line));
+  EXPECT_TRUE(f.Eof());
+}
+
+TEST_F(FilesTest, RecordsAreReadAndWrittenInPlace) {
+  plat::File f;
+  ASSERT_TRUE(f.Open(Sys("DATA__00\\GVD_00.DAT"), plat::File::Mode::Rewrite));
+  EXPECT_TRUE(f.Write("0123456789"));
+  f.Close();
+  ASSERT_TRUE(f.Open(Sys("data__00\\gvd_00.dat"), plat::File::Mode::ReadWrite));
+  EXPECT_EQ(f.Size(), 10);
+  char buf[4] = {};
+  ASSERT_TRUE(f.Seek(4));
+  ASSERT_TRUE(f.Read(buf, 3));
+  EXPECT_EQ(std::string(buf, 3), "456");
+  EXPECT_TRUE(f.Write("xy"));  // right after a read
+  ASSERT_TRUE(f.Read(buf, 1));
+  EXPECT_EQ(buf[0], '9');
+  EXPECT_FALSE(f.Read(buf, 1));  // past the end
+  EXPECT_EQ(f.ReadSome(buf, 4), 0u);
+  EXPECT_FALSE(f.Seek(-1));
+
+  plat::File moved = std::move(f);
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_TRUE(moved.IsOpen());
+  moved.Close();
+  EXPECT_EQ(Get(root / "Data__00" / "GVD_00.DAT"), "0123456xy9");
+  EXPECT_FALSE(f.Open(Sys("DATA__00"), plat::File::Mode::Read));  // a folder is no file
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The four programs run headless from a script: they open their window, take
+// the script's shot and end with status 0 when the script closes them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/platform/app_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Program {
+  const char* folder;
+  const char* exe;
+};
+
+const Program kPrograms[] = {{"dorvik", "Dorvik"}, {"telvo9", "telvo9"}, {"telvo3u", "telvo3u"}, {"telvo3n", "telvo3n"}};
+
+// Runs a program in its folder with the given environment; its exit status.
+int RunProgram(const Program& p, const std::string& env) {
+  const std::string dir = std::string(SIM_BINARY_DIR) + "/run/" + p.folder;
+  const std::string cmd = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SIM_SCRIPT -u SIM_START " + env +
+                          " ./" + p.exe + " >/dev/null 2>&1";
+  const int raw = std::system(cmd.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+fs::path TempFolder() {
+  const fs::path d = fs::temp_directory_path() / ("programs_" + std::to_string(::getpid()));
+  fs::create_directories(d);
+  return d;
+}
+
+TEST(Programs, EachRunsAScriptToItsEndAndExitsWithZero) {
+  const fs::path tmp = TempFolder();
+  for (const Program& p : kPrograms) {
+    SCOPED_TRACE(p.exe);
+    const fs::path shot = tmp / (std::string(p.exe) + ".bmp");
+    const fs::path script = tmp / (std::string(p.exe) + ".txt");
+    std::ofstream(script) << "wait 500\nshot " << shot.string() << "\nclose\n";
+    EXPECT_EQ(RunProgram(p, "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "'"), 0);
+    apptest::Bmp24 bmp;
+    ASSERT_TRUE(bmp.Load(shot.string()));
+    EXPECT_EQ(bmp.Bits(), 24);
+    EXPECT_EQ(bmp.Width(), 800);
+    EXPECT_EQ(bmp.Height(), 600);
+  }
+  fs::remove_all(tmp);
+}
+
+TEST(Programs, ABadScriptOrNoScriptEndsWithAFailureStatus) {
+  const fs::path tmp = TempFolder();
+  const fs::path script = tmp / "bad.txt";
+  std::ofstream(script) << "wait 100\nclick here\n";
+  EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "'"), 3);
+  EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=null"), 2);
+  EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=null SIM_SCRIPT='" + (tmp / "none.txt").string() + "'"), 2);
+  EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "' SIM_START=tomorrow"), 2);
+  EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=vga"), 2);
+  // No display and no choice: null, which without a script has nothing to do.
+  EXPECT_EQ(RunProgram(kPrograms[0], "-u SIM_BACKEND"), 2);
+  fs::remove_all(tmp);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The main window, display modes, shots, sounds and the environment that a
+// test run reads.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/app_internal.h"
+#include "platform/drive.h"
+#include "tests/platform/app_fixture.h"
+
+namespace {
+
+using apptest::AppTest;
+namespace app = plat::app;
+namespace display = plat::display;
+namespace drive = plat::drive;
+namespace fs = std::filesystem;
+
+using WindowTest = AppTest;
+
+TEST_F(WindowTest, ModesStartWithThePanelSizesAndChangingOneSizesTheWindow) {
+  std::vector<std::pair<int, int>> modes;
+  display::Mode m;
+  for (int i = 0; display::EnumMode(i, m); ++i) modes.emplace_back(m.width, m.height);
+  EXPECT_EQ(modes, (std::vector<std::pair<int, int>>{{800, 600}, {960, 600}, {1920, 1080}}));
+  EXPECT_FALSE(display::EnumMode(-1, m));
+
+  plat::Window& w = app::MainWindow();
+  w.SetColor(plat::RgbOf(0, 0, 9));
+  w.Surface().SetPixel(799, 599, 5);
+  ASSERT_TRUE(display::ChangeMode(960, 600));
+  EXPECT_EQ(w.ClientWidth(), 960);
+  EXPECT_EQ(display::Current().width, 960);
+  EXPECT_EQ(w.Surface().Pixel(799, 599), 5u);  // what fits is kept
+  EXPECT_EQ(w.Surface().Pixel(959, 0), plat::RgbOf(0, 0, 9));  // the new area takes the window colour
+
+  // Back to the desktop: the window keeps its size.
+  ASSERT_TRUE(display::ChangeMode(1920, 1080));
+  EXPECT_EQ(w.ClientWidth(), 960);
+  EXPECT_EQ(display::Current().width, 1920);
+  EXPECT_FALSE(display::ChangeMode(1024, 768));
+  ASSERT_TRUE(display::ChangeMode(800, 600));
+  display::RestoreDesktop();
+  EXPECT_EQ(display::Current().height, 1080);
+  EXPECT_EQ(w.ClientWidth(), 800);
+}
+
+struct OverlaySink : plat::EventSink {
+  void DrawOverlay(plat::Canvas& c) override { c.FillRect(0, 0, 2, 2, plat::RgbOf(200, 100, 50)); }
+};
+
+TEST_F(WindowTest, AShotIsA24BitPictureOfTheCanvasWithTheControlsOverIt) {
+  OverlaySink overlay;
+  plat::Window& w = app::MainWindow();
+  w.SetSink(&overlay);
+  display::ChangeMode(960, 600);
+  w.Surface().SetPixel(959, 599, plat::RgbOf(1, 2, 3));
+  w.Surface().SetPixel(0, 0, plat::RgbOf(9, 9, 9));
+  const std::string path = (fs::temp_directory_path() / ("shot" + std::to_string(::getpid()) + ".bmp")).string();
+  ASSERT_TRUE(drive::Shot(path));
+  apptest::Bmp24 bmp;
+  ASSERT_TRUE(bmp.Load(path));
+  EXPECT_EQ(bmp.Width(), 960);
+  EXPECT_EQ(bmp.Height(), 600);
+  EXPECT_EQ(bmp.Bits(), 24);
+  EXPECT_EQ(bmp.bytes.size(), 54u + 960u * 3 * 600);
+  EXPECT_EQ(bmp.Pixel(959, 599), plat::RgbOf(1, 2, 3));
+  EXPECT_EQ(bmp.Pixel(0, 0), plat::RgbOf(200, 100, 50));
+  EXPECT_EQ(w.Surface().Pixel(0, 0), plat::RgbOf(9, 9, 9));  // the controls never reach the canvas
+  fs::remove(path);
+
+  EXPECT_FALSE(drive::Shot("/nonexistent-folder/x.bmp"));
+}
+
+TEST_F(WindowTest, SoundsAreRecordedInOrderOnTheNullBackend) {
+  app::PlayWav("zv2.wav");
+  app::PlayWav("missing\\zv9.wav");
+  EXPECT_EQ(app::PlayedSounds(), (std::vector<std::string>{"zv2.wav", "missing\\zv9.wav"}));
+  app::PlayedSounds().clear();
+  app::InitForTests();
+  EXPECT_TRUE(app::PlayedSounds().empty());
+}
+
+TEST(Environment, SeedAndStartComeFromTheEnvironmentWhenWellFormed) {
+  struct Case {
+    const char* seed;
+    std::optional<uint32_t> want;
+  };
+  const Case seeds[] = {{"12345", 12345u}, {"4294967295", 4294967295u}, {"4294967296", std::nullopt},
+                        {"-1", std::nullopt}, {"12a", std::nullopt},      {"", std::nullopt}};
+  for (const Case& c : seeds) {
+    SCOPED_TRACE(c.seed);
+    ::setenv("SIM_SEED", c.seed, 1);
+    app::InitForTests();
+    EXPECT_EQ(app::SeedOverride(), c.want);
+  }
+  ::unsetenv("SIM_SEED");
+
+  ::setenv("SIM_START", "2024-02-29 23:59:59", 1);
+  app::InitForTests();
+  app::Sleep(1500);
+  plat::WallTime t = app::Now();
+  EXPECT_EQ(t.month, 3);
+  EXPECT_EQ(t.day, 1);
+  EXPECT_EQ(t.second, 0);
+  EXPECT_EQ(t.millisecond, 500);
+  EXPECT_EQ(t.dayOfWeek, 6);  // a Friday
+  ::unsetenv("SIM_START");
+  app::InitForTests();
+  EXPECT_EQ(app::Now().day, 5);
+}
+
+TEST(Environment, StartTimesMustBeRealDates) {
+  const char* bad[] = {"2023-02-29 00:00:00", "2026-13-01 00:00:00", "2026-01-01 24:00:00", "2026-01-01 00:60:00",
+                       "2026-1-01 00:00:00",  "2026-01-01T00:00:00", "2026-01-01 00:00:00 ", ""};
+  for (const char* text : bad) {
+    plat::WallTime t;
+    EXPECT_FALSE(plat::detail::ParseStartTime(text, t)) << text;
+  }
+  plat::WallTime t;
+  ASSERT_TRUE(plat::detail::ParseStartTime("1899-12-30 12:00:00", t));
+  EXPECT_DOUBLE_EQ(t.dateTime, 0.5);
+  EXPECT_EQ(plat::detail::AddMilliseconds(t, -13 * 3600 * 1000).day, 29);
+}
+
+TEST(Text, CodePage1250ReachesTheHostAsUtf8) {
+  const std::string czech = "Příliš žluťoučký kůň úpěl ďábelské ódy ŠČŘŽÝÁÍÉŮÚŤĎŇĚ";
+  const std::string utf8 = plat::detail::Cp1250ToUtf8(czech);
+  EXPECT_EQ(utf8, reinterpret_cast<const char*>(u8"Příliš žluťoučký kůň úpěl ďábelské ódy ŠČŘŽÝÁÍÉŮÚŤĎŇĚ"));
+  std::string back;
+  ASSERT_TRUE(plat::detail::Utf8ToCp1250(utf8, back));
+  EXPECT_EQ(back, czech);
+  EXPECT_EQ(plat::detail::Cp1250ToUtf8("\x81"), "?");  // no character there
+  EXPECT_FALSE(plat::detail::Utf8ToCp1250("\xC5", back));  // cut short
+}
+
+}  // namespace
