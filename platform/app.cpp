@@ -7,6 +7,7 @@
 
 #include "platform/app.h"
 #include "platform/app_internal.h"
+#include "platform/cp1250.h"
 #include "platform/files.h"
 
 namespace plat {
@@ -483,7 +484,7 @@ void MessageBox(std::string_view text, std::string_view caption) {
   if (s.backend) {
     s.backend->MessageBox(text, caption);
   } else {
-    std::fprintf(stderr, "%s: %s\n", detail::Cp1250ToUtf8(caption).c_str(), detail::Cp1250ToUtf8(text).c_str());
+    std::fprintf(stderr, "%s: %s\n", Cp1250ToUtf8(caption).c_str(), Cp1250ToUtf8(text).c_str());
   }
 }
 

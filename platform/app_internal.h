@@ -83,13 +83,6 @@ bool NextTimerDue(int64_t& due);
 // Every enabled timer starts a new period at the backend's current time.
 void RestartTimers();
 
-// Texts leaving the system: code page 1250 to UTF-8 (a byte without a
-// character becomes '?').
-std::string Cp1250ToUtf8(std::string_view s);
-// UTF-8 to code page 1250; false on broken UTF-8 or a character that the
-// code page lacks.
-bool Utf8ToCp1250(std::string_view s, std::string& out);
-
 // The character a key types with the given shift state; 0 for none.
 char CharOfKey(uint16_t vk, unsigned shift);
 

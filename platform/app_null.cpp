@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/app_internal.h"
+#include "platform/cp1250.h"
 #include "platform/bmp.h"
 #include "platform/drive.h"
 

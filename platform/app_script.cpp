@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/app_internal.h"
+#include "platform/cp1250.h"
 #include "platform/drive.h"
 
 namespace plat {
@@ -170,7 +171,9 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& cmd, std::string* err
       if (error) *error = "type needs a text";
       return false;
     }
-    if (!Utf8ToCp1250(text, cmd.text)) {
+    bool complete = false;
+    cmd.text = Utf8ToCp1250(text, '?', &complete);
+    if (!complete) {
       if (error) *error = "the text is not UTF-8 of characters that code page 1250 has";
       return false;
     }

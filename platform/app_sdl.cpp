@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/app_internal.h"
+#include "platform/cp1250.h"
 #include "platform/files.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -359,8 +360,9 @@ class SdlBackend final : public BackendImpl {
         while (i < utf8.size()) {
           size_t n = 1;
           while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
-          std::string one;
-          if (Utf8ToCp1250(utf8.substr(i, n), one)) text += one;
+          bool complete = false;
+          const std::string one = Utf8ToCp1250(utf8.substr(i, n), '?', &complete);
+          if (complete) text += one;
           i += n;
         }
         for (const char ch : text) Enqueue({.kind = Input::Kind::KeyPress, .ch = ch});

@@ -61,7 +61,8 @@ std::string Cp1250ToUtf8(std::string_view text) {
   return out;
 }
 
-std::string Utf8ToCp1250(std::string_view text, char replacement) {
+std::string Utf8ToCp1250(std::string_view text, char replacement, bool* complete) {
+  if (complete) *complete = true;
   std::string out;
   out.reserve(text.size());
   size_t i = 0;
@@ -88,11 +89,13 @@ std::string Utf8ToCp1250(std::string_view text, char replacement) {
       if (u < 0x10000 || u > 0x10FFFF) len = 0;
     }
     if (len == 0) {
+      if (complete) *complete = false;
       out += replacement;
       ++i;
       continue;
     }
     const int c = UnicodeToCp1250(u);
+    if (c < 0 && complete) *complete = false;
     out += c < 0 ? replacement : char(c);
     i += len;
   }

@@ -20,7 +20,8 @@ int UnicodeToCp1250(char32_t code);
 
 std::string Cp1250ToUtf8(std::string_view text);
 // Characters that the code page lacks and malformed UTF-8 (one replacement
-// per bad byte) become `replacement`.
-std::string Utf8ToCp1250(std::string_view text, char replacement = '?');
+// per bad byte) become `replacement`; `complete`, when given, tells whether
+// none did.
+std::string Utf8ToCp1250(std::string_view text, char replacement = '?', bool* complete = nullptr);
 
 }  // namespace plat

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app.h"
+
 #include <cstdlib>
 
 #include "core/stav.h"
@@ -40,9 +42,12 @@ TEST(Nahoda, VzdyPodMezi) {
 }
 
 TEST(Nahoda, SemenoZPromenneSimSeed) {
+  // The platform reads the environment when it starts.
   setenv("SIM_SEED", "4242", 1);
+  plat::app::InitForTests();
   ZamichejNahodu();
   unsetenv("SIM_SEED");
+  plat::app::InitForTests();
   EXPECT_EQ(RandSeed, 4242u);
 }
 

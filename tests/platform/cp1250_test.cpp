@@ -60,8 +60,15 @@ TEST(Cp1250, UnknownAndMalformedInputBecomesTheReplacement) {
       {"\x80\xBF", "??"},                 // stray continuation bytes
       {"\xFF", "?"},
   };
-  for (const Case& k : cases) EXPECT_EQ(plat::Utf8ToCp1250(k.utf8), k.cp) << k.cp;
+  for (const Case& k : cases) {
+    bool complete = true;
+    EXPECT_EQ(plat::Utf8ToCp1250(k.utf8, '?', &complete), k.cp) << k.cp;
+    EXPECT_FALSE(complete) << k.cp;
+  }
   EXPECT_EQ(plat::Utf8ToCp1250("\xE4\xB8\xAD", '_'), "_");
+  bool complete = false;
+  EXPECT_EQ(plat::Utf8ToCp1250(reinterpret_cast<const char*>(u8"kůň"), '?', &complete), "kůň");
+  EXPECT_TRUE(complete);
 }
 
 }  // namespace

@@ -125,15 +125,4 @@ TEST(Environment, StartTimesMustBeRealDates) {
   EXPECT_EQ(plat::detail::AddMilliseconds(t, -13 * 3600 * 1000).day, 29);
 }
 
-TEST(Text, CodePage1250ReachesTheHostAsUtf8) {
-  const std::string czech = "Příliš žluťoučký kůň úpěl ďábelské ódy ŠČŘŽÝÁÍÉŮÚŤĎŇĚ";
-  const std::string utf8 = plat::detail::Cp1250ToUtf8(czech);
-  EXPECT_EQ(utf8, reinterpret_cast<const char*>(u8"Příliš žluťoučký kůň úpěl ďábelské ódy ŠČŘŽÝÁÍÉŮÚŤĎŇĚ"));
-  std::string back;
-  ASSERT_TRUE(plat::detail::Utf8ToCp1250(utf8, back));
-  EXPECT_EQ(back, czech);
-  EXPECT_EQ(plat::detail::Cp1250ToUtf8("\x81"), "?");  // no character there
-  EXPECT_FALSE(plat::detail::Utf8ToCp1250("\xC5", back));  // cut short
-}
-
 }  // namespace
