@@ -1,5 +1,6 @@
 // Placeholder until the backends land: a window that closes at once.
 #include "platform/app.h"
+#include "platform/files.h"
 
 namespace plat {
 
@@ -21,5 +22,21 @@ bool Init(int, char**, int* exitCode) { *exitCode = 0; return true; }
 void InitForTests() {}
 Window& MainWindow() { return okno; }
 int Run() { return 0; }
+// The forms need these; the backends replace them with this whole file.
+void Terminate(int) {}
+void RunModal(const std::function<bool()>&) {}
+int64_t TickMs() { return 0; }
 }  // namespace app
+
+bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out) {
+  std::FILE* f = std::fopen(std::string(path).c_str(), "rb");
+  if (!f) return false;
+  out.clear();
+  uint8_t buf[4096];
+  size_t n = 0;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
 }  // namespace plat
