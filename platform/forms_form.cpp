@@ -661,7 +661,12 @@ void Form::MoveMenuHighlight(int step) {
 }
 
 void Form::MenuKey(uint16_t key) {
-  const int tops = int(TopItems().size());
+  const std::vector<MenuItem*> topItems = TopItems();
+  const int tops = int(topItems.size());
+  if (openMenu_ >= tops) {  // the items changed while it was open
+    CloseMenu();
+    return;
+  }
   const std::vector<MenuItem*> subs = SubItems(openMenu_);
   switch (key) {
     case vk::kEscape: CloseMenu(); return;
@@ -671,7 +676,7 @@ void Form::MenuKey(uint16_t key) {
     case vk::kDown: MoveMenuHighlight(1); return;
     case vk::kReturn:
       if (subs.empty()) {
-        Choose(TopItems()[size_t(openMenu_)]);
+        Choose(topItems[size_t(openMenu_)]);
       } else if (hotItem_ >= 0 && hotItem_ < int(subs.size()) && subs[size_t(hotItem_)]->Enabled()) {
         Choose(subs[size_t(hotItem_)]);
       }
