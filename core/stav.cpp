@@ -4,6 +4,9 @@ TNastaveni Nastaveni;
 uint32_t RandSeed = 0;
 std::string KodOblasti;
 std::string AdresarDat;
+plat::File SouborDeniku;
+uint8_t DenikOtevren = 0;
+std::string CasText;
 
 
 // ==== Area records ==========================================================
@@ -87,5 +90,8 @@ void VynulujStavJadra() {
   RandSeed = 0;
   KodOblasti.clear();
   AdresarDat.clear();
+  SouborDeniku.Close();
+  DenikOtevren = 0;
+  CasText.clear();
   VynulujZaznamyOblasti();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/nastaveni.h"
+#include "platform/files.h"
 
 // --- Settings, random generator, area code and data folder ---
 
@@ -16,6 +17,14 @@ extern uint32_t RandSeed;
 // ("DATA__" + code + "\").
 extern std::string KodOblasti;
 extern std::string AdresarDat;
+
+// --- Diary and simulated clock ---
+
+// The diary of the run (core/denik.h) and whether it is open for writing.
+extern plat::File SouborDeniku;
+extern uint8_t DenikOtevren;
+// The simulated time of day as hh:mm:ss, the prefix of timed diary lines.
+extern std::string CasText;
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJadra();
