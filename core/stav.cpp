@@ -1,3 +1,7 @@
 #include "core/stav.h"
 
-void VynulujStavJadra() {}
+int32_t PoziceSifry = 1;
+
+void VynulujStavJadra() {
+  PoziceSifry = 1;
+}
