@@ -7,6 +7,7 @@ std::string AdresarDat;
 plat::File SouborDeniku;
 uint8_t DenikOtevren = 0;
 std::string CasText;
+int32_t PoziceSifry = 1;
 
 
 // ==== Area records ==========================================================
@@ -93,5 +94,6 @@ void VynulujStavJadra() {
   SouborDeniku.Close();
   DenikOtevren = 0;
   CasText.clear();
+  PoziceSifry = 1;
   VynulujZaznamyOblasti();
 }

@@ -26,6 +26,10 @@ extern uint8_t DenikOtevren;
 // The simulated time of day as hh:mm:ss, the prefix of timed diary lines.
 extern std::string CasText;
 
+// Position of the line descrambler (1..19): set to 1 before every pass over a
+// file with scrambled lines, carried from one scrambled line to the next.
+extern int32_t PoziceSifry;
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJadra();
 
