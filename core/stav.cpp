@@ -8,6 +8,15 @@ plat::File SouborDeniku;
 uint8_t DenikOtevren = 0;
 std::string CasText;
 
+// ==== Clock, blink steps and run flags read by the panel drawing ==========
+int32_t SimulacniCas = 650;
+uint8_t CelaSekunda = 0;
+uint8_t KrokBlikani = 0;
+uint8_t FazeBlikani = 0;
+uint8_t PozadavekKonce = 0;
+uint8_t StylKresleni = 1;
+// ==== end of clock and run flags =========================================
+
 
 // ==== Area records ==========================================================
 Pole1<THlavniNavestidlo> HlavniNavestidla;
@@ -93,5 +102,10 @@ void VynulujStavJadra() {
   SouborDeniku.Close();
   DenikOtevren = 0;
   CasText.clear();
+  // clock, blink steps and run flags read by the panel drawing
+  SimulacniCas = 650;
+  CelaSekunda = KrokBlikani = FazeBlikani = 0;
+  PozadavekKonce = 0;
+  StylKresleni = 1;
   VynulujZaznamyOblasti();
 }
