@@ -9,6 +9,15 @@ uint8_t DenikOtevren = 0;
 std::string CasText;
 int32_t PoziceSifry = 1;
 
+// ==== Clock, blink steps and run flags read by the panel drawing ==========
+int32_t SimulacniCas = 650;
+uint8_t CelaSekunda = 0;
+uint8_t KrokBlikani = 0;
+uint8_t FazeBlikani = 0;
+uint8_t PozadavekKonce = 0;
+uint8_t StylKresleni = 1;
+// ==== end of clock and run flags =========================================
+
 
 // ==== Area records ==========================================================
 Pole1<THlavniNavestidlo> HlavniNavestidla;
@@ -95,5 +104,10 @@ void VynulujStavJadra() {
   DenikOtevren = 0;
   CasText.clear();
   PoziceSifry = 1;
+  // clock, blink steps and run flags read by the panel drawing
+  SimulacniCas = 650;
+  CelaSekunda = KrokBlikani = FazeBlikani = 0;
+  PozadavekKonce = 0;
+  StylKresleni = 1;
   VynulujZaznamyOblasti();
 }

@@ -29,6 +29,21 @@ extern std::string CasText;
 // Position of the line descrambler (1..19): set to 1 before every pass over a
 // file with scrambled lines, carried from one scrambled line to the next.
 extern int32_t PoziceSifry;
+// ==== Clock, blink steps and run flags read by the panel drawing ==========
+// The simulated clock in tenths of a second (650 when a run starts); expiry
+// times of the panel are values of it.
+extern int32_t SimulacniCas;
+// 1 during the ticks on which the clock stands on a whole second.
+extern uint8_t CelaSekunda;
+// 1 on the tick of a slow blink step (every 0.54 s of PC time), when the slow
+// blink phase FazeBlikani (0/1) also toggles.
+extern uint8_t KrokBlikani;
+extern uint8_t FazeBlikani;
+// The stop request of the program's end.
+extern uint8_t PozadavekKonce;
+// Drawing style of the area: 1, or 0 in the areas "00", "01" and "04".
+extern uint8_t StylKresleni;
+// ==== end of clock and run flags =========================================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJadra();

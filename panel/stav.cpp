@@ -19,6 +19,10 @@ int32_t PevnaVyskaOkna = 0;
 
 TCasPC CasPC;
 
+// ==== Line tracks, consent boxes, crossings and marks ======================
+uint8_t StartZeZaznamu = 0;
+// ==== end of line tracks, consent boxes, crossings and marks ===============
+
 void VynulujStavPanelu() {
   Paleta = VychoziPaleta();
   SirkaTextu = 0;
@@ -29,4 +33,6 @@ void VynulujStavPanelu() {
   Minimalizovano = 0;
   PevnaSirkaOkna = PevnaVyskaOkna = 0;
   CasPC = TCasPC{};
+  // line tracks, consent boxes, crossings and marks
+  StartZeZaznamu = 0;
 }

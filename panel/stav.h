@@ -47,5 +47,13 @@ struct TCasPC {
 };
 extern TCasPC CasPC;
 
+// ==== Line tracks, consent boxes, crossings and marks ======================
+
+// 1 from the choice of a saved situation until the simulation has started
+// from it (the full redraw also raises it while it draws the consent boxes).
+extern uint8_t StartZeZaznamu;
+
+// ==== end of line tracks, consent boxes, crossings and marks ===============
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPanelu();

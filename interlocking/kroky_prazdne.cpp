@@ -1,0 +1,9 @@
+// Procedures of the interlocking that are not built yet: each is empty here
+// until its real definition replaces it.
+#include "interlocking/souhlasy.h"
+
+// Until the consent logic exists no request is shown from here.
+bool MaZobrazitZadostSouhlasu(long souhlas) {
+  (void)souhlas;
+  return false;
+}
