@@ -9,6 +9,31 @@ uint8_t DenikOtevren = 0;
 std::string CasText;
 
 
+// ==== Clock, pause and start time (panel3) =================================
+int32_t SimulacniCas = 0;
+uint8_t Pauza = 0;
+uint8_t KrokBlikani = 0;
+uint8_t KrokRychlehoBlikani = 0;
+uint8_t FazeBlikani = 0;
+std::string CasDneHHMM;
+uint8_t StartHodina = 0;
+uint8_t StartMinuta = 0;
+uint8_t KrokStartovniHodiny = 1;
+uint16_t ZacatekZprav = 0;
+
+namespace {
+void VynulujCasAPauzu() {
+  SimulacniCas = 0;
+  Pauza = 0;
+  KrokBlikani = KrokRychlehoBlikani = FazeBlikani = 0;
+  CasDneHHMM.clear();
+  StartHodina = StartMinuta = 0;
+  KrokStartovniHodiny = 1;
+  ZacatekZprav = 0;
+}
+}  // namespace
+// ==== end of clock, pause and start time ===================================
+
 // ==== Area records ==========================================================
 Pole1<THlavniNavestidlo> HlavniNavestidla;
 Pole1<TSeradovaciNavestidlo> SeradovaciNavestidla;
@@ -94,4 +119,5 @@ void VynulujStavJadra() {
   DenikOtevren = 0;
   CasText.clear();
   VynulujZaznamyOblasti();
+  VynulujCasAPauzu();
 }

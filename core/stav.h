@@ -26,6 +26,29 @@ extern uint8_t DenikOtevren;
 // The simulated time of day as hh:mm:ss, the prefix of timed diary lines.
 extern std::string CasText;
 
+// ==== Clock, pause and start time (panel3: declared here until the tick and
+// the lifecycle bring their own) ============================================
+// The simulated clock in tenths of a second (600 a minute); every expiry time
+// of the panel is a value of it, so expiries freeze while it stands.
+extern int32_t SimulacniCas;
+// 1 while the simulation is paused: the clock does not advance.
+extern uint8_t Pauza;
+// Set by the clock step from the PC clock: 1 on the tick of a slow (0.54 s)
+// or fast (0.27 s) blink step; the slow step also toggles FazeBlikani.
+extern uint8_t KrokBlikani;
+extern uint8_t KrokRychlehoBlikani;
+extern uint8_t FazeBlikani;
+// The simulated time of day as HHMM.
+extern std::string CasDneHHMM;
+// Start time of the settings panel (its start-hour and start-minute controls)
+// and the step of the start-hour control, which the area sets to 1 or 2.
+extern uint8_t StartHodina;
+extern uint8_t StartMinuta;
+extern uint8_t KrokStartovniHodiny;
+// Where the message log begins: half the layout width (400 or 480).
+extern uint16_t ZacatekZprav;
+// ==== end of clock, pause and start time ===================================
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJadra();
 
