@@ -9,15 +9,21 @@ uint8_t DenikOtevren = 0;
 std::string CasText;
 int32_t PoziceSifry = 1;
 
-// ==== Clock, blink steps and run flags read by the panel drawing ==========
+// ==== Clock, blink steps, pause and run flags ===============================
 int32_t SimulacniCas = 650;
 uint8_t CelaSekunda = 0;
-uint8_t KrokBlikani = 0;
+uint8_t BlikPomaly = 0;
+uint8_t BlikRychly = 0;
 uint8_t FazeBlikani = 0;
+uint8_t Pauza = 0;
 uint8_t PozadavekKonce = 0;
 uint8_t StylKresleni = 1;
-// ==== end of clock and run flags =========================================
-
+std::string CasHHMM;
+uint8_t StartHodina = 0;
+uint8_t StartMinuta = 0;
+uint8_t KrokStartovniHodiny = 1;
+uint16_t ZacatekZprav = 0;
+// ==== end of clock, blink steps, pause and run flags ========================
 
 // ==== Area records ==========================================================
 Pole1<THlavniNavestidlo> HlavniNavestidla;
@@ -104,10 +110,14 @@ void VynulujStavJadra() {
   DenikOtevren = 0;
   CasText.clear();
   PoziceSifry = 1;
-  // clock, blink steps and run flags read by the panel drawing
   SimulacniCas = 650;
-  CelaSekunda = KrokBlikani = FazeBlikani = 0;
+  CelaSekunda = BlikPomaly = BlikRychly = FazeBlikani = 0;
+  Pauza = 0;
   PozadavekKonce = 0;
   StylKresleni = 1;
+  CasHHMM.clear();
+  StartHodina = StartMinuta = 0;
+  KrokStartovniHodiny = 1;
+  ZacatekZprav = 0;
   VynulujZaznamyOblasti();
 }

@@ -29,21 +29,34 @@ extern std::string CasText;
 // Position of the line descrambler (1..19): set to 1 before every pass over a
 // file with scrambled lines, carried from one scrambled line to the next.
 extern int32_t PoziceSifry;
-// ==== Clock, blink steps and run flags read by the panel drawing ==========
-// The simulated clock in tenths of a second (650 when a run starts); expiry
-// times of the panel are values of it.
+// ==== Clock, blink steps, pause and run flags ===============================
+// The simulated clock in tenths of a second (600 a minute, 650 when a run
+// starts); every expiry time of the panel is a value of it, so expiries
+// freeze while it stands.
 extern int32_t SimulacniCas;
 // 1 during the ticks on which the clock stands on a whole second.
 extern uint8_t CelaSekunda;
-// 1 on the tick of a slow blink step (every 0.54 s of PC time), when the slow
-// blink phase FazeBlikani (0/1) also toggles.
-extern uint8_t KrokBlikani;
+// 1 on the tick of a slow (0.54 s) or fast (0.27 s) blink step of PC time;
+// the slow step also toggles FazeBlikani (0/1).
+extern uint8_t BlikPomaly;
+extern uint8_t BlikRychly;
 extern uint8_t FazeBlikani;
+// 1 while the simulation is paused: the clock does not advance.
+extern uint8_t Pauza;
 // The stop request of the program's end.
 extern uint8_t PozadavekKonce;
 // Drawing style of the area: 1, or 0 in the areas "00", "01" and "04".
 extern uint8_t StylKresleni;
-// ==== end of clock and run flags =========================================
+// The simulated time of day as HHMM.
+extern std::string CasHHMM;
+// Start time of the settings panel (its start-hour and start-minute controls)
+// and the step of the start-hour control, which the area sets to 1 or 2.
+extern uint8_t StartHodina;
+extern uint8_t StartMinuta;
+extern uint8_t KrokStartovniHodiny;
+// Where the message log begins: half the layout width (400 or 480).
+extern uint16_t ZacatekZprav;
+// ==== end of clock, blink steps, pause and run flags ========================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJadra();

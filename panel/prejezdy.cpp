@@ -66,8 +66,8 @@ void KresliPrejezd(long prejezd, int barva) {
 }
 
 void BlikejPrejezdy() {
-  if (PozadavekKonce != 0) KrokBlikani = 0;
-  if (KrokBlikani != 1) return;
+  if (PozadavekKonce != 0) BlikPomaly = 0;
+  if (BlikPomaly != 1) return;
   for (long i = 1; i <= Prejezdy.Pocet(); ++i) {
     const TPrejezd& p = Prejezdy[i];
     if (p.Priznaky & kUzavira) KresliPrejezd(i, p.Barva != 0 ? 0 : BarvaVKlidu(p));

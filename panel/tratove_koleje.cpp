@@ -11,7 +11,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "panel/kresleni.h"
-#include "panel/variantni_body.h"
+#include "panel/hlaseni.h"
 #include "panel/znacky.h"
 
 namespace {

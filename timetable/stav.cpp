@@ -1,3 +1,15 @@
 #include "timetable/stav.h"
 
-void VynulujStavJizdnihoRadu() {}
+// ==== Day's train list (panel3) =============================================
+PevnePole<TVlakDne, 0, 2000> VlakyDne;
+uint16_t PocetVlakuDne = 0;
+uint16_t PrvniNecasovanyRadek = 0;
+uint16_t UkazatelVypousteni = 0;
+// ==== end of day's train list ===============================================
+
+void VynulujStavJizdnihoRadu() {
+  VlakyDne = {};
+  PocetVlakuDne = 0;
+  PrvniNecasovanyRadek = 0;
+  UkazatelVypousteni = 0;
+}

@@ -1,5 +1,29 @@
 // Global state of the timetable and situations: declared here, defined in stav.cpp.
 #pragma once
 
+#include <cstdint>
+
+#include "core/pole.h"
+#include "core/retezec.h"
+
+// ==== Day's train list (panel3: the parts the station train list reads) =====
+// One entry of the day's train list.
+struct TVlakDne {
+  int32_t Cislo = 0;         // train number
+  uint16_t Zaznam = 0;       // record number of its timetable line
+  uint8_t Zpozdeni = 0;      // random entry delay in minutes
+  ShortString<4> Cas;        // entry time HHMM; the delayed time after sorting
+  uint8_t JedeDnes = 0;      // 1 when the train runs on the simulated day
+};
+// The list, indexed from 0, with PocetVlakuDne entries in use.
+extern PevnePole<TVlakDne, 0, 2000> VlakyDne;
+extern uint16_t PocetVlakuDne;
+// First timetable line that is not a timed line with an entry station: the
+// end of the timed part of the list.
+extern uint16_t PrvniNecasovanyRadek;
+// Dispatch pointer into the list.
+extern uint16_t UkazatelVypousteni;
+// ==== end of day's train list ===============================================
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJizdnihoRadu();

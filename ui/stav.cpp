@@ -1,3 +1,11 @@
 #include "ui/stav.h"
 
-void VynulujStavRozhrani() {}
+// ==== Hover display (panel3) ===============================================
+uint16_t PosledniVlakInfo = 0;
+uint16_t PosledniSouhlasInfo = 0;
+// ==== end of hover display =================================================
+
+void VynulujStavRozhrani() {
+  PosledniVlakInfo = 0;
+  PosledniSouhlasInfo = 0;
+}

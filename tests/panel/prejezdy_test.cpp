@@ -137,7 +137,7 @@ TEST_F(PrejezdyTest, BlikaniZavirajicichPrejezdu) {
       {1, 0x06, 15},  // kept closed: back to white
   };
   for (const auto& k : kroky) {
-    KrokBlikani = k.krok;
+    BlikPomaly = k.krok;
     Prejezdy[1].Priznaky = k.priznaky;
     BlikejPrejezdy();
     EXPECT_EQ(Prejezdy[1].Barva, k.barva) << int(k.krok) << " " << k.priznaky;
@@ -148,9 +148,9 @@ TEST_F(PrejezdyTest, BlikaniZavirajicichPrejezdu) {
 
   // Once the program is to end, no step blinks any more.
   PozadavekKonce = 1;
-  KrokBlikani = 1;
+  BlikPomaly = 1;
   BlikejPrejezdy();
-  EXPECT_EQ(KrokBlikani, 0);
+  EXPECT_EQ(BlikPomaly, 0);
   EXPECT_EQ(Prejezdy[1].Barva, 15);
 }
 
