@@ -8,6 +8,11 @@ plat::File SouborDeniku;
 uint8_t DenikOtevren = 0;
 std::string CasText;
 
+// ==== panel1: drawing style and simulated clock =============================
+uint8_t StylKresleni = 0;
+int32_t SimulacniCas = 0;
+// ==== end panel1 ============================================================
+
 
 // ==== Area records ==========================================================
 Pole1<THlavniNavestidlo> HlavniNavestidla;
@@ -93,5 +98,7 @@ void VynulujStavJadra() {
   SouborDeniku.Close();
   DenikOtevren = 0;
   CasText.clear();
+  StylKresleni = 0;   // panel1
+  SimulacniCas = 0;   // panel1
   VynulujZaznamyOblasti();
 }

@@ -26,6 +26,15 @@ extern uint8_t DenikOtevren;
 // The simulated time of day as hh:mm:ss, the prefix of timed diary lines.
 extern std::string CasText;
 
+// ==== panel1: drawing style and simulated clock =============================
+// Drawing style of the area's track pieces: 0 for the areas drawn with
+// 2-pixel diagonals ("00", "01", "04"), 1 for all others; set with the
+// area's constants.
+extern uint8_t StylKresleni;
+// The simulated clock in tenths of a second; 650 when a run starts.
+extern int32_t SimulacniCas;
+// ==== end panel1 ============================================================
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJadra();
 

@@ -19,6 +19,12 @@ int32_t PevnaVyskaOkna = 0;
 
 TCasPC CasPC;
 
+// ==== panel1: flags read by the drawing of pieces and signals ===============
+uint8_t SimulaceNespustena = 1;
+uint8_t PlnePrekresleni = 0;
+uint8_t ZruseniCesty = 0;
+// ==== end panel1 ============================================================
+
 void VynulujStavPanelu() {
   Paleta = VychoziPaleta();
   SirkaTextu = 0;
@@ -29,4 +35,7 @@ void VynulujStavPanelu() {
   Minimalizovano = 0;
   PevnaSirkaOkna = PevnaVyskaOkna = 0;
   CasPC = TCasPC{};
+  SimulaceNespustena = 1;  // panel1
+  PlnePrekresleni = 0;     // panel1
+  ZruseniCesty = 0;        // panel1
 }

@@ -47,5 +47,16 @@ struct TCasPC {
 };
 extern TCasPC CasPC;
 
+// ==== panel1: flags read by the drawing of pieces and signals ===============
+// 1 from program start until the first start of a simulation.
+extern uint8_t SimulaceNespustena;
+// 1 while the full redraw draws the elements: drawing then sets no lock bits
+// and changes no crossing counts.
+extern uint8_t PlnePrekresleni;
+// 1 from a partial release of a train route until the next train route is
+// lit: releasing pieces then leaves the crossing counts alone.
+extern uint8_t ZruseniCesty;
+// ==== end panel1 ============================================================
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPanelu();

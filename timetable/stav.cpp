@@ -1,3 +1,7 @@
 #include "timetable/stav.h"
 
-void VynulujStavJizdnihoRadu() {}
+uint8_t StartZeZaznamu = 0;  // panel1
+
+void VynulujStavJizdnihoRadu() {
+  StartZeZaznamu = 0;  // panel1
+}
