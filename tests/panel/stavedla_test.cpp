@@ -16,7 +16,8 @@ const std::map<char, int> kSloupec = {{'.', 0}, {'#', 8}, {'B', 18}, {'Y', 14}};
 
 // Rows of a bar 41 pixels wide: `barevnych` pixels of colour c, then grey.
 std::vector<std::string> Pruh(int barevnych, char c, int radku) {
-  return std::vector<std::string>(size_t(radku), std::string(size_t(barevnych), c) + std::string(size_t(41 - barevnych), '#'));
+  const std::string radek = std::string(size_t(barevnych), c) + std::string(size_t(41 - barevnych), '#');
+  return std::vector<std::string>(size_t(radku), radek);
 }
 
 class Sloupce : public PanelTest {

@@ -172,7 +172,8 @@ TEST_F(Vyhybky, PrestavovanaVyhybkaMaObracenePolicko) {
   PaintBox1().Fill(0);
   StylKresleni = 0;
   KresliJazykVyhybky(50, 50, 1, 3);
-  EXPECT_TRUE(Obrazek(48, 45, {".......", ".#####.", ".#####.", ".#####.", ".#.###.", ".#...#.", ".#####.", "......."}));
+  EXPECT_TRUE(
+      Obrazek(48, 45, {".......", ".#####.", ".#####.", ".#####.", ".#.###.", ".#...#.", ".#####.", "......."}));
 }
 
 TEST_F(Vyhybky, KonecPrestaveniVratiPolicko) {
