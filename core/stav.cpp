@@ -25,6 +25,7 @@ uint8_t KrokStartovniHodiny = 1;
 uint16_t ZacatekZprav = 0;
 // ==== end of clock, blink steps, pause and run flags ========================
 
+
 // ==== Area records ==========================================================
 Pole1<THlavniNavestidlo> HlavniNavestidla;
 Pole1<TSeradovaciNavestidlo> SeradovaciNavestidla;

@@ -1,3 +1,7 @@
 #include "movement/stav.h"
 
-void VynulujStavPohybu() {}
+PevnePole<uint16_t, 1, 3> DelkyUG;  // panel1
+
+void VynulujStavPohybu() {
+  DelkyUG = {};  // panel1
+}

@@ -1,5 +1,15 @@
 // Global state of the train movement: declared here, defined in stav.cpp.
 #pragma once
 
+// ==== panel1: the bar-gauge maxima read by the panel ========================
+#include <cstdint>
+
+#include "core/pole.h"
+
+// Full length of the set that bar gauge 1..3 measures (metres); 0 until the
+// auxiliary-post logic sets it. Saved with the situation.
+extern PevnePole<uint16_t, 1, 3> DelkyUG;
+// ==== end panel1 ============================================================
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPohybu();

@@ -9,6 +9,7 @@
 #include "interlocking/souhlasy.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
+#include "timetable/stav.h"
 #include "ui/zvuky.h"
 
 namespace {

@@ -20,7 +20,6 @@ int32_t PevnaVyskaOkna = 0;
 TCasPC CasPC;
 
 // ==== Line tracks, consent boxes, crossings and marks ======================
-uint8_t StartZeZaznamu = 0;
 // ==== end of line tracks, consent boxes, crossings and marks ===============
 // ==== Station queues, message lines, pause and blinking lamps (panel3) =====
 uint8_t OtevrenyZasobnik = 0;
@@ -55,6 +54,11 @@ void VynulujZasobnikyAZpravy() {
 }
 }  // namespace
 // ==== end of station queues, message lines, pause and blinking lamps ========
+// ==== panel1: flags read by the drawing of pieces and signals ===============
+uint8_t SimulaceNespustena = 1;
+uint8_t PlnePrekresleni = 0;
+uint8_t ZruseniCesty = 0;
+// ==== end panel1 ============================================================
 
 void VynulujStavPanelu() {
   Paleta = VychoziPaleta();
@@ -67,6 +71,8 @@ void VynulujStavPanelu() {
   PevnaSirkaOkna = PevnaVyskaOkna = 0;
   CasPC = TCasPC{};
   // line tracks, consent boxes, crossings and marks
-  StartZeZaznamu = 0;
   VynulujZasobnikyAZpravy();
+  SimulaceNespustena = 1;  // panel1
+  PlnePrekresleni = 0;     // panel1
+  ZruseniCesty = 0;        // panel1
 }

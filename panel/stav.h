@@ -47,14 +47,6 @@ struct TCasPC {
   double datumCas = 0;     // days since 1899-12-30, time as the fraction
 };
 extern TCasPC CasPC;
-
-// ==== Line tracks, consent boxes, crossings and marks ======================
-
-// 1 from the choice of a saved situation until the simulation has started
-// from it (the full redraw also raises it while it draws the consent boxes).
-extern uint8_t StartZeZaznamu;
-
-// ==== end of line tracks, consent boxes, crossings and marks ===============
 // ==== Station queues, message lines, pause and blinking lamps (panel3) =====
 
 // A point of the panel remembered for the mouse cursor.
@@ -106,6 +98,16 @@ extern uint16_t DetailPrejezduId;
 extern uint8_t ZobrazitSmerTrati;
 
 // ==== end of station queues, message lines, pause and blinking lamps ========
+// ==== panel1: flags read by the drawing of pieces and signals ===============
+// 1 from program start until the first start of a simulation.
+extern uint8_t SimulaceNespustena;
+// 1 while the full redraw draws the elements: drawing then sets no lock bits
+// and changes no crossing counts.
+extern uint8_t PlnePrekresleni;
+// 1 from a partial release of a train route until the next train route is
+// lit: releasing pieces then leaves the crossing counts alone.
+extern uint8_t ZruseniCesty;
+// ==== end panel1 ============================================================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPanelu();

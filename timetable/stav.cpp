@@ -1,15 +1,17 @@
 #include "timetable/stav.h"
 
-// ==== Day's train list (panel3) =============================================
+// ==== Day's train list ======================================================
 PevnePole<TVlakDne, 0, 2000> VlakyDne;
 uint16_t PocetVlakuDne = 0;
 uint16_t PrvniNecasovanyRadek = 0;
 uint16_t UkazatelVypousteni = 0;
 // ==== end of day's train list ===============================================
+uint8_t StartZeZaznamu = 0;
 
 void VynulujStavJizdnihoRadu() {
   VlakyDne = {};
   PocetVlakuDne = 0;
   PrvniNecasovanyRadek = 0;
   UkazatelVypousteni = 0;
+  StartZeZaznamu = 0;
 }

@@ -24,6 +24,12 @@ extern uint16_t PrvniNecasovanyRadek;
 // Dispatch pointer into the list.
 extern uint16_t UkazatelVypousteni;
 // ==== end of day's train list ===============================================
+// ==== panel1: the saved-situation start flag read by the panel =============
+
+// 1 from the choice of a saved situation until the simulation has started
+// from it (the full redraw also raises it while it draws the consent boxes).
+extern uint8_t StartZeZaznamu;
+// ==== end panel1 ============================================================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJizdnihoRadu();

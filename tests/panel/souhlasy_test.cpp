@@ -2,6 +2,7 @@
 // real second and sounds only when it comes on, the time-out of an unanswered
 // request and the erasing of an answered box.
 #include "panel/souhlasy.h"
+#include "timetable/stav.h"
 
 #include <gtest/gtest.h>
 
