@@ -14,8 +14,9 @@
 //
 // The override: a first program argument equal to the current month's
 // number, or to the service access code, accepts the timetable, the start
-// situations and the run schedule whatever their sums (a convenience for the
-// people who edit the data). The service access code is read from the file
+// situations and the run schedule whatever their sums. It is a convenience
+// for the people who edit those files, not a protection: anyone can give the
+// month's number. The service access code is read from the file
 // servis.txt of the program folder, four digits on its first line; without
 // that file only the month's number works. The code is never written
 // anywhere.
