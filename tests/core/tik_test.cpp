@@ -278,13 +278,13 @@ TEST_F(Tik, KrokyBeziPodleTimeru6ACeleSekundy) {
     PosledniAutosave = 650;
   };
   nastav();
-  Timer6Zapnuto = 0;
+  ZapniTimer6(false);
   CelaSekunda = 1;
   ProvedKrokSimulace();
   EXPECT_EQ(ZnackaGVD, 100);
   EXPECT_EQ(PosledniAutosave, 650);
 
-  Timer6Zapnuto = 1;
+  ZapniTimer6(true);
   CelaSekunda = 0;
   ProvedKrokSimulace();
   EXPECT_EQ(ZnackaGVD, 0);
@@ -319,13 +319,13 @@ TEST_F(Tik, ZnackaGVDPrekresliPoCtyrechDesetinach) {
 }
 
 TEST_F(Tik, PozadavekKonceZastaviTimerAHodiny) {
-  Timer6Zapnuto = 1;
+  ZapniTimer6(true);
   Tikni();
   const int32_t cas = SimulacniCas;
   PozadavekKonce = 1;
   plat::app::Sleep(500);
   ZpracujTik();
-  EXPECT_EQ(Timer6Zapnuto, 0);
+  EXPECT_FALSE(Timer6Zapnut());
   EXPECT_EQ(SimulacniCas, cas);
 }
 
