@@ -1,8 +1,30 @@
 #include "core/denik.h"
 
+#include <cstdint>
 #include <string>
 
+#include "core/cisla.h"
 #include "core/stav.h"
+#include "core/texty.h"
+#include "edition/profil.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "ui/kroky.h"
+
+namespace {
+
+constexpr int32_t kZadnyCas = 2147483647;
+
+const std::string kHvezdy(40, '*');
+
+std::string DveCislice(int n) { return FormatujCisloSNulami(n, 2); }
+
+// The version text without its "V. ": "V. 1.09" gives "1.09".
+std::string CisloVerze() { return OrizniMezery(Kopiruj(Profil().verze, 3, 255)); }
+
+void ZapisBezCasu(std::string_view text) { ZapisDoDeniku(text, 0); }
+
+}  // namespace
 
 void ZapisDoDeniku(std::string_view text, uint8_t sCasem) {
   if (!DenikOtevren) return;
@@ -13,3 +35,78 @@ void ZapisDoDeniku(std::string_view text, uint8_t sCasem) {
   SouborDeniku.WriteLine(radek);
   SouborDeniku.Flush();
 }
+
+std::string FormatujRadekCasu() {
+  const plat::WallTime t = plat::app::Now();
+  return "*       " + DveCislice(t.day) + "." + DveCislice(t.month) + "." + FormatujCisloSNulami(t.year, 4) + "," +
+         DveCislice(t.hour) + ":" + DveCislice(t.minute) + ":" + DveCislice(t.second) + " SEČ        *";
+}
+
+void ZahajDenik() {
+  // The platform keeps the screen saver off while its window is open, so
+  // there is nothing to switch off here.
+  ZpracujZpravy();
+
+  DenikOtevren = SouborDeniku.Open(AdresarDat + "denik.txt", plat::File::Mode::Rewrite) ? 1 : 0;
+  ZpracujZpravy();
+
+  ZapisBezCasu(kHvezdy);
+  ZapisBezCasu("*     START PROGRAMU" + DoplnZleva(Profil().nazevVDeniku, ' ', 7) + " obl." + KodOblasti + "     *");
+  ZapisBezCasu(FormatujRadekCasu());
+  ZapisBezCasu(kHvezdy);
+  ZapisBezCasu("Verze " + CisloVerze());
+
+  SplneniOtevreno =
+      SouborSplneni.Open(AdresarDat + "splng" + KodOblasti + ".txt", plat::File::Mode::Rewrite) ? 1 : 0;
+  NastaveniOtevreno =
+      SouborNastaveni.Open(AdresarDat + "Nast" + KodOblasti + ".txt", plat::File::Mode::Read) ? 1 : 0;
+
+  // The run's timers and markers. Those of the core are reset here; the
+  // expiry times of the panel (detail view, via-points, message line, popup
+  // list, turnout-failure mark), the random line event, the next possession
+  // event, the message count, the open element menu, the route request under
+  // way, the route-movement positions, the descrambler position, the train
+  // letter series, the start-situation flags and the blank timetable line
+  // are reset by their own subsystems' run resets as they are built.
+  PosledniAutosave = kZadnyCas;
+  PosledniSetina = 0;
+  NovaSetina = 0;
+}
+
+void UzavriDenik() {
+  ZapisBezCasu(kHvezdy);
+  ZapisBezCasu("*       KONEC PROGRAMU " + DoplnZleva(Profil().nazevVDeniku, ' ', 9) + "       *");
+  ZapisBezCasu(FormatujRadekCasu());
+  ZapisBezCasu(kHvezdy);
+  ZapisBezCasu(" ");
+  SouborDeniku.Close();
+  DenikOtevren = 0;
+  SouborSplneni.Close();
+  SplneniOtevreno = 0;
+}
+
+void SmazStareSoubory(std::string_view adresar, std::string_view maska, uint16_t dni) {
+  // File times are seconds of the epoch; the wall clock is local time. The
+  // local time is taken as if it were universal: the age is then off by the
+  // time zone at most, which does not matter against whole days.
+  const double ted = (plat::app::Now().dateTime - 25569.0) * 86400.0;
+  std::string verze;
+  for (char c : std::string_view(Profil().verze))
+    if (c >= '0' && c <= '9') verze.push_back(c);
+
+  // The listing never holds "." or ".." and shows a link as a file with its
+  // own time, so the purge never leaves the folder through a link: an old
+  // link is removed itself, never what it points to.
+  for (const plat::FolderEntry& e : plat::ListFolder(adresar, maska)) {
+    if (e.name == "." || e.name == "..") continue;
+    const double stariDni = (ted - e.modified) / 86400.0;
+    if (stariDni <= double(dni)) continue;
+    const std::string cesta = std::string(adresar) + e.name;
+    if (e.folder)
+      SmazStareSoubory(cesta + "\\", "*." + verze, 0);
+    else
+      plat::RemoveFile(cesta);
+  }
+}
+
+void SmazStareDeniky() { SmazStareSoubory(AdresarDat, "denik*.txt", 30); }

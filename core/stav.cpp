@@ -9,7 +9,7 @@ uint8_t DenikOtevren = 0;
 std::string CasText;
 int32_t PoziceSifry = 1;
 
-// ==== Clock, blink steps, pause and run flags ===============================
+// ==== Clock, blink steps, pause and run flags (declared with the tick) ======
 int32_t SimulacniCas = 650;
 uint8_t CelaSekunda = 0;
 uint8_t BlikPomaly = 0;
@@ -24,6 +24,64 @@ uint8_t StartMinuta = 0;
 uint8_t KrokStartovniHodiny = 1;
 uint16_t ZacatekZprav = 0;
 // ==== end of clock, blink steps, pause and run flags ========================
+
+// ==== Tick, simulated clock, data check and diary ==========================
+uint8_t CasHodiny = 0, CasMinuty = 0, CasSekundy = 0;
+int32_t PosledniSekunda = 0;
+uint16_t UplynuleMinuty = 0;
+uint8_t NovaSetina = 0, PosledniSetina = 0, PosledniDesetina = 0;
+int32_t CasBlikuPomaleho = 0, CasBlikuRychleho = 0;
+int32_t PosledniAutosave = 650;
+uint16_t AktualniRadekGVD = 0;
+uint8_t Timer6Zapnuto = 0;
+
+namespace {
+PevnePole<ShortString<16>, 1, 6> PuvodniSablony() {
+  PevnePole<ShortString<16>, 1, 6> s;
+  const char* nazvy[6] = {"GVD_.DAT", "TOPO.DAT", "TITL.JPG", "SITU.TXT", "HDKV.TXT", "SO960_.DAT"};
+  for (long i = 1; i <= 6; ++i) s[i] = nazvy[i - 1];
+  return s;
+}
+}  // namespace
+
+const PevnePole<ShortString<16>, 1, 6> SablonyDatovychSouboruKopie = PuvodniSablony();
+PevnePole<ShortString<16>, 1, 6> SablonyDatovychSouboru = SablonyDatovychSouboruKopie;
+PevnePole<int32_t, 1, 6> OcekavaneSoucty;
+std::string KodMesice;
+uint8_t KontrolaProbiha = 0;
+uint8_t PocetKontrolovanychSouboru = 0;
+
+plat::File SouborSplneni;
+uint8_t SplneniOtevreno = 0;
+plat::File SouborNastaveni;
+uint8_t NastaveniOtevreno = 0;
+
+namespace {
+void VynulujTikAKontrolu() {
+  SimulacniCas = 650;
+  CasHodiny = CasMinuty = CasSekundy = 0;
+  CasHHMM.clear();
+  PosledniSekunda = 0;
+  UplynuleMinuty = 0;
+  NovaSetina = CelaSekunda = PosledniSetina = PosledniDesetina = 0;
+  BlikPomaly = BlikRychly = FazeBlikani = 0;
+  CasBlikuPomaleho = CasBlikuRychleho = 0;
+  Pauza = 0;
+  PosledniAutosave = 650;
+  AktualniRadekGVD = 0;
+  Timer6Zapnuto = 0;
+  SablonyDatovychSouboru = SablonyDatovychSouboruKopie;
+  OcekavaneSoucty = {};
+  KodMesice.clear();
+  KontrolaProbiha = 0;
+  PocetKontrolovanychSouboru = 0;
+  SouborSplneni.Close();
+  SplneniOtevreno = 0;
+  SouborNastaveni.Close();
+  NastaveniOtevreno = 0;
+}
+}  // namespace
+// ==== end of tick, clock, data check and diary =============================
 
 
 // ==== Area records ==========================================================
@@ -120,5 +178,6 @@ void VynulujStavJadra() {
   StartHodina = StartMinuta = 0;
   KrokStartovniHodiny = 1;
   ZacatekZprav = 0;
+  VynulujTikAKontrolu();
   VynulujZaznamyOblasti();
 }

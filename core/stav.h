@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/nastaveni.h"
+#include "core/pole.h"
+#include "core/retezec.h"
 #include "platform/files.h"
 
 // --- Settings, random generator, area code and data folder ---
@@ -29,26 +31,11 @@ extern std::string CasText;
 // Position of the line descrambler (1..19): set to 1 before every pass over a
 // file with scrambled lines, carried from one scrambled line to the next.
 extern int32_t PoziceSifry;
-// ==== Clock, blink steps, pause and run flags ===============================
-// The simulated clock in tenths of a second (600 a minute, 650 when a run
-// starts); every expiry time of the panel is a value of it, so expiries
-// freeze while it stands.
-extern int32_t SimulacniCas;
-// 1 during the ticks on which the clock stands on a whole second.
-extern uint8_t CelaSekunda;
-// 1 on the tick of a slow (0.54 s) or fast (0.27 s) blink step of PC time;
-// the slow step also toggles FazeBlikani (0/1).
-extern uint8_t BlikPomaly;
-extern uint8_t BlikRychly;
-extern uint8_t FazeBlikani;
-// 1 while the simulation is paused: the clock does not advance.
-extern uint8_t Pauza;
+// ==== Run flags and start time ==============================================
 // The stop request of the program's end.
 extern uint8_t PozadavekKonce;
 // Drawing style of the area: 1, or 0 in the areas "00", "01" and "04".
 extern uint8_t StylKresleni;
-// The simulated time of day as HHMM.
-extern std::string CasHHMM;
 // Start time of the settings panel (its start-hour and start-minute controls)
 // and the step of the start-hour control, which the area sets to 1 or 2.
 extern uint8_t StartHodina;
@@ -56,7 +43,64 @@ extern uint8_t StartMinuta;
 extern uint8_t KrokStartovniHodiny;
 // Where the message log begins: half the layout width (400 or 480).
 extern uint16_t ZacatekZprav;
-// ==== end of clock, blink steps, pause and run flags ========================
+// ==== end of run flags and start time =======================================
+// ==== Tick, simulated clock, data check and diary ==========================
+
+// The simulated clock in tenths of a second (600 a minute); only PosunCas
+// advances it. The time of day is counted from it second by second, not
+// derived from it.
+extern int32_t SimulacniCas;
+extern uint8_t CasHodiny, CasMinuty, CasSekundy;
+// The time of day as four digits hhmm, read by the timetable logic.
+extern std::string CasHHMM;
+// SimulacniCas at which the last second was counted.
+extern int32_t PosledniSekunda;
+// Simulated minutes since the run began; settings byte 29 is its high part.
+extern uint16_t UplynuleMinuty;
+// NovaSetina: the last PosunCas saw a new real centisecond (gates the step
+// list); CelaSekunda: the last advance ended on a whole second (gates the
+// whole-second steps). The last real centisecond 0..99 and tenth 0..9 seen.
+extern uint8_t NovaSetina, CelaSekunda, PosledniSetina, PosledniDesetina;
+// Blink ticks: 1 on the tick on which 0.54 s (slow) or 0.27 s (fast) of wall
+// time have passed since the last blink of that kind; the blink phase turns
+// with every slow blink. Their wall times are centiseconds within the minute.
+extern uint8_t BlikPomaly, BlikRychly, FazeBlikani;
+extern int32_t CasBlikuPomaleho, CasBlikuRychleho;
+// The simulation is paused: the clock stands, the ticks go on.
+extern uint8_t Pauza;
+// SimulacniCas of the last periodic save.
+extern int32_t PosledniAutosave;
+// Record of the first timetable line at or after the current time.
+extern uint16_t AktualniRadekGVD;
+// Whether the tick timer runs, as long as the main form does not answer
+// Timer6Zapnut itself (core/tik.h).
+extern uint8_t Timer6Zapnuto;
+
+// The six data files of the check, with the area code inserted before the
+// dot once the check has run: timetable, topology, title picture, start
+// situations, run schedule, wide screen layout.
+extern PevnePole<ShortString<16>, 1, 6> SablonyDatovychSouboru;
+// The six templates as they are before any code is inserted (the report
+// inserts each area's code into a fresh copy).
+extern const PevnePole<ShortString<16>, 1, 6> SablonyDatovychSouboruKopie;
+// Their expected sums from sysvars.txt, 0 when not given.
+extern PevnePole<int32_t, 1, 6> OcekavaneSoucty;
+// The current month's number as text, without a leading zero.
+extern std::string KodMesice;
+// 1 while the check runs; a press of the space bar clears it, which shortens
+// the check's scaled pauses.
+extern uint8_t KontrolaProbiha;
+// How many data files the check covers (3, 4 or 5), set with the area's
+// constants.
+extern uint8_t PocetKontrolovanychSouboru;
+
+// The fulfilment log and the settings file opened for the area load, each
+// with its open flag beside the diary's.
+extern plat::File SouborSplneni;
+extern uint8_t SplneniOtevreno;
+extern plat::File SouborNastaveni;
+extern uint8_t NastaveniOtevreno;
+// ==== end of tick, clock, data check and diary =============================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJadra();

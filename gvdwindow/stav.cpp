@@ -1,3 +1,5 @@
 #include "gvdwindow/stav.h"
 
-void VynulujStavOknaGVD() {}
+int32_t ZnackaGVD = 0;
+
+void VynulujStavOknaGVD() { ZnackaGVD = 0; }

@@ -29,3 +29,15 @@ void PrejezdAFrontaStanice(long) {}
 void ZrusPriznakPrejezdu(long) {}
 
 char RychlostCestyMs(std::string_view, int) { return 0; }
+// Steps of the interlocking not yet built: they do nothing.
+#include "interlocking/kroky.h"
+
+void FrontyStanicTik() {}
+void SouhlasyTik() {}
+void VylukaTik() {}
+void PrejezdyTikCesty() {}
+void PrejezdyTikPrvky() {}
+void PrejezdyTikVlaky() {}
+void AktualizujNavestidla() {}
+void UklidOpusteneVlaky() {}
+void AutomatikaTik() {}

@@ -1,7 +1,5 @@
-// Empty until the click dispatcher and hit tests bring the real ones.
+// Empty until the click dispatcher and hit tests bring the real one.
 #include "ui/mys.h"
-
-void ZpracujZpravy() {}
 
 void NastavPoziciMysi(int x, int y) {
   (void)x;

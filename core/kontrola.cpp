@@ -1,0 +1,305 @@
+#include "core/kontrola.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/cisla.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "core/zivot.h"
+#include "edition/profil.h"
+#include "panel/kresleni.h"
+#include "panel/kroky.h"
+#include "panel/sluzby.h"
+#include "panel/stav.h"
+#include "platform/app.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "ui/kroky.h"
+
+namespace {
+
+constexpr long kDelkaRadkuGVD = 145;
+const plat::Rgb kModraKontroly = plat::RgbOf(0, 32, 96);
+
+bool JeZnakKodu(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
+
+bool JeCislice(char c) { return c >= '0' && c <= '9'; }
+
+// The service access code from its file, "" when there is none (a code that
+// is not four digits counts as none).
+std::string ServisniKod() {
+  plat::File f;
+  if (!f.Open(kSouborServisnihoKodu, plat::File::Mode::Read)) return "";
+  std::string radek;
+  if (!f.ReadLine(radek)) return "";
+  radek = OrizniMezery(radek);
+  if (radek.size() != 4) return "";
+  for (char c : radek)
+    if (!JeCislice(c)) return "";
+  return radek;
+}
+
+// Whether the first program argument asks to accept the files that may be
+// edited: the month's number or the service access code.
+bool PlatiVyjimka() {
+  const auto& argumenty = plat::app::Arguments();
+  if (argumenty.size() < 2) return false;
+  const std::string& prvni = argumenty[1];
+  if (!KodMesice.empty() && prvni == KodMesice) return true;
+  const std::string kod = ServisniKod();
+  return !kod.empty() && prvni == kod;
+}
+
+// Reads the expected sums of the current area from sysvars.txt.
+void NactiOcekavaneSoucty() {
+  OcekavaneSoucty = {};
+  if (!ExistujeSoubor("sysvars.txt")) return;
+  plat::File f;
+  if (!f.Open("sysvars.txt", plat::File::Mode::Read)) return;
+  std::string radek;
+  while (f.ReadLine(radek)) {
+    if (radek.size() <= 50) continue;
+    if (DekodujKodOblasti(radek) != KodOblasti) continue;
+    const std::string zbytek = radek.substr(0, radek.size() - 4);
+    if (SpocitejSoucetRadku(zbytek) != radek.substr(radek.size() - 4)) continue;
+    const std::string pole = zbytek.substr(4);
+    for (long i = 1; i <= 6; ++i) OcekavaneSoucty[i] = CtiCislo(Kopiruj(pole, (i - 1) * 8 + 1, 8));
+  }
+}
+
+void Napis(int x, int y, int barva, std::string_view text, int velikost = 8) {
+  Text(x, y, barva, text, "Fixedsys", 0, velikost);
+}
+
+void SmazRadekTextu() { ObdelnikRGB(100, 538, SirkaRozlozeni - 3, 579, kModraKontroly); }
+
+}  // namespace
+
+std::string VlozKodDoSablony(std::string_view sablona, std::string_view kod) {
+  std::string s(sablona);
+  Vloz(kod, s, Pozice(".", s));
+  return s;
+}
+
+std::string ZakodujKodOblasti(std::string_view kod) {
+  std::string out;
+  for (size_t i = 0; i < 2 && i < kod.size(); ++i)
+    out += FormatujCisloSNulami((unsigned char)kod[i] - kPosunKoduOblasti, 2);
+  return out;
+}
+
+std::string DekodujKodOblasti(std::string_view radek) {
+  if (radek.size() < 4) return "";
+  std::string kod;
+  for (size_t i = 0; i < 4; i += 2) {
+    if (!JeCislice(radek[i]) || !JeCislice(radek[i + 1])) return "";
+    const int znak = (radek[i] - '0') * 10 + (radek[i + 1] - '0') + kPosunKoduOblasti;
+    if (!JeZnakKodu(char(znak))) return "";
+    kod.push_back(char(znak));
+  }
+  return kod;
+}
+
+int32_t SpocitejSoucetSouboru(std::string_view cesta) {
+  if (!plat::Exists(cesta)) return 0;
+  plat::File f;
+  if (!f.Open(cesta, plat::File::Mode::Read)) return 0;
+  uint32_t soucet = 0;
+  uint8_t blok[1024];
+  for (size_t n; (n = f.ReadSome(blok, sizeof blok)) > 0;)
+    for (size_t i = 0; i < n; ++i) soucet += blok[i] & 0x7F;
+  return int32_t(soucet / 2);
+}
+
+std::string SpocitejSoucetRadku(std::string_view text) {
+  uint32_t soucet = 0;
+  for (char c : text) soucet += (unsigned char)c;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04X", soucet);
+  return buf;
+}
+
+std::string SestavRadekSysvars(std::string_view kod, std::string* chyba) {
+  if (kod.size() != 2 || !JeZnakKodu(kod[0]) || !JeZnakKodu(kod[1])) {
+    if (chyba) *chyba = "the area code must be two characters 0-9 or A-Z";
+    return "";
+  }
+  std::string radek = ZakodujKodOblasti(kod);
+  for (long i = 1; i <= 6; ++i) {
+    const std::string nazev = VlozKodDoSablony(SablonyDatovychSouboruKopie[i].view(), kod);
+    const int32_t soucet = SpocitejSoucetSouboru("DATA__" + std::string(kod) + "\\" + nazev);
+    if (soucet > 99999999) {
+      if (chyba) *chyba = "the sum of " + nazev + " does not fit eight digits";
+      return "";
+    }
+    radek += FormatujCisloSNulami(soucet, 8);
+  }
+  return radek + SpocitejSoucetRadku(radek);
+}
+
+uint8_t ZkontrolujSoubor(int i) {
+  const std::string cesta = AdresarDat + SablonyDatovychSouboru[i].str();
+  uint8_t vysledek = 0;
+  bool otevren = false;
+  {
+    plat::File f;
+    otevren = f.Open(cesta, plat::File::Mode::Read);
+  }
+  if (otevren) vysledek = SpocitejSoucetSouboru(cesta) == OcekavaneSoucty[i] ? 1 : 0;
+  // The override accepts the files that may be edited. A timetable that
+  // cannot be opened is not accepted: nothing after the check could run
+  // without it. The start situations and the run schedule are optional to
+  // their readers and pass as they are.
+  if ((i == 1 || i == 4 || i == 5) && PlatiVyjimka()) {
+    if (i == 1) {
+      if (otevren) {
+        DoplnRadkyGVD();
+        vysledek = 1;
+      }
+    } else {
+      vysledek = 1;
+    }
+  }
+  return vysledek;
+}
+
+void DoplnRadkyGVD() {
+  const std::string soubor = AdresarDat + "GVD_" + KodOblasti + ".DAT";
+  const std::string docasny = AdresarDat + "GVD_" + KodOblasti + ".tmp";
+
+  std::vector<std::string> radky;
+  bool kratky = false;
+  {
+    plat::File f;
+    if (!f.Open(soubor, plat::File::Mode::Read)) return;
+    std::string radek;
+    while (f.ReadLine(radek)) {
+      if (long(radek.size()) < kDelkaRadkuGVD) kratky = true;
+      radky.push_back(radek);
+    }
+    if (!f.Eof()) return;  // a read error: leave the file alone
+  }
+  if (!kratky) return;
+
+  for (std::string& radek : radky) {
+    if (long(radek.size()) >= kDelkaRadkuGVD) continue;
+    if (radek.empty()) {
+      radek.assign(kDelkaRadkuGVD, ' ');
+      continue;
+    }
+    // Blanks go in front of the last character, which ends in column 145.
+    radek.insert(radek.size() - 1, size_t(kDelkaRadkuGVD) - radek.size(), ' ');
+  }
+
+  // The new timetable is written whole beside the old one and only then
+  // takes its place; on any failure the original stays untouched.
+  bool ok = false;
+  {
+    plat::File f;
+    if (f.Open(docasny, plat::File::Mode::Rewrite)) {
+      ok = true;
+      for (const std::string& radek : radky) ok = ok && f.WriteLine(radek);
+      ok = ok && f.Flush();
+    }
+  }
+  if (ok) ok = plat::RenameFile(docasny, soubor);
+  if (!ok) plat::RemoveFile(docasny);
+}
+
+void ZkontrolujDatoveSoubory(uint8_t& ok) {
+  if (!KodOblasti.empty()) {
+    plat::File f;
+    if (f.Open("moblast.txt", plat::File::Mode::Rewrite)) f.WriteLine(KodOblasti);
+  }
+  NactiOcekavaneSoucty();
+
+  const int x = SirkaRozlozeni > 800 ? 80 : 0;
+  CtiHodinyPC();
+  ok = 1;
+  KontrolaProbiha = 1;
+
+  // The templates get the code of this area; they are built afresh from the
+  // originals, so a repeated start-up does not insert the code twice.
+  for (long i = 1; i <= 6; ++i)
+    SablonyDatovychSouboru[i] = VlozKodDoSablony(SablonyDatovychSouboruKopie[i].view(), KodOblasti);
+
+  Obdelnik(2, 2, SirkaRozlozeni - 3, 597, 0);
+  Cekej(3 * KontrolaProbiha);
+  ObdelnikRGB(2, 2, SirkaRozlozeni - 3, 597, kModraKontroly);
+  KodMesice = PrevedCisloNaText(CasPC.mesic);
+  Napis(220 + x, 540, 3, "KONTROLA DATOVÉHO SOUBORU PROGRAMU " + std::string(Profil().titulek) + "...", 12);
+  Napis(20 + x, 580, 3, Profil().verze, 12);
+  Cekej(8 * KontrolaProbiha);
+  SmazRadekTextu();
+
+  // Without its title picture the area loses the menu commands that come
+  // with it; the program goes on.
+  ok = ZkontrolujSoubor(3);
+  if (!ok) SmazDynamickePolozky();
+
+  Napis(300 + x, 525, 3, "KONTROLA DATOVÝCH SOUBORŮ");
+  Cekej(4);
+  ok = 1;
+
+  for (int i = 1; i <= 6; ++i) {
+    if (i == 3) continue;
+    if ((i == 4 || i == 5) && i > PocetKontrolovanychSouboru) continue;
+    if (i <= 5) Napis(300 + x, 550, 15, SablonyDatovychSouboru[i].view());
+    Cekej(2 * KontrolaProbiha);
+    if (!ZkontrolujSoubor(i)) {
+      if (i == 6) {
+        RozlozeniPovoleno = 0;  // the wide layout is not used
+      } else {
+        Napis(420 + x, 550, 14, "CHYBA !");
+        ok = 0;
+        Cekej(40);
+      }
+    } else {
+      if (i <= 5) Napis(420 + x, 550, 15, "V POŘÁDKU");
+      Cekej(6 * KontrolaProbiha);
+    }
+    SmazRadekTextu();
+    ZpracujZpravy();
+  }
+
+  if (!ok) {
+    Napis(310 + x, 570, 12, "PROGRAM NELZE SPUSTIT");
+    Cekej(20);
+    ZpracujZpravy();
+    Cekej(12);
+    PozadavekKonce = 1;
+    PozadavekUkonceni = 1;
+    plat::display::RestoreDesktop();
+    // A failed check is a failure end: the status says so.
+    if (!plat::app::Terminated()) plat::app::Terminate(1);
+  }
+  KontrolaProbiha = 0;
+}
+
+void ZapisKontroluDat() {
+  plat::File zprava;
+  zprava.Open("gkdat.txt", plat::File::Mode::Rewrite);
+  plat::File sysvars;
+  if (ExistujeSoubor("sysvars.txt") && sysvars.Open("sysvars.txt", plat::File::Mode::Read)) {
+    std::string radek;
+    while (sysvars.ReadLine(radek)) {
+      if (radek.size() <= 50) continue;
+      // A code outside 0-9 and A-Z never names a folder.
+      const std::string kod = DekodujKodOblasti(radek);
+      if (kod.empty()) continue;
+      const std::string pole = radek.substr(4);
+      for (long i = 1; i <= 6; ++i) {
+        const std::string cesta =
+            "DATA__" + kod + "\\" + VlozKodDoSablony(SablonyDatovychSouboruKopie[i].view(), kod);
+        const bool sedi = SpocitejSoucetSouboru(cesta) == CtiCislo(Kopiruj(pole, (i - 1) * 8 + 1, 8));
+        zprava.WriteLine(cesta + (sedi ? " OK" : " ############"));
+      }
+      zprava.WriteLine(std::string(32, '-'));
+    }
+  }
+  sysvars.Close();
+  zprava.Close();
+}

@@ -1,0 +1,63 @@
+// The data-file check: before an area is loaded, the start-up checks that
+// the area's main data files are present and are the expected ones. Each
+// file's expected sum is kept per area in sysvars.txt of the program folder;
+// a required file that fails ends the program. This is an integrity check
+// against damaged or mixed-up data, not a protection.
+//
+// sysvars.txt: one line per area, used when longer than 50 characters:
+//   characters 1-4    the two characters of the area code, each as two
+//                     decimal digits of its code minus kPosunKoduOblasti;
+//   5-12 ... 45-52    the expected sums of the six files, eight digits each;
+//   last 4            the line guard: the sum of the codes of all characters
+//                     before it, four hexadecimal digits.
+// tools/sysvars writes these lines.
+//
+// The override: a first program argument equal to the current month's
+// number, or to the service access code, accepts the timetable, the start
+// situations and the run schedule whatever their sums. It is a convenience
+// for the people who edit those files, not a protection: anyone can give the
+// month's number. The service access code is read from the file
+// servis.txt of the program folder, four digits on its first line; without
+// that file only the month's number works. The code is never written
+// anywhere.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int kPosunKoduOblasti = 40;
+// The file holding the service access code.
+constexpr const char* kSouborServisnihoKodu = "servis.txt";
+
+// The whole check with its start screen; ok := 1 when every required file
+// passed. A failure ends the program with a non-zero status.
+void ZkontrolujDatoveSoubory(uint8_t& ok);
+// 1 when the data file i (1..6) opens and its sum is the expected one, or
+// the override applies; else 0.
+uint8_t ZkontrolujSoubor(int i);
+// The sum of the file's bytes, each masked to 7 bits, halved; 0 when the
+// file does not exist.
+int32_t SpocitejSoucetSouboru(std::string_view cesta);
+// The sum of the text's character codes as at least four uppercase
+// hexadecimal digits.
+std::string SpocitejSoucetRadku(std::string_view text);
+// Makes every line of the timetable 145 characters long, the last character
+// moved to column 145. The file is replaced only once the whole new one is
+// written; on any failure the original stays as it was.
+void DoplnRadkyGVD();
+// Writes the report gkdat.txt: for each area line of sysvars.txt which of
+// its files match their sums.
+void ZapisKontroluDat();
+
+// The line of sysvars.txt that the area's data files in the program folder
+// pass with: their sums and the guard. "" with a reason when the code is not
+// two characters 0-9 or A-Z or a sum does not fit its eight digits.
+std::string SestavRadekSysvars(std::string_view kod, std::string* chyba = nullptr);
+
+// The template with the area code inserted before its '.'.
+std::string VlozKodDoSablony(std::string_view sablona, std::string_view kod);
+// The first four characters of a sysvars.txt line for the area code, and
+// back; decoding gives "" unless both characters are 0-9 or A-Z.
+std::string ZakodujKodOblasti(std::string_view kod);
+std::string DekodujKodOblasti(std::string_view radek);

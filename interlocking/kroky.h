@@ -1,0 +1,12 @@
+// Steps of the interlocking in the step list of the tick.
+#pragma once
+
+void FrontyStanicTik();
+void SouhlasyTik();
+void VylukaTik();
+void PrejezdyTikCesty();
+void PrejezdyTikPrvky();
+void PrejezdyTikVlaky();
+void AktualizujNavestidla();
+void UklidOpusteneVlaky();
+void AutomatikaTik();

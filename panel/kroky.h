@@ -1,0 +1,31 @@
+// Procedures of the panel display that the tick and the core call: the
+// panel's steps of the step list and the redraws the clock asks for.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "panel/hlaseni.h"
+#include "panel/pauza.h"
+#include "panel/prejezdy.h"
+#include "panel/prekresleni.h"
+#include "panel/prestaveni.h"
+#include "panel/seznam.h"
+#include "panel/souhlasy.h"
+
+// Steps of the step list whose drawing is not built yet.
+void BlikejDetailemPrejezdu();
+void VyprsDetail();
+void VyprsZnackuPoruchy();
+// Removes from the board the trains no longer in the area (and the one of
+// that number, unless the number is empty).
+void ProcistiTabuli(std::string_view cisloVlaku);
+
+// Focus check of the main window on every tick.
+void ObnovPoNavratu();
+// The sky colour from the PC date and the simulated time of day.
+void NastavBarvuOblohy();
+// The score counters of the header.
+void KresliSkore();
+// Withdraws the element-menu commands that need the title picture.
+void SmazDynamickePolozky();

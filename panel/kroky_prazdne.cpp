@@ -1,0 +1,11 @@
+// Procedures of the panel not yet built: they do nothing.
+#include "panel/kroky.h"
+
+void BlikejDetailemPrejezdu() {}
+void VyprsDetail() {}
+void VyprsZnackuPoruchy() {}
+void ProcistiTabuli(std::string_view) {}
+void ObnovPoNavratu() {}
+void NastavBarvuOblohy() {}
+void KresliSkore() {}
+void SmazDynamickePolozky() {}

@@ -1,0 +1,177 @@
+// The diary: its banners and event lines byte for byte, the files a start
+// prepares, and the purge of old diaries.
+#include "core/denik.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../docasny_adresar.h"
+#include "core/stav.h"
+#include "platform/app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Obsah(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class Denik : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::app::InitForTests();
+    VynulujStavJadra();
+    KodOblasti = "05";
+    AdresarDat = "DATA__05\\";
+    fs::create_directories("DATA__05");
+  }
+  void TearDown() override { VynulujStavJadra(); }
+
+  // The time line as the wall clock reads now.
+  static std::string RadekCasu() {
+    const plat::WallTime t = plat::app::Now();
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "*       %02d.%02d.%04d,%02d:%02d:%02d SE\xC8        *", t.day, t.month, t.year,
+                  t.hour, t.minute, t.second);
+    return buf;
+  }
+
+  DocasnyAdresar adresar_;
+};
+
+TEST_F(Denik, BanneryAUdalostiPoBajtech) {
+  ZahajDenik();
+  ASSERT_EQ(DenikOtevren, 1);
+  const std::string zacatek = RadekCasu();
+  CasText = "12:34:56";
+  ZapisDoDeniku("ZMENA SMERU U VL.  501. (-25 b.)");
+  ZapisDoDeniku("Chyba sítě 10054", 0);
+  plat::app::Sleep(2000);
+  const std::string konec = RadekCasu();
+  UzavriDenik();
+  EXPECT_EQ(DenikOtevren, 0);
+  ZapisDoDeniku("po zavření");
+
+  const std::string hvezdy(40, '*');
+  const std::string ocekavany = hvezdy + "\r\n" +
+                                "*     START PROGRAMU Dorvik obl.05     *\r\n" + zacatek + "\r\n" + hvezdy + "\r\n" +
+                                "Verze 1.09\r\n"
+                                "12:34:56>ZMENA SMERU U VL.  501. (-25 b.)\r\n"
+                                "Chyba s\xEDt\xEC 10054\r\n" +
+                                hvezdy + "\r\n" + "*       KONEC PROGRAMU    Dorvik       *\r\n" + konec + "\r\n" +
+                                hvezdy + "\r\n" + " \r\n";
+  EXPECT_EQ(Obsah("DATA__05/denik.txt"), ocekavany);
+  // Every banner line is 40 characters.
+  EXPECT_EQ(std::string("*     START PROGRAMU Dorvik obl.05     *").size(), 40u);
+  EXPECT_EQ(std::string("*       KONEC PROGRAMU    Dorvik       *").size(), 40u);
+  EXPECT_EQ(zacatek.size(), 40u);
+  EXPECT_EQ(FormatujRadekCasu(), konec);
+}
+
+TEST_F(Denik, RadkyUdalostiNejvyse100Znaku) {
+  ZahajDenik();
+  CasText = "08:00:01";
+  std::string dlouhy;
+  for (int i = 0; i < 120; ++i) dlouhy.push_back(char('A' + i % 26));
+  ZapisDoDeniku(dlouhy, 0);
+  ZapisDoDeniku(dlouhy, 1);
+  UzavriDenik();
+  std::istringstream radky(Obsah("DATA__05/denik.txt"));
+  std::string r, bez, s;
+  for (int i = 0; i < 6 && std::getline(radky, r); ++i) bez = r;
+  std::getline(radky, s);
+  EXPECT_EQ(bez, dlouhy.substr(0, 100) + "\r");
+  EXPECT_EQ(s, "08:00:01>" + dlouhy.substr(0, 91) + "\r");
+}
+
+TEST_F(Denik, ZahajeniPripraviSouboryBehuACasovace) {
+  adresar_.Zapis("DATA__05/Nast05.txt", "ry=2\r\n");
+  adresar_.Zapis("DATA__05/splng05.txt", "stary obsah");
+  PosledniAutosave = 650;
+  NovaSetina = PosledniSetina = 7;
+  ZahajDenik();
+  EXPECT_EQ(SplneniOtevreno, 1);
+  EXPECT_EQ(Obsah("DATA__05/splng05.txt"), "");
+  EXPECT_EQ(NastaveniOtevreno, 1);
+  std::string radek;
+  EXPECT_TRUE(SouborNastaveni.ReadLine(radek));
+  EXPECT_EQ(radek, "ry=2");
+  EXPECT_EQ(PosledniAutosave, INT_MAX);
+  EXPECT_EQ(NovaSetina, 0);
+  EXPECT_EQ(PosledniSetina, 0);
+  UzavriDenik();
+  EXPECT_EQ(SplneniOtevreno, 0);
+
+  // No settings file: its flag says so.
+  fs::remove("DATA__05/Nast05.txt");
+  ZahajDenik();
+  EXPECT_EQ(NastaveniOtevreno, 0);
+}
+
+TEST_F(Denik, BezSlozkyDatSeRadkyTiseVynechaji) {
+  AdresarDat = "DATA__XX\\";
+  ZahajDenik();
+  EXPECT_EQ(DenikOtevren, 0);
+  EXPECT_EQ(SplneniOtevreno, 0);
+  ZapisDoDeniku("nic");
+  UzavriDenik();
+  EXPECT_FALSE(fs::exists("DATA__XX"));
+}
+
+// Sets an entry's own time (a link's, not its target's) to the given number
+// of days before the wall clock, in the purge's reckoning.
+void Zestarni(const fs::path& p, double dni) {
+  const double ted = (plat::app::Now().dateTime - 25569.0) * 86400.0;
+  const double t = ted - dni * 86400.0;
+  timespec casy[2];
+  casy[0].tv_sec = casy[1].tv_sec = time_t(t);
+  casy[0].tv_nsec = casy[1].tv_nsec = 0;
+  ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), casy, AT_SYMLINK_NOFOLLOW), 0) << p;
+}
+
+TEST_F(Denik, MazaniStarychDeniku) {
+  adresar_.Zapis("DATA__05/denik_31.txt");
+  adresar_.Zapis("DATA__05/denik_29.txt");
+  adresar_.Zapis("DATA__05/jiny_31.txt");
+  adresar_.Zapis("DATA__05/denik.txt");
+  adresar_.Zapis("DATA__05/denik_slozka.txt/a.109");
+  adresar_.Zapis("DATA__05/denik_slozka.txt/a.txt");
+  adresar_.Zapis("venku/b.109");
+  fs::create_directory_symlink(fs::absolute("venku"), "DATA__05/denik_odkaz.txt");
+  Zestarni("DATA__05/denik_31.txt", 31);
+  Zestarni("DATA__05/denik_29.txt", 29);
+  Zestarni("DATA__05/jiny_31.txt", 31);
+  Zestarni("DATA__05/denik_slozka.txt/a.109", 0.01);
+  Zestarni("DATA__05/denik_slozka.txt/a.txt", 40);
+  Zestarni("DATA__05/denik_slozka.txt", 31);
+  Zestarni("venku/b.109", 40);
+  Zestarni("venku", 40);
+  Zestarni("DATA__05/denik_odkaz.txt", 31);
+
+  SmazStareDeniky();
+
+  EXPECT_FALSE(fs::exists("DATA__05/denik_31.txt"));
+  EXPECT_TRUE(fs::exists("DATA__05/denik_29.txt"));
+  EXPECT_TRUE(fs::exists("DATA__05/jiny_31.txt"));
+  EXPECT_TRUE(fs::exists("DATA__05/denik.txt"));
+  // An old folder loses this version's saved situations, nothing else.
+  EXPECT_TRUE(fs::exists("DATA__05/denik_slozka.txt/a.txt"));
+  EXPECT_FALSE(fs::exists("DATA__05/denik_slozka.txt/a.109"));
+  // The old link goes; what it points to is never entered.
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status("DATA__05/denik_odkaz.txt")));
+  EXPECT_TRUE(fs::exists("venku/b.109"));
+}
+
+}  // namespace

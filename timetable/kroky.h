@@ -1,0 +1,19 @@
+// Procedures of the timetable and situations that the tick and the clock
+// call.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Steps of the step list.
+void VypustVlakyDleGVD();
+void OhlasZpozdeni();
+void VyvolejNahodnouUdalost();
+void ZpracujHDKV();
+
+// Saves the whole simulation state: mode 0 into a slot, mode 1 into the
+// autosave of the current minute.
+void UlozZaznam(uint8_t rezim);
+// Record number of the first timed timetable line at or after the time
+// (hours in characters 1-2, minutes in 4-5); 0 when none.
+uint16_t NajdiPrvniRadekOdCasu(std::string_view cas);

@@ -1,0 +1,6 @@
+// Steps of the operator input not yet built: they do nothing.
+#include "ui/kroky.h"
+
+void PrehrajUlozeneCesty() {}
+void ZpracujPohybMysi() {}
+void OpakujVolbuNavestidla() {}
