@@ -23,6 +23,7 @@ uint8_t StartHodina = 0;
 uint8_t StartMinuta = 0;
 uint8_t KrokStartovniHodiny = 1;
 uint16_t ZacatekZprav = 0;
+int32_t LevyOkrajHlavicky = 400;  // panel4
 // ==== end of clock, blink steps, pause and run flags ========================
 
 // ==== Tick, simulated clock, data check and diary ==========================
@@ -178,6 +179,7 @@ void VynulujStavJadra() {
   StartHodina = StartMinuta = 0;
   KrokStartovniHodiny = 1;
   ZacatekZprav = 0;
+  LevyOkrajHlavicky = 400;  // panel4
   VynulujTikAKontrolu();
   VynulujZaznamyOblasti();
 }

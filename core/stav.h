@@ -43,6 +43,9 @@ extern uint8_t StartMinuta;
 extern uint8_t KrokStartovniHodiny;
 // Where the message log begins: half the layout width (400 or 480).
 extern uint16_t ZacatekZprav;
+// The left edge of the header's tabbed pages: 400 in the 800 layout, 427 in
+// the 960 layout (panel4).
+extern int32_t LevyOkrajHlavicky;
 // ==== end of run flags and start time =======================================
 // ==== Tick, simulated clock, data check and diary ==========================
 

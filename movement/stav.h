@@ -10,6 +10,12 @@
 // auxiliary-post logic sets it. Saved with the situation.
 extern PevnePole<uint16_t, 1, 3> DelkyUG;
 // ==== end panel1 ============================================================
+// ==== panel4: the score shown in the header ================================
+// The score achieved and the largest score reachable so far; saved with the
+// situation.
+extern int32_t Skore;
+extern int32_t SkoreMax;
+// ==== end panel4 ============================================================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPohybu();

@@ -12,6 +12,7 @@
 #include "panel/prestaveni.h"
 #include "panel/seznam.h"
 #include "panel/souhlasy.h"
+#include "panel/ukazatele.h"
 
 // Steps of the step list whose drawing is not built yet.
 void BlikejDetailemPrejezdu();
@@ -25,7 +26,5 @@ void ProcistiTabuli(std::string_view cisloVlaku);
 void ObnovPoNavratu();
 // The sky colour from the PC date and the simulated time of day.
 void NastavBarvuOblohy();
-// The score counters of the header.
-void KresliSkore();
 // Withdraws the element-menu commands that need the title picture.
 void SmazDynamickePolozky();

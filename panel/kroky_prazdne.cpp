@@ -7,5 +7,4 @@ void VyprsZnackuPoruchy() {}
 void ProcistiTabuli(std::string_view) {}
 void ObnovPoNavratu() {}
 void NastavBarvuOblohy() {}
-void KresliSkore() {}
 void SmazDynamickePolozky() {}

@@ -17,3 +17,6 @@ void UlozZaznam(uint8_t rezim);
 // Record number of the first timed timetable line at or after the time
 // (hours in characters 1-2, minutes in 4-5); 0 when none.
 uint16_t NajdiPrvniRadekOdCasu(std::string_view cas);
+// Whether track piece `dil` lies on the legs its turnouts are set to: its
+// first turnout link is not 0 and each non-zero link of the two is met.
+bool TestujVazbyVyhybky(long dil);

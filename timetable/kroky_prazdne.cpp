@@ -7,3 +7,4 @@ void VyvolejNahodnouUdalost() {}
 void ZpracujHDKV() {}
 void UlozZaznam(uint8_t) {}
 uint16_t NajdiPrvniRadekOdCasu(std::string_view) { return 0; }
+bool TestujVazbyVyhybky(long) { return false; }

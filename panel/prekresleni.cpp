@@ -1,0 +1,162 @@
+#include "panel/prekresleni.h"
+
+#include <string>
+
+#include "core/pristup.h"
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "panel/hlavicka.h"
+#include "panel/kresleni.h"
+#include "panel/kroky.h"
+#include "panel/navestidla.h"
+#include "panel/okna_vlaku.h"
+#include "panel/prejezdy.h"
+#include "panel/prvky.h"
+#include "panel/souhlasy.h"
+#include "panel/stanicni_znacky.h"
+#include "panel/stav.h"
+#include "panel/stavedla.h"
+#include "panel/tratove_koleje.h"
+#include "panel/ukazatele.h"
+#include "panel/zasobnik.h"
+#include "panel/znacky.h"
+#include "panel/zpravy.h"
+#include "platform/app.h"
+#include "timetable/kroky.h"
+#include "timetable/stav.h"
+#include "ui/mys.h"
+
+namespace {
+
+constexpr int kPozadiZprav = 4;  // the message log's background
+
+// Clears the panel. The message log keeps its lines: they exist only on the
+// canvas, and a log wiped under a count of lines in use would take the next
+// message below empty lines. A log whose background is gone (or an empty
+// one) is cleared with the rest.
+void SmazPanel() {
+  const int sirka = int(SirkaKresleni);
+  const int x0 = int(ZacatekZprav);
+  const bool logPlati = PocetZprav > 0 && x0 > 0 && x0 < sirka &&
+                        BarvaBodu(int(SirkaRozlozeni) - 1, 566) == kPozadiZprav;
+  if (!logPlati) {
+    Obdelnik(0, 0, sirka - 1, 599, 0);
+    return;
+  }
+  Obdelnik(0, 0, sirka - 1, 565, 0);
+  Obdelnik(0, 566, x0 - 1, 599, 0);
+  // What lies right of the log, when the layout is narrower than the panel.
+  if (int(SirkaRozlozeni) < sirka) Obdelnik(int(SirkaRozlozeni), 566, sirka - 1, 599, 0);
+}
+
+// The static furniture: vertical ticks, small boxes, dashes and captions.
+void KresliZnacky() {
+  for (long i = 1; i <= SvisleZnacky.Pocet(); ++i) KresliSvislouZnacku(i);
+  for (long i = 1; i <= Ramecky.Pocet(); ++i) KresliRamecek(i);
+  for (long i = 1; i <= VodorovneZnacky.Pocet(); ++i) KresliVodorovnouZnacku(i);
+  for (long i = 1; i <= Napisy.Pocet(); ++i) KresliNapis(i);
+}
+
+void KresliStanice() {
+  for (long i = 1; i <= Stanice.Pocet(); ++i) KresliStanici(char('A' + i - 1));
+}
+
+void KresliStavedla() {
+  for (long i = 1; i <= Stavedla.Pocet(); ++i) KresliStavedlo(i);
+}
+
+// The window of every station track: the empty window with the track's name
+// where the track is free, the number window where its piece is red or
+// green, in the colours the track last showed.
+void KresliOknaKoleji() {
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+    const uint16_t dil = DejPrvekKoleje(k);
+    if (dil == 0) continue;
+    const TStanicniKolej& kolej = StanicniKoleje[k];
+    const uint8_t b = ZaznamNeboNula(KolejoveDily, dil).Barva;
+    const std::string_view popisek = kolej.Popisek.view();
+    const bool prazdna = (kolej.Vlak == 0 && Pozice("+", popisek) == 0) || Pozice("SPR", popisek) != 0;
+    if (prazdna) {
+      if (b == 8) KresliPopisKoleje(k);
+    } else if (b == 12 || b == 10) {
+      KresliCisloVlaku(k, kolej.BajtOkna1, kolej.BajtOkna2);
+    }
+  }
+}
+
+void KresliSouhlasyPanelu() {
+  const uint8_t start = StartZeZaznamu;
+  StartZeZaznamu = 1;
+  KresliSouhlasy();
+  StartZeZaznamu = start;
+  for (long i = 1; i <= Souhlasy.Pocet(); ++i) {
+    const TSouhlas& s = Souhlasy[i];
+    if (s.Priznaky & 0x20) Text(s.X, s.Y, 9, "||", "spec8");
+  }
+}
+
+// The clock text character by character on a cleared box.
+void KresliHodiny() {
+  Obdelnik(0, 0, 64, 13, 0);
+  for (long i = 1; i <= 8 && i <= long(CasText.size()); ++i)
+    Text(int(8 * (i - 1)), 1, 2, std::string(1, Znak(CasText, i)), "Fixedsys");
+}
+
+}  // namespace
+
+void PrekresliPanel(uint8_t rezim) {
+  (void)rezim;
+  SmazPanel();
+  VybraneNavestidlo = 0;
+  DetailPrejezduId = 0;
+
+  PlnePrekresleni = 1;
+  KresliZnacky();
+  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) KresliNavestidlo(i, HlavniNavestidla[i].Barva);
+  for (long i = 1; i <= SeradovaciNavestidla.Pocet(); ++i)
+    KresliSeradovaciNavestidlo(i, SeradovaciNavestidla[i].Barva);
+  for (long i = 1; i <= Useky.Pocet(); ++i) KresliUsek(i, Useky[i].Barva);
+  for (long i = 1; i <= KolejoveDily.Pocet(); ++i) KresliPrvek(i, KolejoveDily[i].Barva);
+  for (long i = 1; i <= TratoveKoleje.Pocet(); ++i) {
+    KresliTratovouKolej(i);
+    KresliVlakyNaTrati(i, false);
+  }
+  for (long i = 1; i <= VariantniBody.Pocet(); ++i) KresliVariantniBod(i, 0);
+  KresliStanice();
+  KresliStavedla();
+  // The legs the turnouts are set to lie on top of the legs not set.
+  for (long i = 1; i <= KolejoveDily.Pocet(); ++i)
+    if (TestujVazbyVyhybky(i)) KresliPrvek(i, KolejoveDily[i].Barva);
+  KresliOknaKoleji();
+  for (long i = 1; i <= Prejezdy.Pocet(); ++i) KresliPrejezd(i, Prejezdy[i].Barva);
+  KresliStavedla();
+  for (long i = 1; i <= Cary.Pocet(); ++i) KresliRetezCar(i, Cary[i].Barva);
+  KresliSouhlasyPanelu();
+  PlnePrekresleni = 0;
+
+  for (long i = 1; i <= Sipky.Pocet(); ++i) KresliSipku(i);
+  if (Pauza) {
+    SmazZpravy(0);
+    plat::app::Sleep(100);
+    ZpracujZpravy();
+    ZapisZpravu("PAUZA, F10=POKRAČOVÁNÍ");
+  }
+  KresliHlavicku();
+  KresliHodiny();
+  KresliSkore();
+  KresliUkazatelUrovne();
+  KresliUkazatelRychlosti();
+  KresliZavorky();
+  KresliSmerTrate();
+  NastavPoziciMysi(int(LevyOkrajHlavicky), 300);
+  NastavBarvuOblohy();
+}
+
+bool ChybiKresbaNavestidla() {
+  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
+    const THlavniNavestidlo& n = HlavniNavestidla[i];
+    if (BarvaBodu(n.X, n.Y) == 0) return true;
+  }
+  return false;
+}

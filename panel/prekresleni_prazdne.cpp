@@ -1,4 +1,0 @@
-// Empty until the full redraw is built.
-#include "panel/prekresleni.h"
-
-void PrekresliPanel(uint8_t rezim) { (void)rezim; }
