@@ -7,6 +7,24 @@ std::string AdresarDat;
 plat::File SouborDeniku;
 uint8_t DenikOtevren = 0;
 std::string CasText;
+uint8_t OblastNastavena = 0;
+uint8_t StartPovolen = 0;
+uint8_t VysledekKontroly = 0;
+uint8_t CekaNaStart = 1;
+uint8_t PozadavekKonce = 0;
+uint8_t PozadavekUkonceni = 0;
+uint8_t PresahujiciObrazovka = 0;
+uint8_t RezimZmenen = 0;
+int32_t PuvodniSirkaObrazovky = 0;
+int32_t PuvodniVyskaObrazovky = 0;
+uint16_t ZacatekZprav = 0;
+int32_t LevyOkrajHlavicky = 400;
+uint8_t PocetSeznamuVlaku = 3;
+plat::File SouborNastaveni;
+uint8_t SouborNastaveniOtevren = 0;
+uint8_t StartHodina = 0;
+uint8_t StartMinuta = 0;
+double IntervalMimoradnych = 0;
 
 
 // ==== Area records ==========================================================
@@ -45,7 +63,6 @@ unsigned PocetRadkuLegendy = 0;
 unsigned PocetRadkuNapovedy = 0;
 unsigned PocetRezervP = 0;
 
-namespace {
 void VynulujZaznamyOblasti() {
   HlavniNavestidla.Uvolni();
   SeradovaciNavestidla.Uvolni();
@@ -82,7 +99,6 @@ void VynulujZaznamyOblasti() {
   PocetRadkuNapovedy = 0;
   PocetRezervP = 0;
 }
-}  // namespace
 // ==== end of area records ===================================================
 
 void VynulujStavJadra() {
@@ -93,5 +109,17 @@ void VynulujStavJadra() {
   SouborDeniku.Close();
   DenikOtevren = 0;
   CasText.clear();
+  OblastNastavena = StartPovolen = VysledekKontroly = 0;
+  CekaNaStart = 1;
+  PozadavekKonce = PozadavekUkonceni = 0;
+  PresahujiciObrazovka = RezimZmenen = 0;
+  PuvodniSirkaObrazovky = PuvodniVyskaObrazovky = 0;
+  ZacatekZprav = 0;
+  LevyOkrajHlavicky = 400;
+  PocetSeznamuVlaku = 3;
+  SouborNastaveni.Close();
+  SouborNastaveniOtevren = 0;
+  StartHodina = StartMinuta = 0;
+  IntervalMimoradnych = 0;
   VynulujZaznamyOblasti();
 }

@@ -26,6 +26,44 @@ extern uint8_t DenikOtevren;
 // The simulated time of day as hh:mm:ss, the prefix of timed diary lines.
 extern std::string CasText;
 
+// --- Program lifecycle ---
+
+// Run-control flags (0 or 1): the area is chosen and set up (later
+// activations of the main window skip the start-up); the start is allowed;
+// the data check passed; a loaded run waits for "Start / Pokračování"; a stop
+// of the run is requested (the next tick ends it); the program is to end.
+extern uint8_t OblastNastavena;
+extern uint8_t StartPovolen;
+extern uint8_t VysledekKontroly;
+extern uint8_t CekaNaStart;
+extern uint8_t PozadavekKonce;
+extern uint8_t PozadavekUkonceni;
+// Screen space is readable right of the main screen; the last display-mode
+// change took place.
+extern uint8_t PresahujiciObrazovka;
+extern uint8_t RezimZmenen;
+// The screen size at start-up, given back at the end.
+extern int32_t PuvodniSirkaObrazovky;
+extern int32_t PuvodniVyskaObrazovky;
+// Where the message log begins (half the drawing width) and the left edge of
+// the header pages (427 wide, 400 basic).
+extern uint16_t ZacatekZprav;
+extern int32_t LevyOkrajHlavicky;
+// Train-number lists of the header: 4 in the wide layout, 3 in the basic one.
+extern uint8_t PocetSeznamuVlaku;
+
+// --- Settings file and start time ---
+
+// The area's settings file Nast<area>.txt, opened for reading when the
+// diary is started, and whether it is open.
+extern plat::File SouborNastaveni;
+extern uint8_t SouborNastaveniOtevren;
+// The start time chosen on the settings panel.
+extern uint8_t StartHodina;
+extern uint8_t StartMinuta;
+// Interval between extra trains in tenths of a second of simulated time.
+extern double IntervalMimoradnych;
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJadra();
 
@@ -83,4 +121,7 @@ extern unsigned PocetRadkuLisy;      // 'M' lines
 extern unsigned PocetRadkuLegendy;   // 'S' lines
 extern unsigned PocetRadkuNapovedy;  // 'H' lines
 extern unsigned PocetRezervP;        // 'P' lines: counted, never filled or read
+
+// Releases every area array (the area is closed or loaded anew).
+void VynulujZaznamyOblasti();
 // ==== end of area records ===================================================

@@ -1,3 +1,5 @@
 #include "gvdwindow/stav.h"
 
+TDvkGVD* DvkGVD = nullptr;
+
 void VynulujStavOknaGVD() {}

@@ -18,6 +18,10 @@ int32_t PevnaSirkaOkna = 0;
 int32_t PevnaVyskaOkna = 0;
 
 TCasPC CasPC;
+std::string InfoText;
+uint8_t VybranaZalozka = 1;
+int32_t KonecVariantnichBodu = 2147483647;
+uint8_t PosunSlunce = 1;
 
 void VynulujStavPanelu() {
   Paleta = VychoziPaleta();
@@ -29,4 +33,8 @@ void VynulujStavPanelu() {
   Minimalizovano = 0;
   PevnaSirkaOkna = PevnaVyskaOkna = 0;
   CasPC = TCasPC{};
+  InfoText.clear();
+  VybranaZalozka = 1;
+  KonecVariantnichBodu = 2147483647;
+  PosunSlunce = 1;
 }

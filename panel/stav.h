@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/pole.h"
 #include "platform/canvas.h"
@@ -46,6 +47,19 @@ struct TCasPC {
   double datumCas = 0;     // days since 1899-12-30, time as the fraction
 };
 extern TCasPC CasPC;
+
+// --- Header and message lines ---
+
+// The text of the second message line, drawn by KresliInfoRadek.
+extern std::string InfoText;
+// The selected header tab: 1 the board, 7 the message page.
+extern uint8_t VybranaZalozka;
+
+// Simulated time at which shown via-points are hidden and the information
+// line is cleared; 2147483647 none.
+extern int32_t KonecVariantnichBodu;
+// Shift of the sun in the sky colour: 1 or 2, drawn when the time is set.
+extern uint8_t PosunSlunce;
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPanelu();

@@ -1,3 +1,11 @@
 #include "timetable/stav.h"
 
-void VynulujStavJizdnihoRadu() {}
+uint8_t StartZeZaznamu = 0;
+char ZvolenySlot = '@';
+uint8_t NacitaniStartu = 0;
+
+void VynulujStavJizdnihoRadu() {
+  StartZeZaznamu = 0;
+  ZvolenySlot = '@';
+  NacitaniStartu = 0;
+}

@@ -1,0 +1,14 @@
+#include "gvdwindow/gvd.h"
+
+#include "core/tik.h"
+
+TDvkGVD::TDvkGVD() {
+  SetCaption("Dorvik GVD");
+  SetVisible(false);
+}
+
+void InicializujGVD() {}
+
+void OznacPrekresleniPanelu(uint8_t rezim) { ZnackaGVD = rezim == 1 ? SimulacniCas : 0; }
+
+void PrekresliGVD() {}

@@ -1,0 +1,3 @@
+#include "interlocking/kroky_prazdne.h"
+
+void VynulujAutomatiku() {}
