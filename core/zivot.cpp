@@ -87,13 +87,7 @@ std::string VyberOblast() {
   f.Timer8.SetEnabled(false);
   NadpisOkna();
 
-  // The code becomes part of every path of the run: a typed text counts only
-  // when it is a valid code.
-  std::string kod = OrizniMezery(Kopiruj(f.ComboBox7.Text(), 1, 2));
-  if (!kod.empty() && !KodVSeznamu(kod, SeznamKoduOblasti)) kod.clear();
-  if (kod.empty() && !PosledniOblast.empty() && KodVSeznamu(PosledniOblast, SeznamKoduOblasti))
-    kod = Kopiruj(PosledniOblast, 1, 2);
-  return kod;
+  return UrciKodOblasti(f.ComboBox7.Text(), PosledniOblast);
 }
 
 void CentrujPanelNastaveni() {
@@ -149,6 +143,17 @@ bool KodVSeznamu(std::string_view kod, std::string_view seznam) {
   }
   return false;
 }
+
+std::string UrciKodOblasti(std::string_view volba, std::string_view posledni) {
+  // The code becomes part of every path of the run: a typed text counts only
+  // when it is a valid code.
+  std::string kod = OrizniMezery(Kopiruj(volba, 1, 2));
+  if (!kod.empty() && !KodVSeznamu(kod, SeznamKoduOblasti)) kod.clear();
+  if (kod.empty() && KodVSeznamu(posledni, SeznamKoduOblasti)) kod = Kopiruj(posledni, 1, 2);
+  return kod;
+}
+
+bool UkladatPriKonci() { return Nastaveni[NastUlozitPriKonci] == 1 && CekaNaStart == 0; }
 
 void Cekej(int n) {
   for (int i = 0; i <= n; ++i) {
@@ -384,9 +389,7 @@ void SpustSimulaci() {
 void UkonciProgram() {
   if (Pauza) PrepniPauzu(0);
   ZpracujZpravy();
-  // A run that never started has nothing worth a slot: saving it would
-  // push out the oldest real save.
-  if (Nastaveni[NastUlozitPriKonci] == 1 && CekaNaStart == 0) UlozZaznam(0);
+  if (UkladatPriKonci()) UlozZaznam(0);
   SmazStareDeniky();
   if (PozadavekUkonceni == 1) {
     bool uspech = false;
