@@ -225,6 +225,24 @@ TEST_F(TelvoTest, UkonceniProgramuNaStartovnimPaneluKonciBezBehu) {
   EXPECT_EQ(Denik().find("KONEC PROGRAMU"), std::string::npos);
 }
 
+TEST_F(TelvoTest, UkonceniProgramuZaBehuZavreOblastAKonciBezChyby) {
+  Spust();
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(500);
+  PrepniPanelNastaveni(2);
+  Klikni(Telvo->Button4);
+  plat::drive::Wait(0);
+  EXPECT_TRUE(plat::app::Terminated());
+  EXPECT_EQ(plat::app::ExitStatus(), 0);
+  EXPECT_FALSE(Telvo->Timer6.Enabled());
+  const std::string denik = Denik();
+  EXPECT_NE(denik.find("KONEC PROGRAMU"), std::string::npos);
+  EXPECT_EQ(DenikOtevren, 0);
+  // The window's destruction after the orderly end adds nothing.
+  Telvo->FormDestroy();
+  EXPECT_EQ(Denik(), denik);
+}
+
 TEST(UlozeniPriKonci, JenKdyzBehZacal) {
   const struct {
     uint8_t nastaveno, ceka;
