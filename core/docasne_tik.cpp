@@ -7,18 +7,15 @@
 #include "core/zivot.h"
 #include "panel/sluzby.h"
 #include "panel/stav.h"
-#include "ui/zpravy.h"
+#include "ui/mys.h"
 
-int32_t SimulacniCas = 0;
 uint8_t CasHodiny = 0, CasMinuty = 0, CasSekundy = 0;
-std::string CasHHMM;
 int32_t PosledniSekunda = 0;
 int32_t PosledniAutosave = 0;
 uint8_t PosledniSetina = 0, PosledniDesetina = 0;
 int32_t CasBlikuPomaleho = 0, CasBlikuRychleho = 0;
 uint16_t UplynuleMinuty = 0;
 uint8_t NovaSetina = 0;
-uint8_t Pauza = 0;
 uint8_t PanelNastaveniOtevren = 0;
 uint16_t PosledniKlavesa = 255;
 int32_t ZnackaGVD = 0;

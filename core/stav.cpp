@@ -11,21 +11,33 @@ uint8_t OblastNastavena = 0;
 uint8_t StartPovolen = 0;
 uint8_t VysledekKontroly = 0;
 uint8_t CekaNaStart = 1;
-uint8_t PozadavekKonce = 0;
 uint8_t PozadavekUkonceni = 0;
 uint8_t PresahujiciObrazovka = 0;
 uint8_t RezimZmenen = 0;
 int32_t PuvodniSirkaObrazovky = 0;
 int32_t PuvodniVyskaObrazovky = 0;
-uint16_t ZacatekZprav = 0;
 int32_t LevyOkrajHlavicky = 400;
 uint8_t PocetSeznamuVlaku = 3;
 plat::File SouborNastaveni;
 uint8_t SouborNastaveniOtevren = 0;
+double IntervalMimoradnych = 0;
+int32_t PoziceSifry = 1;
+
+// ==== Clock, blink steps, pause and run flags ===============================
+int32_t SimulacniCas = 650;
+uint8_t CelaSekunda = 0;
+uint8_t BlikPomaly = 0;
+uint8_t BlikRychly = 0;
+uint8_t FazeBlikani = 0;
+uint8_t Pauza = 0;
+uint8_t PozadavekKonce = 0;
+uint8_t StylKresleni = 1;
+std::string CasHHMM;
 uint8_t StartHodina = 0;
 uint8_t StartMinuta = 0;
-double IntervalMimoradnych = 0;
-
+uint8_t KrokStartovniHodiny = 1;
+uint16_t ZacatekZprav = 0;
+// ==== end of clock, blink steps, pause and run flags ========================
 
 // ==== Area records ==========================================================
 Pole1<THlavniNavestidlo> HlavniNavestidla;
@@ -111,15 +123,23 @@ void VynulujStavJadra() {
   CasText.clear();
   OblastNastavena = StartPovolen = VysledekKontroly = 0;
   CekaNaStart = 1;
-  PozadavekKonce = PozadavekUkonceni = 0;
+  PozadavekUkonceni = 0;
   PresahujiciObrazovka = RezimZmenen = 0;
   PuvodniSirkaObrazovky = PuvodniVyskaObrazovky = 0;
-  ZacatekZprav = 0;
   LevyOkrajHlavicky = 400;
   PocetSeznamuVlaku = 3;
   SouborNastaveni.Close();
   SouborNastaveniOtevren = 0;
-  StartHodina = StartMinuta = 0;
   IntervalMimoradnych = 0;
+  PoziceSifry = 1;
+  SimulacniCas = 650;
+  CelaSekunda = BlikPomaly = BlikRychly = FazeBlikani = 0;
+  Pauza = 0;
+  PozadavekKonce = 0;
+  StylKresleni = 1;
+  CasHHMM.clear();
+  StartHodina = StartMinuta = 0;
+  KrokStartovniHodiny = 1;
+  ZacatekZprav = 0;
   VynulujZaznamyOblasti();
 }

@@ -30,13 +30,13 @@ extern std::string CasText;
 
 // Run-control flags (0 or 1): the area is chosen and set up (later
 // activations of the main window skip the start-up); the start is allowed;
-// the data check passed; a loaded run waits for "Start / Pokračování"; a stop
-// of the run is requested (the next tick ends it); the program is to end.
+// the data check passed; a loaded run waits for "Start / Pokračování"; the
+// program is to end when the run stops (PozadavekKonce, below, asks the next
+// tick to stop it).
 extern uint8_t OblastNastavena;
 extern uint8_t StartPovolen;
 extern uint8_t VysledekKontroly;
 extern uint8_t CekaNaStart;
-extern uint8_t PozadavekKonce;
 extern uint8_t PozadavekUkonceni;
 // Screen space is readable right of the main screen; the last display-mode
 // change took place.
@@ -45,24 +45,50 @@ extern uint8_t RezimZmenen;
 // The screen size at start-up, given back at the end.
 extern int32_t PuvodniSirkaObrazovky;
 extern int32_t PuvodniVyskaObrazovky;
-// Where the message log begins (half the drawing width) and the left edge of
-// the header pages (427 wide, 400 basic).
-extern uint16_t ZacatekZprav;
+// The left edge of the header pages (427 wide, 400 basic).
 extern int32_t LevyOkrajHlavicky;
 // Train-number lists of the header: 4 in the wide layout, 3 in the basic one.
 extern uint8_t PocetSeznamuVlaku;
 
-// --- Settings file and start time ---
+// --- Settings file ---
 
 // The area's settings file Nast<area>.txt, opened for reading when the
 // diary is started, and whether it is open.
 extern plat::File SouborNastaveni;
 extern uint8_t SouborNastaveniOtevren;
-// The start time chosen on the settings panel.
-extern uint8_t StartHodina;
-extern uint8_t StartMinuta;
 // Interval between extra trains in tenths of a second of simulated time.
 extern double IntervalMimoradnych;
+// Position of the line descrambler (1..19): set to 1 before every pass over a
+// file with scrambled lines, carried from one scrambled line to the next.
+extern int32_t PoziceSifry;
+// ==== Clock, blink steps, pause and run flags ===============================
+// The simulated clock in tenths of a second (600 a minute, 650 when a run
+// starts); every expiry time of the panel is a value of it, so expiries
+// freeze while it stands.
+extern int32_t SimulacniCas;
+// 1 during the ticks on which the clock stands on a whole second.
+extern uint8_t CelaSekunda;
+// 1 on the tick of a slow (0.54 s) or fast (0.27 s) blink step of PC time;
+// the slow step also toggles FazeBlikani (0/1).
+extern uint8_t BlikPomaly;
+extern uint8_t BlikRychly;
+extern uint8_t FazeBlikani;
+// 1 while the simulation is paused: the clock does not advance.
+extern uint8_t Pauza;
+// The stop request of the program's end.
+extern uint8_t PozadavekKonce;
+// Drawing style of the area: 1, or 0 in the areas "00", "01" and "04".
+extern uint8_t StylKresleni;
+// The simulated time of day as HHMM.
+extern std::string CasHHMM;
+// Start time of the settings panel (its start-hour and start-minute controls)
+// and the step of the start-hour control, which the area sets to 1 or 2.
+extern uint8_t StartHodina;
+extern uint8_t StartMinuta;
+extern uint8_t KrokStartovniHodiny;
+// Where the message log begins: half the layout width (400 or 480).
+extern uint16_t ZacatekZprav;
+// ==== end of clock, blink steps, pause and run flags ========================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJadra();

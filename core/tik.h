@@ -3,14 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-// Simulated time in tenths of a second (600 a minute); only PosunCas
-// advances it.
-extern int32_t SimulacniCas;
-// The simulated time of day and its texts.
+// The simulated time of day (SimulacniCas, CasHHMM, CasText and Pauza are
+// in core/stav.h).
 extern uint8_t CasHodiny, CasMinuty, CasSekundy;
-extern std::string CasHHMM;
 // The clock's bookkeeping, put back by the run initialisation.
 extern int32_t PosledniSekunda;
 extern int32_t PosledniAutosave;
@@ -20,8 +16,7 @@ extern uint16_t UplynuleMinuty;
 // 1 when the last clock step saw a new real centisecond; the mouse handlers
 // of the panel clear it.
 extern uint8_t NovaSetina;
-// The simulation is paused; the settings panel is open (the clock stands).
-extern uint8_t Pauza;
+// The settings panel is open (the clock stands).
 extern uint8_t PanelNastaveniOtevren;
 // The last key taken by the keyboard map; 255 lets the next one in.
 extern uint16_t PosledniKlavesa;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/cas_dne.h"
 #include "core/cisla.h"
 #include "core/denik.h"
 #include "core/kontrola.h"
@@ -18,7 +19,11 @@
 #include "gvdwindow/gvd.h"
 #include "interlocking/kroky_prazdne.h"
 #include "panel/kresleni.h"
+#include "panel/hlaseni.h"
 #include "panel/kroky_prazdne.h"
+#include "panel/pauza.h"
+#include "panel/prejezdy.h"
+#include "panel/prekresleni.h"
 #include "panel/obrazovka.h"
 #include "panel/sluzby.h"
 #include "panel/stav.h"
@@ -32,7 +37,7 @@
 #include "ui/stav.h"
 #include "ui/telvo.h"
 #include "ui/zadani_vlaku.h"
-#include "ui/zpravy.h"
+#include "ui/mys.h"
 
 namespace {
 
@@ -324,7 +329,7 @@ void SpustSimulaci() {
   KresliHlavicku();
   InfoText = "NAČÍTÁNÍ GVD, VÝPOČET JÍZDNÍCH DOB...";
   KresliInfoRadek(1);
-  InfoText.clear();
+  InfoText = "";
   NactiHDKV();
   NactiGVD();
   NastavUkazatelHDKV();

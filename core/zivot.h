@@ -30,8 +30,6 @@ void UkonciBeh();
 // The wide (960) and the basic (800) layout.
 void NastavSirokyObraz();
 void NastavZakladniObraz();
-// Sets the simulated time of day (SimulacniCas is not touched).
-void NastavCas(int hodiny, int minuty);
 // n + 1 times: sleep 60 ms and let the window process its messages; nothing
 // for n < 0.
 void Cekej(int n);

@@ -1,5 +1,6 @@
 #include "gvdwindow/gvd.h"
 
+#include "core/stav.h"
 #include "core/tik.h"
 
 TDvkGVD::TDvkGVD() {

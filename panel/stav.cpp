@@ -18,10 +18,45 @@ int32_t PevnaSirkaOkna = 0;
 int32_t PevnaVyskaOkna = 0;
 
 TCasPC CasPC;
-std::string InfoText;
 uint8_t VybranaZalozka = 1;
-int32_t KonecVariantnichBodu = 2147483647;
 uint8_t PosunSlunce = 1;
+
+// ==== Line tracks, consent boxes, crossings and marks ======================
+uint8_t StartZeZaznamu = 0;
+// ==== end of line tracks, consent boxes, crossings and marks ===============
+// ==== Station queues, message lines, pause and blinking lamps (panel3) =====
+uint8_t OtevrenyZasobnik = 0;
+PevnePole<uint8_t, 1, 5> VyberZasobniku;
+TPoziceMysi PoziceMysiPredMenu;
+uint16_t XPovelu = 0;
+int32_t KonecHlaseni = 2147483647;
+int32_t KonecSeznamu = 2147483647;
+uint16_t PocetZprav = 0;
+ShortString<60> InfoText;
+uint8_t DruhCesty = 0;
+int32_t KonecVariantnichBodu = 2147483647;
+TBlikajiciSvetlo BlikajiciSvetlo1;
+TBlikajiciSvetlo BlikajiciSvetlo2;
+uint16_t VybraneNavestidlo = 0;
+uint16_t DetailPrejezduId = 0;
+uint8_t ZobrazitSmerTrati = 1;
+
+namespace {
+void VynulujZasobnikyAZpravy() {
+  OtevrenyZasobnik = 0;
+  VyberZasobniku = {};
+  PoziceMysiPredMenu = {};
+  XPovelu = 0;
+  KonecHlaseni = KonecSeznamu = KonecVariantnichBodu = 2147483647;
+  PocetZprav = 0;
+  InfoText = "";
+  DruhCesty = 0;
+  BlikajiciSvetlo1 = BlikajiciSvetlo2 = {};
+  VybraneNavestidlo = DetailPrejezduId = 0;
+  ZobrazitSmerTrati = 1;
+}
+}  // namespace
+// ==== end of station queues, message lines, pause and blinking lamps ========
 
 void VynulujStavPanelu() {
   Paleta = VychoziPaleta();
@@ -33,8 +68,9 @@ void VynulujStavPanelu() {
   Minimalizovano = 0;
   PevnaSirkaOkna = PevnaVyskaOkna = 0;
   CasPC = TCasPC{};
-  InfoText.clear();
   VybranaZalozka = 1;
-  KonecVariantnichBodu = 2147483647;
   PosunSlunce = 1;
+  // line tracks, consent boxes, crossings and marks
+  StartZeZaznamu = 0;
+  VynulujZasobnikyAZpravy();
 }

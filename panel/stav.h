@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/pole.h"
+#include "core/retezec.h"
 #include "platform/canvas.h"
 
 // --- Drawing layer ---
@@ -48,18 +49,71 @@ struct TCasPC {
 };
 extern TCasPC CasPC;
 
-// --- Header and message lines ---
+// --- Header ---
 
-// The text of the second message line, drawn by KresliInfoRadek.
-extern std::string InfoText;
 // The selected header tab: 1 the board, 7 the message page.
 extern uint8_t VybranaZalozka;
 
-// Simulated time at which shown via-points are hidden and the information
-// line is cleared; 2147483647 none.
-extern int32_t KonecVariantnichBodu;
 // Shift of the sun in the sky colour: 1 or 2, drawn when the time is set.
 extern uint8_t PosunSlunce;
+// ==== Line tracks, consent boxes, crossings and marks ======================
+
+// 1 from the choice of a saved situation until the simulation has started
+// from it (the full redraw also raises it while it draws the consent boxes).
+extern uint8_t StartZeZaznamu;
+
+// ==== end of line tracks, consent boxes, crossings and marks ===============
+// ==== Station queues, message lines, pause and blinking lamps (panel3) =====
+
+// A point of the panel remembered for the mouse cursor.
+struct TPoziceMysi {
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+
+// Station whose command-queue window is open (letter - 64), 0 none.
+extern uint8_t OtevrenyZasobnik;
+// Entries 1..5 of the open window marked for deletion (0/1).
+extern PevnePole<uint8_t, 1, 5> VyberZasobniku;
+// Where the cursor stood before a queue window or element menu opened; it
+// goes back there when the window closes.
+extern TPoziceMysi PoziceMysiPredMenu;
+// Panel x of the element from which the command being filed was issued; 0
+// none. Commands issued right of a station's boundary go to the station that
+// takes them over.
+extern uint16_t XPovelu;
+
+// Clock values at which the message line and the popup list are cleared;
+// 2147483647 none.
+extern int32_t KonecHlaseni;
+extern int32_t KonecSeznamu;
+// Lines in use in the message log, 0..3.
+extern uint16_t PocetZprav;
+// The text of the information line; empty when nothing is to be shown.
+extern ShortString<60> InfoText;
+// Kind of the route request being entered; colours the information line.
+extern uint8_t DruhCesty;
+// Clock value at which shown via-points are hidden again; 2147483647 none.
+extern int32_t KonecVariantnichBodu;
+
+// A blinking lamp of the signal detail view: position (X 0: none), the lit
+// colour and the colour it shows now.
+struct TBlikajiciSvetlo {
+  int32_t X = 0;
+  int32_t Y = 0;
+  uint8_t Barva = 0;
+  uint8_t Aktualni = 0;
+};
+extern TBlikajiciSvetlo BlikajiciSvetlo1;  // slow
+extern TBlikajiciSvetlo BlikajiciSvetlo2;  // fast
+// The signal (shunting signals + 1000) and the level crossing on view in the
+// detail area of the header; 0 none.
+extern uint16_t VybraneNavestidlo;
+extern uint16_t DetailPrejezduId;
+// 1 while the stop marks beside the line sections are shown.
+extern uint8_t ZobrazitSmerTrati;
+
+// ==== end of station queues, message lines, pause and blinking lamps ========
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPanelu();

@@ -1,11 +1,20 @@
 #include "timetable/stav.h"
 
-uint8_t StartZeZaznamu = 0;
+// ==== Day's train list (panel3) =============================================
+PevnePole<TVlakDne, 0, 2000> VlakyDne;
+uint16_t PocetVlakuDne = 0;
+uint16_t PrvniNecasovanyRadek = 0;
+uint16_t UkazatelVypousteni = 0;
+// ==== end of day's train list ===============================================
+
 char ZvolenySlot = '@';
 uint8_t NacitaniStartu = 0;
 
 void VynulujStavJizdnihoRadu() {
-  StartZeZaznamu = 0;
+  VlakyDne = {};
+  PocetVlakuDne = 0;
+  PrvniNecasovanyRadek = 0;
+  UkazatelVypousteni = 0;
   ZvolenySlot = '@';
   NacitaniStartu = 0;
 }

@@ -3,11 +3,33 @@
 
 #include <cstdint>
 
+#include "core/pole.h"
+#include "core/retezec.h"
+
+// ==== Day's train list (panel3: the parts the station train list reads) =====
+// One entry of the day's train list.
+struct TVlakDne {
+  int32_t Cislo = 0;         // train number
+  uint16_t Zaznam = 0;       // record number of its timetable line
+  uint8_t Zpozdeni = 0;      // random entry delay in minutes
+  ShortString<4> Cas;        // entry time HHMM; the delayed time after sorting
+  uint8_t JedeDnes = 0;      // 1 when the train runs on the simulated day
+};
+// The list, indexed from 0, with PocetVlakuDne entries in use.
+extern PevnePole<TVlakDne, 0, 2000> VlakyDne;
+extern uint16_t PocetVlakuDne;
+// First timetable line that is not a timed line with an entry station: the
+// end of the timed part of the list.
+extern uint16_t PrvniNecasovanyRadek;
+// Dispatch pointer into the list.
+extern uint16_t UkazatelVypousteni;
+// ==== end of day's train list ===============================================
+
 // --- The saved situation chosen for the next start ---
 
-// A saved situation is to be loaded at the start, and the letter of its
-// slot ('A'..'Z', '!' the newest autosave, '@' none chosen).
-extern uint8_t StartZeZaznamu;
+// The letter of the slot of the saved situation chosen for the next start
+// ('A'..'Z', '!' the newest autosave, '@' none chosen); whether one was
+// chosen is StartZeZaznamu (panel/stav.h).
 extern char ZvolenySlot;
 // 1 from the start of the timetable load until the start situation is in
 // place: arrivals then carry no penalties.

@@ -1,19 +1,23 @@
 #include "ui/panel_nastaveni.h"
 
+#include "core/cas_dne.h"
 #include "core/oblast.h"
 #include "core/stav.h"
 #include "core/tik.h"
 #include "core/zivot.h"
 #include "panel/kroky_prazdne.h"
+#include "panel/pauza.h"
+#include "panel/prekresleni.h"
+#include "panel/zpravy.h"
 #include "panel/sluzby.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "timetable/kroky_prazdne.h"
-#include "timetable/stav.h"
 #include "ui/kroky_prazdne.h"
+#include "ui/ovladani_startu.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
-#include "ui/zpravy.h"
+#include "ui/mys.h"
 
 namespace {
 
@@ -63,7 +67,7 @@ void PrepniPanelNastaveni(uint8_t rezim) {
       VyberZaznamSituace();
       Nastaveni[NastOmezenyProvoz] &= uint8_t(~1u);
     }
-    InfoText.clear();
+    InfoText = "";
     VybranaZalozka = 1;
     if (Pauza) PrepniPauzu(0);
     ZpracujZpravy();
@@ -163,6 +167,14 @@ void PrevezmiNastaveniZPanelu(uint8_t start) {
   Nastaveni[NastHospodarnePrejezdy] = f.CheckBox5.Checked() && f.CheckBox10.Checked() ? 1 : 0;
   Nastaveni[NastLimitHospodarnych] = uint8_t(f.SpinEdit9.Value());
   Nastaveni[NastMaxZpozdeni] = uint8_t(f.SpinEdit8.Value());
+}
+
+void PovolStartovniHodinu() {
+  if (Telvo) Telvo->SpinEdit4.SetEnabled(true);
+}
+
+void PovolStartovniMinutu() {
+  if (Telvo) Telvo->SpinEdit5.SetEnabled(true);
 }
 
 // ---- The controls that write their value at once ----

@@ -11,6 +11,11 @@ std::string PosledniOblast;
 PevnePole<TUlozenaVolba, 1, 20> UlozeneVolbyCest;
 uint8_t MysPritomna = 1;
 
+// ==== Hover display (panel3) ===============================================
+uint16_t PosledniVlakInfo = 0;
+uint16_t PosledniSouhlasInfo = 0;
+// ==== end of hover display =================================================
+
 void VynulujStavRozhrani() {
   KlikX = KlikY = 0;
   KlikTlacitko = 0;
@@ -21,4 +26,6 @@ void VynulujStavRozhrani() {
   PosledniOblast.clear();
   UlozeneVolbyCest = {};
   MysPritomna = 1;
+  PosledniVlakInfo = 0;
+  PosledniSouhlasInfo = 0;
 }

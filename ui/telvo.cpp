@@ -11,6 +11,9 @@
 #include "edition/profil.h"
 #include "gvdwindow/gvd.h"
 #include "panel/kroky_prazdne.h"
+#include "panel/pauza.h"
+#include "panel/prekresleni.h"
+#include "panel/zpravy.h"
 #include "panel/obrazovka.h"
 #include "panel/sluzby.h"
 #include "panel/stav.h"
@@ -19,7 +22,7 @@
 #include "ui/kroky_prazdne.h"
 #include "ui/panel_oblasti.h"
 #include "ui/stav.h"
-#include "ui/zpravy.h"
+#include "ui/mys.h"
 
 TTelvo::TTelvo() {
   // Borderless, on top and black; its client area is the panel's canvas.

@@ -1,0 +1,5 @@
+// Detail views of signals and level crossings in the header.
+#pragma once
+
+// One lamp of a detail view: a 5 x 5 disk without corners in the colour.
+void KresliZarovku(int x, int y, int barva);

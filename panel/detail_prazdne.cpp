@@ -1,0 +1,8 @@
+// Empty until the detail views are built.
+#include "panel/detail.h"
+
+void KresliZarovku(int x, int y, int barva) {
+  (void)x;
+  (void)y;
+  (void)barva;
+}

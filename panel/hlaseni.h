@@ -1,0 +1,35 @@
+// The message line and the information line at the bottom left of the panel.
+//
+// The message line (y 566..587) shows the latest message for one simulated
+// minute; the information line under it (y 589..599) shows InfoText, the
+// command being entered. Expiry times are values of SimulacniCas, so they
+// freeze while the clock stands.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The value of an expiry time or slot that is not set.
+inline constexpr int32_t kBezCasu = 2147483647;
+
+// The clock value `desetiny` tenths of a second from now, never beyond
+// kBezCasu.
+int32_t CasZa(int32_t desetiny);
+
+// Shows a message: type 1 wrapped into two lines with an optional
+// right-aligned annotation (the text after the first '¨'), type 2 split after
+// the last comma of its first 60 characters, type 3 one line.
+void Hlaseni(std::string_view text, uint8_t typ);
+// Clears the message line: black for type 0 (which also ends its expiry),
+// colour 21 for type 2, else colour 1.
+void SmazHlaseni(uint8_t typ);
+// Tick step: clears the message line when its time has come.
+void VyprsHlaseni();
+// Draws (1) or clears (0) the information line.
+void KresliInfoRadek(uint8_t zobrazit);
+// Shows (1) or hides (0) every route via-point; asking to show them while
+// they are shown hides them.
+void ZobrazVariantniBody(uint8_t zobrazit);
+// Tick step: hides the via-points and clears the information line when their
+// time has come and no command is being entered.
+void VyprsVariantniBody();

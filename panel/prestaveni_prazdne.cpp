@@ -1,0 +1,4 @@
+// Empty until the turnout throw completion is built.
+#include "panel/prestaveni.h"
+
+void DokonciPrestaveni() {}

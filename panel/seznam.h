@@ -1,0 +1,14 @@
+// The popup list box of the header strip (x 182..315, y 0..77): the trains
+// expected at a station, shown on demand for one simulated minute.
+#pragma once
+
+#include <cstdint>
+
+// Prepares the box (colour 1, with a grey frame) or clears it (colour 0,
+// which also ends its expiry).
+void PodkladSeznamu(uint8_t barva);
+// Tick step: clears the box when its time has come.
+void VyprsSeznam();
+// Fills the box with the trains offered on the consent box of line track t
+// and the trains due to enter the area at station s.
+void SeznamVlakuStanice(long trat, char stanice);

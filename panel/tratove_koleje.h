@@ -1,0 +1,24 @@
+// Line tracks on the plan: the direction symbol with its end box, the line
+// sections that trains occupy, and the rows of train numbers beside them.
+//
+// A line track may have a partner: a second picture of the same line
+// elsewhere on the panel. Drawing a track brings its partner to the same
+// state and draws it too, but never goes on to the partner's own partner, so
+// partner links that loop in the area data still end.
+#pragma once
+
+// Draws the direction symbol of line track i in its state colour, its end
+// box, its sections (when grey or yellow) and its partner.
+void KresliTratovouKolej(long trat);
+// Stores the colour in line section s and draws it, its continuation
+// sections and their background lines.
+void KresliUsek(long usek, int barva);
+// Draws every train label row of line track i, clearing each row first when
+// smazat is set, then the partner's rows with the same trains.
+void KresliVlakyNaTrati(long trat, bool smazat);
+// Recolours the first train label of line track i without clearing it, and
+// the partner's; colour 12 marks the first train as held by a signal.
+void KresliVlakNaTrati(long trat, int barva);
+// Draws route via-point v as a short vertical tick in the colour; nothing for
+// a point that is not placed. Drawing one in 10 or 15 first hides them all.
+void KresliVariantniBod(long bod, int barva);
