@@ -196,10 +196,10 @@ void SpustProgram() {
   ZjistiRezimyObrazovky();
 
   // An edition has its area built in; the universal program asks for one.
-  if (Profil().kodOblasti[0] != '\0')
-    KodOblasti = Profil().kodOblasti;
-  else
-    KodOblasti = VyberOblast();
+  const std::string kod = Profil().kodOblasti[0] != '\0' ? std::string(Profil().kodOblasti) : VyberOblast();
+  // The window was closed during the choice: the program ends without a start.
+  if (plat::app::Terminated()) return;
+  KodOblasti = kod;
   if (KodOblasti.size() != 2) {
     Ukonci(kStatusSelhani);
     ZpracujZpravy();

@@ -28,6 +28,8 @@ class DorvikBeh : public ::testing::Test {
     fs::remove_all(slozka_);
     fs::copy(fs::path(SIM_BINARY_DIR) / "run" / "dorvik", slozka_, fs::copy_options::recursive);
     fs::create_directories(slozka_ / "DATA__00");
+    // What earlier runs in the build's folder may have left.
+    for (const char* soubor : {"denik.txt", "Nast00.txt"}) fs::remove(slozka_ / "DATA__00" / soubor);
     std::ofstream(slozka_ / "moblast.txt") << "00\r\n";
   }
   void TearDown() override { fs::remove_all(slozka_); }

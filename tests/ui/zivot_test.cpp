@@ -2,6 +2,7 @@
 // of a run, the return to the window, "Nový start", the end and its status.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/oblast.h"
@@ -120,6 +121,16 @@ TEST_F(TelvoTest, KonecIBezOblastiKoncUkonciProgramSeSelhanim) {
   adresar_.Zapis("moblast.txt", "");
   EXPECT_EQ(Prehraj({"wait 60000"}), 1);
   EXPECT_EQ(OblastNastavena, 0);
+}
+
+TEST_F(TelvoTest, ZavreniOknaBehemVolbyOblastiNicNespusti) {
+  EXPECT_EQ(Prehraj({"wait 500", "close"}), 0);
+  EXPECT_EQ(OblastNastavena, 0);
+  EXPECT_EQ(Denik(), "");
+  EXPECT_EQ(KodOblasti, "");
+  EXPECT_FALSE(std::filesystem::exists(adresar_.Cesta() / "DATA__00" / "Nast00.txt"));
+  EXPECT_FALSE(std::filesystem::exists(adresar_.Cesta() / "Nast00.txt"));
+  EXPECT_EQ(telvotest::Obsah("moblast.txt"), "00\r\n");  // as it was
 }
 
 TEST_F(TelvoTest, BezMysiProgramSkonciSeSelhanim) {
