@@ -81,6 +81,16 @@ TEST_F(TelvoTest, Timer2PrekresliJenVPauzeNaZnacceGrafu) {
   EXPECT_EQ(ZnackaGVD, 0);
 }
 
+TEST_F(TelvoTest, F10PrepinaPauzu) {
+  Vytvor();
+  plat::drive::Key(plat::vk::kF10);
+  plat::drive::Wait(0);
+  EXPECT_EQ(Pauza, 1);
+  plat::drive::Key(plat::vk::kF10);
+  plat::drive::Wait(0);
+  EXPECT_EQ(Pauza, 0);
+}
+
 TEST_F(TelvoTest, MezernikZkratiKontroluDat) {
   Vytvor();
   KontrolaProbiha = 1;
