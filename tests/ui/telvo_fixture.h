@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -50,9 +51,17 @@ inline std::string Obsah(const std::string& cesta) {
 
 class TelvoTest : public ::testing::Test {
  protected:
-  // The program folder holds the area "00" (remembered from the last run
-  // unless a test says otherwise).
+  // The program folder holds the sample area "00" as the build lays it out,
+  // with the data check's sums (sysvars.txt, once the build has them), but
+  // in the basic layout: its wide layout file is left out. The area is
+  // remembered from the last run unless a test says otherwise.
   void SetUp() override {
+    namespace fs = std::filesystem;
+    const fs::path program = fs::path(SIM_BINARY_DIR) / "run" / "dorvik";
+    std::error_code chyba;
+    fs::copy(program / "DATA__00", adresar_.Cesta() / "DATA__00", fs::copy_options::recursive, chyba);
+    fs::copy_file(program / "sysvars.txt", adresar_.Cesta() / "sysvars.txt", chyba);
+    for (const char* soubor : {"SO960_00.DAT", "denik.txt", "Nast00.txt"}) fs::remove(adresar_.Cesta() / "DATA__00" / soubor, chyba);
     adresar_.Zapis("DATA__00/.keep", "");
     adresar_.Zapis("moblast.txt", "00\r\n");
     VynulujVse();
