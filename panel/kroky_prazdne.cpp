@@ -5,7 +5,10 @@ void BlikejDetailemPrejezdu() {}
 void VyprsDetail() {}
 void VyprsZnackuPoruchy() {}
 void ProcistiTabuli(std::string_view) {}
-void ObnovPoNavratu() {}
 void NastavBarvuOblohy() {}
 void KresliSkore() {}
 void SmazDynamickePolozky() {}
+
+void KresliHlavicku() {}
+void KresliUkazatelUrovne() {}
+void KresliTabuli() {}
