@@ -7,6 +7,19 @@ std::string AdresarDat;
 plat::File SouborDeniku;
 uint8_t DenikOtevren = 0;
 std::string CasText;
+uint8_t OblastNastavena = 0;
+uint8_t StartPovolen = 0;
+uint8_t VysledekKontroly = 0;
+uint8_t CekaNaStart = 1;
+uint8_t PozadavekUkonceni = 0;
+uint8_t PanelNastaveniOtevren = 0;
+uint8_t PresahujiciObrazovka = 0;
+uint8_t RezimZmenen = 0;
+int32_t PuvodniSirkaObrazovky = 0;
+int32_t PuvodniVyskaObrazovky = 0;
+int32_t LevyOkrajHlavicky = 400;
+uint8_t PocetSeznamuVlaku = 3;
+double IntervalMimoradnych = 0;
 int32_t PoziceSifry = 1;
 
 // ==== Clock, blink steps, pause and run flags (declared with the tick) ======
@@ -23,7 +36,6 @@ uint8_t StartHodina = 0;
 uint8_t StartMinuta = 0;
 uint8_t KrokStartovniHodiny = 1;
 uint16_t ZacatekZprav = 0;
-int32_t LevyOkrajHlavicky = 400;  // panel4
 // ==== end of clock, blink steps, pause and run flags ========================
 
 // ==== Tick, simulated clock, data check and diary ==========================
@@ -34,6 +46,7 @@ uint8_t NovaSetina = 0, PosledniSetina = 0, PosledniDesetina = 0;
 int32_t CasBlikuPomaleho = 0, CasBlikuRychleho = 0;
 int32_t PosledniAutosave = 650;
 uint16_t AktualniRadekGVD = 0;
+uint16_t PosledniKlavesa = 255;
 uint8_t Timer6Zapnuto = 0;
 
 namespace {
@@ -70,6 +83,7 @@ void VynulujTikAKontrolu() {
   Pauza = 0;
   PosledniAutosave = 650;
   AktualniRadekGVD = 0;
+  PosledniKlavesa = 255;
   Timer6Zapnuto = 0;
   SablonyDatovychSouboru = SablonyDatovychSouboruKopie;
   OcekavaneSoucty = {};
@@ -121,7 +135,6 @@ unsigned PocetRadkuLegendy = 0;
 unsigned PocetRadkuNapovedy = 0;
 unsigned PocetRezervP = 0;
 
-namespace {
 void VynulujZaznamyOblasti() {
   HlavniNavestidla.Uvolni();
   SeradovaciNavestidla.Uvolni();
@@ -158,7 +171,6 @@ void VynulujZaznamyOblasti() {
   PocetRadkuNapovedy = 0;
   PocetRezervP = 0;
 }
-}  // namespace
 // ==== end of area records ===================================================
 
 void VynulujStavJadra() {
@@ -169,6 +181,15 @@ void VynulujStavJadra() {
   SouborDeniku.Close();
   DenikOtevren = 0;
   CasText.clear();
+  OblastNastavena = StartPovolen = VysledekKontroly = 0;
+  CekaNaStart = 1;
+  PozadavekUkonceni = 0;
+  PanelNastaveniOtevren = 0;
+  PresahujiciObrazovka = RezimZmenen = 0;
+  PuvodniSirkaObrazovky = PuvodniVyskaObrazovky = 0;
+  LevyOkrajHlavicky = 400;
+  PocetSeznamuVlaku = 3;
+  IntervalMimoradnych = 0;
   PoziceSifry = 1;
   SimulacniCas = 650;
   CelaSekunda = BlikPomaly = BlikRychly = FazeBlikani = 0;
@@ -179,7 +200,6 @@ void VynulujStavJadra() {
   StartHodina = StartMinuta = 0;
   KrokStartovniHodiny = 1;
   ZacatekZprav = 0;
-  LevyOkrajHlavicky = 400;  // panel4
   VynulujTikAKontrolu();
   VynulujZaznamyOblasti();
 }

@@ -28,6 +28,38 @@ extern uint8_t DenikOtevren;
 // The simulated time of day as hh:mm:ss, the prefix of timed diary lines.
 extern std::string CasText;
 
+// --- Program lifecycle ---
+
+// Run-control flags (0 or 1): the area is chosen and set up (later
+// activations of the main window skip the start-up); the start is allowed;
+// the data check passed; a loaded run waits for "Start / Pokračování"; the
+// program is to end when the run stops (PozadavekKonce, below, asks the next
+// tick to stop it).
+extern uint8_t OblastNastavena;
+extern uint8_t StartPovolen;
+extern uint8_t VysledekKontroly;
+extern uint8_t CekaNaStart;
+extern uint8_t PozadavekUkonceni;
+// The settings panel is shown; the clock stands meanwhile.
+extern uint8_t PanelNastaveniOtevren;
+// Screen space is readable right of the main screen; the last display-mode
+// change took place.
+extern uint8_t PresahujiciObrazovka;
+extern uint8_t RezimZmenen;
+// The screen size at start-up, given back at the end.
+extern int32_t PuvodniSirkaObrazovky;
+extern int32_t PuvodniVyskaObrazovky;
+// The left edge of the header pages (427 wide, 400 basic).
+extern int32_t LevyOkrajHlavicky;
+// Train-number lists of the header: 4 in the wide layout, 3 in the basic one.
+extern uint8_t PocetSeznamuVlaku;
+
+// --- Settings file ---
+
+// The area's settings file Nast<area>.txt, opened for reading when the
+// diary is started, and whether it is open.
+// Interval between extra trains in tenths of a second of simulated time.
+extern double IntervalMimoradnych;
 // Position of the line descrambler (1..19): set to 1 before every pass over a
 // file with scrambled lines, carried from one scrambled line to the next.
 extern int32_t PoziceSifry;
@@ -43,9 +75,6 @@ extern uint8_t StartMinuta;
 extern uint8_t KrokStartovniHodiny;
 // Where the message log begins: half the layout width (400 or 480).
 extern uint16_t ZacatekZprav;
-// The left edge of the header's tabbed pages: 400 in the 800 layout, 427 in
-// the 960 layout (panel4).
-extern int32_t LevyOkrajHlavicky;
 // ==== end of run flags and start time =======================================
 // ==== Tick, simulated clock, data check and diary ==========================
 
@@ -75,6 +104,9 @@ extern uint8_t Pauza;
 extern int32_t PosledniAutosave;
 // Record of the first timetable line at or after the current time.
 extern uint16_t AktualniRadekGVD;
+// The last key accepted by the keyboard map; 255 after every tick, so that
+// one key is taken per tick.
+extern uint16_t PosledniKlavesa;
 // Whether the tick timer runs, as long as the main form does not answer
 // Timer6Zapnut itself (core/tik.h).
 extern uint8_t Timer6Zapnuto;
@@ -162,4 +194,7 @@ extern unsigned PocetRadkuLisy;      // 'M' lines
 extern unsigned PocetRadkuLegendy;   // 'S' lines
 extern unsigned PocetRadkuNapovedy;  // 'H' lines
 extern unsigned PocetRezervP;        // 'P' lines: counted, never filled or read
+
+// Releases every area array (the area is closed or loaded anew).
+void VynulujZaznamyOblasti();
 // ==== end of area records ===================================================

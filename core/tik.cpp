@@ -10,7 +10,7 @@
 #include "core/texty.h"
 #include "core/zivot.h"
 #include "edition/profil.h"
-#include "gvdwindow/kroky.h"
+#include "gvdwindow/gvd.h"
 #include "gvdwindow/stav.h"
 #include "panel/kresleni.h"
 #include "panel/kroky.h"

@@ -1,18 +1,53 @@
-// The life of the program and of a run: start-up, start of a simulation,
-// orderly end, new start.
+// The life of the program and of a run: the start-up on the main window's
+// activation (area choice, folders, display mode, diary, data check, area
+// load), the start of a simulation from the settings panel, the orderly end
+// and "Nový start".
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
-// Stop request: the next tick stops Timer6 and ends the run in order.
-extern uint8_t PozadavekKonce;
-// Terminate request: the orderly end terminates the program only when set.
-extern uint8_t PozadavekUkonceni;
-// The settings panel is shown; the clock stands meanwhile.
-extern uint8_t PanelNastaveniOtevren;
-
-// The orderly end of the program.
+// Start-up, on every activation of the main window; its body runs once per
+// area choice.
+void SpustProgram();
+// Starts the simulation: screen layout, timetable, start or saved situation,
+// timers.
+void SpustSimulaci();
+// "Nový start": throws the run away and prepares a fresh one in the same
+// area; the next activation of the window runs the start-up again.
+void ProvedNovyStart();
+// The orderly end after a stop request; ends the program when it is to end.
 void UkonciProgram();
-// n + 1 times: sleep 60 ms, then let the window process its messages;
-// nothing for n < 0.
+// Loads the area: settings defaults and file, run state, topology.
+void NactiDataOblasti();
+// Saves the settings, clears the screen, releases the area's records and
+// closes the diary.
+void UzavriOblast();
+// Allocates and releases the run-state buffers.
+void InicializujBeh();
+void UkonciBeh();
+// The wide (960) and the basic (800) layout.
+void NastavSirokyObraz();
+void NastavZakladniObraz();
+// n + 1 times: sleep 60 ms and let the window process its messages; nothing
+// for n < 0.
 void Cekej(int n);
+
+// True when the code is one of the '_'-separated codes of the list (a
+// whole code, never a part of one).
+bool KodVSeznamu(std::string_view kod, std::string_view seznam);
+
+// The area code of the choice on the area panel: the first two characters of
+// the list text when they are a valid code, else the code remembered from the
+// last run when that is one; anything else gives "".
+std::string UrciKodOblasti(std::string_view volba, std::string_view posledni);
+// Whether the end of the program saves the situation: set on the panel, and
+// only for a run that was started (a run never started has nothing worth a
+// slot, and saving it would push out the oldest real save).
+bool UkladatPriKonci();
+
+// The route slot lists and their per-slot arrays: every string slot "*",
+// every number 0; and their release at the end of the run.
+void InicializujSeznamyCest();
+void UvolniSeznamyCest();

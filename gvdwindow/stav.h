@@ -7,5 +7,10 @@
 // less means none.
 extern int32_t ZnackaGVD;
 
+class TDvkGVD;
+
+// The graph form; nullptr in the area editions, which have none.
+extern TDvkGVD* DvkGVD;
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavOknaGVD();

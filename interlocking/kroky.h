@@ -10,3 +10,8 @@ void PrejezdyTikVlaky();
 void AktualizujNavestidla();
 void UklidOpusteneVlaky();
 void AutomatikaTik();
+
+// Procedures that later work builds; until then they are empty
+// (kroky_prazdne.cpp).
+// Clears the automatic working of the stations.
+void VynulujAutomatiku();

@@ -1,5 +1,6 @@
 // Procedures of the interlocking that are not built yet: each is empty here
 // until its real definition replaces it.
+#include "interlocking/kroky.h"
 #include "interlocking/souhlasy.h"
 
 // Until the consent logic exists no request is shown from here.
@@ -30,7 +31,6 @@ void ZrusPriznakPrejezdu(long) {}
 
 char RychlostCestyMs(std::string_view, int) { return 0; }
 // Steps of the interlocking not yet built: they do nothing.
-#include "interlocking/kroky.h"
 
 void FrontyStanicTik() {}
 void SouhlasyTik() {}
@@ -41,3 +41,5 @@ void PrejezdyTikVlaky() {}
 void AktualizujNavestidla() {}
 void UklidOpusteneVlaky() {}
 void AutomatikaTik() {}
+
+void VynulujAutomatiku() {}

@@ -5,6 +5,8 @@ void BlikejDetailemPrejezdu() {}
 void VyprsDetail() {}
 void VyprsZnackuPoruchy() {}
 void ProcistiTabuli(std::string_view) {}
-void ObnovPoNavratu() {}
 void NastavBarvuOblohy() {}
 void SmazDynamickePolozky() {}
+
+void KresliHlavicku() {}
+void KresliTabuli() {}

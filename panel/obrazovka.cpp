@@ -6,7 +6,14 @@
 #include "core/stav.h"
 #include "panel/sluzby.h"
 #include "panel/stav.h"
+#include "core/tik.h"
+#include "panel/kroky.h"
+#include "panel/pauza.h"
+#include "panel/prekresleni.h"
+#include "panel/zpravy.h"
 #include "platform/app.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
 
 void ZjistiRezimyObrazovky() {
   SirkaPrvnihoRezimu = VyskaObrazovky = SirkaNejvetsihoRezimu = VyskaNejvetsihoRezimu = 0;
@@ -53,6 +60,12 @@ void RozvrhniOkno() {
   PevnaVyskaOkna = VyskaObrazovky;
   plat::app::MainWindow().SetClientSize(PevnaSirkaOkna, PevnaVyskaOkna);
   plat::app::ProcessMessages();
+  if (Telvo) {
+    Telvo->PaintBox1.SetBounds(0, 0, PevnaSirkaOkna, PevnaVyskaOkna);
+    Telvo->Panel1.Hide();
+    Telvo->Panel2.Hide();
+    Telvo->Image01.Hide();
+  }
   plat::app::ProcessMessages();
 }
 
@@ -60,4 +73,45 @@ void NastavOkno800x600() {
   const int sirka = PevnaSirkaOkna > 0 ? PevnaSirkaOkna : 800;
   const int vyska = PevnaVyskaOkna > 0 ? PevnaVyskaOkna : 600;
   plat::app::MainWindow().SetClientSize(sirka, vyska);
+}
+
+namespace {
+void ZkontrolujRezim() {
+  const plat::display::Mode rezim = plat::display::Current();
+  if (rezim.width != SirkaRozlozeni || rezim.height != 600) {
+    bool uspech = false;
+    NastavRezimObrazovky(SirkaRozlozeni, 600, uspech);
+  }
+}
+}  // namespace
+
+void MinimalizujObnov(uint8_t rezim) {
+  if (PozadavekUkonceni || CekaNaStart) return;
+  plat::Window& okno = plat::app::MainWindow();
+  if (rezim == 0) {
+    okno.Minimize();
+    plat::app::ProcessMessages();
+    Minimalizovano = 1;
+    plat::app::Sleep(100);
+    plat::app::ProcessMessages();
+    return;
+  }
+  ZkontrolujRezim();
+  NastavOkno800x600();
+  plat::app::ProcessMessages();
+  okno.Restore();
+  ZkontrolujRezim();
+  plat::app::ProcessMessages();
+  PrekresliPanel(1);
+  if (Pauza) {
+    SmazZpravy(0);
+    ZapisZpravu("PAUZA, F10=POKRAČOVÁNÍ");
+  }
+}
+
+void ObnovPoNavratu() {
+  if (plat::app::MainWindow().HasFocus() && Minimalizovano == 1) {
+    Minimalizovano = 0;
+    MinimalizujObnov(1);
+  }
 }

@@ -24,3 +24,8 @@ void RozvrhniOkno();
 // Puts the window back at the top left with its panel size (800 x 600 within
 // the size fixed by RozvrhniOkno).
 void NastavOkno800x600();
+// Minimises the window (0) or brings it back (1) with its mode, size and
+// picture; nothing while the end is requested or the first start is awaited.
+void MinimalizujObnov(uint8_t rezim);
+// The window has the focus again after the program minimised it: restore.
+void ObnovPoNavratu();

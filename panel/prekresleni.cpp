@@ -6,7 +6,6 @@
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
-#include "panel/hlavicka.h"
 #include "panel/kresleni.h"
 #include "panel/kroky.h"
 #include "panel/navestidla.h"

@@ -18,6 +18,8 @@ int32_t PevnaSirkaOkna = 0;
 int32_t PevnaVyskaOkna = 0;
 
 TCasPC CasPC;
+uint8_t VybranaZalozka = 1;
+uint8_t PosunSlunce = 1;
 
 // ==== Line tracks, consent boxes, crossings and marks ======================
 // ==== end of line tracks, consent boxes, crossings and marks ===============
@@ -70,6 +72,8 @@ void VynulujStavPanelu() {
   Minimalizovano = 0;
   PevnaSirkaOkna = PevnaVyskaOkna = 0;
   CasPC = TCasPC{};
+  VybranaZalozka = 1;
+  PosunSlunce = 1;
   // line tracks, consent boxes, crossings and marks
   VynulujZasobnikyAZpravy();
   SimulaceNespustena = 1;  // panel1

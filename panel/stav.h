@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/pole.h"
 #include "core/retezec.h"
@@ -47,6 +48,21 @@ struct TCasPC {
   double datumCas = 0;     // days since 1899-12-30, time as the fraction
 };
 extern TCasPC CasPC;
+
+// --- Header ---
+
+// The selected header tab: 1 the board, 7 the message page.
+extern uint8_t VybranaZalozka;
+
+// Shift of the sun in the sky colour: 1 or 2, drawn when the time is set.
+extern uint8_t PosunSlunce;
+// ==== Line tracks, consent boxes, crossings and marks ======================
+
+// 1 from the choice of a saved situation until the simulation has started
+// from it (the full redraw also raises it while it draws the consent boxes).
+extern uint8_t StartZeZaznamu;
+
+// ==== end of line tracks, consent boxes, crossings and marks ===============
 // ==== Station queues, message lines, pause and blinking lamps (panel3) =====
 
 // A point of the panel remembered for the mouse cursor.

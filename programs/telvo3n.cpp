@@ -1,4 +1,4 @@
 #include "edition/profil.h"
 #include "ui/program.h"
 
-int main(int argc, char** argv) { return SpustProgram(argc, argv, kProfilTelvo3N); }
+int main(int argc, char** argv) { return SpustAplikaci(argc, argv, kProfilTelvo3N); }

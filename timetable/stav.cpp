@@ -8,10 +8,15 @@ uint16_t UkazatelVypousteni = 0;
 // ==== end of day's train list ===============================================
 uint8_t StartZeZaznamu = 0;
 
+char ZvolenySlot = '@';
+uint8_t NacitaniStartu = 0;
+
 void VynulujStavJizdnihoRadu() {
   VlakyDne = {};
   PocetVlakuDne = 0;
   PrvniNecasovanyRadek = 0;
   UkazatelVypousteni = 0;
   StartZeZaznamu = 0;
+  ZvolenySlot = '@';
+  NacitaniStartu = 0;
 }

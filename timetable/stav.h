@@ -31,5 +31,15 @@ extern uint16_t UkazatelVypousteni;
 extern uint8_t StartZeZaznamu;
 // ==== end panel1 ============================================================
 
+// --- The saved situation chosen for the next start ---
+
+// The letter of the slot of the saved situation chosen for the next start
+// ('A'..'Z', '!' the newest autosave, '@' none chosen); whether one was
+// chosen is StartZeZaznamu (panel/stav.h).
+extern char ZvolenySlot;
+// 1 from the start of the timetable load until the start situation is in
+// place: arrivals then carry no penalties.
+extern uint8_t NacitaniStartu;
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJizdnihoRadu();

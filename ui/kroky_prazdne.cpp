@@ -4,3 +4,7 @@
 void PrehrajUlozeneCesty() {}
 void ZpracujPohybMysi() {}
 void OpakujVolbuNavestidla() {}
+
+void ZpracujVolbuCesty(int tlacitko, int x, int y) { (void)tlacitko, (void)x, (void)y; }
+void ZrusVolbuCesty() {}
+void VyberZaznamSituace() {}

@@ -1,14 +1,34 @@
 #include "ui/program.h"
 
-#include "platform/app.h"
+#include <memory>
 
-int SpustProgram(int argc, char** argv, const ProfilSestaveni& profil) {
+#include "gvdwindow/gvd.h"
+#include "gvdwindow/stav.h"
+#include "platform/app.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
+
+int SpustAplikaci(int argc, char** argv, const ProfilSestaveni& profil) {
   int status = 0;
   if (!plat::app::Init(argc, argv, &status)) return status;
   NastavProfil(profil);
-  plat::Window& okno = plat::app::MainWindow();
-  okno.SetTitle(profil.titulek);
-  okno.SetClientSize(800, 600);
-  okno.Show();
-  return plat::app::Run();
+  plat::app::MainWindow().SetTitle(profil.titulek);
+
+  auto hlavni = std::make_unique<TTelvo>();
+  Telvo = hlavni.get();
+  std::unique_ptr<TDvkGVD> graf;
+  if (!profil.edice) {
+    graf = std::make_unique<TDvkGVD>();
+    DvkGVD = graf.get();
+  }
+  // Showing the window activates it: the start-up runs from there.
+  Telvo->Show();
+  status = plat::app::Run();
+
+  Telvo->FormDestroy();
+  DvkGVD = nullptr;
+  graf.reset();
+  Telvo = nullptr;
+  hlavni.reset();
+  return status;
 }

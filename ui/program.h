@@ -5,4 +5,4 @@
 // The main block shared by the four programs: opens the platform, selects the
 // build profile, creates the forms and runs the application. Returns the exit
 // status.
-int SpustProgram(int argc, char** argv, const ProfilSestaveni& profil);
+int SpustAplikaci(int argc, char** argv, const ProfilSestaveni& profil);

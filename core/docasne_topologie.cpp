@@ -1,0 +1,4 @@
+// Stand-in for the topology loader until it lands.
+#include "core/topologie.h"
+
+void NactiTopologii() {}

@@ -1,0 +1,84 @@
+#include "core/nastaveni_soubor.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/cisla.h"
+#include "core/oblast.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "platform/files.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
+
+namespace {
+
+// The highest number of turnouts thrown at once the panel offers.
+constexpr uint8_t kMaxPrestavovanych = 5;
+
+struct Klic {
+  const char* klic;
+  long bajt;
+};
+// The file's keys in the order they are written.
+constexpr Klic kKlice[] = {{"ry=", NastRychlost},          {"fr=", NastCetnostMimoradnych},
+                           {"zv=", NastZvuk},              {"di=", NastZobrazNavestidla},
+                           {"pv=", NastPoruchyVyhybek},    {"vh=", NastVystrahy},
+                           {"pr=", NastPrejezdy},          {"pj=", NastPj},
+                           {"np=", NastMaxPrestavovanych}, {"hp=", NastHospodarnePrejezdy},
+                           {"zp=", NastMaxZpozdeni}};
+
+void JenNulaNeboJedna(long bajt) {
+  if (Nastaveni[bajt] != 1) Nastaveni[bajt] = 0;
+}
+
+}  // namespace
+
+void NactiNastaveni() {
+  Nastaveni[NastMaxZpozdeni] = 20;
+  std::string radek;
+  while (SouborNastaveni.ReadLine(radek)) {
+    radek = Kopiruj(radek, 1, 8);
+    if (radek.size() <= 3) continue;
+    const std::string klic = Kopiruj(radek, 1, 3);
+    for (const Klic& k : kKlice) {
+      if (klic != k.klic) continue;
+      // One digit, except the delay, which may have two.
+      const int32_t hodnota =
+          k.bajt == NastMaxZpozdeni ? CtiCislo(OrizniMezery(Kopiruj(radek, 4, 2))) : CtiCislo(Kopiruj(radek, 4, 1));
+      Nastaveni[k.bajt] = uint8_t(hodnota);
+    }
+    if (Nastaveni[NastMaxZpozdeni] > 60) Nastaveni[NastMaxZpozdeni] = 60;
+  }
+  if (Nastaveni[NastRychlost] < 1 || Nastaveni[NastRychlost] > 3) Nastaveni[NastRychlost] = 1;
+  // 0 is a frequency of its own (no extra trains beyond the base), so it
+  // reads back as written.
+  if (Nastaveni[NastCetnostMimoradnych] > 8) Nastaveni[NastCetnostMimoradnych] = 3;
+  for (long b : {NastZvuk, NastZobrazNavestidla, NastPoruchyVyhybek, NastVystrahy, NastPrejezdy, NastPj})
+    JenNulaNeboJedna(b);
+  if (Nastaveni[NastMaxPrestavovanych] == 0 || Nastaveni[NastMaxPrestavovanych] > kMaxPrestavovanych)
+    Nastaveni[NastMaxPrestavovanych] = kMaxPrestavovanych;
+  if (Nastaveni[NastPrejezdy] != 1) Nastaveni[NastHospodarnePrejezdy] = 0;
+  if (Telvo) Telvo->SpinEdit8.SetValue(Nastaveni[NastMaxZpozdeni]);
+  SouborNastaveni.Close();
+  NastaveniOtevreno = 0;
+}
+
+void UlozNastaveni() {
+  if (KodOblasti.empty()) return;
+  plat::File f;
+  if (f.Open(AdresarDat + "Nast" + KodOblasti + ".txt", plat::File::Mode::Rewrite)) {
+    for (const Klic& k : kKlice) f.WriteLine(std::string(k.klic) + PrevedCisloNaText(Nastaveni[k.bajt]));
+    f.Close();
+  }
+  plat::File posledni;
+  if (posledni.Open("moblast.txt", plat::File::Mode::Rewrite)) {
+    posledni.WriteLine(KodOblasti);
+    posledni.Close();
+  }
+}
+
+void SpocitejIntervalMimoradnych() {
+  const int f = Nastaveni[NastCetnostMimoradnych] == 0 ? 1 : Nastaveni[NastCetnostMimoradnych];
+  IntervalMimoradnych = std::trunc(std::pow(0.82, f - 1) * ZakladIntervaluMimoradnych + 0.5);
+}

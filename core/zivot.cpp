@@ -1,0 +1,443 @@
+// The program lifecycle: start-up, simulation start, orderly end and new start.
+#include "core/zivot.h"
+
+#include <string>
+
+#include "core/cas_dne.h"
+#include "core/cisla.h"
+#include "core/denik.h"
+#include "core/kontrola.h"
+#include "core/nahoda.h"
+#include "core/nastaveni_soubor.h"
+#include "core/oblast.h"
+#include "core/rozvrzeni.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "core/tik.h"
+#include "core/topologie.h"
+#include "edition/profil.h"
+#include "gvdwindow/gvd.h"
+#include "interlocking/kroky.h"
+#include "panel/kresleni.h"
+#include "panel/hlaseni.h"
+#include "panel/kroky.h"
+#include "panel/pauza.h"
+#include "panel/prejezdy.h"
+#include "panel/prekresleni.h"
+#include "panel/obrazovka.h"
+#include "panel/sluzby.h"
+#include "panel/stav.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "timetable/kroky.h"
+#include "timetable/stav.h"
+#include "ui/panel_nastaveni.h"
+#include "ui/kroky.h"
+#include "ui/panel_oblasti.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
+#include "ui/zadani_vlaku.h"
+#include "ui/mys.h"
+
+namespace {
+
+// Exit status of a program that ends on a failure (no area, no mouse).
+constexpr int kStatusSelhani = 1;
+
+constexpr const char* kFonty[] = {"spec8.fon", "spec5.fon", "vga850.fon", "8514fix.fon"};
+
+void Ukonci(int status) {
+  if (!plat::app::Terminated()) plat::app::Terminate(status);
+}
+
+void NadpisOkna() { Telvo->SetCaption(std::string(Profil().titulek) + Profil().verze); }
+
+// The first line of moblast.txt, trimmed; empty when there is none.
+std::string CtiPosledniOblast() {
+  if (!ExistujeSoubor("moblast.txt")) return "";
+  plat::File f;
+  std::string radek;
+  if (!f.Open("moblast.txt", plat::File::Mode::Read) || !f.ReadLine(radek)) return "";
+  return OrizniMezery(radek);
+}
+
+// The area panel with its countdown; returns the chosen code (possibly
+// empty or not two characters long).
+std::string VyberOblast() {
+  TTelvo& f = *Telvo;
+  ZobrazPanelOblasti(1);
+  PosledniOblast = CtiPosledniOblast();
+  if (!PosledniOblast.empty()) {
+    for (int i = 0; i < int(f.ComboBox7.Items().size()); ++i) {
+      const std::string& polozka = f.ComboBox7.Items()[size_t(i)];
+      if (Kopiruj(polozka, 1, 2) == PosledniOblast) {
+        f.ComboBox7.SetItemIndex(i);
+        f.Button10.SetEnabled(true);
+        break;
+      }
+    }
+  }
+  OdpocetOblasti = 0;
+  f.Timer8.SetEnabled(true);
+  while (OdpocetOblasti <= 4 && f.Panel4.Visible() && !plat::app::Terminated()) {
+    plat::app::Sleep(50);
+    ZpracujZpravy();
+    plat::app::Sleep(50);
+  }
+  if (f.Panel4.Visible()) f.Panel4.Hide();
+  plat::Window& okno = plat::app::MainWindow();
+  okno.SetColor(plat::RgbOf(0, 0, 0));
+  okno.Erase();
+  ZpracujZpravy();
+  f.Timer8.SetEnabled(false);
+  NadpisOkna();
+
+  return UrciKodOblasti(f.ComboBox7.Text(), PosledniOblast);
+}
+
+void CentrujPanelNastaveni() {
+  Telvo->Panel1.SetLeft(ZacatekZprav - Telvo->Panel1.Width() / 2);
+  Telvo->Panel1.SetTop(8);
+}
+
+void NastavObraz(int sirka, uint16_t levyOkraj, uint8_t seznamu) {
+  SirkaRozlozeni = uint16_t(sirka);
+  SirkaKresleni = uint16_t(sirka);
+  ZacatekZprav = uint16_t(sirka / 2);
+  bool uspech = false;
+  NastavRezimObrazovky(sirka, 600, uspech);
+  RezimZmenen = uspech ? 1 : 0;
+  RozvrhniOkno();
+  Obdelnik(0, 0, SirkaKresleni - 1, 599, 0);
+  CentrujPanelNastaveni();
+  LevyOkrajHlavicky = levyOkraj;
+  PocetSeznamuVlaku = seznamu;
+}
+
+void VyberRozlozeni() {
+  if (RozlozeniPovoleno == 1 && Nastaveni[NastSirokyObraz] == 1)
+    NastavSirokyObraz();
+  else
+    NastavZakladniObraz();
+}
+
+// The start-time controls: fixed minute where the start situation goes by
+// the start hour.
+void NastavStartovniOvladace() {
+  TTelvo& f = *Telvo;
+  if (KodVSeznamu(KodOblasti, OblastiSituaciDleHodiny)) {
+    StartMinuta = 0;
+    f.SpinEdit5.SetValue(0);
+    f.SpinEdit5.SetEnabled(false);
+    f.SpinEdit4.SetEnabled(true);
+  } else {
+    f.SpinEdit4.SetEnabled(true);
+    f.SpinEdit5.SetEnabled(true);
+  }
+}
+
+}  // namespace
+
+bool KodVSeznamu(std::string_view kod, std::string_view seznam) {
+  if (kod.empty()) return false;
+  size_t od = 0;
+  while (od <= seznam.size()) {
+    const size_t konec = std::min(seznam.find('_', od), seznam.size());
+    if (seznam.substr(od, konec - od) == kod) return true;
+    od = konec + 1;
+  }
+  return false;
+}
+
+std::string UrciKodOblasti(std::string_view volba, std::string_view posledni) {
+  // The code becomes part of every path of the run: a typed text counts only
+  // when it is a valid code.
+  std::string kod = OrizniMezery(Kopiruj(volba, 1, 2));
+  if (!kod.empty() && !KodVSeznamu(kod, SeznamKoduOblasti)) kod.clear();
+  if (kod.empty() && KodVSeznamu(posledni, SeznamKoduOblasti)) kod = Kopiruj(posledni, 1, 2);
+  return kod;
+}
+
+bool UkladatPriKonci() { return Nastaveni[NastUlozitPriKonci] == 1 && CekaNaStart == 0; }
+
+void Cekej(int n) {
+  for (int i = 0; i <= n; ++i) {
+    plat::app::Sleep(60);
+    ZpracujZpravy();
+  }
+}
+
+void NastavCas(int hodiny, int minuty) {
+  CasHodiny = uint8_t(hodiny);
+  CasMinuty = uint8_t(minuty);
+  CasSekundy = 0;
+  CasHHMM = FormatujCisloSNulami(hodiny, 2) + FormatujCisloSNulami(minuty, 2);
+  CasText = FormatujCisloSNulami(hodiny, 2) + ":" + FormatujCisloSNulami(minuty, 2) + ":00";
+  PosunSlunce = uint8_t(NahodneCislo(2) + 1);
+  NastavBarvuOblohy();
+}
+
+void SpustProgram() {
+  TTelvo& f = *Telvo;
+  ZpracujZpravy();
+  f.Timer8.SetEnabled(false);
+  NaplnSeznamOblasti();
+  if (OblastNastavena == 1) {
+    ZpracujZpravy();
+    return;
+  }
+
+  // No process priority on this platform; the window is borderless, on top
+  // and fills the screen by itself.
+  NadpisOkna();
+  plat::Window& okno = plat::app::MainWindow();
+  okno.SetColor(plat::RgbOf(0, 128, 128));
+  okno.Erase();
+  ZjistiRezimyObrazovky();
+
+  // An edition has its area built in; the universal program asks for one.
+  const std::string kod = Profil().kodOblasti[0] != '\0' ? std::string(Profil().kodOblasti) : VyberOblast();
+  // The window was closed during the choice: the program ends without a start.
+  if (plat::app::Terminated()) return;
+  KodOblasti = kod;
+  if (KodOblasti.size() != 2) {
+    Ukonci(kStatusSelhani);
+    ZpracujZpravy();
+    return;
+  }
+
+  NastavAdresareOblasti(KodOblasti);
+  NastavPromenneOblasti(KodOblasti);
+  StartPovolen = 1;
+  f.SpinEdit6.SetValue(0);
+  OblastNastavena = 1;
+
+  if (!MysPritomna) {
+    plat::app::MessageBox("Chyba instalace myši, program nelze spustit.", Profil().titulek);
+    StartPovolen = 0;
+    Ukonci(kStatusSelhani);
+    return;
+  }
+
+  f.Timer6.SetEnabled(false);
+  int sirka = 0, vyska = 0;
+  ZjistiVelikostObrazovky(sirka, vyska);
+  PuvodniSirkaObrazovky = sirka;
+  PuvodniVyskaObrazovky = vyska;
+
+  NastavRezimPodleRozvrzeni(960, 600);
+  SirkaRozlozeni = RozlozeniPovoleno == 1 ? 960 : 800;
+  SirkaKresleni = SirkaRozlozeni;
+  ZacatekZprav = uint16_t(SirkaRozlozeni / 2);
+  CentrujPanelNastaveni();
+
+  bool uspech = false;
+  if (RozlozeniPovoleno == 1)
+    NastavRezimObrazovky(SirkaRozlozeni, 600, uspech);
+  else
+    NastavRezimObrazovky(SirkaPrvnihoRezimu, VyskaObrazovky, uspech);
+  RezimZmenen = uspech ? 1 : 0;
+  RozvrhniOkno();
+
+  Cekej(10);
+  NaplnDruhyVlaku();
+  ZahajDenik();
+  ZpracujZpravy();
+  ZkontrolujDatoveSoubory(VysledekKontroly);
+
+  if (VysledekKontroly == 1 && StartPovolen == 1) {
+    CekaNaStart = 1;
+    ZamichejNahodu();
+    SmazStareDeniky();
+    ZpracujZpravy();
+    NactiDataOblasti();
+    ZpracujZpravy();
+    NastavCasPodlePC();
+    PozadavekKonce = 0;
+    PozadavekUkonceni = 0;
+    InicializujGVD();
+    ZpracujZpravy();
+    StartZeZaznamu = 0;
+    f.Show();
+  }
+
+  Nastaveni[NastBeh] = 0;
+  ZpracujZpravy();
+  PrepniPanelNastaveni(1);
+  plat::app::Sleep(50);
+  f.Button1.SetFocus();
+  ZpracujZpravy();
+}
+
+void NactiDataOblasti() {
+  const uint8_t vychozi[18] = {1, 1, 3, 0, 0, 0, 0, 0, 0, 1, 2, 2, 1, 0, 1, 3, 0, 0};
+  for (long i = 0; i < 18; ++i) Nastaveni[i] = vychozi[i];
+  // Without a settings file no turnout could ever be thrown with 0 here:
+  // the panel's default of 5 turnouts at once holds.
+  Nastaveni[NastMaxPrestavovanych] = 5;
+  InicializujBeh();
+  if (NastaveniOtevreno) NactiNastaveni();
+  Nastaveni[NastSirokyObraz] = RozlozeniPovoleno == 1 ? 1 : 0;
+  Nastaveni[NastLimitHospodarnych] = 20;
+  Nastaveni[22] = 0;
+  Nastaveni[NastMaxZpozdeni] = uint8_t(Telvo->SpinEdit8.Value());
+  for (long i = 24; i <= 29; ++i) Nastaveni[i] = 0;
+  UlozeneVolbyCest = {};
+  NactiTopologii();
+  VynulujAutomatiku();
+  SpocitejIntervalMimoradnych();
+}
+
+void InicializujBeh() {
+  InicializujSeznamyCest();
+  SimulacniCas = 650;
+  PosledniAutosave = 650;
+  PosledniSekunda = 0;
+  CasBlikuPomaleho = 0;
+  CasBlikuRychleho = 0;
+  PosledniDesetina = 0;
+  UplynuleMinuty = 0;
+}
+
+void UkonciBeh() {
+  UvolniSeznamyCest();
+  for (const char* font : {"8514fix.fon", "vga850.fon", "spec8.fon", "spec5.fon"}) OdinstalujFont(font);
+}
+
+void UzavriOblast() {
+  UlozNastaveni();
+  plat::Canvas& platno = PaintBox1();
+  platno.Fill(Paleta[0]);
+  VynulujZaznamyOblasti();
+  UzavriDenik();
+}
+
+void NastavSirokyObraz() { NastavObraz(960, 427, 4); }
+
+void NastavZakladniObraz() { NastavObraz(SirkaPrvnihoRezimu > 0 ? SirkaPrvnihoRezimu : 800, 400, 3); }
+
+void SpustSimulaci() {
+  TTelvo& f = *Telvo;
+  ZpracujZpravy();
+  Obdelnik(0, 0, SirkaKresleni - 1, 599, 0);
+  VyberRozlozeni();
+  const std::string rozvrzeni = AdresarDat + "SO" + PrevedCisloNaText(SirkaRozlozeni) + "_" + KodOblasti + ".DAT";
+  NactiPosunyObrazovky(rozvrzeni);
+  NactiSouradnice(rozvrzeni);
+  VyberRozlozeni();
+  CekaNaStart = 0;
+  KresliHlavicku();
+  InfoText = "NAČÍTÁNÍ GVD, VÝPOČET JÍZDNÍCH DOB...";
+  KresliInfoRadek(1);
+  InfoText = "";
+  NactiHDKV();
+  NactiGVD();
+  NastavUkazatelHDKV();
+  Nastaveni[NastMaxZpozdeni] = uint8_t(f.SpinEdit8.Value());
+  f.SpinEdit5.SetEnabled(false);
+
+  if (ZvolenySlot != '!' && (ZvolenySlot < 'A' || ZvolenySlot > 'Z')) StartZeZaznamu = 0;
+  const bool zeZaznamu = StartZeZaznamu == 1;
+  if (zeZaznamu) {
+    NactiZaznam(ZvolenySlot);
+    RozlozeniPovoleno = RozlozeniPovoleno == 1 && Nastaveni[NastSirokyObraz] > 0 ? 1 : 0;
+    if (RozlozeniPovoleno == 1)
+      NastavSirokyObraz();
+    else
+      NastavZakladniObraz();
+    PrekresliPanel(1);
+    KresliUkazatelUrovne();
+    KresliTabuli();
+    NastavBarvuOblohy();
+  } else {
+    PrekresliPanel(1);
+    const int staticka = f.SpinEdit6.Value();
+    if (!KodVSeznamu(KodOblasti, OblastiSituaciDleHodiny)) {
+      if (staticka > 0)
+        NactiStartovniSituaci(staticka, "stat");
+      else
+        RozmistiSoupravy(1);
+    } else {
+      if (staticka > 0)
+        NactiStartovniSituaci(staticka, "stat");
+      else
+        NactiStartovniSituaci(f.SpinEdit4.Value(), " ");
+      RozmistiSoupravy(0);
+    }
+    if (staticka == 0) CasText = Kopiruj(CasHHMM, 1, 2) + ":" + Kopiruj(CasHHMM, 3, 2) + ":00";
+    VypisZpozdeniPriStartu();
+    KresliUkazatelUrovne();
+  }
+
+  Nastaveni[NastZaznamProStart] = 0;
+  NacitaniStartu = 0;
+  ZvolenySlot = '@';
+  ZrusVolbuCesty();
+  if (zeZaznamu) Hlaseni("SIMULOVANÝ DEN V TÝDNU: " + PrevedCisloNaText(Nastaveni[NastDen]), 0);
+  StartZeZaznamu = 0;
+
+  AktualniRadekGVD = NajdiPrvniRadekOdCasu(CasText);
+  KresliCas();
+  KresliSkore();
+  NastavPrejezdy();
+
+  f.Timer1.SetEnabled(true);
+  f.Timer4.SetEnabled(false);
+  f.Timer5.SetEnabled(true);
+  const uint8_t staveni = Nastaveni[NastRezimStaveni];
+  f.ComboBox4.SetItemIndex((staveni & 1) + ((staveni >> 1) & 1));
+  f.Timer4.SetEnabled(true);
+  f.Timer6.SetEnabled(true);
+  f.Timer7.SetEnabled(true);
+}
+
+void UkonciProgram() {
+  if (Pauza) PrepniPauzu(0);
+  ZpracujZpravy();
+  if (UkladatPriKonci()) UlozZaznam(0);
+  SmazStareDeniky();
+  if (PozadavekUkonceni == 1) {
+    bool uspech = false;
+    if (PresahujiciObrazovka == 1)
+      NastavRezimObrazovky(SirkaNejvetsihoRezimu, VyskaNejvetsihoRezimu, uspech);
+    else
+      NastavRezimObrazovky(PuvodniSirkaObrazovky, PuvodniVyskaObrazovky, uspech);
+    if (CekaNaStart != 1) UzavriOblast();
+    UkonciBeh();
+    ZpracujZpravy();
+    ZpracujZpravy();
+    Ukonci(0);
+  }
+}
+
+void ProvedNovyStart() {
+  Obdelnik(0, 0, SirkaKresleni, 600, 0);
+  Nastaveni[NastBeh] = 0;
+  ZpracujZpravy();
+  // The situation is not saved here, whatever the check box "Uložit stav při
+  // ukončení / novém startu" says: only the end of the program saves it.
+  UzavriOblast();
+  UkonciBeh();
+  ZpracujZpravy();
+  NastavStartovniOvladace();
+  Obdelnik(0, 0, SirkaKresleni - 1, 599, 0);
+  ZpracujZpravy();
+  for (const char* font : kFonty) InstalujFont(font);
+  ZpracujZpravy();
+  ZahajDenik();
+  ZpracujZpravy();
+  NactiDataOblasti();
+  ZpracujZpravy();
+  NastavCasPodlePC();
+  PozadavekKonce = 0;
+  PozadavekUkonceni = 0;
+  CekaNaStart = 1;
+  OblastNastavena = 0;
+  ZpracujZpravy();
+  PanelNastaveniOtevren = 1;
+  PrepniPanelNastaveni(1);
+  NastavStartovniOvladace();
+  ZpracujZpravy();
+  Telvo->Button1.SetFocus();
+  ZpracujZpravy();
+}

@@ -1,0 +1,87 @@
+// The real program, run headless from a script in a copy of its program
+// folder: the start in the remembered area, a run of the clock, the diary's
+// banners and the exit status of the ends.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/platform/app_fixture.h"
+#include "tests/ui/telvo_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DorvikBeh : public ::testing::Test {
+ protected:
+  // A copy of the program folder as the build lays it out; the sample area
+  // "00" is remembered from the last run.
+  void SetUp() override {
+    slozka_ = fs::temp_directory_path() / ("dorvik_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(slozka_);
+    fs::copy(fs::path(SIM_BINARY_DIR) / "run" / "dorvik", slozka_, fs::copy_options::recursive);
+    fs::create_directories(slozka_ / "DATA__00");
+    // What earlier runs in the build's folder may have left.
+    for (const char* soubor : {"denik.txt", "Nast00.txt"}) fs::remove(slozka_ / "DATA__00" / soubor);
+    std::ofstream(slozka_ / "moblast.txt") << "00\r\n";
+  }
+  void TearDown() override { fs::remove_all(slozka_); }
+
+  int Spust(const std::string& skript) {
+    std::ofstream(slozka_ / "skript.txt") << skript;
+    const std::string prikaz = "cd '" + slozka_.string() +
+                               "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT=skript.txt "
+                               "SIM_START='2026-03-02 10:00:00' '" +
+                               (fs::path(SIM_BINARY_DIR) / "run" / "dorvik" / "Dorvik").string() +
+                               "' >/dev/null 2>&1";
+    const int raw = std::system(prikaz.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  std::string Denik() const { return telvotest::Obsah((slozka_ / "DATA__00" / "denik.txt").string()); }
+
+  fs::path slozka_;
+};
+
+TEST_F(DorvikBeh, StartVOblastiBehHodinADenikSUvodemIZaverem) {
+  // Enter on the focused "Start / Pokračování" starts the run.
+  EXPECT_EQ(Spust("wait 20000\nshot panel.bmp\nkey ENTER\nwait 2000\nshot beh.bmp\nclose\n"), 0);
+  const std::string denik = Denik();
+  EXPECT_NE(denik.find("*     START PROGRAMU Dorvik obl.00     *\r\n"), std::string::npos) << denik;
+  EXPECT_NE(denik.find("*       02.03.2026,10:00:"), std::string::npos);
+  EXPECT_NE(denik.find("\r\nVerze 1.09\r\n"), std::string::npos);
+  EXPECT_NE(denik.find("KONEC PROGRAMU"), std::string::npos);
+  EXPECT_LT(denik.find("START PROGRAMU"), denik.find("KONEC PROGRAMU"));
+
+  // The settings panel stood over the black panel, and went with the start.
+  apptest::Bmp24 panel, beh;
+  ASSERT_TRUE(panel.Load((slozka_ / "panel.bmp").string()));
+  ASSERT_TRUE(beh.Load((slozka_ / "beh.bmp").string()));
+  const int stred = panel.Width() / 2;
+  EXPECT_EQ(panel.Pixel(stred, 300), plat::RgbOf(192, 192, 192));
+  EXPECT_NE(beh.Pixel(stred, 300), plat::RgbOf(192, 192, 192));
+  // The settings were written when the window closed.
+  EXPECT_TRUE(fs::exists(slozka_ / "DATA__00" / "Nast00.txt"));
+}
+
+TEST_F(DorvikBeh, BezOblastiProgramKonciSeSelhanim) {
+  fs::remove(slozka_ / "moblast.txt");
+  EXPECT_EQ(Spust("wait 60000\nclose\n"), 1);
+  EXPECT_FALSE(fs::exists(slozka_ / "DATA__00" / "denik.txt"));
+}
+
+// A changed topology fails the data-file check, which ends the program with
+// a failure status and loads nothing.
+TEST_F(DorvikBeh, PoskozenyDatovySouborUkonciProgramSeSelhanim) {
+  std::ofstream(slozka_ / "DATA__00" / "TOPO00.DAT", std::ios::app) << "; damaged\r\n";
+  EXPECT_NE(Spust("wait 60000\nshot kontrola.bmp\nclose\n"), 0);
+  EXPECT_FALSE(fs::exists(slozka_ / "DATA__00" / "Nast00.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The life of the program through its main form: the area choice, the start
+// of a run, the return to the window, "Nový start", the end and its status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/oblast.h"
+#include "core/stav.h"
+#include "core/tik.h"
+#include "core/zivot.h"
+#include "panel/stav.h"
+#include "platform/app.h"
+#include "platform/drive.h"
+#include "tests/ui/telvo_fixture.h"
+#include "ui/panel_nastaveni.h"
+#include "ui/panel_oblasti.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
+
+namespace {
+
+using telvotest::TelvoTest;
+
+// Script coordinates of a control, taken from a form of its own.
+std::string Souradnice(const plat::Control& (*vyber)(TTelvo&)) {
+  plat::app::InitForTests();
+  TTelvo f;
+  f.Panel4.SetLeft((800 - f.Panel4.Width()) / 2);
+  f.Panel4.SetTop(80);
+  const plat::Rect r = vyber(f).WindowRect();
+  return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
+}
+
+TEST_F(TelvoTest, StartPresVyberOblastiAzKPaneluNastaveniAChoduHodin) {
+  Spust();
+  // The remembered area was taken when the countdown ran out.
+  EXPECT_EQ(KodOblasti, "00");
+  EXPECT_EQ(AdresarDat, "DATA__00\\");
+  EXPECT_GE(plat::app::TickMs(), 5000);
+  EXPECT_FALSE(Telvo->Panel4.Visible());
+  EXPECT_FALSE(Telvo->Timer8.Enabled());
+  EXPECT_EQ(OblastNastavena, 1);
+  EXPECT_EQ(CekaNaStart, 1);
+  EXPECT_EQ(plat::app::MainWindow().Title(), "DorvikV. 1.09");
+  EXPECT_EQ(SirkaKresleni, 800);
+  // The settings panel waits with the start button focused, the clock stands.
+  EXPECT_TRUE(JePanelNastaveniZobrazen());
+  EXPECT_EQ(PanelNastaveniOtevren, 1);
+  EXPECT_TRUE(Telvo->Button1.Focused());
+  EXPECT_FALSE(Telvo->Timer6.Enabled());
+  EXPECT_FALSE(Telvo->Button2.Enabled());
+  EXPECT_FALSE(Telvo->Button3.Enabled());
+  EXPECT_FALSE(Telvo->Button5.Enabled());
+  EXPECT_EQ(Telvo->Panel1.Left(), 400 - 320);
+
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(2000);
+  EXPECT_FALSE(JePanelNastaveniZobrazen());
+  EXPECT_EQ(CekaNaStart, 0);
+  EXPECT_TRUE(Telvo->Timer6.Enabled());
+  EXPECT_GT(SimulacniCas, 650 + 10);
+  EXPECT_EQ(Nastaveni[NastBeh], 0);  // applied (1), then toggled by the button
+}
+
+TEST_F(TelvoTest, OdpocetUkazujeCtyriAzNuluAPakPanelZavre) {
+  Vytvor();
+  NaplnSeznamOblasti();
+  ZobrazPanelOblasti(1);
+  EXPECT_EQ(Telvo->Panel4.Left(), (800 - 529) / 2);
+  EXPECT_EQ(Telvo->Label35.Caption(), "5");
+  for (const char* cislice : {"4", "3", "2", "1"}) {
+    KrokOdpoctuOblasti();
+    EXPECT_EQ(Telvo->Label35.Caption(), cislice);
+    EXPECT_TRUE(Telvo->Panel4.Visible());
+  }
+  Telvo->Timer8.SetEnabled(true);
+  KrokOdpoctuOblasti();
+  EXPECT_EQ(Telvo->Label35.Caption(), "0");
+  EXPECT_FALSE(Telvo->Panel4.Visible());
+  EXPECT_FALSE(Telvo->Timer8.Enabled());
+}
+
+TEST_F(TelvoTest, SeznamOblastiUkazujeJenExistujiciSlozkyKazdouJednou) {
+  adresar_.Zapis("DATA__05", "not a folder, still counts");
+  Vytvor();
+  NaplnSeznamOblasti();
+  NaplnSeznamOblasti();
+  ASSERT_EQ(Telvo->ComboBox7.Items().size(), 2u);
+  EXPECT_EQ(Telvo->ComboBox7.Items()[0], "00 fikt. Modrava - Vidly");
+  EXPECT_EQ(Telvo->ComboBox7.Items()[1], "05 Uzel Ústí n.L.");
+  EXPECT_EQ(PocetOblasti, 2);
+  EXPECT_EQ(Telvo->ComboBox7.ItemIndex(), -1);
+}
+
+TEST_F(TelvoTest, DalsiZavreVolbuHnedADotykSeznamuZastaviOdpocet) {
+  const std::string dalsi = Souradnice([](TTelvo& f) -> const plat::Control& { return f.Button10; });
+  Prehraj({"wait 300", "click " + dalsi, "wait 200", "close"});
+  EXPECT_EQ(KodOblasti, "00");
+  EXPECT_EQ(OdpocetOblasti, 0);  // closed before the first second was counted
+  Zrus();
+
+  // Opening the list stops the countdown for good and blanks the digit.
+  Vytvor();
+  NaplnSeznamOblasti();
+  ZobrazPanelOblasti(1);
+  Telvo->Timer8.SetEnabled(true);
+  Telvo->ComboBox7.SetDroppedDown(true);
+  EXPECT_FALSE(Telvo->Timer8.Enabled());
+  EXPECT_EQ(Telvo->Label35.Caption(), "");
+}
+
+TEST_F(TelvoTest, KonecIBezOblastiKoncUkonciProgramSeSelhanim) {
+  const std::string konec = Souradnice([](TTelvo& f) -> const plat::Control& { return f.Button9; });
+  EXPECT_EQ(Prehraj({"wait 500", "click " + konec, "wait 60000"}), 1);
+  EXPECT_EQ(KodOblasti, "");
+  EXPECT_LT(plat::app::TickMs(), 5000);
+  Zrus();
+
+  // No remembered area: nothing is chosen when the countdown runs out.
+  adresar_.Zapis("moblast.txt", "");
+  EXPECT_EQ(Prehraj({"wait 60000"}), 1);
+  EXPECT_EQ(OblastNastavena, 0);
+}
+
+TEST_F(TelvoTest, ZavreniOknaBehemVolbyOblastiNicNespusti) {
+  EXPECT_EQ(Prehraj({"wait 500", "close"}), 0);
+  EXPECT_EQ(OblastNastavena, 0);
+  EXPECT_EQ(Denik(), "");
+  EXPECT_EQ(KodOblasti, "");
+  EXPECT_FALSE(std::filesystem::exists(adresar_.Cesta() / "DATA__00" / "Nast00.txt"));
+  EXPECT_FALSE(std::filesystem::exists(adresar_.Cesta() / "Nast00.txt"));
+  EXPECT_EQ(telvotest::Obsah("moblast.txt"), "00\r\n");  // as it was
+}
+
+TEST_F(TelvoTest, BezMysiProgramSkonciSeSelhanim) {
+  MysPritomna = 0;
+  EXPECT_EQ(Prehraj({"wait 60000"}), 1);
+  EXPECT_EQ(StartPovolen, 0);
+  EXPECT_FALSE(JePanelNastaveniZobrazen());
+}
+
+TEST(KodOblasti, PlatiJenCelyKodZeSeznamu) {
+  const struct {
+    const char* volba;
+    const char* posledni;
+    const char* kod;
+  } pripady[] = {
+      {"00 fikt. Modrava - Vidly", "", "00"},
+      {"05 Uzel Ústí n.L.", "00", "05"},
+      {"", "01", "01"},   // remembered, even when its folder is missing
+      {"", "0", ""},      // a part of a code is no code
+      {"", "W_", ""},
+      {"", "00_01", ""},
+      {"..", "", ""},     // a typed text that is no code never builds a path
+      {"/x", "00", "00"},
+      {" 0", "", ""},
+      {"6F", "", ""},     // listed elsewhere, but not a code that can be chosen
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(std::string(p.volba) + " | " + p.posledni);
+    EXPECT_EQ(UrciKodOblasti(p.volba, p.posledni), p.kod);
+  }
+}
+
+TEST_F(TelvoTest, NavratDoOknaBehZastaviAStartPokracovaniHoObnovi) {
+  Spust();
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(500);
+  ASSERT_TRUE(Telvo->Timer6.Enabled());
+
+  plat::drive::Reactivate();
+  plat::drive::Wait(100);
+  EXPECT_FALSE(Telvo->Timer6.Enabled());
+  const int32_t stoji = SimulacniCas;
+  plat::drive::Wait(1000);
+  EXPECT_EQ(SimulacniCas, stoji);
+  EXPECT_EQ(AdresarDat, "DATA__00\\");
+
+  // The panel during a run: "Start / Pokračování" resumes.
+  PrepniPanelNastaveni(2);
+  EXPECT_TRUE(Telvo->Button2.Enabled());
+  EXPECT_TRUE(Telvo->Button5.Enabled());
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(1000);
+  EXPECT_TRUE(Telvo->Timer6.Enabled());
+  EXPECT_GT(SimulacniCas, stoji);
+}
+
+TEST_F(TelvoTest, NovyStartVraciPanelNastaveniADalsiBehZacinaCiste) {
+  Spust();
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(1000);
+  PrepniPanelNastaveni(2);
+  Klikni(Telvo->Button5);
+  plat::drive::Wait(100);
+  EXPECT_TRUE(JePanelNastaveniZobrazen());
+  EXPECT_FALSE(Telvo->Timer6.Enabled());
+  EXPECT_EQ(CekaNaStart, 1);
+  EXPECT_EQ(OblastNastavena, 0);
+  EXPECT_EQ(PozadavekKonce, 0);
+  EXPECT_EQ(SimulacniCas, 650);
+  EXPECT_TRUE(Telvo->Button1.Focused());
+  EXPECT_FALSE(Telvo->Button5.Enabled());  // the start mode again
+  // A fresh diary: one opening banner, and the closing one of the old run
+  // is gone with it.
+  const std::string denik = Denik();
+  EXPECT_EQ(denik.find("START PROGRAMU"), denik.rfind("START PROGRAMU"));
+  EXPECT_EQ(denik.find("KONEC PROGRAMU"), std::string::npos);
+
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(1000);
+  EXPECT_TRUE(Telvo->Timer6.Enabled());
+  EXPECT_GT(SimulacniCas, 650);
+
+  // The next activation runs the start-up again, in the same area folder.
+  plat::drive::Reactivate();
+  plat::drive::Wait(100);
+  EXPECT_EQ(OblastNastavena, 1);
+  EXPECT_EQ(KodOblasti, "00");
+  EXPECT_EQ(AdresarDat, "DATA__00\\");
+  EXPECT_TRUE(JePanelNastaveniZobrazen());
+  EXPECT_EQ(CekaNaStart, 1);
+}
+
+TEST_F(TelvoTest, UkonceniProgramuNaStartovnimPaneluKonciBezBehu) {
+  const std::string ukonceni = Souradnice([](TTelvo& f) -> const plat::Control& {
+    f.Panel1.SetLeft(400 - f.Panel1.Width() / 2);
+    f.Panel1.SetTop(8);
+    return f.Button4;
+  });
+  EXPECT_EQ(Prehraj({"wait 20000", "click " + ukonceni, "wait 60000"}), 0);
+  EXPECT_EQ(PozadavekUkonceni, 1);
+  EXPECT_EQ(CekaNaStart, 1);
+  // No run was started: the area is not closed, so no trailer.
+  EXPECT_EQ(Denik().find("KONEC PROGRAMU"), std::string::npos);
+}
+
+TEST_F(TelvoTest, UkonceniProgramuZaBehuZavreOblastAKonciBezChyby) {
+  Spust();
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(500);
+  PrepniPanelNastaveni(2);
+  Klikni(Telvo->Button4);
+  plat::drive::Wait(0);
+  EXPECT_TRUE(plat::app::Terminated());
+  EXPECT_EQ(plat::app::ExitStatus(), 0);
+  EXPECT_FALSE(Telvo->Timer6.Enabled());
+  const std::string denik = Denik();
+  EXPECT_NE(denik.find("KONEC PROGRAMU"), std::string::npos);
+  EXPECT_EQ(DenikOtevren, 0);
+  // The window's destruction after the orderly end adds nothing.
+  Telvo->FormDestroy();
+  EXPECT_EQ(Denik(), denik);
+}
+
+TEST(UlozeniPriKonci, JenKdyzBehZacal) {
+  const struct {
+    uint8_t nastaveno, ceka;
+    bool uklada;
+  } pripady[] = {{1, 1, false}, {1, 0, true}, {0, 0, false}, {0, 1, false}};
+  for (const auto& p : pripady) {
+    Nastaveni[NastUlozitPriKonci] = p.nastaveno;
+    CekaNaStart = p.ceka;
+    EXPECT_EQ(UkladatPriKonci(), p.uklada) << int(p.nastaveno) << " " << int(p.ceka);
+  }
+  VynulujStavJadra();
+}
+
+TEST(Cekani, CekejSpiNPlusJednouPoSedesatiMs) {
+  plat::app::InitForTests();
+  for (const auto& [n, ms] : {std::pair{-1, 0}, std::pair{0, 60}, std::pair{10, 660}}) {
+    const int64_t pred = plat::app::TickMs();
+    Cekej(n);
+    EXPECT_EQ(plat::app::TickMs() - pred, ms) << n;
+  }
+}
+
+}  // namespace

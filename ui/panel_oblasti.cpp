@@ -1,0 +1,86 @@
+#include "ui/panel_oblasti.h"
+
+#include <string>
+
+#include "core/cisla.h"
+#include "core/kontrola.h"
+#include "core/oblast.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "panel/sluzby.h"
+#include "platform/app.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
+
+void NaplnSeznamOblasti() {
+  TTelvo& f = *Telvo;
+  f.Panel4.SetLeft(3600);
+  f.ComboBox7.Items().clear();
+  PocetOblasti = 0;
+  for (long i = 1; i <= 30; ++i) {
+    const std::string text = NazvyOblasti[i].str();
+    if (OrizniMezery(text).empty()) continue;
+    // A folder or a file of that name lists the area.
+    if (!ExistujeSoubor("DATA__" + Kopiruj(text, 1, 2))) continue;
+    f.ComboBox7.Items().push_back(text);
+    ++PocetOblasti;
+  }
+  f.ComboBox7.SetItemIndex(-1);
+}
+
+void ZobrazPanelOblasti(uint8_t rezim) {
+  TTelvo& f = *Telvo;
+  switch (rezim) {
+    case 1:
+      f.Panel4.SetTop(80);
+      f.Panel4.SetLeft((800 - f.Panel4.Width()) / 2);
+      f.ComboBox7.SetItemIndex(-1);
+      f.ComboBox7.SetText("");
+      f.Panel4.Show();
+      break;
+    case 2:
+      f.Panel4.Hide();
+      break;
+    case 0:
+      KodOblasti.clear();
+      PosledniOblast.clear();
+      f.ComboBox7.SetItemIndex(-1);
+      f.ComboBox7.SetText("");
+      f.Panel4.Hide();
+      break;
+    default:
+      break;
+  }
+}
+
+void KrokOdpoctuOblasti() {
+  TTelvo& f = *Telvo;
+  ++OdpocetOblasti;
+  f.Label35.SetCaption(PrevedCisloNaText(OdpocetOblasti < 5 ? 5 - OdpocetOblasti : 0));
+  if (OdpocetOblasti > 4) {
+    f.Panel4.Hide();
+    f.Timer8.SetEnabled(false);
+  }
+}
+
+void ZastavOdpocetOblasti() {
+  OdpocetOblasti = 0;
+  Telvo->Timer8.SetEnabled(false);
+  Telvo->Label35.SetCaption("");
+}
+
+void TTelvo::Button9Click() { ZobrazPanelOblasti(0); }
+void TTelvo::Button10Click() { ZobrazPanelOblasti(2); }
+
+void TTelvo::ComboBox7Change() {
+  ZastavOdpocetOblasti();
+  Button10.SetEnabled(ComboBox7.ItemIndex() >= 0);
+}
+
+void TTelvo::ComboBox7Click() { ZastavOdpocetOblasti(); }
+void TTelvo::ComboBox7DropDown() { ZastavOdpocetOblasti(); }
+
+void TTelvo::ComboBox7KeyDown(uint16_t& klavesa, unsigned stav) {
+  (void)stav;
+  if (klavesa == plat::vk::kCapital && KodOblasti.empty()) ZapisKontroluDat();
+}

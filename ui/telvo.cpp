@@ -1,0 +1,244 @@
+// The main form: its components as designed and the handlers of the form,
+// the drawing and the timers.
+#include "ui/telvo.h"
+
+#include <string>
+
+#include "core/denik.h"
+#include "core/stav.h"
+#include "gvdwindow/stav.h"
+#include "core/tik.h"
+#include "core/zivot.h"
+#include "edition/profil.h"
+#include "gvdwindow/gvd.h"
+#include "panel/kroky.h"
+#include "panel/pauza.h"
+#include "panel/prekresleni.h"
+#include "panel/zpravy.h"
+#include "panel/obrazovka.h"
+#include "panel/sluzby.h"
+#include "panel/stav.h"
+#include "platform/app.h"
+#include "ui/klavesnice.h"
+#include "ui/kroky.h"
+#include "ui/panel_oblasti.h"
+#include "ui/stav.h"
+#include "ui/mys.h"
+
+TTelvo::TTelvo() {
+  // Borderless, on top and black; its client area is the panel's canvas.
+  SetColor(plat::RgbOf(0, 0, 0));
+  plat::FontSpec pismo;
+  pismo.name = "Microsoft Sans Serif";
+  pismo.height = 11;
+  pismo.underline = true;
+  SetFont(pismo);
+  AttachToWindow(plat::app::MainWindow());
+  plat::app::MainWindow().SetColor(plat::RgbOf(0, 0, 0));
+  SetVisible(false);
+
+  PaintBox1.SetBounds(0, 0, 800, 600);
+  StringGrid1.SetBounds(0, 0, 65, 180);
+  StringGrid1.SetColCount(1);
+  StringGrid1.SetRowCount(7);
+  StringGrid1.Hide();
+
+  RozvrhniPanelNastaveni();
+  RozvrhniOstatniPanely();
+
+  Timer6.SetInterval(Profil().intervalTiku);
+  PripojUdalosti();
+}
+
+TTelvo::~TTelvo() {
+  for (plat::Timer* t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8}) {
+    t->SetEnabled(false);
+    t->onTimer = nullptr;
+  }
+}
+
+void TTelvo::PripojUdalosti() {
+  OnActivate = [this] { Main(); };
+  OnKeyDown = [this](uint16_t& k, unsigned s) { CtiKlavesnici(k, s); };
+  OnShow = [this] { FormShow(); };
+  OnClick = [this] { FormClick(); };
+  PaintBox1.OnMouseDown = [this](plat::MouseButton b, unsigned s, int x, int y) { CvaklaMys(b, s, x, y); };
+  PaintBox1.OnMouseMove = [this](unsigned s, int x, int y) { PaintBox1MouseMove(s, x, y); };
+  PaintBox1.OnClick = [this] { PaintBox1Click(); };
+  Panel1.OnClick = [this] { Panel1Click(); };
+  StringGrid1.OnClick = [this] { StringGrid1Click(); };
+
+  Timer1.onTimer = [this] { Timer1Timer(); };
+  Timer2.onTimer = [this] { Timer2Timer(); };
+  Timer3.onTimer = [this] { Timer3Timer(); };
+  Timer4.onTimer = [this] { Timer4Timer(); };
+  Timer5.onTimer = [this] { Timer5Timer(); };
+  Timer6.onTimer = [this] { Timer6Timer(); };
+  Timer7.onTimer = [this] { Timer7Timer(); };
+  Timer8.onTimer = [this] { Timer8Timer(); };
+
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+  Button3.OnClick = [this] { Button3Click(); };
+  Button4.OnClick = [this] { Button4Click(); };
+  Button5.OnClick = [this] { Button5Click(); };
+  SpinEdit1.OnChange = [this] { SpinEdit1Change(); };
+  SpinEdit2.OnChange = [this] { SpinEdit2Change(); };
+  SpinEdit3.OnChange = [this] { SpinEdit3Change(); };
+  SpinEdit4.OnChange = [this] { SpinEdit4Change(); };
+  SpinEdit5.OnChange = [this] { SpinEdit5Change(); };
+  SpinEdit6.OnChange = [this] { SpinEdit6Change(); };
+  SpinEdit7.OnChange = [this] { SpinEdit7Change(); };
+  SpinEdit9.OnChange = [this] { SpinEdit9Change(); };
+  CheckBox5.OnClick = [this] { CheckBox5Click(); };
+  CheckBox6.OnClick = [this] { CheckBox6Click(); };
+  CheckBox9.OnClick = [this] { CheckBox9Click(); };
+  CheckBox10.OnClick = [this] { CheckBox10Click(); };
+  ComboBox1.OnDblClick = [this] { ComboBox1DblClick(); };
+
+  Button6.OnClick = [this] { Button6Click(); };
+  Button7.OnClick = [this] { Button7Click(); };
+  ComboBox6.OnChange = [this] { ComboBox6Change(); };
+  ComboBox6.OnKeyDown = [this](uint16_t& k, unsigned s) { ComboBox6KeyDown(k, s); };
+  Edit1.OnKeyDown = [this](uint16_t& k, unsigned s) { ComboBox6KeyDown(k, s); };
+  Edit1.OnEnter = [this] { Edit1Enter(); };
+
+  Button8.OnClick = [this] { Button8Click(); };
+
+  Button9.OnClick = [this] { Button9Click(); };
+  Button10.OnClick = [this] { Button10Click(); };
+  ComboBox7.OnChange = [this] { ComboBox7Change(); };
+  ComboBox7.OnClick = [this] { ComboBox7Click(); };
+  ComboBox7.OnDropDown = [this] { ComboBox7DropDown(); };
+  ComboBox7.OnKeyDown = [this](uint16_t& k, unsigned s) { ComboBox7KeyDown(k, s); };
+}
+
+// ---- Activation, keys and the mouse on the panel ----
+
+void TTelvo::Main() {
+  // Every activation stops the tick: a return to the window pauses the run
+  // until "Start / Pokračování" resumes it.
+  Timer1.SetEnabled(false);
+  Timer6.SetEnabled(false);
+  InstalujFonty();
+  SpustProgram();
+}
+
+void TTelvo::CtiKlavesnici(uint16_t& klavesa, unsigned stav) { ZpracujKlavesu(klavesa, uint8_t(stav & 0xFF)); }
+
+void TTelvo::CvaklaMys(plat::MouseButton tlacitko, unsigned stav, int x, int y) {
+  (void)stav;  // the shift state of the press is not used
+  KlikX = x;
+  KlikY = y;
+  KlikTlacitko = tlacitko == plat::MouseButton::Left ? 1 : tlacitko == plat::MouseButton::Right ? 2 : 4;
+  if (!Panel1.Visible() && !Panel2.Visible() && !Panel3.Visible()) ZpracujVolbuCesty(KlikTlacitko, KlikX, KlikY);
+  KlikTlacitko = 0;
+  plat::app::Sleep(10);
+  ZpracujZpravy();
+  NovaSetina = 0;
+  KonecVariantnichBodu = SimulacniCas + 5;
+}
+
+void TTelvo::PaintBox1MouseMove(unsigned stav, int x, int y) {
+  (void)stav;
+  if (x != MysX || y != MysY) {
+    MysX = x;
+    MysY = y;
+  }
+}
+
+void TTelvo::PaintBox1Click() { NovaSetina = 0; }
+
+// ---- The window ----
+
+void TTelvo::FormShow() {
+  plat::Window& okno = plat::app::MainWindow();
+  if (Minimalizovano || okno.Minimized()) {
+    MinimalizujObnov(1);
+    if (!okno.HasFocus()) okno.Restore();
+    ZpracujZpravy();
+    Minimalizovano = 0;
+  }
+}
+
+void TTelvo::FormResize() {
+  // The platform has no resize of the window by the user; the layout steps
+  // size it themselves. Kept for the restore after a minimise.
+  ObnovPoNavratu();
+  plat::Window& okno = plat::app::MainWindow();
+  if (!okno.HasFocus()) {
+    okno.Restore();
+    MinimalizujObnov(1);
+    ZpracujZpravy();
+  }
+}
+
+void TTelvo::FormClick() {}
+
+void TTelvo::FormDestroy() {
+  bool uspech = false;
+  NastavRezimObrazovky(PuvodniSirkaObrazovky, PuvodniVyskaObrazovky, uspech);
+  if (Pauza) PrepniPauzu(0);
+  ZpracujZpravy();
+  if (!PozadavekKonce && !PozadavekUkonceni) {
+    // Closed without "Ukončení programu": close the area and the run here.
+    // The lines below come after the diary was closed by UzavriOblast and
+    // are dropped, as the diary does with every line after its closing.
+    UzavriOblast();
+    UkonciBeh();
+    const std::string cas = FormatujRadekCasu();
+    ZapisDoDeniku("*       KONEC PROGRAMU " + std::string(Profil().program) + " PRO OBLAST " + KodOblasti + "       *", 0);
+    ZapisDoDeniku(cas, 0);
+    ZapisDoDeniku("****************************************", 0);
+  }
+  ZpracujZpravy();
+}
+
+// ---- Timers ----
+
+void TTelvo::Timer1Timer() {}
+void TTelvo::Timer3Timer() {}
+void TTelvo::Timer4Timer() {}
+void TTelvo::Timer5Timer() {}
+void TTelvo::Timer7Timer() {}
+
+void TTelvo::Timer2Timer() {
+  // Redraws the panel once after the graph window was closed during a pause,
+  // when the clock stands.
+  if (Pauza && SimulacniCas == ZnackaGVD) {
+    PrekresliPanel(1);
+    OznacPrekresleniPanelu(0);
+  }
+}
+
+void TTelvo::Timer6Timer() {
+  PosunCas();
+  ZpracujTik();
+  PosledniKlavesa = 255;
+}
+
+void TTelvo::Timer8Timer() { KrokOdpoctuOblasti(); }
+
+void TTelvo::Panel1Click() { Panel1.SetFocus(); }
+
+void TTelvo::StringGrid1Click() { StringGrid1.Hide(); }
+
+// The tick timer as the core sees it.
+// Without the main form (the tick driven on its own, in tests and benchmarks)
+// the switch is the core's flag.
+bool Timer6Zapnut() { return Telvo != nullptr ? Telvo->Timer6.Enabled() : Timer6Zapnuto != 0; }
+
+void ZapniTimer6(bool zapnout) {
+  if (Telvo) {
+    Telvo->Timer6.SetEnabled(zapnout);
+  } else {
+    Timer6Zapnuto = zapnout ? 1 : 0;
+  }
+}
+
+void ZjistiVelikostObrazovky(int& sirka, int& vyska) {
+  const plat::display::Mode plocha = plat::display::Current();
+  sirka = plocha.width;
+  vyska = plocha.height;
+  PresahujiciObrazovka = 0;
+}
