@@ -201,7 +201,9 @@ TEST_F(PravidlaRozvrzeni, CoordinateLines) {
       ">/L001,1,2,3,4\n"
       ">/1099,1,1\n"           // no such signal
       "/1003,9,9\n"            // not scrambled: garbled by the descrambler
-      "#K01,0,0,9,9,9,9,9\n";  // shift lines are not read here
+      "#K01,0,0,9,9,9,9,9\n"   // shift lines are not read here
+      ">/,1,2\n"               // no kind, no number
+      ">/A\n";
   NactiSouradniceZTextu(ZasifrujText(plain));
   EXPECT_EQ(HlavniNavestidla[2].X, 11);
   EXPECT_EQ(HlavniNavestidla[2].Y, 12);
