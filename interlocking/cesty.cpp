@@ -50,7 +50,8 @@ long UlozCestuP(std::string_view cesta) { return Uloz(SeznamCestP, cesta, char(2
 
 long NajdiCestuDoVyhybky(long n) {
   if (n == 0) return 0;
-  const std::string hledany = "4" + FormatujCisloSNulami(int32_t(n), 3);
+  std::string hledany(1, '4');
+  hledany += FormatujCisloSNulami(int32_t(n), 3);
   for (long s = 1; s <= kSlotuV; ++s) {
     const std::string_view c = SeznamCestV[s].view();
     if (c == "*" || c.size() <= 10) continue;

@@ -2,6 +2,7 @@
 // worked out by hand, and small lines that show the single rules.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "core/jizdni_doby.h"
@@ -155,9 +156,11 @@ TEST_F(JizdniDoby, LinesThatCannotBeDividedKeepZero) {
 // to 1 (flags 0x6: no approach, no exit).
 TEST_F(JizdniDoby, MoreThanTenSections) {
   std::string text;
-  for (int i = 1; i <= 12; ++i)
-    text += "30" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ",0,0,0,0,0,20," + std::to_string(i) +
-            ",0,6001,0,0,0\n";
+  for (int i = 1; i <= 12; ++i) {
+    char radek[64];
+    std::snprintf(radek, sizeof radek, "3%03d,0,0,0,0,0,20,%d,0,6001,0,0,0\n", i, i);
+    text += radek;
+  }
   NactiTopologiiZTextu(Oblast(text + "6001,0,0,6,0,0,12,1,A0B,0\n"));
   double soucet = 0;
   for (long u = 1; u <= 12; ++u) soucet += Podil(u, 2, 2, 13);

@@ -2,6 +2,7 @@
 // list beside its data) and on small texts that show single rules.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -443,9 +444,11 @@ TEST_F(Topologie, LinksToNothingAreNotFollowed) {
 TEST_F(Topologie, TwentyFirstLineEntryIsLeftOut) {
   ZachycenyDenik denik;
   std::string text = "6001,0,0,0,0,0,1,1,A0B,0\n3001,0,0,0,0,0,20,10,0,6001,0,0,0\n";
-  for (int i = 1; i <= 21; ++i)
-    text += "1" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ",0,0,S,---,S#" + std::to_string(i) +
-            ",6001,3001,0,0,0\n";
+  for (int i = 1; i <= 21; ++i) {
+    char radek[64];
+    std::snprintf(radek, sizeof radek, "1%03d,0,0,S,---,S#%d,6001,3001,0,0,0\n", i, i);
+    text += radek;
+  }
   NactiTopologiiZTextu(text);
   EXPECT_EQ(PocetKrizku, 21);
   EXPECT_EQ(VstupyNaTrat[20].Navestidlo, 20);
