@@ -47,7 +47,7 @@ PoSlotechP<uint8_t> PrejezdPozadanP;
 PoSlotechV<uint8_t> PrejezdPotvrzenV;
 PoSlotechH<uint8_t> PrejezdPotvrzenH;
 PoSlotechP<uint8_t> PrejezdPotvrzenP;
-PevnePole<TJizdniCesta, 1, 5> KandidatniCesty;
+PevnePole<TKandidatniCesta, 1, 5> KandidatniCesty;
 
 namespace {
 

@@ -71,8 +71,11 @@ extern PoSlotechV<uint8_t> PrejezdPotvrzenV;
 extern PoSlotechH<uint8_t> PrejezdPotvrzenH;
 extern PoSlotechP<uint8_t> PrejezdPotvrzenP;
 
-// The candidates of the route request being worked on.
-extern PevnePole<TJizdniCesta, 1, 5> KandidatniCesty;
+// The candidates of the route request being worked on: five of at most 170
+// characters, in the editions four of 200 or 100 (the profile's
+// cestVPrikazu and kapacitaCestyPrikazu), so each holds 200.
+using TKandidatniCesta = ShortString<200>;
+extern PevnePole<TKandidatniCesta, 1, 5> KandidatniCesty;
 
 // Every slot free ("*") and every per-slot array zero, as a run begins.
 void VynulujSeznamyCest();
