@@ -47,10 +47,7 @@ class Pole {
 };
 
 // A character of a text that a kind reads by position; a blank beyond its end.
-char ZnakNaPozici(std::string_view s, long i) {
-  const char c = Znak(s, i);
-  return c == '\0' && (i < 1 || i > long(s.size())) ? ' ' : c;
-}
+char ZnakNaPozici(std::string_view s, long i) { return (i >= 1 && i <= long(s.size())) ? s[size_t(i - 1)] : ' '; }
 
 bool VyssiNezZavorka(char c) { return uint8_t(c) > uint8_t('['); }
 char VelkePismeno(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
