@@ -1,6 +1,10 @@
 // The program lifecycle: start-up, simulation start, orderly end and new start.
 #include "core/zivot.h"
 
+#include "interlocking/stav.h"
+
+#include "panel/zpravy.h"
+
 #include <string>
 
 #include "core/cas_dne.h"
@@ -18,12 +22,14 @@
 #include "edition/profil.h"
 #include "gvdwindow/gvd.h"
 #include "interlocking/kroky.h"
+#include "interlocking/stav.h"
 #include "panel/kresleni.h"
 #include "panel/hlaseni.h"
 #include "panel/kroky.h"
 #include "panel/pauza.h"
 #include "panel/prejezdy.h"
 #include "panel/prekresleni.h"
+#include "panel/zpravy.h"
 #include "panel/obrazovka.h"
 #include "panel/sluzby.h"
 #include "panel/stav.h"
@@ -283,13 +289,24 @@ void NactiDataOblasti() {
   Nastaveni[NastMaxZpozdeni] = uint8_t(Telvo->SpinEdit8.Value());
   for (long i = 24; i <= 29; ++i) Nastaveni[i] = 0;
   UlozeneVolbyCest = {};
-  NactiTopologii();
+  if (!NactiTopologii()) {
+    // Only possible after "Nový start" (the start-up check has summed the
+    // file): the area cannot run, so the program ends in order, as with a
+    // saved situation that cannot be read, and with a failure status.
+    ZapisZpravu("SOUBOR " + SouborTopologie() + " NELZE NAČÍST.");
+    ZapisZpravu("PROGRAM BUDE UKONČEN.");
+    Cekej(30);
+    PozadavekKonce = 1;
+    PozadavekUkonceni = 1;
+    plat::app::Terminate(1);
+    return;
+  }
   VynulujAutomatiku();
   SpocitejIntervalMimoradnych();
 }
 
 void InicializujBeh() {
-  InicializujSeznamyCest();
+  VynulujSeznamyCest();
   SimulacniCas = 650;
   PosledniAutosave = 650;
   PosledniSekunda = 0;
@@ -300,7 +317,7 @@ void InicializujBeh() {
 }
 
 void UkonciBeh() {
-  UvolniSeznamyCest();
+  VynulujSeznamyCest();
   for (const char* font : {"8514fix.fon", "vga850.fon", "spec8.fon", "spec5.fon"}) OdinstalujFont(font);
 }
 

@@ -46,8 +46,3 @@ std::string UrciKodOblasti(std::string_view volba, std::string_view posledni);
 // only for a run that was started (a run never started has nothing worth a
 // slot, and saving it would push out the oldest real save).
 bool UkladatPriKonci();
-
-// The route slot lists and their per-slot arrays: every string slot "*",
-// every number 0; and their release at the end of the run.
-void InicializujSeznamyCest();
-void UvolniSeznamyCest();
