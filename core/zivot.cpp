@@ -131,7 +131,7 @@ void VyberRozlozeni() {
 // the start hour.
 void NastavStartovniOvladace() {
   TTelvo& f = *Telvo;
-  if (KodVSeznamu(KodOblasti, OblastiSituaciDleHodiny)) {
+  if (JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti)) {
     StartMinuta = 0;
     f.SpinEdit5.SetValue(0);
     f.SpinEdit5.SetEnabled(false);
@@ -144,23 +144,12 @@ void NastavStartovniOvladace() {
 
 }  // namespace
 
-bool KodVSeznamu(std::string_view kod, std::string_view seznam) {
-  if (kod.empty()) return false;
-  size_t od = 0;
-  while (od <= seznam.size()) {
-    const size_t konec = std::min(seznam.find('_', od), seznam.size());
-    if (seznam.substr(od, konec - od) == kod) return true;
-    od = konec + 1;
-  }
-  return false;
-}
-
 std::string UrciKodOblasti(std::string_view volba, std::string_view posledni) {
   // The code becomes part of every path of the run: a typed text counts only
   // when it is a valid code.
   std::string kod = OrizniMezery(Kopiruj(volba, 1, 2));
-  if (!kod.empty() && !KodVSeznamu(kod, SeznamKoduOblasti)) kod.clear();
-  if (kod.empty() && KodVSeznamu(posledni, SeznamKoduOblasti)) kod = Kopiruj(posledni, 1, 2);
+  if (!kod.empty() && !JeKodVSeznamu(SeznamKoduOblasti, kod)) kod.clear();
+  if (kod.empty() && JeKodVSeznamu(SeznamKoduOblasti, posledni)) kod = Kopiruj(posledni, 1, 2);
   return kod;
 }
 
@@ -214,6 +203,14 @@ void SpustProgram() {
 
   NastavAdresareOblasti(KodOblasti);
   NastavPromenneOblasti(KodOblasti);
+  // The area's start hours: their range and step, and a start minute fixed
+  // at 0 where the area starts only on whole hours.
+  f.SpinEdit4.SetMaxValue(StartHodinaMax);
+  f.SpinEdit4.SetIncrement(StartHodinaKrok);
+  if (StartMinutaPevna) {
+    f.SpinEdit5.SetValue(0);
+    f.SpinEdit5.SetEnabled(false);
+  }
   StartPovolen = 1;
   f.SpinEdit6.SetValue(0);
   OblastNastavena = 1;
@@ -369,7 +366,7 @@ void SpustSimulaci() {
   } else {
     PrekresliPanel(1);
     const int staticka = f.SpinEdit6.Value();
-    if (!KodVSeznamu(KodOblasti, OblastiSituaciDleHodiny)) {
+    if (!JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti)) {
       if (staticka > 0)
         NactiStartovniSituaci(staticka, "stat");
       else

@@ -34,9 +34,6 @@ void NastavZakladniObraz();
 // for n < 0.
 void Cekej(int n);
 
-// True when the code is one of the '_'-separated codes of the list (a
-// whole code, never a part of one).
-bool KodVSeznamu(std::string_view kod, std::string_view seznam);
 
 // The area code of the choice on the area panel: the first two characters of
 // the list text when they are a valid code, else the code remembered from the
