@@ -6,6 +6,7 @@
 #include "core/cisla.h"
 #include "core/denik.h"
 #include "core/kody.h"
+#include "core/pole_radku.h"
 #include "core/pristup.h"
 #include "core/sifra.h"
 #include "core/stav.h"
@@ -16,12 +17,9 @@
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "ui/mys.h"
 
 namespace {
-
-void PustZpravy() {
-  for (int i = 0; i < 3; ++i) plat::app::ProcessMessages();
-}
 
 // The text of a file; empty when it cannot be read.
 std::string TextSouboru(std::string_view soubor) {
@@ -111,9 +109,9 @@ void PosunVsechnyObjekty() {
 void NactiPosunyObrazovky(std::string_view soubor) {
   if (!ExistujeSoubor(soubor) || RozlozeniPovoleno != 1 || !(Nastaveni[NastSirokyObraz] & 1)) return;
   const std::string text = TextSouboru(soubor);
-  PustZpravy();
+  ZpracujZpravy();
   NactiPosunyZTextu(text);
-  PustZpravy();
+  ZpracujZpravy();
   PosunVsechnyObjekty();
 }
 
@@ -148,17 +146,6 @@ void NactiPosunyZTextu(std::string_view text) {
 
 namespace {
 
-// The remaining fields of a coordinate line.
-struct PoleRadku {
-  std::string r;
-  std::string Text() {
-    std::string p;
-    CtiPole(r, p);
-    return p;
-  }
-  int32_t Cislo() { return CtiCislo(Text()); }
-  uint16_t Slovo() { return uint16_t(Cislo()); }
-};
 
 template <typename T>
 T* ZaznamRozvrzeni(Pole1<T>& pole, long n, long cisloRadku) {
@@ -179,7 +166,7 @@ void CtiRadekSouradnic(std::string r, long cisloRadku) {
   const char druh = r[0];
   // A post's number has exactly three digits.
   if (druh == 'K' && r.find(',') != 4) return;
-  PoleRadku p{std::move(r)};
+  PoleRadku p(std::move(r));
   const std::string prvni = p.Text();
   const long n = (druh >= '1' && druh <= '9') ? CtiCislo(prvni) % 1000 : CtiCislo(Kopiruj(prvni, 2, long(prvni.size())));
   switch (druh) {
@@ -276,9 +263,9 @@ void CtiRadekSouradnic(std::string r, long cisloRadku) {
 void NactiSouradnice(std::string_view soubor) {
   if (!ExistujeSoubor(soubor)) return;
   const std::string text = TextSouboru(soubor);
-  PustZpravy();
+  ZpracujZpravy();
   NactiSouradniceZTextu(text);
-  PustZpravy();
+  ZpracujZpravy();
 }
 
 void NactiSouradniceZTextu(std::string_view text) {

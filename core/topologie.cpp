@@ -13,13 +13,9 @@
 #include "core/topologie_kroky.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "ui/mys.h"
 
 namespace {
-
-// Lets the window process its pending messages between the steps of the load.
-void PustZpravy() {
-  for (int i = 0; i < 3; ++i) plat::app::ProcessMessages();
-}
 
 bool JeCitanyDruh(char k) {
   return (k >= '1' && k <= '9') || (k >= 'A' && k <= 'E') || k == 'H' || k == 'K' || k == 'L' || k == 'M' ||
@@ -208,7 +204,7 @@ void NactiTopologiiZTextu(std::string_view text) {
   const std::vector<std::string> radky = RozdelNaRadky(text);
   VynulujTabulkyNacitani();
   const TPoctyDruhu pocty = SpocitejRadky(radky);
-  PustZpravy();
+  ZpracujZpravy();
   AlokujPole(pocty);
 
   PoziceSifry = 1;
@@ -219,7 +215,7 @@ void NactiTopologiiZTextu(std::string_view text) {
     if (radek.empty()) continue;
     ZpracujRadek(std::move(radek), long(i + 1));
   }
-  PustZpravy();
+  ZpracujZpravy();
 
   VynulujVstupyNaTrat();
   PropojHlavniNavestidla();
@@ -234,7 +230,7 @@ bool NactiTopologii() {
   const std::string soubor = SouborTopologie();
   std::vector<uint8_t> obsah;
   const bool precteno = plat::ReadWholeFile(soubor, obsah);
-  PustZpravy();
+  ZpracujZpravy();
   if (!precteno) {
     // Nothing of an earlier load may stay behind half replaced.
     VynulujTabulkyNacitani();

@@ -9,6 +9,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/topologie.h"
+#include "core/pole_radku.h"
 #include "core/topologie_kroky.h"
 #include "core/trate.h"
 
@@ -16,35 +17,6 @@ namespace {
 
 constexpr int32_t kZadnyCas = 2147483647;
 
-// The remaining fields of one line, read one after another.
-class Pole {
- public:
-  explicit Pole(std::string radek) : r_(std::move(radek)) {}
-
-  std::string Text() {
-    std::string p;
-    CtiPole(r_, p);
-    return p;
-  }
-  int32_t Cislo() { return CtiCislo(Text()); }
-  // Word and byte fields keep the low bits of the number, as the records
-  // store them.
-  uint16_t Slovo() { return uint16_t(Cislo()); }
-  uint8_t Bajt() { return uint8_t(Cislo()); }
-  int8_t BajtSeZnamenkem() { return int8_t(Cislo()); }
-  char Znak() { return CtiZnakPole(r_); }
-  std::string& Zbytek() { return r_; }
-  bool Prazdne() const { return r_.empty(); }
-
-  template <typename Z>
-  void Sousede(Z& z) {
-    const uint16_t a = Slovo(), b = Slovo(), c = Slovo(), d = Slovo();
-    UlozCtyriSlova(a, b, c, d, z);
-  }
-
- private:
-  std::string r_;
-};
 
 // A character of a text that a kind reads by position; a blank beyond its end.
 char ZnakNaPozici(std::string_view s, long i) { return (i >= 1 && i <= long(s.size())) ? s[size_t(i - 1)] : ' '; }
@@ -72,7 +44,7 @@ T* Zaznam(PevnePole<T, Lo, Hi>& pole, long n, long cisloRadku) {
   return nullptr;
 }
 
-void HlavniNavestidlo(Pole& p, long n, long radek) {
+void HlavniNavestidlo(PoleRadku& p, long n, long radek) {
   THlavniNavestidlo* z = Zaznam(HlavniNavestidla, n, radek);
   if (!z) return;
   *z = THlavniNavestidlo{};
@@ -99,7 +71,7 @@ void HlavniNavestidlo(Pole& p, long n, long radek) {
   z->Navest = "00";
 }
 
-void SeradovaciNavestidlo(Pole& p, long n, long radek) {
+void SeradovaciNavestidlo(PoleRadku& p, long n, long radek) {
   TSeradovaciNavestidlo* z = Zaznam(SeradovaciNavestidla, n, radek);
   if (!z) return;
   *z = TSeradovaciNavestidlo{};
@@ -125,7 +97,7 @@ void SeradovaciNavestidlo(Pole& p, long n, long radek) {
   z->CasovaZnacka = kZadnyCas;
 }
 
-void Usek(Pole& p, long n, long radek) {
+void Usek(PoleRadku& p, long n, long radek) {
   TUsek* z = Zaznam(Useky, n, radek);
   if (!z) return;
   *z = TUsek{};
@@ -142,7 +114,7 @@ void Usek(Pole& p, long n, long radek) {
   if (TJizdniDobyUseku* d = ZaznamKZapisu(JizdniDobyUseku, n)) *d = TJizdniDobyUseku{};
 }
 
-void KolejovyDil(Pole& p, long n, long radek) {
+void KolejovyDil(PoleRadku& p, long n, long radek) {
   TKolejovyDil* z = Zaznam(KolejoveDily, n, radek);
   if (!z) return;
   *z = TKolejovyDil{};
@@ -162,7 +134,7 @@ void KolejovyDil(Pole& p, long n, long radek) {
   z->Barva = 8;
 }
 
-void StanicniKolej(Pole& p, long n, long radek) {
+void StanicniKolej(PoleRadku& p, long n, long radek) {
   TStanicniKolej* z = Zaznam(StanicniKoleje, n, radek);
   if (!z) return;
   *z = TStanicniKolej{};
@@ -183,7 +155,7 @@ void StanicniKolej(Pole& p, long n, long radek) {
   z->Rychlost = 50;
 }
 
-void TratovaKolej(Pole& p, long n, long radek) {
+void TratovaKolej(PoleRadku& p, long n, long radek) {
   TTratovaKolej* z = Zaznam(TratoveKoleje, n, radek);
   if (!z) return;
   *z = TTratovaKolej{};
@@ -217,7 +189,7 @@ void TratovaKolej(Pole& p, long n, long radek) {
   d.RychlostPosledniho = ZaznamNeboNula(Useky, z->PosledniUsek).Rychlost;
 }
 
-void OknoVlaku(Pole& p, long n, long radek) {
+void OknoVlaku(PoleRadku& p, long n, long radek) {
   TOknoVlaku* z = Zaznam(OknaVlaku, n, radek);
   if (!z) return;
   *z = TOknoVlaku{};
@@ -226,7 +198,7 @@ void OknoVlaku(Pole& p, long n, long radek) {
   z->Jmeno = p.Text();
 }
 
-void VariantniBod(Pole& p, long n, long radek) {
+void VariantniBod(PoleRadku& p, long n, long radek) {
   TVariantniBod* z = Zaznam(VariantniBody, n, radek);
   if (!z) return;
   *z = TVariantniBod{};
@@ -237,7 +209,7 @@ void VariantniBod(Pole& p, long n, long radek) {
   p.Sousede(*z);
 }
 
-void StaniceZRadku(Pole& p, long n, long radek) {
+void StaniceZRadku(PoleRadku& p, long n, long radek) {
   TStanice* z = Zaznam(Stanice, n, radek);
   if (!z) return;
   *z = TStanice{};
@@ -263,7 +235,7 @@ void StaniceZRadku(Pole& p, long n, long radek) {
 }
 
 template <typename T>
-void Souradnice(Pole1<T>& pole, Pole& p, long n, long radek) {
+void Souradnice(Pole1<T>& pole, PoleRadku& p, long n, long radek) {
   T* z = Zaznam(pole, n, radek);
   if (!z) return;
   *z = T{};
@@ -271,7 +243,7 @@ void Souradnice(Pole1<T>& pole, Pole& p, long n, long radek) {
   z->Y = p.Slovo();
 }
 
-void Souhlas(Pole& p, long n, long radek) {
+void Souhlas(PoleRadku& p, long n, long radek) {
   TSouhlas* z = Zaznam(Souhlasy, n, radek);
   if (!z) return;
   *z = TSouhlas{};
@@ -286,7 +258,7 @@ void Souhlas(Pole& p, long n, long radek) {
   z->IndexDneSlotu1 = -1;
 }
 
-void Sipka(Pole& p, long n, long radek) {
+void Sipka(PoleRadku& p, long n, long radek) {
   TSipka* z = Zaznam(Sipky, n, radek);
   if (!z) return;
   *z = TSipka{};
@@ -296,7 +268,7 @@ void Sipka(Pole& p, long n, long radek) {
   z->Symbol = p.Prazdne() ? ' ' : p.Zbytek()[0];
 }
 
-void PolozkaG(Pole& p, long n, long radek) {
+void PolozkaG(PoleRadku& p, long n, long radek) {
   TPolozkaG* z = Zaznam(TabulkaG, n, radek);
   if (!z) return;
   z->X = p.Slovo();
@@ -306,7 +278,7 @@ void PolozkaG(Pole& p, long n, long radek) {
   z->Okno = uint16_t(p.Cislo() % 1000);
 }
 
-void Stavedlo(Pole& p, long n, long radek) {
+void Stavedlo(PoleRadku& p, long n, long radek) {
   TStavedlo* z = Zaznam(Stavedla, n, radek);
   if (!z) return;
   *z = TStavedlo{};
@@ -322,7 +294,7 @@ void Stavedlo(Pole& p, long n, long radek) {
 
 // An '@' line continues the signal text of its post; the post's element
 // words come from the signal the text starts with.
-void TextStavedla(Pole& p, long n, long radek) {
+void TextStavedla(PoleRadku& p, long n, long radek) {
   TStavedlo* z = Zaznam(Stavedla, n, radek);
   if (!z) return;
   std::string text = z->TextNavestidla.str();
@@ -343,7 +315,7 @@ void TextStavedla(Pole& p, long n, long radek) {
   z->PrvekKonce2 = uint16_t(IndexKodu(NajdiSouseda2(kod)));
 }
 
-void Cara(Pole& p, long n, long radek) {
+void Cara(PoleRadku& p, long n, long radek) {
   TCara* z = Zaznam(Cary, n, radek);
   if (!z) return;
   z->X1 = p.Slovo();
@@ -354,7 +326,7 @@ void Cara(Pole& p, long n, long radek) {
   z->Dalsi = p.Slovo();
 }
 
-void PolozkaLisy(Pole& p, long n, long radek) {
+void PolozkaLisy(PoleRadku& p, long n, long radek) {
   TPolozkaLisy* z = Zaznam(PolozkyLisy, n, radek);
   if (!z) return;
   *z = TPolozkaLisy{};
@@ -363,7 +335,7 @@ void PolozkaLisy(Pole& p, long n, long radek) {
   z->Titulek = p.Text();
 }
 
-void Prestavnik(Pole& p, long n, long radek) {
+void Prestavnik(PoleRadku& p, long n, long radek) {
   TPrestavnik* z = Zaznam(Prestavniky, n, radek);
   if (!z) return;
   *z = TPrestavnik{};
@@ -377,7 +349,7 @@ void Prestavnik(Pole& p, long n, long radek) {
   z->KonecPrestaveni = kZadnyCas;
 }
 
-void Napis(Pole& p, long n, long radek) {
+void Napis(PoleRadku& p, long n, long radek) {
   TNapis* z = Zaznam(Napisy, n, radek);
   if (!z) return;
   z->X = p.Slovo();
@@ -385,7 +357,7 @@ void Napis(Pole& p, long n, long radek) {
   z->Text = p.Text();
 }
 
-void VazbaPrestavniku(Pole& p, long n, long radek) {
+void VazbaPrestavniku(PoleRadku& p, long n, long radek) {
   TVazbaPrestavniku* z = Zaznam(VazbyPrestavniku, n, radek);
   if (!z) return;
   z->Dil = p.Slovo();
@@ -393,7 +365,7 @@ void VazbaPrestavniku(Pole& p, long n, long radek) {
   z->Zamky = 0;
 }
 
-void PrejezdZRadku(Pole& p, long n, long radek) {
+void PrejezdZRadku(PoleRadku& p, long n, long radek) {
   TPrejezd* z = Zaznam(Prejezdy, n, radek);
   if (!z) return;
   *z = TPrejezd{};
@@ -409,7 +381,7 @@ void PrejezdZRadku(Pole& p, long n, long radek) {
 
 // A line of the help text or of the map legend: entry n of the first block.
 template <size_t N, size_t M>
-void RadekTextu(ShortString<N> (&radky)[M], Pole& p, long n, long radek) {
+void RadekTextu(ShortString<N> (&radky)[M], PoleRadku& p, long n, long radek) {
   if (n < 1 || n > long(M)) {
     MimoRozsah(n, radek);
     return;
@@ -421,7 +393,7 @@ void RadekTextu(ShortString<N> (&radky)[M], Pole& p, long n, long radek) {
 
 void ZpracujRadek(std::string radek, long cisloRadku) {
   const char druh = radek[0];
-  Pole p(std::move(radek));
+  PoleRadku p(std::move(radek));
   const std::string prvni = p.Text();
   const long n = CisloZaznamu(druh, prvni);
   switch (druh) {
