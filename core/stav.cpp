@@ -4,6 +4,28 @@ TNastaveni Nastaveni;
 uint32_t RandSeed = 0;
 std::string KodOblasti;
 std::string AdresarDat;
+std::string AdresarZaznamu;
+std::string AdresarArchivu;
+uint16_t CasZastaveni = 120;
+uint16_t PredstihPriblizeni = 120;
+double KoeficientUseku1 = 0.01;
+double KoeficientUseku2 = 0.03;
+double KoeficientUseku3 = 0.07;
+double KoeficientUseku4 = 0;
+double KoeficientUseku5 = 0;
+double MeritkoRychlosti = 1.0;
+double MaxRychlostMs = 44.4;
+std::string MnozinaSlucitelnychStanic;
+uint16_t MezDelkyCesty = 700;
+ShortString<2> KolejeSmeru = "12";
+ShortString<8> PoradiKoleji[2] = {"13572468", "24681357"};
+ShortString<15> TextySouprav = "*=ZZZZZ";
+int32_t ZakladIntervaluMimoradnych = 5500;
+uint8_t PocetKontrolovanychSouboru = 3;
+uint8_t StylKresleni = 1;
+uint8_t StartHodinaMax = 23;
+uint8_t StartHodinaKrok = 1;
+uint8_t StartMinutaPevna = 0;
 plat::File SouborDeniku;
 uint8_t DenikOtevren = 0;
 std::string CasText;
@@ -30,11 +52,9 @@ uint8_t BlikRychly = 0;
 uint8_t FazeBlikani = 0;
 uint8_t Pauza = 0;
 uint8_t PozadavekKonce = 0;
-uint8_t StylKresleni = 1;
 std::string CasHHMM;
 uint8_t StartHodina = 0;
 uint8_t StartMinuta = 0;
-uint8_t KrokStartovniHodiny = 1;
 uint16_t ZacatekZprav = 0;
 // ==== end of clock, blink steps, pause and run flags ========================
 
@@ -63,7 +83,6 @@ PevnePole<ShortString<16>, 1, 6> SablonyDatovychSouboru = SablonyDatovychSouboru
 PevnePole<int32_t, 1, 6> OcekavaneSoucty;
 std::string KodMesice;
 uint8_t KontrolaProbiha = 0;
-uint8_t PocetKontrolovanychSouboru = 0;
 
 plat::File SouborSplneni;
 uint8_t SplneniOtevreno = 0;
@@ -89,7 +108,6 @@ void VynulujTikAKontrolu() {
   OcekavaneSoucty = {};
   KodMesice.clear();
   KontrolaProbiha = 0;
-  PocetKontrolovanychSouboru = 0;
   SouborSplneni.Close();
   SplneniOtevreno = 0;
   SouborNastaveni.Close();
@@ -120,6 +138,7 @@ Pole1<TStanice> Stanice;
 Pole1<TSouhlas> Souhlasy;
 Pole1<TStavedlo> Stavedla;
 char PosledniPismenoStanice = '@';
+uint16_t PocetKrizku = 0;
 Pole1<TSvislaZnacka> SvisleZnacky;
 Pole1<TRamecek> Ramecky;
 Pole1<TVodorovnaZnacka> VodorovneZnacky;
@@ -134,6 +153,7 @@ unsigned PocetRadkuLisy = 0;
 unsigned PocetRadkuLegendy = 0;
 unsigned PocetRadkuNapovedy = 0;
 unsigned PocetRezervP = 0;
+PevnePole<TPosunObrazovky, 1, kMezTabulkyPosunu> TabulkaPosunu;
 
 void VynulujZaznamyOblasti() {
   HlavniNavestidla.Uvolni();
@@ -156,6 +176,7 @@ void VynulujZaznamyOblasti() {
   Souhlasy.Uvolni();
   Stavedla.Uvolni();
   PosledniPismenoStanice = '@';
+  PocetKrizku = 0;
   SvisleZnacky.Uvolni();
   Ramecky.Uvolni();
   VodorovneZnacky.Uvolni();
@@ -170,6 +191,32 @@ void VynulujZaznamyOblasti() {
   PocetRadkuLegendy = 0;
   PocetRadkuNapovedy = 0;
   PocetRezervP = 0;
+  TabulkaPosunu = {};
+}
+
+// The values every area starts from before its own row is applied.
+void VychoziKonstantyOblasti() {
+  CasZastaveni = 120;
+  PredstihPriblizeni = 120;
+  KoeficientUseku1 = 0.01;
+  KoeficientUseku2 = 0.03;
+  KoeficientUseku3 = 0.07;
+  KoeficientUseku4 = 0;
+  KoeficientUseku5 = 0;
+  MeritkoRychlosti = 1.0;
+  MaxRychlostMs = 44.4;
+  MnozinaSlucitelnychStanic.clear();
+  MezDelkyCesty = 700;
+  KolejeSmeru = "12";
+  PoradiKoleji[0] = "13572468";
+  PoradiKoleji[1] = "24681357";
+  TextySouprav = "*=ZZZZZ";
+  ZakladIntervaluMimoradnych = 5500;
+  PocetKontrolovanychSouboru = 3;
+  StylKresleni = 1;
+  StartHodinaMax = 23;
+  StartHodinaKrok = 1;
+  StartMinutaPevna = 0;
 }
 // ==== end of area records ===================================================
 
@@ -178,6 +225,9 @@ void VynulujStavJadra() {
   RandSeed = 0;
   KodOblasti.clear();
   AdresarDat.clear();
+  AdresarZaznamu.clear();
+  AdresarArchivu.clear();
+  VychoziKonstantyOblasti();
   SouborDeniku.Close();
   DenikOtevren = 0;
   CasText.clear();
@@ -195,10 +245,8 @@ void VynulujStavJadra() {
   CelaSekunda = BlikPomaly = BlikRychly = FazeBlikani = 0;
   Pauza = 0;
   PozadavekKonce = 0;
-  StylKresleni = 1;
   CasHHMM.clear();
   StartHodina = StartMinuta = 0;
-  KrokStartovniHodiny = 1;
   ZacatekZprav = 0;
   VynulujTikAKontrolu();
   VynulujZaznamyOblasti();

@@ -15,10 +15,40 @@
 extern TNastaveni Nastaveni;
 // State of the random generator (core/nahoda.h).
 extern uint32_t RandSeed;
-// The chosen area code (two characters) and its data folder
-// ("DATA__" + code + "\").
+// The chosen area code (two characters) and its folders (core/oblast.h):
+// data "DATA__" + code + "\", saved situations AdresarDat + "ZAZN_" + code +
+// "\", screenshots AdresarDat + "Archiv_obrazu_" + code + "\".
 extern std::string KodOblasti;
 extern std::string AdresarDat;
+extern std::string AdresarZaznamu;
+extern std::string AdresarArchivu;
+
+// --- Per-area constants, set once the area is chosen (core/oblast.h) ---
+
+extern uint16_t CasZastaveni;          // stop allowance in seconds
+extern uint16_t PredstihPriblizeni;    // approach lead in tenths of a second
+extern double KoeficientUseku1;        // gradient factor of the lighter trains
+extern double KoeficientUseku2;        // gradient factor of the heavier trains
+extern double KoeficientUseku3;        // running reserve: early trains that stop
+extern double KoeficientUseku4;        // running reserve: other early trains
+extern double KoeficientUseku5;        // running reserve: the rest
+extern double MeritkoRychlosti;        // speed scale
+extern double MaxRychlostMs;           // cap of the line-section speed (m/s)
+extern std::string MnozinaSlucitelnychStanic;  // station letters whose routes may be combined
+extern uint16_t MezDelkyCesty;         // route length from which a route is long
+extern ShortString<2> KolejeSmeru;     // track of direction S, of direction L: "12" or "21"
+extern ShortString<8> PoradiKoleji[2]; // order of station tracks tried: [0] direction S, [1] L
+extern ShortString<15> TextySouprav;   // one or two seven-character texts of standing sets
+extern int32_t ZakladIntervaluMimoradnych;  // base of the interval between extra trains
+extern uint8_t PocetKontrolovanychSouboru;  // data files covered by the start-up check
+extern uint8_t StylKresleni;           // drawing style of pieces and arrows, 0 or 1
+// The start-time controls of the settings panel take these: the highest start
+// hour and its step, and whether the start minute is fixed at 0.
+extern uint8_t StartHodinaMax;
+extern uint8_t StartHodinaKrok;
+extern uint8_t StartMinutaPevna;
+// Puts the per-area constants to the values every area starts from.
+void VychoziKonstantyOblasti();
 
 // --- Diary and simulated clock ---
 
@@ -66,13 +96,9 @@ extern int32_t PoziceSifry;
 // ==== Run flags and start time ==============================================
 // The stop request of the program's end.
 extern uint8_t PozadavekKonce;
-// Drawing style of the area: 1, or 0 in the areas "00", "01" and "04".
-extern uint8_t StylKresleni;
-// Start time of the settings panel (its start-hour and start-minute controls)
-// and the step of the start-hour control, which the area sets to 1 or 2.
+// Start time of the settings panel (its start-hour and start-minute controls).
 extern uint8_t StartHodina;
 extern uint8_t StartMinuta;
-extern uint8_t KrokStartovniHodiny;
 // Where the message log begins: half the layout width (400 or 480).
 extern uint16_t ZacatekZprav;
 // ==== end of run flags and start time =======================================
@@ -125,9 +151,6 @@ extern std::string KodMesice;
 // 1 while the check runs; a press of the space bar clears it, which shortens
 // the check's scaled pauses.
 extern uint8_t KontrolaProbiha;
-// How many data files the check covers (3, 4 or 5), set with the area's
-// constants.
-extern uint8_t PocetKontrolovanychSouboru;
 
 // The fulfilment log and the settings file opened for the area load, each
 // with its open flag beside the diary's.
@@ -176,6 +199,8 @@ extern Pole1<TStanice> Stanice;
 extern Pole1<TSouhlas> Souhlasy;
 extern Pole1<TStavedlo> Stavedla;
 extern char PosledniPismenoStanice;  // '@' until a drawn station is loaded
+// Main signals whose name holds '#' (line-entry watch records in use).
+extern uint16_t PocetKrizku;
 
 // Panel furniture.
 extern Pole1<TSvislaZnacka> SvisleZnacky;
@@ -197,4 +222,13 @@ extern unsigned PocetRezervP;        // 'P' lines: counted, never filled or read
 
 // Releases every area array (the area is closed or loaded anew).
 void VynulujZaznamyOblasti();
+// Shift rectangles of the screen layout file (core/rozvrzeni.h). An entry
+// whose x1 + y1 + x2 + y2 is not positive is inactive.
+struct TPosunObrazovky {
+  int32_t X1, Y1, X2, Y2;  // the rectangle, bounds included
+  int32_t Dx, Dy;          // the offset
+  uint16_t W;              // the seventh number of the line; nothing reads it
+};
+inline constexpr long kMezTabulkyPosunu = 20;
+extern PevnePole<TPosunObrazovky, 1, kMezTabulkyPosunu> TabulkaPosunu;
 // ==== end of area records ===================================================

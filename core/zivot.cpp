@@ -1,6 +1,10 @@
 // The program lifecycle: start-up, simulation start, orderly end and new start.
 #include "core/zivot.h"
 
+#include "interlocking/stav.h"
+
+#include "panel/zpravy.h"
+
 #include <string>
 
 #include "core/cas_dne.h"
@@ -18,12 +22,14 @@
 #include "edition/profil.h"
 #include "gvdwindow/gvd.h"
 #include "interlocking/kroky.h"
+#include "interlocking/stav.h"
 #include "panel/kresleni.h"
 #include "panel/hlaseni.h"
 #include "panel/kroky.h"
 #include "panel/pauza.h"
 #include "panel/prejezdy.h"
 #include "panel/prekresleni.h"
+#include "panel/zpravy.h"
 #include "panel/obrazovka.h"
 #include "panel/sluzby.h"
 #include "panel/stav.h"
@@ -125,7 +131,7 @@ void VyberRozlozeni() {
 // the start hour.
 void NastavStartovniOvladace() {
   TTelvo& f = *Telvo;
-  if (KodVSeznamu(KodOblasti, OblastiSituaciDleHodiny)) {
+  if (JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti)) {
     StartMinuta = 0;
     f.SpinEdit5.SetValue(0);
     f.SpinEdit5.SetEnabled(false);
@@ -138,23 +144,12 @@ void NastavStartovniOvladace() {
 
 }  // namespace
 
-bool KodVSeznamu(std::string_view kod, std::string_view seznam) {
-  if (kod.empty()) return false;
-  size_t od = 0;
-  while (od <= seznam.size()) {
-    const size_t konec = std::min(seznam.find('_', od), seznam.size());
-    if (seznam.substr(od, konec - od) == kod) return true;
-    od = konec + 1;
-  }
-  return false;
-}
-
 std::string UrciKodOblasti(std::string_view volba, std::string_view posledni) {
   // The code becomes part of every path of the run: a typed text counts only
   // when it is a valid code.
   std::string kod = OrizniMezery(Kopiruj(volba, 1, 2));
-  if (!kod.empty() && !KodVSeznamu(kod, SeznamKoduOblasti)) kod.clear();
-  if (kod.empty() && KodVSeznamu(posledni, SeznamKoduOblasti)) kod = Kopiruj(posledni, 1, 2);
+  if (!kod.empty() && !JeKodVSeznamu(SeznamKoduOblasti, kod)) kod.clear();
+  if (kod.empty() && JeKodVSeznamu(SeznamKoduOblasti, posledni)) kod = Kopiruj(posledni, 1, 2);
   return kod;
 }
 
@@ -208,6 +203,14 @@ void SpustProgram() {
 
   NastavAdresareOblasti(KodOblasti);
   NastavPromenneOblasti(KodOblasti);
+  // The area's start hours: their range and step, and a start minute fixed
+  // at 0 where the area starts only on whole hours.
+  f.SpinEdit4.SetMaxValue(StartHodinaMax);
+  f.SpinEdit4.SetIncrement(StartHodinaKrok);
+  if (StartMinutaPevna) {
+    f.SpinEdit5.SetValue(0);
+    f.SpinEdit5.SetEnabled(false);
+  }
   StartPovolen = 1;
   f.SpinEdit6.SetValue(0);
   OblastNastavena = 1;
@@ -283,13 +286,24 @@ void NactiDataOblasti() {
   Nastaveni[NastMaxZpozdeni] = uint8_t(Telvo->SpinEdit8.Value());
   for (long i = 24; i <= 29; ++i) Nastaveni[i] = 0;
   UlozeneVolbyCest = {};
-  NactiTopologii();
+  if (!NactiTopologii()) {
+    // Only possible after "Nový start" (the start-up check has summed the
+    // file): the area cannot run, so the program ends in order, as with a
+    // saved situation that cannot be read, and with a failure status.
+    ZapisZpravu("SOUBOR " + SouborTopologie() + " NELZE NAČÍST.");
+    ZapisZpravu("PROGRAM BUDE UKONČEN.");
+    Cekej(30);
+    PozadavekKonce = 1;
+    PozadavekUkonceni = 1;
+    plat::app::Terminate(1);
+    return;
+  }
   VynulujAutomatiku();
   SpocitejIntervalMimoradnych();
 }
 
 void InicializujBeh() {
-  InicializujSeznamyCest();
+  VynulujSeznamyCest();
   SimulacniCas = 650;
   PosledniAutosave = 650;
   PosledniSekunda = 0;
@@ -300,7 +314,7 @@ void InicializujBeh() {
 }
 
 void UkonciBeh() {
-  UvolniSeznamyCest();
+  VynulujSeznamyCest();
   for (const char* font : {"8514fix.fon", "vga850.fon", "spec8.fon", "spec5.fon"}) OdinstalujFont(font);
 }
 
@@ -352,7 +366,7 @@ void SpustSimulaci() {
   } else {
     PrekresliPanel(1);
     const int staticka = f.SpinEdit6.Value();
-    if (!KodVSeznamu(KodOblasti, OblastiSituaciDleHodiny)) {
+    if (!JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti)) {
       if (staticka > 0)
         NactiStartovniSituaci(staticka, "stat");
       else

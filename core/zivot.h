@@ -34,9 +34,6 @@ void NastavZakladniObraz();
 // for n < 0.
 void Cekej(int n);
 
-// True when the code is one of the '_'-separated codes of the list (a
-// whole code, never a part of one).
-bool KodVSeznamu(std::string_view kod, std::string_view seznam);
 
 // The area code of the choice on the area panel: the first two characters of
 // the list text when they are a valid code, else the code remembered from the
@@ -46,8 +43,3 @@ std::string UrciKodOblasti(std::string_view volba, std::string_view posledni);
 // only for a run that was started (a run never started has nothing worth a
 // slot, and saving it would push out the oldest real save).
 bool UkladatPriKonci();
-
-// The route slot lists and their per-slot arrays: every string slot "*",
-// every number 0; and their release at the end of the run.
-void InicializujSeznamyCest();
-void UvolniSeznamyCest();

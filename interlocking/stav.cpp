@@ -1,19 +1,104 @@
 #include "interlocking/stav.h"
 
-// ==== panel1: route slots and the crossing switch read by the panel ========
 namespace {
-PevnePole<TJizdniCesta, 1, 60> VolneCesty() {
-  PevnePole<TJizdniCesta, 1, 60> p;
-  for (TJizdniCesta& c : p) c = "*";
-  return p;
+
+// A list whose every slot is free.
+template <long N>
+PevnePole<TJizdniCesta, 1, N> VolnySeznam() {
+  PevnePole<TJizdniCesta, 1, N> s;
+  for (TJizdniCesta& c : s) c = "*";
+  return s;
 }
+
 }  // namespace
 
-PevnePole<TJizdniCesta, 1, 60> SeznamCestV = VolneCesty();
+PoSlotechV<TJizdniCesta> SeznamCestV = VolnySeznam<kSlotuV>();
+PoSlotechH<TJizdniCesta> SeznamCestH = VolnySeznam<kSlotuH>();
+PoSlotechP<TJizdniCesta> SeznamCestP = VolnySeznam<kSlotuP>();
+PoSlotechV<uint8_t> RychlostVlakovychCestMs;
+PoSlotechV<int32_t> RychlostCestyV;
+PoSlotechV<uint8_t> RychlostPohybuV;
+PoSlotechH<uint8_t> RychlostPohybuH;
+PoSlotechP<uint8_t> RychlostPohybuP;
+PoSlotechV<TCasyPohybu> CasyPohybuV;
+PoSlotechH<TCasyPohybu> CasyPohybuH;
+PoSlotechP<TCasyPohybu> CasyPohybuP;
+PoSlotechV<int32_t> DrahaPohybuV;
+PoSlotechH<int32_t> DrahaPohybuH;
+PoSlotechP<int32_t> DrahaPohybuP;
+PoSlotechV<int32_t> CilPohybuV;
+PoSlotechH<int32_t> CilPohybuH;
+PoSlotechP<int32_t> CilPohybuP;
+PoSlotechV<uint8_t> PoziceVCesteV;
+PoSlotechH<uint8_t> PoziceVCesteH;
+PoSlotechP<uint8_t> PoziceVCesteP;
+PoSlotechV<uint8_t> PocatekPohybuV;
+PoSlotechH<uint8_t> PocatekPohybuH;
+PoSlotechP<uint8_t> PocatekPohybuP;
+PoSlotechV<ShortString<3>> PrejezdyCestyV;
+PoSlotechH<ShortString<3>> PrejezdyCestyH;
+PoSlotechP<ShortString<3>> PrejezdyCestyP;
+PoSlotechV<ShortString<3>> ZadanePrejezdyCestyV;
+PoSlotechH<ShortString<3>> ZadanePrejezdyCestyH;
+PoSlotechP<ShortString<3>> ZadanePrejezdyCestyP;
+PoSlotechV<uint8_t> PrejezdPozadanV;
+PoSlotechH<uint8_t> PrejezdPozadanH;
+PoSlotechP<uint8_t> PrejezdPozadanP;
+PoSlotechV<uint8_t> PrejezdPotvrzenV;
+PoSlotechH<uint8_t> PrejezdPotvrzenH;
+PoSlotechP<uint8_t> PrejezdPotvrzenP;
+PevnePole<TKandidatniCesta, 1, 5> KandidatniCesty;
 uint8_t UvolnitPrejezdy = 1;
-// ==== end panel1 ============================================================
+
+namespace {
+
+template <typename Pole>
+void Vynuluj(Pole& p) {
+  p = {};
+}
+
+}  // namespace
+
+void VynulujSeznamyCest() {
+  SeznamCestV = VolnySeznam<kSlotuV>();
+  SeznamCestH = VolnySeznam<kSlotuH>();
+  SeznamCestP = VolnySeznam<kSlotuP>();
+  Vynuluj(RychlostVlakovychCestMs);
+  Vynuluj(RychlostCestyV);
+  Vynuluj(RychlostPohybuV);
+  Vynuluj(RychlostPohybuH);
+  Vynuluj(RychlostPohybuP);
+  Vynuluj(CasyPohybuV);
+  Vynuluj(CasyPohybuH);
+  Vynuluj(CasyPohybuP);
+  Vynuluj(DrahaPohybuV);
+  Vynuluj(DrahaPohybuH);
+  Vynuluj(DrahaPohybuP);
+  Vynuluj(CilPohybuV);
+  Vynuluj(CilPohybuH);
+  Vynuluj(CilPohybuP);
+  Vynuluj(PoziceVCesteV);
+  Vynuluj(PoziceVCesteH);
+  Vynuluj(PoziceVCesteP);
+  Vynuluj(PocatekPohybuV);
+  Vynuluj(PocatekPohybuH);
+  Vynuluj(PocatekPohybuP);
+  Vynuluj(PrejezdyCestyV);
+  Vynuluj(PrejezdyCestyH);
+  Vynuluj(PrejezdyCestyP);
+  Vynuluj(ZadanePrejezdyCestyV);
+  Vynuluj(ZadanePrejezdyCestyH);
+  Vynuluj(ZadanePrejezdyCestyP);
+  Vynuluj(PrejezdPozadanV);
+  Vynuluj(PrejezdPozadanH);
+  Vynuluj(PrejezdPozadanP);
+  Vynuluj(PrejezdPotvrzenV);
+  Vynuluj(PrejezdPotvrzenH);
+  Vynuluj(PrejezdPotvrzenP);
+}
 
 void VynulujStavZabezpeceni() {
-  SeznamCestV = VolneCesty();  // panel1
-  UvolnitPrejezdy = 1;         // panel1
+  VynulujSeznamyCest();
+  Vynuluj(KandidatniCesty);
+  UvolnitPrejezdy = 1;
 }

@@ -1,19 +1,88 @@
 // Global state of the interlocking: declared here, defined in stav.cpp.
 #pragma once
 
-// ==== panel1: route slots and the crossing switch read by the panel ========
 #include <cstdint>
 
 #include "core/pole.h"
+#include "core/retezec.h"
 #include "core/zaznamy_graf.h"
 
-// Train routes, slots 1..60; "*" marks a free slot. A main signal holds its
-// train route as 1000 + slot.
-extern PevnePole<TJizdniCesta, 1, 60> SeznamCestV;
+// --- Route slot lists (interlocking/cesty.h) ---
+//
+// Every set route is a route string in one slot of its list; "*" marks a free
+// slot. A signal refers to its route as 1000 (train route), 2000 (shunting
+// route from a main signal) or 3000 (shunting route from a shunting signal)
+// plus the slot. Each list has its per-slot arrays beside it; their element
+// widths are those of the saved situations.
+
+inline constexpr long kSlotuV = 60;  // train routes
+inline constexpr long kSlotuH = 60;  // shunting routes from main signals
+inline constexpr long kSlotuP = 40;  // shunting routes from shunting signals
+
+template <typename T>
+using PoSlotechV = PevnePole<T, 1, kSlotuV>;
+template <typename T>
+using PoSlotechH = PevnePole<T, 1, kSlotuH>;
+template <typename T>
+using PoSlotechP = PevnePole<T, 1, kSlotuP>;
+
+// Head and tail time of the movement on a route.
+struct TCasyPohybu {
+  int32_t Celo;   // the head entered its current element (0: no movement)
+  int32_t Konec;  // reference time of the tail (255 or less holds the tail)
+};
+
+extern PoSlotechV<TJizdniCesta> SeznamCestV;
+extern PoSlotechH<TJizdniCesta> SeznamCestH;
+extern PoSlotechP<TJizdniCesta> SeznamCestP;
+
+// Train routes only.
+extern PoSlotechV<uint8_t> RychlostVlakovychCestMs;  // speed noted by the aspect logic (m/s)
+extern PoSlotechV<int32_t> RychlostCestyV;           // lowest m/s over the route's pieces, at filing
+
+extern PoSlotechV<uint8_t> RychlostPohybuV;
+extern PoSlotechH<uint8_t> RychlostPohybuH;
+extern PoSlotechP<uint8_t> RychlostPohybuP;
+extern PoSlotechV<TCasyPohybu> CasyPohybuV;
+extern PoSlotechH<TCasyPohybu> CasyPohybuH;
+extern PoSlotechP<TCasyPohybu> CasyPohybuP;
+extern PoSlotechV<int32_t> DrahaPohybuV;   // occupied length (10 m)
+extern PoSlotechH<int32_t> DrahaPohybuH;
+extern PoSlotechP<int32_t> DrahaPohybuP;
+extern PoSlotechV<int32_t> CilPohybuV;     // length of the train or unit (10 m), 0 or less none
+extern PoSlotechH<int32_t> CilPohybuH;
+extern PoSlotechP<int32_t> CilPohybuP;
+extern PoSlotechV<uint8_t> PoziceVCesteV;  // group the head enters next
+extern PoSlotechH<uint8_t> PoziceVCesteH;
+extern PoSlotechP<uint8_t> PoziceVCesteP;
+extern PoSlotechV<uint8_t> PocatekPohybuV; // group the tail leaves next; V 0xFF: start held
+extern PoSlotechH<uint8_t> PocatekPohybuH;
+extern PoSlotechP<uint8_t> PocatekPohybuP;
+extern PoSlotechV<ShortString<3>> PrejezdyCestyV;  // crossing letters on the route
+extern PoSlotechH<ShortString<3>> PrejezdyCestyH;
+extern PoSlotechP<ShortString<3>> PrejezdyCestyP;
+extern PoSlotechV<ShortString<3>> ZadanePrejezdyCestyV;  // crossings asked to close
+extern PoSlotechH<ShortString<3>> ZadanePrejezdyCestyH;
+extern PoSlotechP<ShortString<3>> ZadanePrejezdyCestyP;
+extern PoSlotechV<uint8_t> PrejezdPozadanV;
+extern PoSlotechH<uint8_t> PrejezdPozadanH;
+extern PoSlotechP<uint8_t> PrejezdPozadanP;
+extern PoSlotechV<uint8_t> PrejezdPotvrzenV;
+extern PoSlotechH<uint8_t> PrejezdPotvrzenH;
+extern PoSlotechP<uint8_t> PrejezdPotvrzenP;
+
+// The candidates of the route request being worked on: five of at most 170
+// characters, in the editions four of 200 or 100 (the profile's
+// cestVPrikazu and kapacitaCestyPrikazu), so each holds 200.
+using TKandidatniCesta = ShortString<200>;
+extern PevnePole<TKandidatniCesta, 1, 5> KandidatniCesty;
+
+// Every slot free ("*") and every per-slot array zero, as a run begins.
+void VynulujSeznamyCest();
+
 // 1 except while a cancelled route is redrawn grey, when it holds that
 // route's own crossing flag: the crossing counts fall only while it is 1.
 extern uint8_t UvolnitPrejezdy;
-// ==== end panel1 ============================================================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavZabezpeceni();

@@ -52,7 +52,7 @@ void NastavCasPodlePC() {
   StartHodina = h;
   StartMinuta = m;
   if (!KodOblasti.empty() && Pozice(KodOblasti, OblastiSeSituaci) > 0) {
-    StartHodina = KrokStartovniHodiny == 1 ? h : uint8_t(h / 2 * 2);
+    StartHodina = StartHodinaKrok == 1 ? h : uint8_t(h / 2 * 2);
     StartMinuta = 0;
     PovolStartovniHodinu();
   } else {

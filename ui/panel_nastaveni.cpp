@@ -117,7 +117,7 @@ void ZobrazNastaveniVPanelu(uint8_t rezim) {
   Povol(f.ComboBox4, true, rezim, {&f.Label19});
   Povol(f.Button4, true, rezim, {});
   Povol(f.SpinEdit4, ceka, rezim, {&f.Label04, &f.Label05});
-  Povol(f.SpinEdit5, ceka && !KodVSeznamu(KodOblasti, OblastiSituaciDleHodiny), rezim, {&f.Label06});
+  Povol(f.SpinEdit5, ceka && !JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti), rezim, {&f.Label06});
   Povol(f.CheckBox9, pred && ceka, rezim, {&f.Label17});
   Povol(f.SpinEdit8, pred && ceka, rezim, {&f.Label22, &f.Label31});
   Povol(f.CheckBox6, pred && RozlozeniPovoleno == 1, rezim, {&f.Label28});

@@ -18,7 +18,7 @@ void NaplnSeznamOblasti() {
   f.ComboBox7.Items().clear();
   PocetOblasti = 0;
   for (long i = 1; i <= 30; ++i) {
-    const std::string text = NazvyOblasti[i].str();
+    const std::string text(NazvyOblasti[i]);
     if (OrizniMezery(text).empty()) continue;
     // A folder or a file of that name lists the area.
     if (!ExistujeSoubor("DATA__" + Kopiruj(text, 1, 2))) continue;

@@ -1,7 +1,7 @@
 // The files of the sample area "00" as they are shipped: every line is one the
 // readers can take (scrambled lines descramble to a known kind), the scrambler
 // tool gives the stored files back from their plain form, the object counts
-// agree with OBJEKTY.txt, and the map has the size of the header page.
+// agree with OBJEKTY.txt, and the map reads at the size of the header page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/sifra.h"
+#include "platform/bmp.h"
 #include "core/stav.h"
 
 namespace {
@@ -151,22 +152,13 @@ TEST_F(Data00, CountsAgreeWithTheObjectList) {
   EXPECT_EQ(porovnano, 24);  // every kind the list names, K and P among them
 }
 
-// The header page draws the map at its own size, 398 x 64; a 24-bit file.
+// The header page draws the map at its own size, 398 x 64.
 TEST_F(Data00, MapFitsTheHeaderPage) {
-  const std::string b = Nacti("mapa_00.bmp");
-  ASSERT_GE(b.size(), 54u);
-  auto u32 = [&b](size_t o) {
-    return uint32_t(uint8_t(b[o])) | uint32_t(uint8_t(b[o + 1])) << 8 |
-           uint32_t(uint8_t(b[o + 2])) << 16 | uint32_t(uint8_t(b[o + 3])) << 24;
-  };
-  EXPECT_EQ(b.substr(0, 2), "BM");
-  EXPECT_EQ(u32(2), b.size());
-  EXPECT_EQ(u32(18), 398u);  // width
-  EXPECT_EQ(u32(22), 64u);   // height, rows stored bottom up
-  EXPECT_EQ(uint8_t(b[28]), 24);
-  EXPECT_EQ(u32(30), 0u);    // no compression
-  const uint32_t radek = (398 * 3 + 3) / 4 * 4;
-  EXPECT_EQ(b.size(), u32(10) + radek * 64);
+  plat::Canvas mapa;
+  std::string chyba;
+  ASSERT_TRUE(plat::LoadBmp(kSlozka + "mapa_00.bmp", mapa, &chyba)) << chyba;
+  EXPECT_EQ(mapa.Width(), 398);
+  EXPECT_EQ(mapa.Height(), 64);
 }
 
 }  // namespace

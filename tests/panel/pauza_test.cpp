@@ -136,7 +136,7 @@ TEST_F(PauzaTest, StartPodleHodinPC) {
     plat::app::InitForTests();
     NastavHodinyPC(3, p.h, p.m);
     KodOblasti = p.oblast;
-    KrokStartovniHodiny = p.krok;
+    StartHodinaKrok = p.krok;
     NastavCasPodlePC();
     EXPECT_EQ(StartHodina, p.startH);
     EXPECT_EQ(StartMinuta, p.startM);

@@ -1,4 +1,0 @@
-// Stand-in for the topology loader until it lands.
-#include "core/topologie.h"
-
-void NactiTopologii() {}

@@ -1,0 +1,494 @@
+// The topology loader on the sample area "00" (checked against the object
+// list beside its data) and on small texts that show single rules.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "core/stav.h"
+#include "core/topologie.h"
+#include "tests/core/denik_zachyceni.h"
+
+namespace {
+
+const std::string kOblast00 = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
+
+std::string NactiSoubor(const std::string& cesta) {
+  std::ifstream f(cesta, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class Topologie : public ::testing::Test {
+ protected:
+  void SetUp() override { VynulujStavJadra(); }
+  void TearDown() override { VynulujStavJadra(); }
+
+  void NactiOblast00() {
+    KodOblasti = "00";
+    AdresarDat = kOblast00;
+    ASSERT_TRUE(NactiTopologii());
+  }
+};
+
+// --- The sample area ---
+
+// OBJEKTY.txt ends with the counts of the first pass; every array has
+// exactly that many records (the file numbers each kind without gaps).
+TEST_F(Topologie, SampleAreaArraysHaveTheCountsOfTheObjectList) {
+  ZachycenyDenik denik;
+  NactiOblast00();
+  const std::string seznam = NactiSoubor(kOblast00 + "OBJEKTY.txt");
+  const size_t p = seznam.find("Counts as the loader counts them");
+  ASSERT_NE(p, std::string::npos);
+  const std::map<char, long> pocty = {
+      {'1', HlavniNavestidla.Pocet()}, {'2', SeradovaciNavestidla.Pocet()}, {'3', Useky.Pocet()},
+      {'4', KolejoveDily.Pocet()},     {'5', StanicniKoleje.Pocet()},       {'6', TratoveKoleje.Pocet()},
+      {'7', OknaVlaku.Pocet()},        {'8', VariantniBody.Pocet()},        {'9', Stanice.Pocet()},
+      {'A', SvisleZnacky.Pocet()},     {'B', Ramecky.Pocet()},              {'C', VodorovneZnacky.Pocet()},
+      {'D', Souhlasy.Pocet()},         {'E', Sipky.Pocet()},                {'H', long(PocetRadkuNapovedy)},
+      {'K', Stavedla.Pocet()},         {'L', Cary.Pocet()},                 {'M', long(PocetRadkuLisy)},
+      {'P', long(PocetRezervP)},       {'R', Prestavniky.Pocet()},          {'S', long(PocetRadkuLegendy)},
+      {'T', Napisy.Pocet()},           {'V', VazbyPrestavniku.Pocet()},     {'X', Prejezdy.Pocet()}};
+  std::istringstream in(seznam.substr(seznam.find(':', p) + 1));
+  std::string polozka;
+  int porovnano = 0;
+  while (in >> polozka) {
+    if (polozka.size() < 3 || polozka[1] != ':') continue;
+    ASSERT_TRUE(pocty.count(polozka[0])) << polozka;
+    EXPECT_EQ(pocty.at(polozka[0]), std::stol(polozka.substr(2))) << "kind " << polozka[0];
+    ++porovnano;
+  }
+  EXPECT_EQ(porovnano, 24);
+  // The side tables follow their kinds; the runs are one per section and
+  // station track, every one free.
+  EXPECT_EQ(JizdniDobyUseku.Pocet(), Useky.Pocet());
+  EXPECT_EQ(DoplnkyTrati.Pocet(), TratoveKoleje.Pocet());
+  ASSERT_EQ(Vlaky.Pocet(), Useky.Pocet() + StanicniKoleje.Pocet());
+  for (const TVlak& v : Vlaky) {
+    EXPECT_TRUE(v.RadekVlaku.empty());
+    EXPECT_EQ(v.Zpozdeni, 1000);
+    EXPECT_EQ(v.ProcentoRychlosti, 100);
+  }
+  // A well-formed area loads without a single diary line.
+  EXPECT_TRUE(denik.Radky().empty()) << denik.Radky().front();
+}
+
+// Station tracks, line tracks and the window take their links from the
+// signals beside them; OBJEKTY.txt lists them as "derived links".
+TEST_F(Topologie, SampleAreaDerivedLinksMatchTheObjectList) {
+  NactiOblast00();
+  const std::string seznam = NactiSoubor(kOblast00 + "OBJEKTY.txt");
+  const std::regex radek(R"(^\s+(\d)(\d{3}) .*derived links (\d+), (\d+), (\d+), (\d+))");
+  std::istringstream in(seznam);
+  std::string r;
+  int porovnano = 0;
+  while (std::getline(in, r)) {
+    std::smatch m;
+    if (!std::regex_search(r, m, radek)) continue;
+    const char druh = m[1].str()[0];
+    const long i = std::stol(m[2]);
+    const uint16_t* sousede = druh == '5'   ? StanicniKoleje[i].Sousede
+                              : druh == '6' ? TratoveKoleje[i].Sousede
+                                            : OknaVlaku[i].Sousede;
+    ASSERT_TRUE(druh == '5' || druh == '6' || druh == '7') << r;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(sousede[s], std::stoi(m[3 + s])) << r << " slot " << s + 1;
+    ++porovnano;
+  }
+  EXPECT_EQ(porovnano, 9 + 5 + 1);
+}
+
+// The rest of what OBJEKTY.txt says about the loaded records.
+TEST_F(Topologie, SampleAreaRecordsAsTheObjectListDescribesThem) {
+  NactiOblast00();
+  // "Speed +221 ...: 28 m/s on tracks with speed code 4, 17 m/s on tracks 3
+  // and 4 (code 1). No piece has flag 0x2, so no +153 mark; no dp twins."
+  const std::map<long, uint16_t> rychlosti = {{1, 28}, {2, 28}, {3, 17}, {4, 17}, {5, 28},
+                                              {6, 28}, {7, 28}, {8, 17}, {9, 17}};
+  for (const auto& [k, v] : rychlosti) {
+    EXPECT_EQ(StanicniKoleje[k].Rychlost, v) << "track " << k;
+    EXPECT_EQ(StanicniKoleje[k].CasPrijezdu, 0) << "track " << k;
+    EXPECT_EQ(StanicniKoleje[k].KolejDp, 0) << "track " << k;
+  }
+  // "State byte +40 at load: W1 0x00, W2 0x01, M1 0x80, M2 0x81, E 0x80.
+  // Side record class: W1 and W2 700, M1, M2 and E 1000."
+  const uint8_t stavy[] = {0x00, 0x01, 0x80, 0x81, 0x80};
+  const uint16_t tridy[] = {700, 700, 1000, 1000, 1000};
+  for (long t = 1; t <= 5; ++t) {
+    EXPECT_EQ(TratoveKoleje[t].Stav, stavy[t - 1]) << "line track " << t;
+    EXPECT_EQ(DoplnkyTrati[t].Trida, tridy[t - 1]) << "line track " << t;
+  }
+  EXPECT_EQ(DoplnkyTrati[5].RychlostPrvniho, 22);
+  EXPECT_EQ(DoplnkyTrati[5].RychlostPosledniho, 22);
+  // Stations: "No station has a forward station (+8 stays blank);
+  // PosledniPismenoStanice = B."
+  EXPECT_EQ(PosledniPismenoStanice, 'B');
+  for (const TStanice& s : Stanice) EXPECT_EQ(s.PismenoZa, ' ');
+  EXPECT_EQ(Stanice[3].Nazev, "Zál");
+  EXPECT_EQ(Stanice[1].Poloha, 17500);
+  EXPECT_EQ(Stanice[3].Hranice, -1);
+  EXPECT_EQ(Stanice[1].Spojeni, "*0204@0301");
+  // "No name has '#': VstupyNaTrat stays empty, PocetKrizku = 0."
+  EXPECT_EQ(PocetKrizku, 0);
+  for (const TVstupNaTrat& v : VstupyNaTrat) {
+    EXPECT_EQ(v.Navestidlo, 0);
+    EXPECT_EQ(v.CasVjezdu, 2147483647);
+    EXPECT_EQ(v.Barva, 13);
+  }
+  // Shunting signals "ASe4" and "BSe1" from the file names "A4" and "B1".
+  EXPECT_EQ(SeradovaciNavestidla[1].Jmeno, "ASe4");
+  EXPECT_EQ(SeradovaciNavestidla[2].Jmeno, "BSe1");
+  EXPECT_EQ(SeradovaciNavestidla[2].Priznaky, 0x80);
+  // Point machine R001 "A1/2" (written A1|2 in the file).
+  EXPECT_EQ(Prestavniky[1].Jmeno, "A1/2");
+  EXPECT_EQ(Prestavniky[1].Poloha, 1);
+  // The two scrambled lines: X001 "BPZ1" 724,277, 1 track, 25 s, equipment 4;
+  // D001 742,222, line track 5, watched piece 4049, orientation L.
+  EXPECT_EQ(Prejezdy[1].Jmeno, "BPZ1");
+  EXPECT_EQ(Prejezdy[1].X, 724);
+  EXPECT_EQ(Prejezdy[1].Koleje, 1);
+  EXPECT_EQ(Prejezdy[1].DobaZavirani, 25);
+  EXPECT_EQ(Prejezdy[1].Vybaveni, 4);
+  EXPECT_EQ(Prejezdy[1].Termin, 2147483647);
+  EXPECT_EQ(Souhlasy[1].X, 742);
+  EXPECT_EQ(Souhlasy[1].Trat, 5);
+  EXPECT_EQ(Souhlasy[1].Prvek, 4049);
+  EXPECT_EQ(Souhlasy[1].Priznaky, 0x80);
+  EXPECT_EQ(Souhlasy[1].Nabidky[0], "     ");
+  EXPECT_EQ(Souhlasy[1].Fronta[4], -1);
+  // Piece 4049 is level crossing 1 (second machine link); section 12 has the
+  // halt flag; the symbols of the bridge; the help, legend and header tabs.
+  EXPECT_EQ(KolejoveDily[49].Prestavniky[1], 1);
+  EXPECT_EQ(Useky[12].Priznaky, 1);
+  EXPECT_EQ(Useky[2].Sklon, -2);
+  EXPECT_EQ(Sipky[1].Symbol, 'D');
+  EXPECT_EQ(PolozkyLisy[7].Titulek, "ZPRÁVY");
+  EXPECT_EQ(LegendaMapy.Radky[0].view().substr(0, 7), "Modrava");
+  EXPECT_EQ(Napoveda.Radky[11].view(), "návěstidlo Se4: vlaky směru S ji nepoužívají.");
+  for (const TPolozkaG& g : TabulkaG) EXPECT_EQ(g.Text, "  ");
+}
+
+// A second load gives the same area, and nothing of a larger earlier area
+// stays behind.
+TEST_F(Topologie, ReloadStartsAfresh) {
+  NactiTopologiiZTextu("1001,1,1,S,---,A,0,0,0,0,0\n1002,1,1,S,---,A#1,0,0,0,0,0\n9001,5,5,Abc  ,1,0,\n"
+                       "9002,5,5,Bcd  ,1,0,\nG001,1,2,3,4004,7001\n");
+  EXPECT_EQ(PocetKrizku, 1);
+  EXPECT_EQ(PosledniPismenoStanice, 'B');
+  NactiOblast00();
+  EXPECT_EQ(PosledniPismenoStanice, 'B');
+  EXPECT_EQ(PocetKrizku, 0);
+  EXPECT_EQ(TabulkaG[1].X, 0);
+  NactiTopologiiZTextu("1001,1,1,S,---,A,0,0,0,0,0\n");
+  EXPECT_EQ(HlavniNavestidla.Pocet(), 1);
+  EXPECT_EQ(Useky.Pocet(), 0);
+  EXPECT_EQ(Stanice.Pocet(), 0);
+  EXPECT_EQ(Vlaky.Pocet(), 0);
+  EXPECT_EQ(PosledniPismenoStanice, '@');
+}
+
+// --- Field readers ---
+
+TEST(PoleTopologie, FieldsEndAtCommaThenAtSlash) {
+  struct Pripad {
+    const char* radek;
+    std::vector<std::string> pole;
+  } pripady[] = {
+      {"a,b,c", {"a", "b", "c", ""}},
+      {"a/b,c", {"a/b", "c", ""}},          // a ',' further on wins over '/'
+      {"a,b/c/d", {"a", "b", "c", "d"}},    // without ',' the '/' separates
+      {"~~x,~y~,z", {"x", "y~", "z"}},      // leading '~' go
+      {",,", {"", "", ""}},
+      {"", {"", ""}},
+  };
+  for (const Pripad& p : pripady) {
+    std::string r = p.radek;
+    for (const std::string& ocekavane : p.pole) {
+      std::string pole = "?";
+      CtiPole(r, pole);
+      EXPECT_EQ(pole, ocekavane) << p.radek;
+    }
+  }
+}
+
+TEST(PoleTopologie, CharFieldKeepsTildeAndGivesBlankWhenEmpty) {
+  std::string r = "~L,,x";
+  EXPECT_EQ(CtiZnakPole(r), '~');
+  EXPECT_EQ(CtiZnakPole(r), ' ');  // an empty field
+  EXPECT_EQ(CtiZnakPole(r), 'x');
+  EXPECT_EQ(r, "");
+  EXPECT_EQ(CtiZnakPole(r), ' ');
+  EXPECT_EQ(r, "");
+}
+
+// --- Rules of single kinds ---
+
+TEST_F(Topologie, MainSignalCapabilityBitsAndTheBarPrefix) {
+  NactiTopologiiZTextu(
+      "|1001,10,20,L,S5k,A1,5001,4001,0,0,0x100\n"
+      "1002,0,0,S,S3kPL!,A2,0,0,0,0,0\n"
+      "1003,0,0,S,S3kP,A3,0,0,0,0,0\n"
+      "1004,0,0,S,,A4,0,0,0,0,0\n");  // a capability text too short reads as blanks
+  const THlavniNavestidlo& a = HlavniNavestidla[1];
+  EXPECT_EQ(a.Priznaky, 0x80 | 0x40 | 0x400 | 0x200 | 0x100);
+  EXPECT_EQ(a.Priznaky2, 0);
+  EXPECT_EQ(a.X, 10);
+  EXPECT_EQ(a.Sousede[0], 5001);
+  EXPECT_EQ(a.Barva, 8);
+  EXPECT_EQ(a.Navest, "00");
+  EXPECT_EQ(HlavniNavestidla[2].Priznaky, 0x40 | 0x200);
+  EXPECT_EQ(HlavniNavestidla[2].Priznaky2, 0x10 | 0x1 | 0x8);
+  EXPECT_EQ(HlavniNavestidla[3].Priznaky2, 0x10);
+  EXPECT_EQ(HlavniNavestidla[4].Priznaky, 0);
+}
+
+TEST_F(Topologie, ShuntingSignalNameAndFlags) {
+  NactiTopologiiZTextu("2001,0,0,r,a12T,7001,4002,0,0\n2002,0,0,l,xyzT,0,0,0,0\n2003,0,0,S,,0,0,0,0\n");
+  EXPECT_EQ(SeradovaciNavestidla[1].Jmeno, "ASe12");
+  EXPECT_EQ(SeradovaciNavestidla[1].Priznaky, 0x1 | 0x4 | 0x40);
+  EXPECT_EQ(SeradovaciNavestidla[2].Priznaky, 0x80 | 0x1 | 0x4 | 0x40);
+  EXPECT_EQ(SeradovaciNavestidla[2].Jmeno, "XSeyz");
+  EXPECT_EQ(SeradovaciNavestidla[3].Jmeno, "Se");
+  EXPECT_EQ(SeradovaciNavestidla[1].CasovaZnacka, 2147483647);
+  EXPECT_EQ(SeradovaciNavestidla[1].Stav, '0');
+}
+
+// Station track 1 lies behind main signal 1 (facing S) with a piece of piece
+// flag 0x2 in front; its "dp" twin, track 2, takes its links at the end. A
+// shunting signal facing L links a window.
+TEST_F(Topologie, StationTracksWindowsAndTwins) {
+  NactiTopologiiZTextu(
+      "1001,0,0,S,---,AS1,5001,4001,0,0,0\n"
+      "1002,0,0,L,---,AL1,0,0,5001,4002,0\n"
+      "2001,0,0,L,A1,0,0,7001,4002\n"
+      "4001,0,0,R,0,0,0,A,0,0,0,0,0,0,10,8,2\n"
+      "4002,0,0,R,0,0,0,A,0,0,0,0,0,0,10,1,0\n"
+      "5001,5,6,A1,3,AA,hlavni,,dp002\n"
+      "5002,5,6,A1a,3,AA,hlavni,\n"
+      "7001,1,1,Aokno\n");
+  const TStanicniKolej& k = StanicniKoleje[1];
+  EXPECT_EQ(k.Sousede[0], 1002);
+  EXPECT_EQ(k.Sousede[1], 4002);  // the later signal wins slot 2 and the speed
+  EXPECT_EQ(k.Sousede[3], 1001);
+  EXPECT_EQ(k.Rychlost, 17);
+  EXPECT_EQ(k.CasPrijezdu, 2147465647);
+  EXPECT_EQ(k.KolejDp, 2);
+  EXPECT_EQ(k.TextPrijezdu, "    ");
+  EXPECT_EQ(k.CasZnacky, 2147483647);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(StanicniKoleje[2].Sousede[s], k.Sousede[s]);
+  EXPECT_EQ(StanicniKoleje[2].Rychlost, 50);  // the twin keeps its own speed and mark
+  EXPECT_EQ(OknaVlaku[1].Sousede[0], 2001);
+  EXPECT_EQ(OknaVlaku[1].Sousede[1], 4002);
+}
+
+// Line tracks: state byte and tens from field 10, optional stop counts, the
+// side record from sections listed before them; a '#' signal with a line
+// track behind and a section in front gets a line entry, one beside a
+// station track none.
+TEST_F(Topologie, LineTracksAndLineEntries) {
+  NactiTopologiiZTextu(
+      "3001,0,0,0,0,1,17,10,0,6001,1001,0,0\n"
+      "6001,0,0,8,0,-3,1,1,A0B,23,2,\n"
+      "6002,0,0,2,0,0,1,1,A1B,7\n"
+      "1001,0,0,L,---,AL#S1,0,0,6001,3001,0\n"
+      "1002,0,0,S,---,AS#4,5001,4001,0,0,0\n"
+      "5001,0,0,A1,0,AA,,\n4001,0,0,R,0,0,0,A,0,0,0,0,0,0,1,1,0\n");
+  const TTratovaKolej& t = TratoveKoleje[1];
+  EXPECT_EQ(t.Stav, 0x80 | 3);
+  EXPECT_EQ(t.Rezim, 2);
+  EXPECT_EQ(t.Hodnota, -3);
+  EXPECT_EQ(t.Stanice, "A0B");
+  EXPECT_EQ(t.Sousede[0], 1001);
+  EXPECT_EQ(t.TextCasu, "      ");
+  EXPECT_EQ(DoplnkyTrati[1].ZastavkyPrvni, 2);
+  EXPECT_EQ(DoplnkyTrati[1].ZastavkyDruhy, 0);
+  EXPECT_EQ(DoplnkyTrati[1].Trida, 400);
+  EXPECT_EQ(DoplnkyTrati[1].RychlostPrvniho, 17);
+  EXPECT_EQ(TratoveKoleje[2].Stav, 7);  // flag 0x2: no 0x80
+  EXPECT_EQ(PocetKrizku, 2);
+  EXPECT_EQ(VstupyNaTrat[1].Navestidlo, 1);
+  EXPECT_EQ(VstupyNaTrat[1].Usek, 1);
+  EXPECT_EQ(VstupyNaTrat[1].Navesti, "S1");
+  EXPECT_EQ(VstupyNaTrat[1].CasOdjezdu, "    ");
+  EXPECT_EQ(VstupyNaTrat[2].Navestidlo, 0);
+}
+
+TEST_F(Topologie, StationsLettersFlagsAndForwardStations) {
+  NactiTopologiiZTextu(
+      "9001,10,10,Abcvx,100,50,\n"
+      "9002,10,10,Bcd@ ,200,-1,@A\n"    // drawn, but its link text begins with '@'
+      "9003,0,0,Abc  ,300,-1,\n"        // off panel, same name as A
+      "9004,0,10,DefN ,0000123,0,\n");
+  EXPECT_EQ(Stanice[1].Priznaky, 0x4 | 0x8);
+  EXPECT_EQ(Stanice[2].Priznaky, 0x10);
+  EXPECT_EQ(Stanice[4].Priznaky, 0x20);
+  EXPECT_EQ(Stanice[4].Poloha, 123);
+  EXPECT_EQ(Stanice[1].TextyPrikazu[4], "             ");
+  EXPECT_EQ(Stanice[1].CasyUvolneni[2], 2147483647);
+  EXPECT_EQ(Stanice[1].HodnotaZruseni, 10);
+  EXPECT_EQ(Stanice[1].Rezim, 'Z');
+  EXPECT_EQ(PosledniPismenoStanice, 'A');
+  // Station B names A: every other station named like A is served by B.
+  EXPECT_EQ(Stanice[1].PismenoZa, 'B');
+  EXPECT_EQ(Stanice[3].PismenoZa, 'B');
+  EXPECT_EQ(Stanice[2].PismenoZa, ' ');
+  EXPECT_EQ(Stanice[4].PismenoZa, ' ');
+}
+
+// A post's '@' lines append to its text; the element words come from the
+// signal the text begins with and are derived only once.
+TEST_F(Topologie, PostsAndTheirSignalTexts) {
+  NactiTopologiiZTextu(
+      "1005,0,0,L,---,X,0,0,5001,4007,0\n"
+      "K001,10,20,30,40,Post\n"
+      "@001,1005,4007\n"
+      "@001,5001\n"
+      "K002,0,0,0,0,P2\n"
+      "@002,1\n");  // too short to name a signal yet
+  const TStavedlo& s = Stavedla[1];
+  EXPECT_EQ(s.TextNavestidla, "100540075001");
+  EXPECT_EQ(s.KodKonce1, 5001);
+  EXPECT_EQ(s.PrvekKonce2, 7);
+  EXPECT_EQ(s.Jmeno, "Post");
+  EXPECT_EQ(s.Hodnota6, 40);
+  EXPECT_EQ(s.Text, "  ");
+  EXPECT_EQ(s.CasZpracovani, 2147483647);
+  EXPECT_EQ(Stavedla[2].PrvekKonce2, 0);
+}
+
+TEST_F(Topologie, FurnitureAndFixedTables) {
+  NactiTopologiiZTextu(
+      "G002,1,2,3,4004,17001\nM003,2,40,TABULE\nS002,legenda\nH100,posledni\nP001,x\nP002\n"
+      "R001,1,-2,Abcdefghijklmn|o|\nV001,3,4\nE001,1,2,3,D,E\nL001,1,2,3,4,5,6\nT001,1,2,Text\n"
+      "X001,1,2,PZ,2,30,1\n;9001,1,1,Xyz  ,1,1,\nF001,1,1\n");
+  EXPECT_EQ(TabulkaG[2].Prvek, 4);
+  EXPECT_EQ(TabulkaG[2].Okno, 1);
+  EXPECT_EQ(TabulkaG[2].Hodnota, 3);
+  EXPECT_EQ(PolozkyLisy[3].Titulek, "TABULE");
+  EXPECT_EQ(PocetRadkuLisy, 1u);
+  EXPECT_EQ(LegendaMapy.Radky[1], "legenda");
+  EXPECT_EQ(Napoveda.Radky[99], "posledni");
+  EXPECT_EQ(PocetRezervP, 2u);
+  EXPECT_EQ(Prestavniky[1].Jmeno, "Abcdefghijklm");
+  EXPECT_EQ(Prestavniky[1].Vazby[1], -2);
+  EXPECT_EQ(Prestavniky[1].KonecPrestaveni, 2147483647);
+  EXPECT_EQ(VazbyPrestavniku[1].Strana, 4);
+  EXPECT_EQ(Sipky[1].Symbol, 'D');
+  EXPECT_EQ(Cary[1].Dalsi, 6);
+  EXPECT_EQ(Prejezdy[1].Jmeno, "PZ");
+  EXPECT_EQ(Prejezdy[1].DobaZavirani, 30);
+  EXPECT_EQ(Stanice.Pocet(), 0);  // comment and unknown kinds are ignored
+}
+
+// --- Damaged files ---
+
+// Record numbers: 0 and numbers above the kind's bound are skipped with a
+// diary line; a gap sizes the array by the highest number, zero-filled.
+TEST_F(Topologie, RecordNumbersOutsideTheKindAreSkipped) {
+  ZachycenyDenik denik;
+  NactiTopologiiZTextu(
+      "1000,1,1,S,---,N0,0,0,0,0,0\n"    // record 0
+      "1005,5,5,S,---,N5,0,0,0,0,0\n"    // a gap: records 1..4 stay empty
+      "9027,1,1,Zzz  ,1,1,\n"            // station beyond 'Z'
+      "3201,0,0,0,0,0,1,1,0,0,0,0,0\n"   // section beyond 200
+      "G004,1,1,1,1,1\nM051,1,1,X\nH101,x\nS007,x\n@001,1001\nA101,1,1\n");
+  EXPECT_EQ(HlavniNavestidla.Pocet(), 5);
+  EXPECT_EQ(HlavniNavestidla[5].Jmeno, "N5");
+  EXPECT_EQ(HlavniNavestidla[2].Jmeno, "");
+  EXPECT_EQ(Stanice.Pocet(), 1);  // one line: one record, empty
+  EXPECT_EQ(Stanice[1].Nazev, "");
+  EXPECT_EQ(Useky.Pocet(), 1);
+  EXPECT_EQ(SvisleZnacky.Pocet(), 1);
+  EXPECT_EQ(PosledniPismenoStanice, '@');
+  const std::vector<std::string> radky = denik.Radky();
+  EXPECT_EQ(radky.size(), 9u);
+  EXPECT_TRUE(denik.Obsahuje("TOPOLOGIE, RADEK 1: CISLO ZAZNAMU 0 MIMO ROZSAH, RADEK VYNECHAN"));
+  EXPECT_TRUE(denik.Obsahuje("RADEK 3: CISLO ZAZNAMU 27 MIMO ROZSAH"));
+  EXPECT_TRUE(denik.Obsahuje("RADEK 9: CISLO ZAZNAMU 1 MIMO ROZSAH"));  // '@' without a post
+}
+
+// Links that name nothing are never followed; the step is skipped with a
+// diary line.
+TEST_F(Topologie, LinksToNothingAreNotFollowed) {
+  ZachycenyDenik denik;
+  NactiTopologiiZTextu(
+      "1001,0,0,S,---,A#1,5009,4001,0,0,0\n"   // no station track 9
+      "1002,0,0,S,---,B,5001,4077,0,0,0\n"     // no piece 77: the track is linked, no speed
+      "1003,0,0,S,---,C#,6004,3001,0,0,0\n"    // no line track 4
+      "2001,0,0,S,D,7003,0,0,0\n"
+      "5001,0,0,A1,0,AA,,,dp077\n"
+      "6001,0,0,0,0,0,0,250,A0B,0\n"           // sections 0 and 250 do not exist
+      "9001,1,1,Abc  ,1,1,@Q\n"
+      "K001,0,0,0,0,K\n@001,1099\n");
+  EXPECT_EQ(StanicniKoleje[1].Sousede[3], 1002);
+  EXPECT_EQ(StanicniKoleje[1].Sousede[1], 4077);
+  EXPECT_EQ(StanicniKoleje[1].Rychlost, 50);
+  EXPECT_EQ(VstupyNaTrat[1].Navestidlo, 0);
+  EXPECT_EQ(DoplnkyTrati[1].RychlostPrvniho, 0);
+  EXPECT_EQ(Stavedla[1].PrvekKonce2, 0);
+  for (const char* text : {"NAVESTIDLO 1001: SOUSED 5009 NEEXISTUJE", "NAVESTIDLO 1002: SOUSED 4077 NEEXISTUJE",
+                           "NAVESTIDLO 1003: SOUSED 6004 NEEXISTUJE", "NAVESTIDLO 2001: SOUSED 7003 NEEXISTUJE",
+                           "KOLEJ 5001: KOLEJ DP 77 NEEXISTUJE", "TRAT 1: USEK 0 NEEXISTUJE",
+                           "TRAT 1: USEK 250 NEEXISTUJE", "STANICE A: SPOJENI @Q NEEXISTUJE",
+                           "STAVEDLO 1: NAVESTIDLO 1099 NEEXISTUJE"})
+    EXPECT_TRUE(denik.Obsahuje(text)) << text;
+}
+
+// The line-entry table holds 20 entries; a 21st qualifying signal is left
+// out with a diary line.
+TEST_F(Topologie, TwentyFirstLineEntryIsLeftOut) {
+  ZachycenyDenik denik;
+  std::string text = "6001,0,0,0,0,0,1,1,A0B,0\n3001,0,0,0,0,0,20,10,0,6001,0,0,0\n";
+  for (int i = 1; i <= 21; ++i) {
+    char radek[64];
+    std::snprintf(radek, sizeof radek, "1%03d,0,0,S,---,S#%d,6001,3001,0,0,0\n", i, i);
+    text += radek;
+  }
+  NactiTopologiiZTextu(text);
+  EXPECT_EQ(PocetKrizku, 21);
+  EXPECT_EQ(VstupyNaTrat[20].Navestidlo, 20);
+  EXPECT_EQ(VstupyNaTrat[20].Navesti, "20");
+  EXPECT_TRUE(denik.Obsahuje("NAVESTIDLO 1021: TABULKA VSTUPU NA TRAT PLNA"));
+}
+
+// Short lines, missing fields, empty lines, garbage: everything loads, the
+// missing parts read as blanks and zeros.
+TEST_F(Topologie, ShortAndGarbledLinesLoad) {
+  const std::string garbage("\x01\xff\x00,\x80/\x1a\r\r,,,\xfe", 14);
+  NactiTopologiiZTextu("1001\n\n/\n|\n2\n3001,1\n4001,,,,\n5001\n6001,1,1\n7001\n8001,1,1\n9001,1,1,A\n"
+                       "D001\nE001,1,1,1\nK001\n@001\nR001\nV001\nX001\n" + garbage + "\n" +
+                       std::string(300, '1') + "\n99999999999999999999,1\n\r\n");
+  // "1001" and the line of ones: its number stops at ten digits, 1111111111
+  // mod 1000 is record 111, so the array holds 111 records.
+  EXPECT_EQ(HlavniNavestidla.Pocet(), 111);
+  EXPECT_EQ(HlavniNavestidla[1].Priznaky, 0);
+  EXPECT_EQ(Stanice[1].Nazev, "A");
+  EXPECT_EQ(Stanice[1].Priznaky, 0);
+  EXPECT_EQ(Sipky[1].Symbol, ' ');
+  EXPECT_EQ(Souhlasy[1].Priznaky, 0);
+}
+
+// A file that cannot be read leaves every array empty (also those of an
+// earlier load) and says so in the diary; an empty file is an empty area.
+TEST_F(Topologie, MissingOrEmptyFile) {
+  NactiOblast00();
+  ZachycenyDenik denik;
+  KodOblasti = "99";
+  AdresarDat = kOblast00;
+  EXPECT_FALSE(NactiTopologii());
+  EXPECT_EQ(HlavniNavestidla.Pocet(), 0);
+  EXPECT_EQ(Stanice.Pocet(), 0);
+  EXPECT_EQ(Vlaky.Pocet(), 0);
+  EXPECT_EQ(PolozkyLisy[1].Sirka, 0);
+  EXPECT_EQ(SouborTopologie(), kOblast00 + "topo99.dat");
+  EXPECT_TRUE(denik.Obsahuje("SOUBOR " + kOblast00 + "topo99.dat NELZE NACIST."));
+  NactiTopologiiZTextu("");
+  EXPECT_EQ(KolejoveDily.Pocet(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// Fuzz target of the topology and screen-layout readers, in the libFuzzer
+// form. The input is a topology text; after a line "#####" the rest is the
+// text of a screen layout file. Without that line the whole input is given
+// to both readers.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/rozvrzeni.h"
+#include "core/stav.h"
+#include "core/topologie.h"
+#include "panel/stav.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view vstup(reinterpret_cast<const char*>(data), size);
+  constexpr std::string_view kOddelovac = "\n#####\n";
+  const size_t p = vstup.find(kOddelovac);
+  const std::string_view topologie = p == std::string_view::npos ? vstup : vstup.substr(0, p);
+  const std::string_view rozvrzeni = p == std::string_view::npos ? vstup : vstup.substr(p + kOddelovac.size());
+
+  VynulujStavJadra();
+  VynulujStavPanelu();
+  KodOblasti = "00";
+  NactiTopologiiZTextu(topologie);
+  // The wide layout, chosen: both readers do all they can.
+  RozlozeniPovoleno = 1;
+  Nastaveni[NastSirokyObraz] = 1;
+  SirkaRozlozeni = SirkaKresleni = 960;
+  NactiPosunyZTextu(rozvrzeni);
+  PosunVsechnyObjekty();
+  NactiSouradniceZTextu(rozvrzeni);
+  return 0;
+}
