@@ -170,11 +170,23 @@ TEST_F(Prekresleni, KazdyDruhPrvkuVeSveUlozeneBarve) {
   EXPECT_FALSE(Obsahuje(0, 0, 799, 599, 13));
 }
 
-TEST_F(Prekresleni, NemeniZamkyAniPriznakyPrekresleni) {
+// The redraw shows the state the records hold and changes none of it: no
+// lock bits, no crossing counts, the colours as they were.
+TEST_F(Prekresleni, ZaznamyZustanouBezeZmeny) {
+  Nastaveni[NastPrejezdy] = 1;
+  KolejoveDily[2].Prestavniky[1] = 1;  // piece 2 carries crossing 1
+  Prejezdy[1].Pocet = 2;
   StartZeZaznamu = 0;
   PrekresliPanel(1);
   EXPECT_EQ(KolejoveDily[1].Priznaky, 0);       // green adds no 0x4000
   EXPECT_EQ(KolejoveDily[2].Priznaky, 0x4000);  // grey clears nothing
+  EXPECT_EQ(Prejezdy[1].Pocet, 2);              // grey counts no movement off
+  EXPECT_EQ(HlavniNavestidla[1].Barva, 10);
+  EXPECT_EQ(SeradovaciNavestidla[1].Barva, 15);
+  EXPECT_EQ(Useky[1].Barva, 12);
+  EXPECT_EQ(KolejoveDily[1].Barva, 10);
+  EXPECT_EQ(Prejezdy[1].Barva, 15);
+  EXPECT_EQ(Cary[1].Barva, 14);
   EXPECT_EQ(PlnePrekresleni, 0);
   EXPECT_EQ(StartZeZaznamu, 0);
 
