@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/bmp.h"
 #include "tests/platform/app_fixture.h"
 #include "tests/ui/telvo_fixture.h"
 
@@ -68,6 +69,31 @@ TEST_F(DorvikBeh, StartVOblastiBehHodinADenikSUvodemIZaverem) {
   EXPECT_NE(beh.Pixel(stred, 300), plat::RgbOf(192, 192, 192));
   // The settings were written when the window closed.
   EXPECT_TRUE(fs::exists(slozka_ / "DATA__00" / "Nast00.txt"));
+}
+
+TEST_F(DorvikBeh, PoStartuUkazujeCelouOblastJakoReference) {
+  // The wide layout, the clock at 08:00: the program's own picture after the
+  // start is the reference picture of the sample area, but for the clock,
+  // which has already counted its first second.
+  fs::remove(slozka_ / "DATA__00" / "Nast00.txt");
+  std::ofstream(slozka_ / "skript.txt") << "wait 20000\nkey ENTER\nwait 100\nshot start.bmp\nclose\n";
+  const std::string prikaz = "cd '" + slozka_.string() +
+                             "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT=skript.txt "
+                             "SIM_START='2026-01-05 08:00:00' '" +
+                             (fs::path(SIM_BINARY_DIR) / "run" / "dorvik" / "Dorvik").string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(prikaz.c_str()), 0);
+  plat::Canvas obraz, reference;
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "start.bmp").string(), obraz));
+  ASSERT_TRUE(plat::LoadBmp((fs::path(SIM_TEST_DIR) / "panel" / "reference" / "oblast00_960.bmp").string(), reference));
+  ASSERT_EQ(obraz.Width(), reference.Width());
+  ASSERT_EQ(obraz.Height(), reference.Height());
+  long rozdilnych = 0;
+  for (int y = 0; y < obraz.Height(); ++y)
+    for (int x = 0; x < obraz.Width(); ++x) {
+      const bool hodiny = x < 64 && y < 14;
+      if (!hodiny && obraz.Pixel(x, y) != reference.Pixel(x, y)) ++rozdilnych;
+    }
+  EXPECT_EQ(rozdilnych, 0);
 }
 
 TEST_F(DorvikBeh, BezOblastiProgramKonciSeSelhanim) {
