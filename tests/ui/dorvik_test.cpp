@@ -96,6 +96,13 @@ TEST_F(DorvikBeh, PoStartuUkazujeCelouOblastJakoReference) {
   EXPECT_EQ(rozdilnych, 0);
 }
 
+TEST_F(DorvikBeh, CapsLockVeVyberuOblastiPiseZpravuOKontroleDat) {
+  EXPECT_EQ(Spust("wait 1000\nkey CAPSLOCK\nwait 20000\nclose\n"), 0);
+  const std::string zprava = telvotest::Obsah((slozka_ / "gkdat.txt").string());
+  EXPECT_NE(zprava.find("DATA__00\\TOPO00.DAT OK"), std::string::npos) << zprava;
+  EXPECT_EQ(zprava.find("############"), std::string::npos) << zprava;
+}
+
 TEST_F(DorvikBeh, BezOblastiProgramKonciSeSelhanim) {
   fs::remove(slozka_ / "moblast.txt");
   EXPECT_EQ(Spust("wait 60000\nclose\n"), 1);
