@@ -281,12 +281,12 @@ class SdlBackend final : public BackendImpl {
 
   // The samples of a WAV file in the device's format.
   bool LoadWav(const std::string& host, std::vector<uint8_t>& out) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(host.c_str(), &spec, &buf, &len)) return false;
+    if (!SDL_LoadWAV(host.c_str(), &wav, &buf, &len)) return false;
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, have_.format, have_.channels,
+    const int built = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, have_.format, have_.channels,
                                         have_.freq);
     bool ok = built >= 0;
     if (ok && built == 0) {

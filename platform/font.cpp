@@ -20,11 +20,11 @@ const std::vector<FaceSpec>& Faces() {
   return faces;
 }
 
-std::vector<uint8_t> TakeGlyphs(const FaceSpec& spec, const PcfFont& font, Font& face) {
+std::vector<uint8_t> TakeGlyphs(const FaceSpec& design, const PcfFont& font, Font& face) {
   std::vector<uint8_t> missing;
   for (int c = 0; c < 256; ++c) {
     const uint8_t code = uint8_t(c);
-    if (IsOwnGlyph(spec, code)) continue;
+    if (IsOwnGlyph(design, code)) continue;
     const PcfGlyph* g = font.Find(Cp1250ToUnicode(code));
     if (!g) {
       missing.push_back(code);
@@ -32,10 +32,10 @@ std::vector<uint8_t> TakeGlyphs(const FaceSpec& spec, const PcfFont& font, Font&
     }
     auto& rows = face.rows[code];
     rows = {};
-    const int top = spec.baseline - g->ascent;
+    const int top = design.baseline - g->ascent;
     for (size_t r = 0; r < g->rows.size(); ++r) {
       const int y = top + int(r);
-      if (y < 0 || y >= spec.height) continue;
+      if (y < 0 || y >= design.height) continue;
       for (int x = 0; x < g->width; ++x) {
         const int cx = g->left + x;
         if (cx < 0 || cx >= 16 || !((g->rows[r] >> (31 - x)) & 1)) continue;
@@ -46,20 +46,20 @@ std::vector<uint8_t> TakeGlyphs(const FaceSpec& spec, const PcfFont& font, Font&
   return missing;
 }
 
-bool BuildFace(const FaceSpec& spec, const std::string& folder, Font& face, std::string* error) {
-  StartFace(spec, face);
+bool BuildFace(const FaceSpec& design, const std::string& folder, Font& face, std::string* error) {
+  StartFace(design, face);
   PcfFont font;
   std::string why;
-  const bool read = ReadPcfFile(folder + spec.file, font, &why);
+  const bool read = ReadPcfFile(folder + design.file, font, &why);
   if (read) {
-    face.source = folder + spec.file;
-    const std::vector<uint8_t> missing = TakeGlyphs(spec, font, face);
+    face.source = folder + design.file;
+    const std::vector<uint8_t> missing = TakeGlyphs(design, font, face);
     if (!missing.empty()) {
-      why = folder + spec.file + ": " + std::to_string(missing.size()) + " characters missing";
+      why = folder + design.file + ": " + std::to_string(missing.size()) + " characters missing";
     }
   }
-  ApplyGlyphRules(spec, face);
-  if (!why.empty() && error) *error = std::string("font ") + spec.name + ": " + why;
+  ApplyGlyphRules(design, face);
+  if (!why.empty() && error) *error = std::string("font ") + design.name + ": " + why;
   return why.empty();
 }
 

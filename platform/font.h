@@ -2,9 +2,9 @@
 //
 // Every face has a fixed advance and 256 glyphs, one for every byte. The faces
 // are read at run time from bitmap fonts installed by Debian packages; the
-// marks that the panel draws through the two "spec" faces come from a glyph
-// table of our own. The names the system asks for map to faces in one table;
-// an unknown name gives "spec8".
+// marks that the panel draws through its faces "spec8" and "spec5" come from
+// a glyph table of our own. The names the system asks for map to faces in one
+// table; an unknown name gives "spec8".
 #pragma once
 
 #include <array>

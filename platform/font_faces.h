@@ -32,23 +32,23 @@ inline constexpr const char* kFontFolder = "/usr/share/fonts/X11/misc/";
 const std::vector<FaceSpec>& Faces();
 
 // True for the codes that our own table draws in this face.
-bool IsOwnGlyph(const FaceSpec& spec, uint8_t code);
+bool IsOwnGlyph(const FaceSpec& design, uint8_t code);
 
-// Resets the face to our own glyphs only: metrics from the spec, the marks,
+// Resets the face to our own glyphs only: metrics from the face description, the marks,
 // the hollow boxes; every other glyph blank.
-void StartFace(const FaceSpec& spec, Font& face);
+void StartFace(const FaceSpec& design, Font& face);
 
 // Takes the glyph of every code not drawn by our own table from the font.
 // Returns the codes the font has no glyph for (they stay as they were).
-std::vector<uint8_t> TakeGlyphs(const FaceSpec& spec, const PcfFont& font, Font& face);
+std::vector<uint8_t> TakeGlyphs(const FaceSpec& design, const PcfFont& font, Font& face);
 
 // Checks the rules the panel logic relies on and replaces each glyph that
 // breaks one from our own table. Returns the codes replaced.
-std::vector<uint8_t> ApplyGlyphRules(const FaceSpec& spec, Font& face);
+std::vector<uint8_t> ApplyGlyphRules(const FaceSpec& design, Font& face);
 
 // StartFace, then the system font from the folder, then the rules. On a
 // font that cannot be read the face keeps our own glyphs and the reason is
 // given.
-bool BuildFace(const FaceSpec& spec, const std::string& folder, Font& face, std::string* error);
+bool BuildFace(const FaceSpec& design, const std::string& folder, Font& face, std::string* error);
 
 }  // namespace plat::fonts

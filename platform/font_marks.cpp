@@ -367,11 +367,11 @@ void ForEachGlyph(std::string_view table, int advance, int height, Put put) {
   flush();
 }
 
-bool IsPanelFace(const FaceSpec& spec, std::string_view name) { return spec.panelMarks && name == spec.name; }
+bool IsPanelFace(const FaceSpec& design, std::string_view name) { return design.panelMarks && name == design.name; }
 
-void PutHollowBox(const FaceSpec& spec, Font& face, uint8_t code) {
-  const int x0 = spec.advance >= 8 ? 1 : 0, x1 = spec.advance - 2;
-  const int y1 = spec.baseline - 1, y0 = spec.baseline - (spec.height >= 13 ? 8 : 6);
+void PutHollowBox(const FaceSpec& design, Font& face, uint8_t code) {
+  const int x0 = design.advance >= 8 ? 1 : 0, x1 = design.advance - 2;
+  const int y1 = design.baseline - 1, y0 = design.baseline - (design.height >= 13 ? 8 : 6);
   auto& rows = face.rows[code];
   rows = {};
   for (int y = y0; y <= y1; ++y)
@@ -379,9 +379,9 @@ void PutHollowBox(const FaceSpec& spec, Font& face, uint8_t code) {
       if (y == y0 || y == y1 || x == x0 || x == x1) rows[size_t(y)] |= uint16_t(1u << (15 - x));
 }
 
-std::string_view MarksOf(const FaceSpec& spec) {
-  if (IsPanelFace(spec, "spec8")) return kSpec8Marks;
-  if (IsPanelFace(spec, "spec5")) return kSpec5Marks;
+std::string_view MarksOf(const FaceSpec& design) {
+  if (IsPanelFace(design, "spec8")) return kSpec8Marks;
+  if (IsPanelFace(design, "spec5")) return kSpec5Marks;
   return {};
 }
 
@@ -397,36 +397,36 @@ bool InkOnRow(const Font& f, uint8_t code, int y) { return y < f.height && f.row
 
 }  // namespace
 
-bool IsOwnGlyph(const FaceSpec& spec, uint8_t code) {
-  if (spec.panelMarks && IsMarkCode(code)) return true;
+bool IsOwnGlyph(const FaceSpec& design, uint8_t code) {
+  if (design.panelMarks && IsMarkCode(code)) return true;
   return code < 0x20 || code == 0x7F || !Cp1250Defined(code);
 }
 
-void StartFace(const FaceSpec& spec, Font& face) {
-  face.name = spec.name;
+void StartFace(const FaceSpec& design, Font& face) {
+  face.name = design.name;
   face.source = "own glyphs";
-  face.advance = spec.advance;
-  face.height = spec.height;
-  face.baseline = spec.baseline;
+  face.advance = design.advance;
+  face.height = design.height;
+  face.baseline = design.baseline;
   for (auto& r : face.rows) r = {};
   // Control codes stay blank: padding and stray control bytes in stored texts
   // must not paint marks on the panel. Undefined codes get a hollow box.
   for (int c = 0x80; c < 0x100; ++c)
-    if (!Cp1250Defined(uint8_t(c))) PutHollowBox(spec, face, uint8_t(c));
-  ForEachGlyph(MarksOf(spec), spec.advance, spec.height,
+    if (!Cp1250Defined(uint8_t(c))) PutHollowBox(design, face, uint8_t(c));
+  ForEachGlyph(MarksOf(design), design.advance, design.height,
                [&](uint8_t code, const std::array<uint16_t, Font::kMaxRows>& rows) { face.rows[code] = rows; });
 }
 
-std::vector<uint8_t> ApplyGlyphRules(const FaceSpec& spec, Font& face) {
+std::vector<uint8_t> ApplyGlyphRules(const FaceSpec& design, Font& face) {
   std::vector<uint8_t> replaced;
-  if (!IsPanelFace(spec, "spec8")) return replaced;
+  if (!IsPanelFace(design, "spec8")) return replaced;
   auto broken = [&](uint8_t code) {
     if (code == '?') return !face.Ink(code, 0, 2);
     if (code == 'g') return !InkOnRow(face, code, 9);
     if (code >= '0' && code <= '9') return !AnyInk(face, code) || InkOnRow(face, code, 9);
     return false;
   };
-  ForEachGlyph(kSpec8Rules, spec.advance, spec.height,
+  ForEachGlyph(kSpec8Rules, design.advance, design.height,
                [&](uint8_t code, const std::array<uint16_t, Font::kMaxRows>& rows) {
                  if (!broken(code)) return;
                  face.rows[code] = rows;

@@ -122,22 +122,22 @@ TEST(Fonts, KnownGlyphsReadBackFromTheCanvas) {
 // box, the panel marks ours, every other printable code with ink; glyphs keep
 // within their advance and height.
 TEST(Fonts, EveryCodeHasItsGlyphInEveryFace) {
-  for (const FaceSpec& spec : plat::fonts::Faces()) {
-    SCOPED_TRACE(spec.name);
-    const Font& f = plat::FontByName(spec.name);
+  for (const FaceSpec& design : plat::fonts::Faces()) {
+    SCOPED_TRACE(design.name);
+    const Font& f = plat::FontByName(design.name);
     Font own;
-    plat::fonts::StartFace(spec, own);
+    plat::fonts::StartFace(design, own);
     for (int c = 0; c < 256; ++c) {
       const uint8_t code = uint8_t(c);
       SCOPED_TRACE(c);
       for (int y = 0; y < Font::kMaxRows; ++y) {
-        const uint16_t outside = uint16_t(0xFFFF >> spec.advance);
+        const uint16_t outside = uint16_t(0xFFFF >> design.advance);
         EXPECT_EQ(f.rows[code][size_t(y)] & outside, 0) << "ink beyond the advance";
-        if (y >= spec.height) {
+        if (y >= design.height) {
           EXPECT_EQ(f.rows[code][size_t(y)], 0) << "ink below the cell";
         }
       }
-      const bool mark = spec.panelMarks && ((c >= 0x7F && c <= 0x85) || (c >= 0xF9 && c <= 0xFD));
+      const bool mark = design.panelMarks && ((c >= 0x7F && c <= 0x85) || (c >= 0xF9 && c <= 0xFD));
       if (mark) {
         EXPECT_FALSE(Blank(f, code));
         EXPECT_EQ(f.rows[code], own.rows[code]);
@@ -157,12 +157,12 @@ TEST(Fonts, EveryCodeHasItsGlyphInEveryFace) {
 // Each letter of the Czech alphabet has a glyph of its own: no accent is lost
 // and no letter falls back to another's shape.
 TEST(Fonts, CzechLettersAreDistinctInEveryFace) {
-  for (const FaceSpec& spec : plat::fonts::Faces()) {
-    const Font& f = plat::FontByName(spec.name);
+  for (const FaceSpec& design : plat::fonts::Faces()) {
+    const Font& f = plat::FontByName(design.name);
     std::set<std::array<uint16_t, Font::kMaxRows>> seen;
     for (unsigned char c : kCzechLetters) {
-      EXPECT_FALSE(Blank(f, c)) << spec.name << " " << int(c);
-      EXPECT_TRUE(seen.insert(f.rows[c]).second) << spec.name << " " << plat::Cp1250ToUtf8(std::string(1, char(c)));
+      EXPECT_FALSE(Blank(f, c)) << design.name << " " << int(c);
+      EXPECT_TRUE(seen.insert(f.rows[c]).second) << design.name << " " << plat::Cp1250ToUtf8(std::string(1, char(c)));
     }
   }
 }
@@ -180,16 +180,16 @@ TEST(Fonts, UpperHalfIsLettersInTheFormFacesAndMarksInThePanelFaces) {
 }
 
 TEST(Fonts, AMissingFontLeavesOurOwnGlyphsAndSaysWhy) {
-  for (const FaceSpec& spec : plat::fonts::Faces()) {
+  for (const FaceSpec& design : plat::fonts::Faces()) {
     Font f;
     std::string error;
-    EXPECT_FALSE(plat::fonts::BuildFace(spec, "/nonexistent-font-folder/", f, &error));
-    EXPECT_NE(error.find(spec.file), std::string::npos) << error;
-    EXPECT_EQ(f.advance, spec.advance);
-    EXPECT_EQ(f.height, spec.height);
+    EXPECT_FALSE(plat::fonts::BuildFace(design, "/nonexistent-font-folder/", f, &error));
+    EXPECT_NE(error.find(design.file), std::string::npos) << error;
+    EXPECT_EQ(f.advance, design.advance);
+    EXPECT_EQ(f.height, design.height);
     EXPECT_TRUE(Blank(f, 'A'));
     EXPECT_FALSE(Blank(f, 0x90));  // the hollow box
-    if (spec.panelMarks) {
+    if (design.panelMarks) {
       EXPECT_FALSE(Blank(f, 0x84));
     }
   }
@@ -213,27 +213,27 @@ TEST(Fonts, ADamagedFontFileIsRefusedWithoutHarm) {
       {"empty", std::string()},
       {"cut", std::string(real.data(), real.size() / 2)},  // a compressed stream cut short
   };
-  FaceSpec spec = SpecOf("spec8");
+  FaceSpec design = SpecOf("spec8");
   for (const auto& [name, bytes] : damaged) {
     const std::string file = std::string(name) + ".pcf.gz";
     std::ofstream(dir / file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    spec.file = file.c_str();
+    design.file = file.c_str();
     Font f;
     std::string error;
-    EXPECT_FALSE(plat::fonts::BuildFace(spec, dir.string() + "/", f, &error)) << name;
+    EXPECT_FALSE(plat::fonts::BuildFace(design, dir.string() + "/", f, &error)) << name;
     EXPECT_FALSE(error.empty()) << name;
     EXPECT_EQ(f.advance, 6) << name;
   }
 }
 
 TEST(Fonts, AGlyphBreakingAPanelRuleIsReplaced) {
-  const FaceSpec& spec = SpecOf("spec8");
+  const FaceSpec& design = SpecOf("spec8");
   Font f = plat::FontByName("spec8");
   f.rows['?'][2] = 0;              // no ink at (0, 2)
   f.rows['g'][9] = 0;              // a 'g' that stops short
   f.rows['7'][9] = 0x8000;         // a digit reaching row 9
   f.rows['3'] = {};                // a blank digit
-  const std::vector<uint8_t> replaced = plat::fonts::ApplyGlyphRules(spec, f);
+  const std::vector<uint8_t> replaced = plat::fonts::ApplyGlyphRules(design, f);
   EXPECT_EQ(std::set<uint8_t>(replaced.begin(), replaced.end()), (std::set<uint8_t>{'?', 'g', '3', '7'}));
   EXPECT_TRUE(f.Ink('?', 0, 2));
   EXPECT_TRUE(InkOnRow(f, 'g', 9));
@@ -241,7 +241,7 @@ TEST(Fonts, AGlyphBreakingAPanelRuleIsReplaced) {
   EXPECT_FALSE(Blank(f, '3'));
   // The loaded face needed none.
   Font loaded = plat::FontByName("spec8");
-  EXPECT_TRUE(plat::fonts::ApplyGlyphRules(spec, loaded).empty());
+  EXPECT_TRUE(plat::fonts::ApplyGlyphRules(design, loaded).empty());
 }
 
 }  // namespace
