@@ -78,7 +78,7 @@ int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, b
         }
       }
     }
-    cx += font.advance;
+    cx += font.Advance(ch);
   }
   const int w = cx - x;
   if (underline && w > 0) FillRect(x, y + font.baseline + 1, x + w, y + font.baseline + 2, c);

@@ -11,11 +11,12 @@ namespace fonts {
 
 const std::vector<FaceSpec>& Faces() {
   static const std::vector<FaceSpec> faces = {
-      // name, file, advance, height, baseline, panel marks
-      {"spec8", "6x10.pcf.gz", 6, 10, 8, true},
-      {"spec5", "5x8.pcf.gz", 5, 10, 8, true},
-      {"Fixedsys", "8x13.pcf.gz", 8, 13, 11, false},
-      {"Form", "6x13.pcf.gz", 6, 13, 11, false},
+      // name, file, advance, height, baseline, panel marks, proportional
+      {"spec8", "6x10.pcf.gz", 6, 10, 8, true, false},
+      {"spec5", "5x8.pcf.gz", 5, 10, 8, true, false},
+      {"Fixedsys", "8x13.pcf.gz", 8, 13, 11, false, false},
+      {"Form", "6x13.pcf.gz", 6, 13, 11, false, true},
+      {"Courier", "6x13.pcf.gz", 6, 13, 11, false, false},
   };
   return faces;
 }
@@ -59,8 +60,28 @@ bool BuildFace(const FaceSpec& design, const std::string& folder, Font& face, st
     }
   }
   ApplyGlyphRules(design, face);
+  if (design.proportional) MakeProportional(face);
   if (!why.empty() && error) *error = std::string("font ") + design.name + ": " + why;
   return why.empty();
+}
+
+void MakeProportional(Font& face) {
+  constexpr int kSpace = 3;
+  face.proportional = true;
+  for (int c = 0; c < 256; ++c) {
+    auto& rows = face.rows[size_t(c)];
+    uint16_t ink = 0;
+    for (uint16_t r : rows) ink |= r;
+    if (!ink) {
+      face.widths[size_t(c)] = kSpace;
+      continue;
+    }
+    int first = 0, last = 15;
+    while (!((ink >> (15 - first)) & 1)) ++first;
+    while (!((ink >> (15 - last)) & 1)) --last;
+    for (uint16_t& r : rows) r = uint16_t(r << first);
+    face.widths[size_t(c)] = uint8_t(last - first + 2);
+  }
 }
 
 }  // namespace fonts
@@ -68,7 +89,7 @@ bool BuildFace(const FaceSpec& design, const std::string& folder, Font& face, st
 namespace {
 
 struct FontStore {
-  Font faces[4];
+  Font faces[5];
   bool loaded = false;
   bool complete = false;
   std::string error;
@@ -77,7 +98,10 @@ struct FontStore {
     const auto& specs = fonts::Faces();
     for (size_t i = 0; i < specs.size(); ++i) fonts::StartFace(specs[i], faces[i]);
     // Our own rule glyphs are there even before the system fonts are read.
-    for (size_t i = 0; i < specs.size(); ++i) fonts::ApplyGlyphRules(specs[i], faces[i]);
+    for (size_t i = 0; i < specs.size(); ++i) {
+      fonts::ApplyGlyphRules(specs[i], faces[i]);
+      if (specs[i].proportional) fonts::MakeProportional(faces[i]);
+    }
   }
 };
 
@@ -86,8 +110,11 @@ FontStore& Store() {
   return store;
 }
 
-// The forms ask for the fonts of their design; they all get the form face.
-constexpr std::string_view kFormNames[] = {"Form", "MS Sans Serif", "Microsoft Sans Serif", "Courier", "Courier New"};
+// The forms ask for the fonts of their design: the proportional form face,
+// or the fixed one where they ask for a typewriter face (lists and texts
+// laid out in columns).
+constexpr std::string_view kFormNames[] = {"Form", "MS Sans Serif", "Microsoft Sans Serif", "Arial"};
+constexpr std::string_view kFixedNames[] = {"Courier", "Courier New"};
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -125,6 +152,8 @@ const Font& FontByName(std::string_view name) {
   if (SameName(name, "Fixedsys")) return faces[2];
   for (std::string_view f : kFormNames)
     if (SameName(name, f)) return faces[3];
+  for (std::string_view f : kFixedNames)
+    if (SameName(name, f)) return faces[4];
   return faces[0];
 }
 

@@ -1,6 +1,7 @@
 // Bitmap fonts indexed by the code page 1250 byte.
 //
-// Every face has a fixed advance and 256 glyphs, one for every byte. The faces
+// Every face has 256 glyphs, one for every byte, and a fixed advance but for
+// the proportional face of the forms. The faces
 // are read at run time from bitmap fonts installed by Debian packages; the
 // marks that the panel draws through its faces "spec8" and "spec5" come from
 // a glyph table of our own. The names the system asks for map to faces in one
@@ -20,17 +21,28 @@ class Font {
 
   std::string name;     // the name the system uses ("spec8", "spec5", "Fixedsys", "Form")
   std::string source;   // where the glyphs came from, for the record
-  int advance = 6;      // pixels from one character to the next
+  int advance = 6;      // pixels from one character to the next (the average
+                        // of a proportional face)
   int height = 10;      // rows of the cell
   int baseline = 8;     // row below the last row of a capital letter
   // Glyph rows; bit (15 - x) of row y is the pixel at column x of the cell.
   std::array<std::array<uint16_t, kMaxRows>, 256> rows{};
+  // A proportional face has a width per glyph (the forms' face); the panel's
+  // faces are fixed, as its layout counts characters.
+  bool proportional = false;
+  std::array<uint8_t, 256> widths{};
 
   bool Ink(uint8_t code, int x, int y) const {
     if (x < 0 || y < 0 || x >= 16 || y >= height) return false;
     return (rows[code][y] >> (15 - x)) & 1;
   }
-  int TextWidth(std::string_view text) const { return advance * int(text.size()); }
+  int Advance(uint8_t code) const { return proportional ? widths[code] : advance; }
+  int TextWidth(std::string_view text) const {
+    if (!proportional) return advance * int(text.size());
+    int w = 0;
+    for (unsigned char c : text) w += widths[c];
+    return w;
+  }
 };
 
 // Loads every face. Faces whose font file could not be read keep only our own

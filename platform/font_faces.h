@@ -23,12 +23,13 @@ struct FaceSpec {
   int height;
   int baseline;      // the system font's baseline is put on this row
   bool panelMarks;   // 0x7F..0x85 and 0xF9..0xFD are our marks, not letters
+  bool proportional; // each glyph as wide as its ink and one pixel of space
 };
 
 // The misc-fixed fonts of xfonts-base.
 inline constexpr const char* kFontFolder = "/usr/share/fonts/X11/misc/";
 
-// spec8, spec5, Fixedsys, Form, in this order.
+// spec8, spec5, Fixedsys, Form, Courier, in this order.
 const std::vector<FaceSpec>& Faces();
 
 // True for the codes that our own table draws in this face.
@@ -50,5 +51,10 @@ std::vector<uint8_t> ApplyGlyphRules(const FaceSpec& design, Font& face);
 // font that cannot be read the face keeps our own glyphs and the reason is
 // given.
 bool BuildFace(const FaceSpec& design, const std::string& folder, Font& face, std::string* error);
+
+// For a proportional face: moves every glyph to the left edge of its cell
+// and gives it the width of its ink and one pixel of space (a blank glyph
+// the width of a space).
+void MakeProportional(Font& face);
 
 }  // namespace plat::fonts

@@ -408,6 +408,8 @@ void StartFace(const FaceSpec& design, Font& face) {
   face.advance = design.advance;
   face.height = design.height;
   face.baseline = design.baseline;
+  face.proportional = false;
+  face.widths = {};
   for (auto& r : face.rows) r = {};
   // Control codes stay blank: padding and stray control bytes in stored texts
   // must not paint marks on the panel. Undefined codes get a hollow box.

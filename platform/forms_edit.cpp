@@ -73,9 +73,15 @@ void PaintFieldText(Painter& p, const LineEditor& ed, int right, int h, const Fo
 }
 
 int CaretFromX(const LineEditor& ed, const FontSpec& f, int x) {
-  const int adv = std::max(1, f.Face().advance);
-  const int pos = (x - 4 + adv / 2) / adv;
-  return std::clamp(pos, 0, int(ed.text.size()));
+  // The caret goes before the character whose middle lies right of the click.
+  const Font& face = f.Face();
+  int left = 4;
+  for (size_t i = 0; i < ed.text.size(); ++i) {
+    const int w = face.Advance(uint8_t(ed.text[i]));
+    if (x < left + w / 2) return int(i);
+    left += w;
+  }
+  return int(ed.text.size());
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void Painter::Glyphs(int x, int y, std::string_view text, const Font& face, Rgb 
             canvas_.SetPixel(cx + col, top + row, color);
       }
     }
-    cx += face.advance;
+    cx += face.Advance(ch);
   }
 }
 

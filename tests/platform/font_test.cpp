@@ -66,20 +66,43 @@ TEST(Fonts, NamesMapToFacesWithTheirAdvance) {
   const Case cases[] = {
       {"spec8", "spec8", 6, 10},          {"spec5", "spec5", 5, 10},
       {"Fixedsys", "Fixedsys", 8, 13},    {"FIXEDSYS", "Fixedsys", 8, 13},
-      {"Form", "Form", 6, 13},            {"MS Sans Serif", "Form", 6, 13},
-      {"Microsoft Sans Serif", "Form", 6, 13}, {"Courier", "Form", 6, 13},
-      {"Courier New", "Form", 6, 13},     {"Times", "spec8", 6, 10},
-      {"", "spec8", 6, 10},               {"vga850", "spec8", 6, 10},
+      {"Courier", "Courier", 6, 13},      {"Courier New", "Courier", 6, 13},
+      {"Times", "spec8", 6, 10},          {"", "spec8", 6, 10},
+      {"vga850", "spec8", 6, 10},
   };
   for (const Case& k : cases) {
     const Font& f = plat::FontByName(k.asked);
     EXPECT_EQ(f.name, k.face) << k.asked;
     EXPECT_EQ(f.advance, k.advance) << k.asked;
     EXPECT_EQ(f.height, k.height) << k.asked;
+    EXPECT_FALSE(f.proportional) << k.asked;
     EXPECT_EQ(f.TextWidth("NAČÍTÁNÍ GVD"), 12 * k.advance) << k.asked;
     plat::Canvas c(200, 20);
     EXPECT_EQ(c.Text(3, 2, 1, f, "NAČÍTÁNÍ GVD"), 12 * k.advance) << k.asked;
   }
+}
+
+TEST(Fonts, TheFormsFaceIsProportional) {
+  for (const char* name : {"Form", "MS Sans Serif", "Microsoft Sans Serif", "Arial"}) {
+    const Font& f = plat::FontByName(name);
+    EXPECT_EQ(f.name, "Form") << name;
+    EXPECT_TRUE(f.proportional) << name;
+  }
+  const Font& f = plat::FontByName("Form");
+  // Narrow letters take less room than wide ones, and a text measures the
+  // sum of its glyphs, as drawn.
+  EXPECT_LT(f.Advance('i'), f.Advance('m'));
+  EXPECT_EQ(f.Advance(' '), 3);
+  EXPECT_EQ(f.TextWidth("mi i"), 2 * f.Advance('i') + f.Advance('m') + 3);
+  plat::Canvas c(200, 20);
+  EXPECT_EQ(c.Text(3, 2, 1, f, "Výluky staničních kolejí"), f.TextWidth("Výluky staničních kolejí"));
+  // Each glyph starts at the left edge of its cell: the first column of 'l'
+  // drawn alone holds ink.
+  plat::Canvas l(10, 20);
+  l.Text(0, 0, 7, f, "l");
+  bool inkInFirstColumn = false;
+  for (int y = 0; y < f.height; ++y) inkInFirstColumn |= l.Pixel(0, y) == 7;
+  EXPECT_TRUE(inkInFirstColumn);
 }
 
 // The rules the panel logic relies on.
