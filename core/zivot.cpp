@@ -306,7 +306,10 @@ void InicializujBeh() {
   VynulujSeznamyCest();
   SimulacniCas = 650;
   PosledniAutosave = 650;
-  PosledniSekunda = 0;
+  // The first second is counted when the clock has run a second: from 0 the
+  // first tick would count one at once and the time of day would stay a
+  // second ahead of the simulated clock for the whole run.
+  PosledniSekunda = SimulacniCas;
   CasBlikuPomaleho = 0;
   CasBlikuRychleho = 0;
   PosledniDesetina = 0;

@@ -33,7 +33,7 @@ class Tik : public ::testing::Test {
     // A run as the start leaves it: clock at 650, time of day set, nothing
     // counted yet.
     SimulacniCas = 650;
-    PosledniSekunda = 0;
+    PosledniSekunda = 650;
     CasHodiny = 8;
     CasMinuty = CasSekundy = 0;
     CasText = "08:00:00";
@@ -66,19 +66,19 @@ class Tik : public ::testing::Test {
 };
 
 TEST_F(Tik, RychlostiHodinZa65Sekund) {
-  // speed, SimulacniCas and clock after 65 s of wall time; the first tick
-  // counts a second at once, so the clock starts at 08:00:01.
+  // speed, SimulacniCas and clock after 65 s of wall time; the time of day
+  // counts whole simulated seconds from the start, 08:00:00.
   struct Pripad {
     uint8_t rychlost;
     int32_t cas;
     const char* hodiny;
   };
-  for (const Pripad& p : {Pripad{1, 650 + 650, "08:01:06"}, Pripad{2, 650 + 1300, "08:02:11"},
-                          Pripad{3, 650 + 2166, "08:03:37"}}) {
+  for (const Pripad& p : {Pripad{1, 650 + 650, "08:01:05"}, Pripad{2, 650 + 1300, "08:02:10"},
+                          Pripad{3, 650 + 2166, "08:03:36"}}) {
     SetUp();
     Nastaveni[NastRychlost] = p.rychlost;
     Tikni();
-    EXPECT_EQ(CasText, "08:00:01");
+    EXPECT_EQ(CasText, "08:00:00");
     Tikej(65000 - 20);
     ZpracujSekundu();  // a second reached on the last tick counts on the next
     EXPECT_EQ(SimulacniCas, p.cas) << "speed " << int(p.rychlost);

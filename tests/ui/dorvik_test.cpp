@@ -11,7 +11,9 @@
 #include <fstream>
 #include <string>
 
+#include "panel/kresleni.h"
 #include "platform/bmp.h"
+#include "platform/font.h"
 #include "tests/platform/app_fixture.h"
 #include "tests/ui/telvo_fixture.h"
 
@@ -72,9 +74,8 @@ TEST_F(DorvikBeh, StartVOblastiBehHodinADenikSUvodemIZaverem) {
 }
 
 TEST_F(DorvikBeh, PoStartuUkazujeCelouOblastJakoReference) {
-  // The wide layout, the clock at 08:00: the program's own picture after the
-  // start is the reference picture of the sample area, but for the clock,
-  // which has already counted its first second.
+  // The wide layout, the clock at 08:00: the program's own picture right
+  // after the start is the reference picture of the sample area.
   fs::remove(slozka_ / "DATA__00" / "Nast00.txt");
   std::ofstream(slozka_ / "skript.txt") << "wait 20000\nkey ENTER\nwait 100\nshot start.bmp\nclose\n";
   const std::string prikaz = "cd '" + slozka_.string() +
@@ -87,13 +88,7 @@ TEST_F(DorvikBeh, PoStartuUkazujeCelouOblastJakoReference) {
   ASSERT_TRUE(plat::LoadBmp((fs::path(SIM_TEST_DIR) / "panel" / "reference" / "oblast00_960.bmp").string(), reference));
   ASSERT_EQ(obraz.Width(), reference.Width());
   ASSERT_EQ(obraz.Height(), reference.Height());
-  long rozdilnych = 0;
-  for (int y = 0; y < obraz.Height(); ++y)
-    for (int x = 0; x < obraz.Width(); ++x) {
-      const bool hodiny = x < 64 && y < 14;
-      if (!hodiny && obraz.Pixel(x, y) != reference.Pixel(x, y)) ++rozdilnych;
-    }
-  EXPECT_EQ(rozdilnych, 0);
+  EXPECT_TRUE(obraz == reference);
 }
 
 TEST_F(DorvikBeh, CapsLockVeVyberuOblastiPiseZpravuOKontroleDat) {
@@ -101,6 +96,21 @@ TEST_F(DorvikBeh, CapsLockVeVyberuOblastiPiseZpravuOKontroleDat) {
   const std::string zprava = telvotest::Obsah((slozka_ / "gkdat.txt").string());
   EXPECT_NE(zprava.find("DATA__00\\TOPO00.DAT OK"), std::string::npos) << zprava;
   EXPECT_EQ(zprava.find("############"), std::string::npos) << zprava;
+}
+
+TEST_F(DorvikBeh, HodinyPo65SekundachBehu) {
+  // The start takes the start time of the settings panel, 10:00 from the PC
+  // clock; 65 simulated seconds later at speed 1 the clock reads 10:01:05.
+  fs::remove(slozka_ / "DATA__00" / "Nast00.txt");
+  EXPECT_EQ(Spust("wait 20000\nkey ENTER\nwait 65100\nshot hodiny.bmp\nclose\n"), 0);
+  plat::Canvas obraz;
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "hodiny.bmp").string(), obraz));
+  plat::Canvas ocekavane(64, 14);
+  ocekavane.Text(0, 1, Paleta[2], plat::FontByName("Fixedsys"), "10:01:05");
+  long rozdilnych = 0;
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 64; ++x) rozdilnych += obraz.Pixel(x, y) != ocekavane.Pixel(x, y);
+  EXPECT_EQ(rozdilnych, 0);
 }
 
 TEST_F(DorvikBeh, BezOblastiProgramKonciSeSelhanim) {
