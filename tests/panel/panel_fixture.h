@@ -9,31 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/stav.h"
-#include "interlocking/stav.h"
-#include "movement/stav.h"
 #include "panel/kresleni.h"
-#include "panel/stav.h"
-#include "platform/app.h"
-#include "timetable/stav.h"
+#include "plan_pomoc.h"
 
 class PanelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VynulujVse();
-    PripravPaletu();
-    plat::app::MainWindow().SetClientSize(800, 600);
-    PaintBox1().Fill(0);
-  }
-  void TearDown() override { VynulujVse(); }
-
-  static void VynulujVse() {
-    VynulujStavJadra();
-    VynulujStavPanelu();
-    VynulujStavZabezpeceni();
-    VynulujStavPohybu();
-    VynulujStavJizdnihoRadu();
-  }
+  void SetUp() override { PripravCistyPanel(); }
+  void TearDown() override { VynulujStavVsech(); }
   // Fills the panel with a colour so that black pixels drawn show.
   static void Pozadi(int barva) { PaintBox1().Fill(Paleta[barva]); }
   // Pixels of the whole panel that do not read back as the colour.

@@ -8,10 +8,32 @@
 #include <vector>
 
 #include "core/stav.h"
+#include "interlocking/stav.h"
+#include "movement/stav.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "platform/font.h"
+#include "timetable/stav.h"
+#include "ui/stav.h"
+
+// Every folder's state back to program start.
+inline void VynulujStavVsech() {
+  VynulujStavJadra();
+  VynulujStavPanelu();
+  VynulujStavZabezpeceni();
+  VynulujStavPohybu();
+  VynulujStavJizdnihoRadu();
+  VynulujStavRozhrani();
+}
+
+// Fresh state, the start palette and a black 800 x 600 panel.
+inline void PripravCistyPanel() {
+  VynulujStavVsech();
+  PripravPaletu();
+  plat::app::MainWindow().SetClientSize(800, 600);
+  PaintBox1().Fill(0);
+}
 
 // One character per pixel: the palette index in base 23 ('.' for black 0,
 // '1'..'9', then 'A' = 10 ... 'M' = 22) and '?' for a colour outside the
@@ -40,18 +62,9 @@ inline int PocetNecernych() {
   return n;
 }
 
-// A black 800 x 600 panel, the start palette and fresh core and panel state.
+// A black 800 x 600 panel, the start palette and fresh state.
 class Plan : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VynulujStavJadra();
-    VynulujStavPanelu();
-    PripravPaletu();
-    plat::app::MainWindow().SetClientSize(800, 600);
-    PaintBox1().Fill(0);
-  }
-  void TearDown() override {
-    VynulujStavJadra();
-    VynulujStavPanelu();
-  }
+  void SetUp() override { PripravCistyPanel(); }
+  void TearDown() override { VynulujStavVsech(); }
 };

@@ -10,31 +10,16 @@
 #include "core/stav.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
-#include "platform/app.h"
-#include "timetable/stav.h"
-#include "ui/stav.h"
+#include "plan_pomoc.h"
 
 namespace panel_test {
 
 // Every state back to program start and a black 800 x 600 panel with the
 // 800 layout (the message log from x 400).
 inline void PripravPanel() {
-  VynulujStavJadra();
-  VynulujStavPanelu();
-  VynulujStavRozhrani();
-  VynulujStavJizdnihoRadu();
-  PripravPaletu();
-  plat::app::MainWindow().SetClientSize(800, 600);
-  PaintBox1().Fill(0);
+  PripravCistyPanel();
   SirkaRozlozeni = SirkaKresleni = 800;
   ZacatekZprav = 400;
-}
-
-// One character per pixel: '.' colour 0, '1'..'9' and 'A'..'M' colours 1..22
-// (so 'A' is 10, 'C' 12, 'E' 14, 'F' 15), '?' a colour not in the palette.
-inline char ZnakBarvy(uint8_t barva) {
-  static const char kZnaky[] = ".123456789ABCDEFGHIJKLM";
-  return barva <= 22 ? kZnaky[barva] : '?';
 }
 
 // The pixels x1..x2 of row y.

@@ -34,12 +34,6 @@ inline void VynulujVse() {
   VynulujStavJizdnihoRadu();
   VynulujStavOknaGVD();
   SimulacniCas = 0;
-  Pauza = 0;
-  PanelNastaveniOtevren = 0;
-  PosledniKlavesa = 255;
-  ZnackaGVD = 0;
-  NovaSetina = 0;
-  KontrolaProbiha = 0;
   NastavProfil(kProfilDorvik);
 }
 
