@@ -50,8 +50,6 @@ namespace {
 // Exit status of a program that ends on a failure (no area, no mouse).
 constexpr int kStatusSelhani = 1;
 
-constexpr const char* kFonty[] = {"spec8.fon", "spec5.fon", "vga850.fon", "8514fix.fon"};
-
 void Ukonci(int status) {
   if (!plat::app::Terminated()) plat::app::Terminate(status);
 }
@@ -439,7 +437,7 @@ void ProvedNovyStart() {
   NastavStartovniOvladace();
   Obdelnik(0, 0, SirkaKresleni - 1, 599, 0);
   ZpracujZpravy();
-  for (const char* font : kFonty) InstalujFont(font);
+  for (const char* font : kFontyBehu) InstalujFont(font);
   ZpracujZpravy();
   ZahajDenik();
   ZpracujZpravy();

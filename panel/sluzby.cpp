@@ -6,7 +6,7 @@
 #include "platform/font.h"
 
 void InstalujFonty() {
-  for (const char* nazev : {"spec8.fon", "spec5.fon", "vga850.fon", "8514fix.fon"}) {
+  for (const char* nazev : kFontyBehu) {
     InstalujFont(nazev);
     plat::app::ProcessMessages();
   }

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+// The four font files of the run, in the order they are installed.
+inline constexpr const char* kFontyBehu[4] = {"spec8.fon", "spec5.fon", "vga850.fon", "8514fix.fon"};
 // Installs the four font files of the run, in order.
 void InstalujFonty();
 // Installs one font file; when it cannot be added, paints the main window's
