@@ -55,6 +55,71 @@ void Canvas::LineTo(int x1, int y1, int x2, int y2, Rgb c) {
   }
 }
 
+namespace {
+
+// On and off runs of the pen styles, in pixels; empty for solid.
+const std::vector<int>& Pattern(PenStyle style) {
+  static const std::vector<int> solid, dash = {6, 3}, dot = {2, 2}, dashDot = {6, 2, 2, 2};
+  switch (style) {
+    case PenStyle::Dash: return dash;
+    case PenStyle::Dot: return dot;
+    case PenStyle::DashDot: return dashDot;
+    default: return solid;
+  }
+}
+
+}  // namespace
+
+void Canvas::PenLine(int x1, int y1, int x2, int y2, Rgb c, int width, PenStyle style) {
+  width = std::max(width, 1);
+  // The pen reaches `lo` pixels before and `hi` after the centre line.
+  const int lo = (width - 1) / 2, hi = width / 2;
+  const int64_t m = std::max(lo, hi);
+  if ((int64_t(x1) + m < 0 && int64_t(x2) + m < 0) || (int64_t(y1) + m < 0 && int64_t(y2) + m < 0) ||
+      (x1 - m >= width_ && x2 - m >= width_) || (y1 - m >= height_ && y2 - m >= height_))
+    return;
+  const std::vector<int>& pattern = Pattern(style);
+  int period = 0;
+  for (int run : pattern) period += run;
+
+  const int64_t dx = std::abs(int64_t(x2) - x1), dy = -std::abs(int64_t(y2) - y1);
+  const bool xMajor = dx >= -dy;
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int64_t err = dx + dy;
+  int64_t x = x1, y = y1;
+  for (int64_t i = 0; x != x2 || y != y2; ++i) {
+    if ((sx > 0 && x - m >= width_) || (sx < 0 && x + m < 0) || (sy > 0 && y - m >= height_) ||
+        (sy < 0 && y + m < 0))
+      break;
+    bool on = true;
+    if (period > 0) {
+      int at = int(i % period);
+      for (size_t k = 0; k < pattern.size(); ++k) {
+        if (at < pattern[k]) {
+          on = k % 2 == 0;
+          break;
+        }
+        at -= pattern[k];
+      }
+    }
+    if (on) {
+      for (int k = -lo; k <= hi; ++k) {
+        const int64_t px = xMajor ? x : x + k, py = xMajor ? y + k : y;
+        if (px >= 0 && py >= 0 && px < width_ && py < height_) pixels_[size_t(py) * size_t(width_) + size_t(px)] = c;
+      }
+    }
+    const int64_t e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
 void Canvas::FillRect(int x1, int y1, int x2, int y2, Rgb c) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
@@ -97,6 +162,43 @@ int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, b
   const int64_t uy = int64_t(y) + font.baseline + 1;
   if (underline && w > 0 && uy >= 0 && uy < height_ && x < width_)
     FillRect(x, int(uy), int(std::min<int64_t>(int64_t(x) + w, width_)), int(uy) + 1, c);
+  return w;
+}
+
+int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, const TextStyle& style) {
+  const int angle = ((style.angle % 360) + 360) % 360;
+  if (angle != 90 && angle != 180 && angle != 270) {
+    const int w = Text(x, y, c, font, text, style.underline);
+    if (!style.bold) return w;
+    Text(x + 1, y, c, font, text, false);
+    return w + (w > 0 ? 1 : 0);
+  }
+  // A point (u, v) of the upright text, u along it and v down the cells,
+  // turned about (x, y).
+  auto plot = [&](int64_t u, int64_t v) {
+    int64_t px = x, py = y;
+    if (angle == 90) px += v, py -= u;
+    else if (angle == 180) px -= u, py -= v;
+    else px -= v, py += u;
+    if (px >= 0 && py >= 0 && px < width_ && py < height_) pixels_[size_t(py) * size_t(width_) + size_t(px)] = c;
+  };
+  const int rows = std::min(font.height, Font::kMaxRows);
+  int64_t u = 0;
+  for (unsigned char ch : text) {
+    for (int row = 0; row < rows; ++row) {
+      uint16_t bits = font.rows[ch][size_t(row)];
+      while (bits) {
+        const int col = std::countl_zero(bits);
+        bits = uint16_t(bits & ~(0x8000u >> col));
+        plot(u + col, row);
+        if (style.bold) plot(u + col + 1, row);
+      }
+    }
+    u += font.Advance(ch);
+  }
+  const int w = int(u) + (style.bold && u > 0 ? 1 : 0);
+  if (style.underline)
+    for (int64_t i = 0; i < w; ++i) plot(i, font.baseline + 1);
   return w;
 }
 
