@@ -10,6 +10,7 @@
 #include "gvdwindow/stanice.h"
 #include "gvdwindow/stav.h"
 #include "panel/pauza.h"
+#include "panel/prekresleni.h"
 #include "platform/app.h"
 
 TDvkGVD::TDvkGVD() {
@@ -119,6 +120,13 @@ void InicializujGVD() {
 }
 
 void OznacPrekresleniPanelu(uint8_t rezim) { ZnackaGVD = rezim == 1 ? SimulacniCas : 0; }
+
+void SledujZnackuGVD() {
+  if (ZnackaGVD > 0 && int64_t(ZnackaGVD) + 4 < int64_t(SimulacniCas)) {
+    PrekresliPanel(1);
+    OznacPrekresleniPanelu(0);
+  }
+}
 
 bool JeOknoGVDZobrazeno() { return DvkGVD != nullptr && DvkGVD->Visible(); }
 

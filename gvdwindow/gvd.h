@@ -64,6 +64,8 @@ inline constexpr std::string_view kTitulekGVD = "Dorvik GVD   ";
 void InicializujGVD();
 // 1 sets the follow mark ZnackaGVD to the current simulated time, 0 clears it.
 void OznacPrekresleniPanelu(uint8_t rezim);
+// Step 2: redraws the panel once the follow mark has been passed.
+void SledujZnackuGVD();
 // Full redraw of the graph window (grid, trains, line of the current time).
 void PrekresliGVD();
 // Whether the graph window is shown, and its caption.
