@@ -25,81 +25,56 @@ Rgb Canvas::Pixel(int x, int y) const {
   return Inside(x, y) ? pixels_[size_t(y) * size_t(width_) + size_t(x)] : 0;
 }
 
-void Canvas::LineTo(int x1, int y1, int x2, int y2, Rgb c) {
-  // Every pixel of the line lies within the box of its two ends: a box that
-  // misses the surface draws nothing.
-  if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= width_ && x2 >= width_) ||
-      (y1 >= height_ && y2 >= height_))
-    return;
-  // Bresenham from the first end; the pixel set depends only on the two ends
-  // in their order, so redrawing a line in the background colour erases
-  // exactly what it drew. 64 bits: no pair of ends can overflow.
-  const int64_t dx = std::abs(int64_t(x2) - x1), dy = -std::abs(int64_t(y2) - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int64_t err = dx + dy;
-  int64_t x = x1, y = y1;
-  while (x != x2 || y != y2) {
-    // Once the line has left the surface on the side it moves to, nothing
-    // more of it can be inside.
-    if ((sx > 0 && x >= width_) || (sx < 0 && x < 0) || (sy > 0 && y >= height_) || (sy < 0 && y < 0)) break;
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[size_t(y) * size_t(width_) + size_t(x)] = c;
-    const int64_t e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
-}
+void Canvas::LineTo(int x1, int y1, int x2, int y2, Rgb c) { PenLine(x1, y1, x2, y2, c, 1, PenStyle::Solid); }
 
 namespace {
 
-// On and off runs of the pen styles, in pixels; empty for solid.
-const std::vector<int>& Pattern(PenStyle style) {
-  static const std::vector<int> solid, dash = {6, 3}, dot = {2, 2}, dashDot = {6, 2, 2, 2};
-  switch (style) {
-    case PenStyle::Dash: return dash;
-    case PenStyle::Dot: return dot;
-    case PenStyle::DashDot: return dashDot;
-    default: return solid;
-  }
-}
+// On and off runs of a pen style, in pixels; no runs for solid.
+struct Pattern {
+  int runs[4];
+  int count;
+};
+constexpr Pattern kPatterns[] = {{{0}, 0}, {{6, 3}, 2}, {{2, 2}, 2}, {{6, 2, 2, 2}, 4}};
 
 }  // namespace
 
 void Canvas::PenLine(int x1, int y1, int x2, int y2, Rgb c, int width, PenStyle style) {
   width = std::max(width, 1);
-  // The pen reaches `lo` pixels before and `hi` after the centre line.
+  // The pen reaches `lo` pixels before and `hi` after the centre line. Every
+  // pixel of the line lies within the box of its two ends widened by that: a
+  // box that misses the surface draws nothing.
   const int lo = (width - 1) / 2, hi = width / 2;
   const int64_t m = std::max(lo, hi);
   if ((int64_t(x1) + m < 0 && int64_t(x2) + m < 0) || (int64_t(y1) + m < 0 && int64_t(y2) + m < 0) ||
       (x1 - m >= width_ && x2 - m >= width_) || (y1 - m >= height_ && y2 - m >= height_))
     return;
-  const std::vector<int>& pattern = Pattern(style);
+  const Pattern& pattern = kPatterns[int(style)];
   int period = 0;
-  for (int run : pattern) period += run;
+  for (int k = 0; k < pattern.count; ++k) period += pattern.runs[k];
 
+  // Bresenham from the first end; the pixel set depends only on the two ends
+  // in their order, so redrawing a line in the background colour erases
+  // exactly what it drew. 64 bits: no pair of ends can overflow.
   const int64_t dx = std::abs(int64_t(x2) - x1), dy = -std::abs(int64_t(y2) - y1);
   const bool xMajor = dx >= -dy;
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int64_t err = dx + dy;
   int64_t x = x1, y = y1;
   for (int64_t i = 0; x != x2 || y != y2; ++i) {
+    // Once the line has left the surface on the side it moves to, nothing
+    // more of it can be inside.
     if ((sx > 0 && x - m >= width_) || (sx < 0 && x + m < 0) || (sy > 0 && y - m >= height_) ||
         (sy < 0 && y + m < 0))
       break;
     bool on = true;
     if (period > 0) {
       int at = int(i % period);
-      for (size_t k = 0; k < pattern.size(); ++k) {
-        if (at < pattern[k]) {
+      for (int k = 0; k < pattern.count; ++k) {
+        if (at < pattern.runs[k]) {
           on = k % 2 == 0;
           break;
         }
-        at -= pattern[k];
+        at -= pattern.runs[k];
       }
     }
     if (on) {
