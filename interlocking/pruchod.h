@@ -14,7 +14,9 @@ struct TKonecCesty {
 TKonecCesty DekodujCestu(int seznam, long navestidlo, long slot);
 // The train behind main signal a enters a's train route: the signal's next
 // signal and aspect from the route's speed and length, the announcement
-// ahead, and the signals behind brought up to date.
+// ahead, and the signals behind brought up to date. Tying the train itself
+// to the route (its number at the route's end, its length in the slot, the
+// chain of routes ahead) comes with the movement over routes.
 void VjezdDoCestyV(long navestidlo);
 // The same for the shunting unit behind a main signal (H) or a shunting
 // signal (P).

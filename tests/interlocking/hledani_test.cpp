@@ -28,7 +28,7 @@ struct Pripad {
   const char* cesta;   // codes of the candidate
 };
 
-TEST_F(Oblast00, CandidatesOfTheSampleArea) {
+TEST_F(Plan00, CandidatesOfTheSampleArea) {
   const Pripad pripady[] = {
       // Entry from Lesná onto tracks 1 and 3 (turnout A3 straight and diverging).
       {1001, 1006, "100140014005400740135001"},
@@ -60,7 +60,7 @@ TEST_F(Oblast00, CandidatesOfTheSampleArea) {
   EXPECT_EQ(Kody(), "100140014005400740135001");
 }
 
-TEST_F(Oblast00, RequestsWithoutARoute) {
+TEST_F(Plan00, RequestsWithoutARoute) {
   // A train-number window ends only a shunting route.
   EXPECT_FALSE(HledejCestu(1019, NajdiSouseda2(2002), 1, 0));
   EXPECT_TRUE(KandidatniCesty[1].empty());
@@ -77,7 +77,7 @@ TEST_F(Oblast00, RequestsWithoutARoute) {
   EXPECT_FALSE(HledejCestu(1001, NajdiSouseda2(1006), 6, 0));
 }
 
-TEST_F(Oblast00, AViaPointOnThePathIsMet) {
+TEST_F(Plan00, AViaPointOnThePathIsMet) {
   ASSERT_TRUE(HledejCestu(2019, NajdiSouseda2(2002), 1, 8001));
   EXPECT_EQ(Kody(), "101940424044404740487001");
 }

@@ -25,10 +25,10 @@ std::string Radek(const std::string& itinerar) {
   return r + itinerar;
 }
 
-class KontrolaGVD : public Oblast00 {
+class KontrolaGVD : public Plan00 {
  protected:
   void SetUp() override {
-    Oblast00::SetUp();
+    Plan00::SetUp();
     Nastaveni[NastRezimStaveni] = 1;
     StanicniKoleje[1].Vlak = 3;  // on Modrava track 1, behind AS1
   }

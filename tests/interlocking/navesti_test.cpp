@@ -34,7 +34,7 @@ TEST(Navesti, AnnouncementOfTheNextSignal) {
   for (const auto& p : pripady) EXPECT_EQ(NavestPredvesti(p.navest), p.predvest) << p.navest;
 }
 
-TEST_F(Oblast00, ALongRouteAt100KmhShowsA) {
+TEST_F(Plan00, ALongRouteAt100KmhShowsA) {
   // Track 1 of Modrava: 760 m at 100 km/h; AS can show 40, 80 and 100.
   Nastav(1001, 1006);
   EXPECT_EQ(N(1).Barva, 10);
@@ -55,7 +55,7 @@ TEST_F(Oblast00, ALongRouteAt100KmhShowsA) {
   EXPECT_EQ(N(1).Navest.view(), "A4");
 }
 
-TEST_F(Oblast00, AShortRouteWithoutA40LampShowsR) {
+TEST_F(Plan00, AShortRouteWithoutA40LampShowsR) {
   // Vidly track 1a to track 1 over one piece: 350 m.
   Nastav(1018, 1013);
   ASSERT_EQ(N(18).Barva, 10);
@@ -78,7 +78,7 @@ TEST_F(Oblast00, AShortRouteWithoutA40LampShowsR) {
   EXPECT_EQ(N(18).Navest.view(), "A6");
 }
 
-TEST_F(Oblast00, TheOnceASecondPassSkipsSignalsItMayNotChange) {
+TEST_F(Plan00, TheOnceASecondPassSkipsSignalsItMayNotChange) {
   // Onto line track 1 toward Vidly: 1.76 km.
   Nastav(1008, 1010);
   ASSERT_EQ(N(8).Navest.view(), "40");
@@ -94,7 +94,7 @@ TEST_F(Oblast00, TheOnceASecondPassSkipsSignalsItMayNotChange) {
   EXPECT_EQ(N(1).Navest.view(), "A0");
 }
 
-TEST_F(Oblast00, ARouteBeingReleasedHasNoTrainTied) {
+TEST_F(Plan00, ARouteBeingReleasedHasNoTrainTied) {
   Nastav(1001, 1006);
   N(1).OdkazCesty = -N(1).OdkazCesty;
   N(1).Navest = "00";

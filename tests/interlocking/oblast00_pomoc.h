@@ -35,7 +35,7 @@ inline void NactiOblast00() {
   SimulacniCas = 650;
 }
 
-class Oblast00 : public ::testing::Test {
+class Plan00 : public ::testing::Test {
  protected:
   void SetUp() override { NactiOblast00(); }
   void TearDown() override { VynulujStavVsech(); }

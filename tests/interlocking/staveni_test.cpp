@@ -58,7 +58,7 @@ const TKolejovyDil& Dil(long i) { return KolejoveDily[i]; }
 
 // A route from Lesná onto Modrava track 3: pieces 1, 5 (A1/2 '+'), 8 (A3
 // '-'), 14; the turnout A3 lies '+' at the start.
-class Staveni : public Oblast00 {
+class Staveni : public Plan00 {
  protected:
   static constexpr long kDily[] = {1, 5, 8, 14};
 };

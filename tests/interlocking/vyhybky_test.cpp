@@ -26,7 +26,7 @@ void Cekej(int n) {
   }
 }
 
-TEST_F(Oblast00, AThrowCompletesAfterItsTime) {
+TEST_F(Plan00, AThrowCompletesAfterItsTime) {
   EXPECT_EQ(StaniceVyhybky(2), 'A');
   EXPECT_EQ(StaniceVyhybky(10), 'B');
   PrestavVyhybku(2, '-');
@@ -46,7 +46,7 @@ TEST_F(Oblast00, AThrowCompletesAfterItsTime) {
   EXPECT_EQ(Prestavniky[1].KonecPrestaveni, SimulacniCas + 58);
 }
 
-TEST_F(Oblast00, TheLimitHoldsPerStation) {
+TEST_F(Plan00, TheLimitHoldsPerStation) {
   Nastaveni[NastMaxPrestavovanych] = 1;
   PrestavVyhybku(2, '-');
   PrestavVyhybku(4, '-');   // the second of Modrava waits
@@ -58,7 +58,7 @@ TEST_F(Oblast00, TheLimitHoldsPerStation) {
   EXPECT_EQ(Poloha(4), 3);
 }
 
-TEST_F(Oblast00, RefusedAndRepeatedThrows) {
+TEST_F(Plan00, RefusedAndRepeatedThrows) {
   // Already in position: nothing, nothing counted.
   PrestavVyhybku(2, '+');
   EXPECT_EQ(Prestavniky[2].KonecPrestaveni, kNic);
@@ -87,7 +87,7 @@ TEST_F(Oblast00, RefusedAndRepeatedThrows) {
   EXPECT_EQ(Prestavniky[4].KonecPrestaveni, 100);
 }
 
-TEST_F(Oblast00, TurnoutsOfAPiece) {
+TEST_F(Plan00, TurnoutsOfAPiece) {
   // Piece 8 (track 3's diverging branch) needs A3 in '-', piece 7 in '+'.
   EXPECT_EQ(PrestavVyhybkyPrvku(7, 0), 2);
   EXPECT_EQ(PrestavVyhybkyPrvku(8, 0), 2);  // free: a test passes
@@ -105,7 +105,7 @@ TEST_F(Oblast00, TurnoutsOfAPiece) {
   EXPECT_EQ(PrestavVyhybkyPrvku(49, 1), 2);
 }
 
-TEST_F(Oblast00, ANewRunStartsWithNoTurnoutMoving) {
+TEST_F(Plan00, ANewRunStartsWithNoTurnoutMoving) {
   Nastaveni[NastMaxPrestavovanych] = 1;
   PrestavVyhybku(2, '-');
   VynulujSeznamyCest();
@@ -117,7 +117,7 @@ TEST_F(Oblast00, ANewRunStartsWithNoTurnoutMoving) {
   EXPECT_EQ(PocetPrestavovanychVyhybek['A'], 2);
 }
 
-TEST_F(Oblast00, TurnoutFaultReportAndItsMark) {
+TEST_F(Plan00, TurnoutFaultReportAndItsMark) {
   Nastaveni[NastPoruchyVyhybek] = 1;
   VyhybkaPoruchy = 2;
   PrestavVyhybku(2, '-');

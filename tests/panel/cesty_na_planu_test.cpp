@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST_F(Oblast00, ABranchCountedTwiceInOneWalkIsMarked) {
+TEST_F(Plan00, ABranchCountedTwiceInOneWalkIsMarked) {
   // Pieces 5 and 6 both name the double drive A1/2, whose branches are
   // links 1 and 2.
   ZapocteneVazby.clear();
@@ -38,7 +38,7 @@ TEST_F(Oblast00, ABranchCountedTwiceInOneWalkIsMarked) {
   EXPECT_EQ(VazbyPrestavniku[15].Zamky, 1);
 }
 
-TEST_F(Oblast00, TheEndOfAVcrpRouteMovesToThePartnerTrack) {
+TEST_F(Plan00, TheEndOfAVcrpRouteMovesToThePartnerTrack) {
   std::string kratka = "4013500";
   PresmerujKonecCesty(kratka, 10);
   EXPECT_EQ(kratka, "4013500");
@@ -58,7 +58,7 @@ TEST_F(Oblast00, TheEndOfAVcrpRouteMovesToThePartnerTrack) {
   EXPECT_EQ(naTrat, "40184021402430056003" + konec);
 }
 
-TEST_F(Oblast00, APartialReleaseStopsAtTheFirstOccupiedPiece) {
+TEST_F(Plan00, APartialReleaseStopsAtTheFirstOccupiedPiece) {
   const std::string cesta = std::string("300240014005400740135001") + char(1) + char(22) + '2';
   SeznamCestV[4] = cesta;
   HlavniNavestidla[1].OdkazCesty = 1004;
@@ -76,7 +76,7 @@ TEST_F(Oblast00, APartialReleaseStopsAtTheFirstOccupiedPiece) {
   EXPECT_EQ(ZruseniCesty, 1);
 }
 
-TEST_F(Oblast00, AShuntingRouteEndingOnAnOccupiedPieceLocksIt) {
+TEST_F(Plan00, AShuntingRouteEndingOnAnOccupiedPieceLocksIt) {
   const std::string s = "1019404240444047404870";
   KolejoveDily[48].Barva = 12;
   HlavniNavestidla[19].OdkazCesty = 2001;
@@ -91,7 +91,7 @@ TEST_F(Oblast00, AShuntingRouteEndingOnAnOccupiedPieceLocksIt) {
   EXPECT_EQ(KolejoveDily[48].Priznaky & 0x3000, 0x1000);
 }
 
-TEST_F(Oblast00, TheStartSignalIsReadFromEitherFormOfARoute) {
+TEST_F(Plan00, TheStartSignalIsReadFromEitherFormOfARoute) {
   const std::string fronta = std::string("1001400140054007401350") + "01" + char(1) + char(22);
   EXPECT_EQ(NavestidloCesty(fronta), 1);
   EXPECT_EQ(KonecCesty(fronta), 5001);
@@ -100,7 +100,7 @@ TEST_F(Oblast00, TheStartSignalIsReadFromEitherFormOfARoute) {
   EXPECT_EQ(KonecCesty(ulozena), 5001);
 }
 
-TEST_F(Oblast00, TheRouteEndIsNotedAsItsCode) {
+TEST_F(Plan00, TheRouteEndIsNotedAsItsCode) {
   const std::string cesta = std::string("100140014005400740135001") + char(1) + char(22);
   Vlaky[3].RadekVlaku = "10101";
   StanicniKoleje[1].Vlak = 3;
