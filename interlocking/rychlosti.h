@@ -1,15 +1,11 @@
-// Speeds: the speed codes of track pieces (the low six bits of a piece's word
-// +26; a code with exactly one bit set names a speed, any other value is the
-// default) and the speed of a route.
+// Speeds of routes; the speed codes of track pieces are in core/rychlosti.h.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-// km/h of a speed code: 1 60, 2 80, 4 100, 8 120, 16 140, 32 160, else 40.
-uint8_t RychlostKmH(uint16_t kod);
-// m/s of a speed code: 1 17, 2 22, 4 28, 8 33, 16 39, 32 44, else 11.
-uint8_t RychlostMs(uint16_t kod);
+#include "core/rychlosti.h"
+
 // A route speed in km/h as m/s: 30 8 (9 in the area "08"), 40 11, 60 17,
 // 80 22, 100 28, 120 33, 140 39, 160 44, 0 0; any other value leaves
 // `ms` as it is.

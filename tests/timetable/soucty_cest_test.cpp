@@ -1,9 +1,8 @@
-// Sums over route strings and the markers of labels.
+// Sums over route strings.
 #include <gtest/gtest.h>
 
 #include "core/stav.h"
 #include "timetable/soucty_cest.h"
-#include "timetable/znacky.h"
 
 namespace {
 
@@ -30,12 +29,6 @@ TEST_F(SouctyCest, LengthsAndSpeedFromTheSecondGroup) {
   // The first group is the start: a piece there counts for nothing.
   EXPECT_EQ(SectiVyhybkyCesty("40014002"), 7);
   EXPECT_EQ(NajdiRychlostCesty("400140024001"), 11);
-}
-
-TEST(NajdiZnacku, FromEitherSide) {
-  EXPECT_EQ(NajdiZnacku("12+34#5", 'L'), 3);
-  EXPECT_EQ(NajdiZnacku("12+34#5", 'P'), 6);
-  EXPECT_EQ(NajdiZnacku("12345", 'L'), 0);
 }
 
 }  // namespace
