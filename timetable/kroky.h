@@ -10,6 +10,9 @@ void VypustVlakyDleGVD();
 void OhlasZpozdeni();
 void VyvolejNahodnouUdalost();
 void ZpracujHDKV();
+// Once a simulated minute the whole state goes into the rotating autosave
+// files (UlozZaznam 1).
+void PeriodickeUlozeni();
 
 // Saves the whole simulation state: mode 0 into a slot, mode 1 into the
 // autosave of the current minute.
