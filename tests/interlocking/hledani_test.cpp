@@ -82,6 +82,37 @@ TEST_F(Plan00, AViaPointOnThePathIsMet) {
   EXPECT_EQ(Kody(), "101940424044404740487001");
 }
 
+// The paths the sample area is laid out for (filed form: the element in
+// front of the start signal first): the search finds each of them, the
+// chained shunting routes through their intermediate shunting signals and
+// the routes over both level crossings among them.
+TEST_F(Plan00, TheAreasPathsAreFound) {
+  const struct {
+    uint16_t start;  // request: 1000 + i train route, 2000 + i / 3000 + j shunting
+    const char* ulozena;
+  } cesty[] = {
+      {1001, "300240014005400740135001"},       {1001, "300240014005400840145003"},
+      {1024, "300440024003400940125002"},       {1010, "300540244021401740135001"},
+      {1009, "300840234019401640115004"},       {1011, "300740264029403140375005"},
+      {1011, "300740264029403240395008"},       {1012, "301040254027403440355009"},
+      {1023, "3011404940464044404240385006"},   {1023, "3011404940464045404040365007"},
+      {1006, "401340174021402430056003"},       {1007, "401240154019402330086004"},
+      {1020, "4036404040454046404930116005"},   {1003, "401240094003400230046002"},
+      {2004, "401440084005405040517003"},       {3005, "405140527004"},
+      {2021, "403940434044404740487001"},       {3003, "404840537002"},
+      {3006, "405240517003"},                   {3007, "405140504005400740135001"},
+      {3004, "405340487001"},                   {3002, "404840474045404040365007"},
+  };
+  for (const auto& c : cesty) {
+    const std::string u = c.ulozena;
+    const uint16_t konec = uint16_t(std::stoi(u.substr(u.size() - 8, 4)));
+    const uint16_t navestidlo = uint16_t(c.start % 10000 > 2000 ? c.start - 1000 : c.start);
+    SCOPED_TRACE(u);
+    ASSERT_TRUE(HledejCestu(c.start, konec, 1, 0));
+    EXPECT_EQ(Kody(), std::to_string(navestidlo) + u.substr(4));
+  }
+}
+
 // A straight line of n pieces from signal 1 (facing S) to the track of
 // signal 2: pieces 1..n, the track behind the last one.
 class Linka : public ::testing::Test {

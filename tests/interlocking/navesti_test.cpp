@@ -79,7 +79,8 @@ TEST_F(Plan00, AShortRouteWithoutA40LampShowsR) {
 }
 
 TEST_F(Plan00, TheOnceASecondPassSkipsSignalsItMayNotChange) {
-  // Onto line track 1 toward Vidly: 1.76 km.
+  // Onto line track 1 toward Vidly: 1.76 km, over the closed crossing.
+  Prejezdy[2].Priznaky = 1;
   Nastav(1008, 1010);
   ASSERT_EQ(N(8).Navest.view(), "40");
   N(11).Navest = "T0";

@@ -119,7 +119,9 @@ TEST_F(Staveni, ATrainRouteIsQueuedThrownFiledLitAndReleased) {
 TEST_F(Staveni, TheAspectAnnouncesTheNextSignal) {
   Zarad('A', 1001, 1008);
   Tiky(30);
-  // Onward from track 3 onto line track 1 toward Vidly.
+  // Onward from track 3 onto line track 1 toward Vidly, over Modrava's
+  // level crossing, which is closed.
+  Prejezdy[2].Priznaky = 1;
   Zarad('A', 1008, 1010);
   Tiky(40);
   EXPECT_EQ(HlavniNavestidla[8].OdkazCesty, 1002);
