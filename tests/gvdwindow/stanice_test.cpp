@@ -28,11 +28,11 @@ TEST_F(StaniceGVD, VzorovaOblastMaRadkyPasAVyskyDleSloupcu) {
   EXPECT_EQ(r1.PopisA.view(), "Les");
   EXPECT_EQ(r1.PopisB.view(), "Mod");
   EXPECT_TRUE(r1.Pres.empty());
-  EXPECT_EQ(RadkyDefiniceGVD[4].Pres.view(), "D");
-  EXPECT_EQ(RadkyDefiniceGVD[3].PopisB.view(), "Zál");
+  EXPECT_EQ(RadkyDefiniceGVD[3].Pres.view(), "C");
+  EXPECT_EQ(RadkyDefiniceGVD[4].PopisB.view(), "Zál");
   EXPECT_EQ(MaxYGVD, 720);
-  EXPECT_EQ(PasyGVD[1].Horni, 540);
-  EXPECT_EQ(PasyGVD[1].Dolni, 580);
+  EXPECT_EQ(PasyGVD[1].Horni, 400);
+  EXPECT_EQ(PasyGVD[1].Dolni, 440);
   EXPECT_EQ(PasyGVD[2].Horni, -1);
 }
 
@@ -125,7 +125,8 @@ TEST_F(StaniceGVD, VyskyObouZastavekANulovyRadekMimoGraf) {
     int32_t ya, yb;
   };
   const Pripad pripady[] = {
-      {'D', 'A', 40, 160}, {'A', 'D', 160, 40}, {'B', 'C', 360, 520}, {'C', 'D', -1000, -1000}, {'A', 'C', -1000, -1000},
+      {'D', 'A', 40, 160}, {'A', 'D', 160, 40}, {'A', 'B', 160, 360}, {'B', 'C', 600, 720},
+      {'C', 'D', -1000, -1000}, {'A', 'C', -1000, -1000},
   };
   for (const Pripad& p : pripady) {
     int32_t ya = 0, yb = 0;
@@ -133,12 +134,12 @@ TEST_F(StaniceGVD, VyskyObouZastavekANulovyRadekMimoGraf) {
     EXPECT_EQ(ya, p.ya) << p.a << p.b;
     EXPECT_EQ(yb, p.yb) << p.a << p.b;
   }
-  // A train that entered at Lesná takes the via row of Vidly - Zálesí.
+  // A train through Zálesí takes the via row of Modrava - Vidly.
   BodyTrasyGVD = "D0800A0810|A0811B0820|B0821C0830";
   int32_t ya = 0, yb = 0;
-  DejPolohyStanicGVD('B', 'C', ya, yb);
-  EXPECT_EQ(ya, 600);
-  EXPECT_EQ(yb, 720);
+  DejPolohyStanicGVD('A', 'B', ya, yb);
+  EXPECT_EQ(ya, 480);
+  EXPECT_EQ(yb, 600);
 }
 
 TEST_F(StaniceGVD, DvojiPreklopeniVraciRadkyAZtraciCiziPriznaky) {
