@@ -102,3 +102,5 @@ void VynulujStavZabezpeceni() {
   Vynuluj(KandidatniCesty);
   UvolnitPrejezdy = 1;
 }
+
+void VynulujBehZabezpeceni() { Vynuluj(PoziceVCesteV); }

@@ -104,3 +104,7 @@ extern uint8_t ZruseniCesty;
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPanelu();
+// The panel's timers and markers of a run, as every start and new start
+// resets them: no expiry of the message line, the popup list or the shown
+// via-points, an empty message log.
+void VynulujBehPanelu();

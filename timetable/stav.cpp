@@ -20,3 +20,5 @@ void VynulujStavJizdnihoRadu() {
   ZvolenySlot = '@';
   NacitaniStartu = 0;
 }
+
+void VynulujBehJizdnihoRadu() {}
