@@ -18,7 +18,6 @@
 // Steps of the step list whose drawing is not built yet.
 void BlikejDetailemPrejezdu();
 void VyprsDetail();
-void VyprsZnackuPoruchy();
 // Removes from the board the trains no longer in the area (and the one of
 // that number, unless the number is empty).
 void ProcistiTabuli(std::string_view cisloVlaku);

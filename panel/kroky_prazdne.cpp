@@ -3,10 +3,13 @@
 
 void BlikejDetailemPrejezdu() {}
 void VyprsDetail() {}
-void VyprsZnackuPoruchy() {}
 void ProcistiTabuli(std::string_view) {}
 void NastavBarvuOblohy() {}
 void SmazDynamickePolozky() {}
 
 void KresliHlavicku() {}
 void KresliTabuli() {}
+
+// The routes of auxiliary posts are shown with the post areas.
+#include "panel/stavedla.h"
+void BarviNavestidlaCesty(std::string_view, int) {}

@@ -15,5 +15,4 @@ void NactiZaznam(char slot) { (void)slot; }
 void NactiStartovniSituaci(int32_t cislo, std::string_view druh) { (void)cislo, (void)druh; }
 void RozmistiSoupravy(uint8_t rezim) { (void)rezim; }
 void VypisZpozdeniPriStartu() {}
-void VypniHospodarnePrejezdy() {}
 bool TestujVazbyVyhybky(long) { return false; }

@@ -11,7 +11,10 @@ uint8_t StartZeZaznamu = 0;
 char ZvolenySlot = '@';
 uint8_t NacitaniStartu = 0;
 
+int32_t SekundyDoOdjezdu = 0;
+
 void VynulujStavJizdnihoRadu() {
+  SekundyDoOdjezdu = 0;
   VlakyDne = {};
   PocetVlakuDne = 0;
   PrvniNecasovanyRadek = 0;

@@ -6,6 +6,10 @@
 #include "core/pole.h"
 #include "core/retezec.h"
 
+// Seconds until the departure of the train standing before the signal that
+// the economical crossing rule last looked at; 0 none.
+extern int32_t SekundyDoOdjezdu;
+
 // ==== Day's train list (panel3: the parts the station train list reads) =====
 // One entry of the day's train list.
 struct TVlakDne {
