@@ -30,6 +30,7 @@ uint8_t ZobrazitSmerTrati = 1;
 
 void VynulujBehPanelu() {
   KonecHlaseni = KonecSeznamu = KonecVariantnichBodu = 2147483647;
+  ZnackaPoruchy = 2147483647;
   PocetZprav = 0;
 }
 
@@ -68,6 +69,5 @@ void VynulujStavPanelu() {
   PlnePrekresleni = 0;     // panel1
   ZruseniCesty = 0;        // panel1
   ZapocteneVazby.clear();
-  ZnackaPoruchy = 2147483647;
   VyhybkaPoruchy = 0;
 }

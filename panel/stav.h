@@ -119,5 +119,5 @@ extern long VyhybkaPoruchy;
 void VynulujStavPanelu();
 // The panel's timers and markers of a run, as every start and new start
 // resets them: no expiry of the message line, the popup list or the shown
-// via-points, an empty message log.
+// via-points, no turnout-fault mark, an empty message log.
 void VynulujBehPanelu();

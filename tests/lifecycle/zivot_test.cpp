@@ -242,6 +242,7 @@ TEST_F(TelvoTest, NovyStartNenechaDruhemuBehuNicZPrvniho) {
   ZobrazVariantniBody(1);
   Skore = 120;
   SkoreMax = 300;
+  ZnackaPoruchy = SimulacniCas;
   ASSERT_LT(KonecSeznamu, INT32_MAX);
   ASSERT_LT(KonecHlaseni, INT32_MAX);
 
@@ -255,6 +256,7 @@ TEST_F(TelvoTest, NovyStartNenechaDruhemuBehuNicZPrvniho) {
   EXPECT_EQ(KonecHlaseni, INT32_MAX);
   EXPECT_EQ(KonecSeznamu, INT32_MAX);
   EXPECT_EQ(KonecVariantnichBodu, INT32_MAX);
+  EXPECT_EQ(ZnackaPoruchy, INT32_MAX);
   EXPECT_EQ(Skore, 0);
   EXPECT_EQ(SkoreMax, 0);
   EXPECT_EQ(PosledniAutosave, 650);
