@@ -23,3 +23,5 @@ void VynulujStavJizdnihoRadu() {
   ZvolenySlot = '@';
   NacitaniStartu = 0;
 }
+
+void VynulujBehJizdnihoRadu() {}
