@@ -13,15 +13,12 @@ void KontrolujVlakyNaKolejich() {}
 void PrekresliUsekySVlakem() {}
 void UvolniDojeteJizdy() {}
 void AktualizujVlakyNaKolejich() {}
-void KontrolujJizdniCesty() {}
 void DokonciZmenySmeruTrati() {}
 void KontrolujVlakyVeStanicich() {}
 void HlidejStanicniKoleje() {}
 void UvolniOdjeteVlaky() {}
 void ZpracujZaznamyK() {}
 void OdpocitavejZaznamyK() {}
-void KontrolujOdjezdy() {}
 void KontrolujPostrky() {}
 void PosunCislaVlaku() {}
-void SynchronizujNavazneVlaky() {}
 void VratPoziceCest() {}

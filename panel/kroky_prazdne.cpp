@@ -4,9 +4,6 @@
 void BlikejDetailemPrejezdu() {}
 void VyprsDetail() {}
 void VyprsZnackuPoruchy() {}
-void ProcistiTabuli(std::string_view) {}
 void NastavBarvuOblohy() {}
 void SmazDynamickePolozky() {}
 
-void KresliHlavicku() {}
-void KresliTabuli() {}

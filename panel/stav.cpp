@@ -19,6 +19,7 @@ int32_t PevnaVyskaOkna = 0;
 
 TCasPC CasPC;
 uint8_t VybranaZalozka = 1;
+PevnePole<ShortString<132>, 1, 4> SeznamyVlaku;
 uint8_t PosunSlunce = 1;
 
 // ==== Line tracks, consent boxes, crossings and marks ======================
@@ -73,6 +74,7 @@ void VynulujStavPanelu() {
   PevnaSirkaOkna = PevnaVyskaOkna = 0;
   CasPC = TCasPC{};
   VybranaZalozka = 1;
+  SeznamyVlaku = {};
   PosunSlunce = 1;
   // line tracks, consent boxes, crossings and marks
   VynulujZasobnikyAZpravy();

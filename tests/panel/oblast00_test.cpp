@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../docasny_adresar.h"
 #include "../ui/telvo_fixture.h"
@@ -29,9 +31,12 @@
 #include "panel/obrazovka.h"
 #include "panel/prejezdy.h"
 #include "panel/prekresleni.h"
+#include "panel/hlavicka.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "platform/bmp.h"
+#include "timetable/gvd.h"
+#include "timetable/popis.h"
 #include "ui/telvo.h"
 
 namespace {
@@ -41,10 +46,6 @@ namespace fs = std::filesystem;
 bool ObnovitReference() {
   const char* v = std::getenv("SIM_REFRESH_REFERENCE");
   return v && std::string(v) == "1";
-}
-
-fs::path Reference(int sirka) {
-  return fs::path(SIM_TEST_DIR) / "panel" / "reference" / ("oblast00_" + std::to_string(sirka) + ".bmp");
 }
 
 // The picture's pixel (x, y), 24 bits.
@@ -105,15 +106,11 @@ class Oblast00 : public telvotest::TelvoTest, public ::testing::WithParamInterfa
   }
 };
 
-TEST_P(Oblast00, StartovniObrazShodnySReferenci) {
-  const int sirka = GetParam();
-  NakresliStart(sirka);
-  if (HasFatalFailure()) return;
-  const plat::Canvas& obraz = PaintBox1();
-  ASSERT_EQ(obraz.Width(), sirka);
-  ASSERT_EQ(obraz.Height(), 600);
-  const fs::path reference = Reference(sirka);
-
+// Compares the picture with the reference of that name, or writes it anew
+// under SIM_REFRESH_REFERENCE=1. On a difference the picture drawn and a
+// difference picture go into the build folder.
+void SrovnejSReferenci(const plat::Canvas& obraz, const std::string& jmeno) {
+  const fs::path reference = fs::path(SIM_TEST_DIR) / "panel" / "reference" / (jmeno + ".bmp");
   if (ObnovitReference()) {
     fs::create_directories(reference.parent_path());
     ASSERT_TRUE(plat::SaveBmp8(reference.string(), obraz)) << reference;
@@ -127,13 +124,13 @@ TEST_P(Oblast00, StartovniObrazShodnySReferenci) {
   std::string chyba;
   ASSERT_TRUE(plat::LoadBmp(reference.string(), ocekavany, &chyba))
       << reference << ": " << chyba << " (SIM_REFRESH_REFERENCE=1 writes it)";
-  ASSERT_EQ(ocekavany.Width(), sirka);
-  ASSERT_EQ(ocekavany.Height(), 600);
+  ASSERT_EQ(ocekavany.Width(), obraz.Width());
+  ASSERT_EQ(ocekavany.Height(), obraz.Height());
 
   long rozdilnych = 0;
   int prvniX = -1, prvniY = -1;
-  for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < sirka; ++x)
+  for (int y = 0; y < obraz.Height(); ++y)
+    for (int x = 0; x < obraz.Width(); ++x)
       if (Bod24(obraz, x, y) != Bod24(ocekavany, x, y)) {
         if (rozdilnych++ == 0) prvniX = x, prvniY = y;
       }
@@ -141,13 +138,51 @@ TEST_P(Oblast00, StartovniObrazShodnySReferenci) {
 
   const fs::path vystup = fs::path(SIM_BINARY_DIR) / "reference";
   fs::create_directories(vystup);
-  const fs::path skutecny = vystup / ("oblast00_" + std::to_string(sirka) + "_skutecny.bmp");
-  const fs::path rozdil = vystup / ("oblast00_" + std::to_string(sirka) + "_rozdil.bmp");
+  const fs::path skutecny = vystup / (jmeno + "_skutecny.bmp");
+  const fs::path rozdil = vystup / (jmeno + "_rozdil.bmp");
   plat::SaveBmp24(skutecny.string(), obraz);
   plat::SaveBmp24(rozdil.string(), Rozdil(obraz, ocekavany));
   ADD_FAILURE() << rozdilnych << " pixels differ from " << reference << ", the first at (" << prvniX << ", "
                 << prvniY << ").\nThe picture drawn: " << skutecny << "\nThe differences: " << rozdil
                 << "\nSIM_REFRESH_REFERENCE=1 takes the picture drawn as the new reference.";
+}
+
+// The header strip's tabbed panel, cut out of the panel.
+plat::Canvas Hlavicka() {
+  plat::Canvas vyrez(int(SirkaRozlozeni) - LevyOkrajHlavicky, 81);
+  vyrez.CopyRect(0, 0, PaintBox1(), LevyOkrajHlavicky, 0, vyrez.Width(), vyrez.Height());
+  return vyrez;
+}
+
+TEST_P(Oblast00, StartovniObrazShodnySReferenci) {
+  const int sirka = GetParam();
+  NakresliStart(sirka);
+  if (HasFatalFailure()) return;
+  const plat::Canvas& obraz = PaintBox1();
+  ASSERT_EQ(obraz.Width(), sirka);
+  ASSERT_EQ(obraz.Height(), 600);
+  SrovnejSReferenci(obraz, "oblast00_" + std::to_string(sirka));
+}
+
+TEST_P(Oblast00, TabuleAMapaHlavickyShodneSReferenci) {
+  const int sirka = GetParam();
+  NakresliStart(sirka);
+  if (HasFatalFailure()) return;
+  // Board entries of sample trains: plain, banking, exceptional
+  // consignment, special mark, a reversal, a service train, a number prefix.
+  ASSERT_TRUE(OtevriSouborGVD());
+  for (const auto& [zaznam, predcisli] : std::vector<std::pair<long, uint8_t>>{
+           {5, 0}, {14, 0}, {13, 0}, {4, 0}, {7, 0}, {20, 0}, {30, 0}, {24, 0}, {23, 3}}) {
+    std::string radek;
+    ASSERT_TRUE(CtiRadekGVD(zaznam, radek));
+    PridejNaTabuli(SestavPopisVlaku(radek, 0, predcisli));
+  }
+  VybranaZalozka = 1;
+  KresliHlavicku();
+  SrovnejSReferenci(Hlavicka(), "hlavicka_tabule_" + std::to_string(sirka));
+  VybranaZalozka = 4;
+  KresliHlavicku();
+  SrovnejSReferenci(Hlavicka(), "hlavicka_mapa_" + std::to_string(sirka));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rozlozeni, Oblast00, ::testing::Values(800, 960),
