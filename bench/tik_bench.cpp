@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/stav.h"
-#include "core/tik.h"
-#include "core/zivot.h"
+#include "lifecycle/tik.h"
+#include "lifecycle/zivot.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 

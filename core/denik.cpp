@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/cisla.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
 #include "edition/profil.h"
 #include "platform/app.h"
 #include "platform/files.h"
-#include "ui/kroky.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
-#include "timetable/znacky.h"
+#include "core/znacky.h"
 
 bool TestujPriznakKoleje(long kolej) { return (ZaznamNeboNula(StanicniKoleje, kolej).Priznaky & 0x2) != 0; }
 

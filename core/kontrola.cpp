@@ -6,23 +6,15 @@
 #include <vector>
 
 #include "core/cisla.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
-#include "core/zivot.h"
-#include "edition/profil.h"
-#include "panel/kresleni.h"
-#include "panel/kroky.h"
-#include "panel/sluzby.h"
-#include "panel/stav.h"
 #include "platform/app.h"
-#include "platform/canvas.h"
 #include "platform/files.h"
-#include "ui/kroky.h"
 
 namespace {
 
 constexpr long kDelkaRadkuGVD = 145;
-const plat::Rgb kModraKontroly = plat::RgbOf(0, 32, 96);
 
 bool JeZnakKodu(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
 
@@ -53,7 +45,8 @@ bool PlatiVyjimka() {
   return !kod.empty() && prvni == kod;
 }
 
-// Reads the expected sums of the current area from sysvars.txt.
+}  // namespace
+
 void NactiOcekavaneSoucty() {
   OcekavaneSoucty = {};
   if (!ExistujeSoubor("sysvars.txt")) return;
@@ -69,14 +62,6 @@ void NactiOcekavaneSoucty() {
     for (long i = 1; i <= 6; ++i) OcekavaneSoucty[i] = CtiCislo(Kopiruj(pole, (i - 1) * 8 + 1, 8));
   }
 }
-
-void Napis(int x, int y, int barva, std::string_view text, int velikost = 8) {
-  Text(x, y, barva, text, "Fixedsys", 0, velikost);
-}
-
-void SmazRadekTextu() { ObdelnikRGB(100, 538, SirkaRozlozeni - 3, 579, kModraKontroly); }
-
-}  // namespace
 
 std::string VlozKodDoSablony(std::string_view sablona, std::string_view kod) {
   std::string s(sablona);
@@ -207,76 +192,6 @@ void DoplnRadkyGVD() {
   }
   if (ok) ok = plat::RenameFile(docasny, soubor);
   if (!ok) plat::RemoveFile(docasny);
-}
-
-void ZkontrolujDatoveSoubory(uint8_t& ok) {
-  if (!KodOblasti.empty()) {
-    plat::File f;
-    if (f.Open("moblast.txt", plat::File::Mode::Rewrite)) f.WriteLine(KodOblasti);
-  }
-  NactiOcekavaneSoucty();
-
-  const int x = SirkaRozlozeni > 800 ? 80 : 0;
-  CtiHodinyPC();
-  ok = 1;
-  KontrolaProbiha = 1;
-
-  // The templates get the code of this area; they are built afresh from the
-  // originals, so a repeated start-up does not insert the code twice.
-  for (long i = 1; i <= 6; ++i)
-    SablonyDatovychSouboru[i] = VlozKodDoSablony(SablonyDatovychSouboruKopie[i].view(), KodOblasti);
-
-  Obdelnik(2, 2, SirkaRozlozeni - 3, 597, 0);
-  Cekej(3 * KontrolaProbiha);
-  ObdelnikRGB(2, 2, SirkaRozlozeni - 3, 597, kModraKontroly);
-  KodMesice = PrevedCisloNaText(CasPC.mesic);
-  Napis(220 + x, 540, 3, "KONTROLA DATOVÉHO SOUBORU PROGRAMU " + std::string(Profil().titulek) + "...", 12);
-  Napis(20 + x, 580, 3, Profil().verze, 12);
-  Cekej(8 * KontrolaProbiha);
-  SmazRadekTextu();
-
-  // Without its title picture the area loses the menu commands that come
-  // with it; the program goes on.
-  ok = ZkontrolujSoubor(3);
-  if (!ok) SmazDynamickePolozky();
-
-  Napis(300 + x, 525, 3, "KONTROLA DATOVÝCH SOUBORŮ");
-  Cekej(4);
-  ok = 1;
-
-  for (int i = 1; i <= 6; ++i) {
-    if (i == 3) continue;
-    if ((i == 4 || i == 5) && i > PocetKontrolovanychSouboru) continue;
-    if (i <= 5) Napis(300 + x, 550, 15, SablonyDatovychSouboru[i].view());
-    Cekej(2 * KontrolaProbiha);
-    if (!ZkontrolujSoubor(i)) {
-      if (i == 6) {
-        RozlozeniPovoleno = 0;  // the wide layout is not used
-      } else {
-        Napis(420 + x, 550, 14, "CHYBA !");
-        ok = 0;
-        Cekej(40);
-      }
-    } else {
-      if (i <= 5) Napis(420 + x, 550, 15, "V POŘÁDKU");
-      Cekej(6 * KontrolaProbiha);
-    }
-    SmazRadekTextu();
-    ZpracujZpravy();
-  }
-
-  if (!ok) {
-    Napis(310 + x, 570, 12, "PROGRAM NELZE SPUSTIT");
-    Cekej(20);
-    ZpracujZpravy();
-    Cekej(12);
-    PozadavekKonce = 1;
-    PozadavekUkonceni = 1;
-    plat::display::RestoreDesktop();
-    // A failed check is a failure end: the status says so.
-    if (!plat::app::Terminated()) plat::app::Terminate(1);
-  }
-  KontrolaProbiha = 0;
 }
 
 void ZapisKontroluDat() {

@@ -30,9 +30,9 @@ constexpr int kPosunKoduOblasti = 40;
 // The file holding the service access code.
 constexpr const char* kSouborServisnihoKodu = "servis.txt";
 
-// The whole check with its start screen; ok := 1 when every required file
-// passed. A failure ends the program with a non-zero status.
-void ZkontrolujDatoveSoubory(uint8_t& ok);
+// Reads the expected sums of the current area from sysvars.txt into
+// OcekavaneSoucty (all 0 without a valid line).
+void NactiOcekavaneSoucty();
 // 1 when the data file i (1..6) opens and its sum is the expected one, or
 // the override applies; else 0.
 uint8_t ZkontrolujSoubor(int i);

@@ -8,8 +8,6 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "platform/files.h"
-#include "ui/stav.h"
-#include "ui/telvo.h"
 
 namespace {
 
@@ -59,7 +57,6 @@ void NactiNastaveni() {
   if (Nastaveni[NastMaxPrestavovanych] == 0 || Nastaveni[NastMaxPrestavovanych] > kMaxPrestavovanych)
     Nastaveni[NastMaxPrestavovanych] = kMaxPrestavovanych;
   if (Nastaveni[NastPrejezdy] != 1) Nastaveni[NastHospodarnePrejezdy] = 0;
-  if (Telvo) Telvo->SpinEdit8.SetValue(Nastaveni[NastMaxZpozdeni]);
   SouborNastaveni.Close();
   NastaveniOtevreno = 0;
 }

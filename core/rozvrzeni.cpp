@@ -9,15 +9,13 @@
 #include "core/pole_radku.h"
 #include "core/pristup.h"
 #include "core/sifra.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/topologie.h"
 #include "core/topologie_kroky.h"
-#include "panel/sluzby.h"
-#include "panel/stav.h"
 #include "platform/app.h"
 #include "platform/files.h"
-#include "ui/mys.h"
 
 namespace {
 

@@ -69,6 +69,30 @@ uint16_t AktualniRadekGVD = 0;
 uint16_t PosledniKlavesa = 255;
 uint8_t Timer6Zapnuto = 0;
 
+// ==== Display, PC clock, mouse =============================================
+int32_t SirkaPrvnihoRezimu = 0;
+int32_t VyskaObrazovky = 0;
+int32_t SirkaNejvetsihoRezimu = 0;
+int32_t VyskaNejvetsihoRezimu = 0;
+uint8_t RozlozeniPovoleno = 0;
+uint16_t HloubkaRozlozeni = 0;
+uint16_t SirkaRozlozeni = 0;
+uint16_t SirkaKresleni = 0;
+uint8_t Minimalizovano = 0;
+int32_t PevnaSirkaOkna = 0;
+int32_t PevnaVyskaOkna = 0;
+
+TCasPC CasPC;
+int32_t KlikX = 0, KlikY = 0;
+int32_t KlikTlacitko = 0;
+int32_t MysX = 0, MysY = 0;
+uint8_t MysPritomna = 1;
+uint16_t PosledniVlakInfo = 0;
+uint16_t PosledniSouhlasInfo = 0;
+// ==== end of display, PC clock, mouse ======================================
+
+bool (*JePanelNastaveniNaObrazovce)() = nullptr;
+
 namespace {
 PevnePole<ShortString<16>, 1, 6> PuvodniSablony() {
   PevnePole<ShortString<16>, 1, 6> s;
@@ -248,6 +272,18 @@ void VynulujStavJadra() {
   CasHHMM.clear();
   StartHodina = StartMinuta = 0;
   ZacatekZprav = 0;
+  SirkaPrvnihoRezimu = VyskaObrazovky = SirkaNejvetsihoRezimu = VyskaNejvetsihoRezimu = 0;
+  RozlozeniPovoleno = 0;
+  HloubkaRozlozeni = 0;
+  SirkaRozlozeni = SirkaKresleni = 0;
+  Minimalizovano = 0;
+  PevnaSirkaOkna = PevnaVyskaOkna = 0;
+  CasPC = TCasPC{};
+  KlikX = KlikY = 0;
+  KlikTlacitko = 0;
+  MysX = MysY = 0;
+  MysPritomna = 1;
+  PosledniVlakInfo = PosledniSouhlasInfo = 0;
   VynulujTikAKontrolu();
   VynulujZaznamyOblasti();
 }

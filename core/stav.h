@@ -134,7 +134,7 @@ extern uint16_t AktualniRadekGVD;
 // one key is taken per tick.
 extern uint16_t PosledniKlavesa;
 // Whether the tick timer runs, as long as the main form does not answer
-// Timer6Zapnut itself (core/tik.h).
+// Timer6Zapnut itself (lifecycle/tik.h).
 extern uint8_t Timer6Zapnuto;
 
 // The six data files of the check, with the area code inserted before the
@@ -159,6 +159,67 @@ extern uint8_t SplneniOtevreno;
 extern plat::File SouborNastaveni;
 extern uint8_t NastaveniOtevreno;
 // ==== end of tick, clock, data check and diary =============================
+
+// --- Display modes and window ---
+
+// The first display mode of at least 800 x 600 (its height is the height of
+// the window and the drawing) and the largest mode; 0 until enumerated.
+extern int32_t SirkaPrvnihoRezimu;
+extern int32_t VyskaObrazovky;
+extern int32_t SirkaNejvetsihoRezimu;
+extern int32_t VyskaNejvetsihoRezimu;
+// 1 when the display could be switched for the wide layout, with the colour
+// depth found at that moment.
+extern uint8_t RozlozeniPovoleno;
+extern uint16_t HloubkaRozlozeni;
+// Layout width and drawing width, 960 or 800, set by the layout step of the
+// start-up.
+extern uint16_t SirkaRozlozeni;
+extern uint16_t SirkaKresleni;
+// 1 while the window is minimised by the program.
+extern uint8_t Minimalizovano;
+// The window size fixed by RozvrhniOkno (its minimum and maximum); 0 while
+// nothing is fixed.
+extern int32_t PevnaSirkaOkna;
+extern int32_t PevnaVyskaOkna;
+
+// --- PC clock ---
+
+struct TCasPC {
+  uint16_t hodina = 0, minuta = 0, sekunda = 0, milisekunda = 0;
+  uint16_t rok = 0, mesic = 0, den = 0;
+  uint16_t denVTydnu = 0;  // 1 Monday .. 7 Sunday
+  double datumCas = 0;     // days since 1899-12-30, time as the fraction
+};
+extern TCasPC CasPC;
+
+// --- Mouse over the panel ---
+
+// The last press on PaintBox1 and its button code (1 left, 2 right, 4
+// middle; 0 while no press is being handled).
+extern int32_t KlikX, KlikY;
+extern int32_t KlikTlacitko;
+// The last mouse position over PaintBox1.
+extern int32_t MysX, MysY;
+// The platform always has a pointing device; tests clear this to take the
+// path of a machine without one.
+extern uint8_t MysPritomna;
+
+// ==== Hover display: what was described last (panel3) ======================
+// The run and the consent box whose information line the hover display
+// showed last; 0 none. Clearing the message line forgets both, so that
+// hovering shows them again.
+extern uint16_t PosledniVlakInfo;
+extern uint16_t PosledniSouhlasInfo;
+// ==== end of hover display =================================================
+
+// --- Handlers that the main form installs ---
+
+// Whether the settings panel is on the screen; sounds are silent while it
+// is. The main form sets it when it is created; while it is empty the panel
+// counts as hidden. It is wiring of the form, not state of a run: the reset
+// leaves it as it is.
+extern bool (*JePanelNastaveniNaObrazovce)();
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJadra();

@@ -8,12 +8,12 @@
 #include "core/denik.h"
 #include "core/jizdni_doby.h"
 #include "core/sifra.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/topologie_kroky.h"
 #include "platform/app.h"
 #include "platform/files.h"
-#include "ui/mys.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "core/cisla.h"
 #include "core/kody.h"
 #include "core/pristup.h"
+#include "core/rychlosti.h"
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/topologie_kroky.h"
 #include "core/vlaky.h"
-#include "interlocking/rychlosti.h"
 
 namespace {
 

@@ -17,6 +17,8 @@ class TDvkGVD : public plat::Form {
 void InicializujGVD();
 // 1 sets the follow mark ZnackaGVD to the current simulated time, 0 clears it.
 void OznacPrekresleniPanelu(uint8_t rezim);
+// Step 2: redraws the panel once the follow mark has been passed.
+void SledujZnackuGVD();
 // Full redraw of the graph window.
 void PrekresliGVD();
 // Whether the graph window is shown, and its caption.

@@ -7,7 +7,6 @@
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "panel/tratove_koleje.h"
-#include "ui/stav.h"
 
 namespace {
 

@@ -3,17 +3,14 @@
 #include <string>
 
 #include "core/cisla.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
-#include "panel/sluzby.h"
-#include "panel/stav.h"
-#include "core/tik.h"
 #include "panel/kroky.h"
 #include "panel/pauza.h"
 #include "panel/prekresleni.h"
+#include "panel/stav.h"
 #include "panel/zpravy.h"
 #include "platform/app.h"
-#include "ui/stav.h"
-#include "ui/telvo.h"
 
 void ZjistiRezimyObrazovky() {
   SirkaPrvnihoRezimu = VyskaObrazovky = SirkaNejvetsihoRezimu = VyskaNejvetsihoRezimu = 0;
@@ -60,12 +57,7 @@ void RozvrhniOkno() {
   PevnaVyskaOkna = VyskaObrazovky;
   plat::app::MainWindow().SetClientSize(PevnaSirkaOkna, PevnaVyskaOkna);
   plat::app::ProcessMessages();
-  if (Telvo) {
-    Telvo->PaintBox1.SetBounds(0, 0, PevnaSirkaOkna, PevnaVyskaOkna);
-    Telvo->Panel1.Hide();
-    Telvo->Panel2.Hide();
-    Telvo->Image01.Hide();
-  }
+  if (RozvrhniHlavniFormular != nullptr) RozvrhniHlavniFormular(PevnaSirkaOkna, PevnaVyskaOkna);
   plat::app::ProcessMessages();
 }
 

@@ -3,12 +3,12 @@
 // (mark all) and "ANO" (delete the marked) at the bottom.
 #include <string>
 
+#include "core/sluzby.h"
 #include "core/texty.h"
 #include "panel/kresleni.h"
 #include "panel/seznam.h"
 #include "panel/stav.h"
 #include "panel/zasobnik.h"
-#include "ui/mys.h"
 
 namespace {
 

@@ -1,16 +1,12 @@
 #include "panel/pauza.h"
 
-#include "core/cas_dne.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
-#include "core/texty.h"
 #include "panel/detail.h"
 #include "panel/prekresleni.h"
 #include "panel/prestaveni.h"
-#include "panel/sluzby.h"
 #include "panel/stav.h"
 #include "panel/zpravy.h"
-#include "ui/mys.h"
-#include "ui/ovladani_startu.h"
 
 namespace {
 
@@ -44,22 +40,5 @@ void PrepniPauzu(uint8_t nepouzito) {
 void BlikejSvetlem1() { BlikejSvetlem(BlikajiciSvetlo1, BlikPomaly); }
 
 void BlikejSvetlem2() { BlikejSvetlem(BlikajiciSvetlo2, BlikRychly); }
-
-void NastavCasPodlePC() {
-  CtiHodinyPC();
-  const uint8_t h = uint8_t(CasPC.hodina);
-  const uint8_t m = uint8_t(CasPC.minuta);
-  StartHodina = h;
-  StartMinuta = m;
-  if (!KodOblasti.empty() && Pozice(KodOblasti, OblastiSeSituaci) > 0) {
-    StartHodina = StartHodinaKrok == 1 ? h : uint8_t(h / 2 * 2);
-    StartMinuta = 0;
-    PovolStartovniHodinu();
-  } else {
-    PovolStartovniMinutu();
-  }
-  NastavCas(StartHodina, StartMinuta);
-  Nastaveni[NastDen] = uint8_t(CasPC.denVTydnu);
-}
 
 void HakKlavesnice() {}

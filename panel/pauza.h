@@ -1,5 +1,6 @@
 // The pause of the simulation, the blinking lamps of the signal detail view,
-// the start time taken from the PC clock, and the empty keyboard hook.
+// the areas that start from a start-hour situation, and the empty keyboard
+// hook.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +18,5 @@ void PrepniPauzu(uint8_t nepouzito);
 // while a signal and no level crossing is on view.
 void BlikejSvetlem1();
 void BlikejSvetlem2();
-// Start time and day of the week from the PC clock; areas that start from a
-// start-hour situation start at a whole (even, when their hour control steps
-// by 2) hour.
-void NastavCasPodlePC();
 // Keys LEFT and RIGHT: nothing.
 void HakKlavesnice();

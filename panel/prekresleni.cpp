@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/pristup.h"
+#include "core/sluzby.h"
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
@@ -24,7 +25,6 @@
 #include "platform/app.h"
 #include "timetable/kroky.h"
 #include "timetable/stav.h"
-#include "ui/mys.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "core/stav.h"
 #include "core/texty.h"
+#include "core/zvuky.h"
 #include "interlocking/souhlasy.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "timetable/stav.h"
-#include "ui/zvuky.h"
 
 namespace {
 

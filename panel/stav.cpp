@@ -5,19 +5,7 @@
 PevnePole<plat::Rgb, 0, 22> Paleta = VychoziPaleta();
 uint16_t SirkaTextu = 0;
 
-int32_t SirkaPrvnihoRezimu = 0;
-int32_t VyskaObrazovky = 0;
-int32_t SirkaNejvetsihoRezimu = 0;
-int32_t VyskaNejvetsihoRezimu = 0;
-uint8_t RozlozeniPovoleno = 0;
-uint16_t HloubkaRozlozeni = 0;
-uint16_t SirkaRozlozeni = 0;
-uint16_t SirkaKresleni = 0;
-uint8_t Minimalizovano = 0;
-int32_t PevnaSirkaOkna = 0;
-int32_t PevnaVyskaOkna = 0;
-
-TCasPC CasPC;
+void (*RozvrhniHlavniFormular)(int, int) = nullptr;
 uint8_t VybranaZalozka = 1;
 PevnePole<ShortString<132>, 1, 4> SeznamyVlaku;
 uint8_t PosunSlunce = 1;
@@ -66,13 +54,6 @@ uint8_t ZruseniCesty = 0;
 void VynulujStavPanelu() {
   Paleta = VychoziPaleta();
   SirkaTextu = 0;
-  SirkaPrvnihoRezimu = VyskaObrazovky = SirkaNejvetsihoRezimu = VyskaNejvetsihoRezimu = 0;
-  RozlozeniPovoleno = 0;
-  HloubkaRozlozeni = 0;
-  SirkaRozlozeni = SirkaKresleni = 0;
-  Minimalizovano = 0;
-  PevnaSirkaOkna = PevnaVyskaOkna = 0;
-  CasPC = TCasPC{};
   VybranaZalozka = 1;
   SeznamyVlaku = {};
   PosunSlunce = 1;

@@ -6,6 +6,7 @@
 
 #include "core/pole.h"
 #include "core/retezec.h"
+#include "core/stav.h"
 #include "platform/canvas.h"
 
 // --- Drawing layer ---
@@ -16,38 +17,14 @@ extern PevnePole<plat::Rgb, 0, 22> Paleta;
 // Width in pixels of the last text drawn by Text or TextSpec.
 extern uint16_t SirkaTextu;
 
-// --- Display modes and window ---
+// --- Handlers that the main form installs ---
 
-// The first display mode of at least 800 x 600 (its height is the height of
-// the window and the drawing) and the largest mode; 0 until enumerated.
-extern int32_t SirkaPrvnihoRezimu;
-extern int32_t VyskaObrazovky;
-extern int32_t SirkaNejvetsihoRezimu;
-extern int32_t VyskaNejvetsihoRezimu;
-// 1 when the display could be switched for the wide layout, with the colour
-// depth found at that moment.
-extern uint8_t RozlozeniPovoleno;
-extern uint16_t HloubkaRozlozeni;
-// Layout width and drawing width, 960 or 800, set by the layout step of the
-// start-up.
-extern uint16_t SirkaRozlozeni;
-extern uint16_t SirkaKresleni;
-// 1 while the window is minimised by the program.
-extern uint8_t Minimalizovano;
-// The window size fixed by RozvrhniOkno (its minimum and maximum); 0 while
-// nothing is fixed.
-extern int32_t PevnaSirkaOkna;
-extern int32_t PevnaVyskaOkna;
-
-// --- PC clock ---
-
-struct TCasPC {
-  uint16_t hodina = 0, minuta = 0, sekunda = 0, milisekunda = 0;
-  uint16_t rok = 0, mesic = 0, den = 0;
-  uint16_t denVTydnu = 0;  // 1 Monday .. 7 Sunday
-  double datumCas = 0;     // days since 1899-12-30, time as the fraction
-};
-extern TCasPC CasPC;
+// Lays the main form out over the window that RozvrhniOkno has sized: its
+// drawing to w x h, the settings panel, the train-number entry and the
+// panel's picture hidden. The form sets it when it is created; while it is
+// empty there is no form to lay out. It is wiring of the form, not state of
+// a run, so the reset leaves it as it is.
+extern void (*RozvrhniHlavniFormular)(int sirka, int vyska);
 
 // --- Header ---
 

@@ -4,9 +4,9 @@
 
 #include "core/pristup.h"
 #include "core/stav.h"
+#include "core/zvuky.h"
 #include "movement/stav.h"
 #include "panel/kresleni.h"
-#include "ui/zvuky.h"
 
 void KresliSloupec(int sloupec, int32_t hodnota, int rezim) {
   if (sloupec < 1 || sloupec > 3) return;

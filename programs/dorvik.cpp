@@ -1,4 +1,4 @@
 #include "edition/profil.h"
-#include "ui/program.h"
+#include "lifecycle/program.h"
 
 int main(int argc, char** argv) { return SpustAplikaci(argc, argv, kProfilDorvik); }

@@ -12,6 +12,9 @@ void VypustVlakyDleGVD();
 void OhlasZpozdeni();
 void VyvolejNahodnouUdalost();
 void ZpracujHDKV();
+// Once a simulated minute the whole state goes into the rotating autosave
+// files (UlozZaznam 1).
+void PeriodickeUlozeni();
 
 // Announces the delays of the trains about to enter, at the start of a run.
 void VypisZpozdeniPriStartu();

@@ -1,8 +1,6 @@
 // Procedures of the operator input and the main window that the tick and
-// the core call.
+// the program's life call.
 #pragma once
-
-#include "ui/mys.h"
 
 // Steps of the step list.
 void PrehrajUlozeneCesty();

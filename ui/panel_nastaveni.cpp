@@ -1,23 +1,20 @@
 #include "ui/panel_nastaveni.h"
 
-#include "core/cas_dne.h"
 #include "core/oblast.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
-#include "core/tik.h"
-#include "core/zivot.h"
+#include "panel/cas_dne.h"
 #include "panel/kroky.h"
 #include "panel/pauza.h"
 #include "panel/prekresleni.h"
-#include "panel/zpravy.h"
-#include "panel/sluzby.h"
 #include "panel/stav.h"
+#include "panel/zpravy.h"
 #include "platform/app.h"
 #include "timetable/kroky.h"
 #include "ui/kroky.h"
 #include "ui/ovladani_startu.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
-#include "ui/mys.h"
 
 namespace {
 
@@ -228,54 +225,3 @@ void TTelvo::CheckBox10Click() {
 // The choice of a saved situation to start from comes with its own panel.
 void TTelvo::CheckBox9Click() {}
 void TTelvo::ComboBox1DblClick() {}
-
-// ---- Buttons ----
-
-void TTelvo::Button1Click() {
-  PrepniPanelNastaveni(0);
-  Nastaveni[NastBeh] ^= 1;
-  ZpracujZpravy();
-  plat::app::Sleep(20);
-  if (CekaNaStart == 1 || StartZeZaznamu == 1) {
-    SpustSimulaci();
-  } else {
-    PrekresliPanel(1);
-    // A return to the window stopped the tick; a run in progress goes on.
-    Timer6.SetEnabled(true);
-  }
-}
-
-void TTelvo::Button2Click() {
-  PrepniPanelNastaveni(3);
-  ZpracujZpravy();
-  plat::app::Sleep(20);
-  PrekresliPanel(1);
-}
-
-void TTelvo::Button3Click() {
-  PrepniPanelNastaveni(0);
-  ZpracujZpravy();
-  plat::app::Sleep(20);
-  PrekresliPanel(1);
-  PrepniPauzu(0);
-  // The pause holds the clock; the tick runs on so that the pause can be
-  // lifted again after a return to the window had stopped it.
-  if (CekaNaStart == 0) Timer6.SetEnabled(true);
-}
-
-void TTelvo::Button4Click() {
-  Timer6.SetEnabled(false);
-  PozadavekKonce = 1;
-  PozadavekUkonceni = 1;
-  PrepniPanelNastaveni(0);
-  ZpracujZpravy();
-  ZpracujTik();
-}
-
-void TTelvo::Button5Click() {
-  Timer6.SetEnabled(false);
-  PozadavekKonce = 1;
-  ZpracujZpravy();
-  plat::app::Sleep(20);
-  ProvedNovyStart();
-}

@@ -5,9 +5,9 @@
 #include "core/cisla.h"
 #include "core/kontrola.h"
 #include "core/oblast.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
-#include "panel/sluzby.h"
 #include "platform/app.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
@@ -68,9 +68,6 @@ void ZastavOdpocetOblasti() {
   Telvo->Timer8.SetEnabled(false);
   Telvo->Label35.SetCaption("");
 }
-
-void TTelvo::Button9Click() { ZobrazPanelOblasti(0); }
-void TTelvo::Button10Click() { ZobrazPanelOblasti(2); }
 
 void TTelvo::ComboBox7Change() {
   ZastavOdpocetOblasti();

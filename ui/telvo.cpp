@@ -4,26 +4,33 @@
 
 #include <string>
 
-#include "core/denik.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
-#include "gvdwindow/stav.h"
-#include "core/tik.h"
-#include "core/zivot.h"
 #include "edition/profil.h"
 #include "gvdwindow/gvd.h"
-#include "panel/kroky.h"
+#include "gvdwindow/stav.h"
+#include "panel/obrazovka.h"
 #include "panel/pauza.h"
 #include "panel/prekresleni.h"
-#include "panel/zpravy.h"
-#include "panel/obrazovka.h"
-#include "panel/sluzby.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "ui/klavesnice.h"
 #include "ui/kroky.h"
-#include "ui/panel_oblasti.h"
+#include "ui/panel_nastaveni.h"
 #include "ui/stav.h"
-#include "ui/mys.h"
+
+namespace {
+
+// The form over the window that RozvrhniOkno has sized.
+void RozvrhniNaOkno(int sirka, int vyska) {
+  if (!Telvo) return;
+  Telvo->PaintBox1.SetBounds(0, 0, sirka, vyska);
+  Telvo->Panel1.Hide();
+  Telvo->Panel2.Hide();
+  Telvo->Image01.Hide();
+}
+
+}  // namespace
 
 TTelvo::TTelvo() {
   // Borderless, on top and black; its client area is the panel's canvas.
@@ -48,6 +55,10 @@ TTelvo::TTelvo() {
 
   Timer6.SetInterval(Profil().intervalTiku);
   PripojUdalosti();
+  // What the lower layers ask of the form. Both answer through Telvo, so
+  // they stay right after the form has gone.
+  JePanelNastaveniNaObrazovce = JePanelNastaveniZobrazen;
+  RozvrhniHlavniFormular = RozvrhniNaOkno;
 }
 
 TTelvo::~TTelvo() {
@@ -58,7 +69,6 @@ TTelvo::~TTelvo() {
 }
 
 void TTelvo::PripojUdalosti() {
-  OnActivate = [this] { Main(); };
   OnKeyDown = [this](uint16_t& k, unsigned s) { CtiKlavesnici(k, s); };
   OnShow = [this] { FormShow(); };
   OnClick = [this] { FormClick(); };
@@ -73,15 +83,8 @@ void TTelvo::PripojUdalosti() {
   Timer3.onTimer = [this] { Timer3Timer(); };
   Timer4.onTimer = [this] { Timer4Timer(); };
   Timer5.onTimer = [this] { Timer5Timer(); };
-  Timer6.onTimer = [this] { Timer6Timer(); };
   Timer7.onTimer = [this] { Timer7Timer(); };
-  Timer8.onTimer = [this] { Timer8Timer(); };
 
-  Button1.OnClick = [this] { Button1Click(); };
-  Button2.OnClick = [this] { Button2Click(); };
-  Button3.OnClick = [this] { Button3Click(); };
-  Button4.OnClick = [this] { Button4Click(); };
-  Button5.OnClick = [this] { Button5Click(); };
   SpinEdit1.OnChange = [this] { SpinEdit1Change(); };
   SpinEdit2.OnChange = [this] { SpinEdit2Change(); };
   SpinEdit3.OnChange = [this] { SpinEdit3Change(); };
@@ -105,24 +108,13 @@ void TTelvo::PripojUdalosti() {
 
   Button8.OnClick = [this] { Button8Click(); };
 
-  Button9.OnClick = [this] { Button9Click(); };
-  Button10.OnClick = [this] { Button10Click(); };
   ComboBox7.OnChange = [this] { ComboBox7Change(); };
   ComboBox7.OnClick = [this] { ComboBox7Click(); };
   ComboBox7.OnDropDown = [this] { ComboBox7DropDown(); };
   ComboBox7.OnKeyDown = [this](uint16_t& k, unsigned s) { ComboBox7KeyDown(k, s); };
 }
 
-// ---- Activation, keys and the mouse on the panel ----
-
-void TTelvo::Main() {
-  // Every activation stops the tick: a return to the window pauses the run
-  // until "Start / Pokračování" resumes it.
-  Timer1.SetEnabled(false);
-  Timer6.SetEnabled(false);
-  InstalujFonty();
-  SpustProgram();
-}
+// ---- Keys and the mouse on the panel ----
 
 void TTelvo::CtiKlavesnici(uint16_t& klavesa, unsigned stav) { ZpracujKlavesu(klavesa, uint8_t(stav & 0xFF)); }
 
@@ -180,17 +172,7 @@ void TTelvo::FormDestroy() {
   NastavRezimObrazovky(PuvodniSirkaObrazovky, PuvodniVyskaObrazovky, uspech);
   if (Pauza) PrepniPauzu(0);
   ZpracujZpravy();
-  if (!PozadavekKonce && !PozadavekUkonceni) {
-    // Closed without "Ukončení programu": close the area and the run here.
-    // The lines below come after the diary was closed by UzavriOblast and
-    // are dropped, as the diary does with every line after its closing.
-    UzavriOblast();
-    UkonciBeh();
-    const std::string cas = FormatujRadekCasu();
-    ZapisDoDeniku("*       KONEC PROGRAMU " + std::string(Profil().program) + " PRO OBLAST " + KodOblasti + "       *", 0);
-    ZapisDoDeniku(cas, 0);
-    ZapisDoDeniku("****************************************", 0);
-  }
+  if (OnDestroy) OnDestroy();
   ZpracujZpravy();
 }
 
@@ -211,30 +193,9 @@ void TTelvo::Timer2Timer() {
   }
 }
 
-void TTelvo::Timer6Timer() {
-  PosunCas();
-  ZpracujTik();
-  PosledniKlavesa = 255;
-}
-
-void TTelvo::Timer8Timer() { KrokOdpoctuOblasti(); }
-
 void TTelvo::Panel1Click() { Panel1.SetFocus(); }
 
 void TTelvo::StringGrid1Click() { StringGrid1.Hide(); }
-
-// The tick timer as the core sees it.
-// Without the main form (the tick driven on its own, in tests and benchmarks)
-// the switch is the core's flag.
-bool Timer6Zapnut() { return Telvo != nullptr ? Telvo->Timer6.Enabled() : Timer6Zapnuto != 0; }
-
-void ZapniTimer6(bool zapnout) {
-  if (Telvo) {
-    Telvo->Timer6.SetEnabled(zapnout);
-  } else {
-    Timer6Zapnuto = zapnout ? 1 : 0;
-  }
-}
 
 void ZjistiVelikostObrazovky(int& sirka, int& vyska) {
   const plat::display::Mode plocha = plat::display::Current();

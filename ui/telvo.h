@@ -3,14 +3,18 @@
 // simulation and four panels over the drawing: the settings (Panel1), the
 // train-number entry (Panel2), the text window (Panel3) and the area choice
 // (Panel4). Every procedure reaches the components through `Telvo`
-// (ui/stav.h).
+// (ui/stav.h). The form declares its components and draws; the handlers
+// that drive the run (its activation, the settings panel's and the area
+// panel's buttons, the tick timer, the end of the run when it goes) are
+// installed by the program's life (lifecycle/obsluha.h).
 //
-// The socket components of the original form are left out: they are never
-// activated, so no connection, read or error event could ever reach their
-// handlers.
+// The main form's design has socket components; they are left out: they are
+// never activated, so no connection, read or error event could ever reach
+// their handlers.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/app.h"
 #include "platform/forms.h"
@@ -121,8 +125,11 @@ class TTelvo : public plat::Form {
   plat::Timer Timer7{100, false};
   plat::Timer Timer8{1000, false};
 
+  // The end of the run when the form goes (FormDestroy calls it); installed
+  // by the program's life.
+  std::function<void()> OnDestroy;
+
   // ---- The form's handlers ----
-  void Main();
   void CtiKlavesnici(uint16_t& klavesa, unsigned stav);
   void CvaklaMys(plat::MouseButton tlacitko, unsigned stav, int x, int y);
   void PaintBox1MouseMove(unsigned stav, int x, int y);
@@ -136,18 +143,11 @@ class TTelvo : public plat::Form {
   void Timer3Timer();
   void Timer4Timer();
   void Timer5Timer();
-  void Timer6Timer();
   void Timer7Timer();
-  void Timer8Timer();
   void Panel1Click();
   void StringGrid1Click();
 
   // The settings panel (ui/panel_nastaveni.cpp).
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
   void SpinEdit1Change();
   void SpinEdit2Change();
   void SpinEdit3Change();
@@ -173,8 +173,6 @@ class TTelvo : public plat::Form {
   void Button8Click();
 
   // The area choice (ui/panel_oblasti.cpp).
-  void Button9Click();
-  void Button10Click();
   void ComboBox7Change();
   void ComboBox7Click();
   void ComboBox7DropDown();

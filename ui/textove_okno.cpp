@@ -1,16 +1,15 @@
 #include "ui/textove_okno.h"
 
+#include "core/sluzby.h"
 #include "core/stav.h"
-#include "core/tik.h"
 #include "panel/kroky.h"
 #include "panel/pauza.h"
 #include "panel/prekresleni.h"
-#include "panel/zpravy.h"
 #include "panel/stav.h"
+#include "panel/zpravy.h"
 #include "platform/app.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
-#include "ui/mys.h"
 
 void ZobrazTextoveOkno(int sirka, int vyska, int nahore) {
   TTelvo& f = *Telvo;

@@ -10,7 +10,7 @@
 #include "core/stav.h"
 #include "core/trate.h"
 #include "core/vlaky.h"
-#include "timetable/znacky.h"
+#include "core/znacky.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "../docasny_adresar.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
 #include "panel/obrazovka.h"
-#include "panel/sluzby.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 

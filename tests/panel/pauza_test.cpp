@@ -1,5 +1,5 @@
-// The pause, the blinking lamps, the start time from the PC clock, the stop
-// marks of the lines and the timed-release bars of the stations.
+// The pause, the blinking lamps, the stop marks of the lines and the
+// timed-release bars of the stations.
 #include "panel/pauza.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "panel/hlaseni.h"
-#include "panel/zasobnik.h"
 #include "panel/stanicni_znacky.h"
+#include "panel/zasobnik.h"
 #include "panel/zpravy.h"
 #include "platno_pomoc.h"
 
@@ -111,46 +111,6 @@ TEST_F(PauzaTest, KazdeSvetloNaSvemKrokuHodinPC) {
   EXPECT_EQ(zmen2, 7);
   EXPECT_EQ(BlikajiciSvetlo1.Aktualni, 15);  // lit, dark, lit, dark, lit
   EXPECT_EQ(BlikajiciSvetlo2.Aktualni, 0);
-}
-
-// Moves the PC clock forward to weekday `den` (1 Monday .. 7 Sunday) at h:m.
-void NastavHodinyPC(int den, int h, int m) {
-  const plat::WallTime t = plat::app::Now();
-  const int64_t ted = ((int64_t((t.dayOfWeek + 5) % 7) * 24 + t.hour) * 60 + t.minute) * 60000 +
-                      int64_t(t.second) * 1000 + t.millisecond;
-  int64_t posun = ((int64_t(den - 1) * 24 + h) * 60 + m) * 60000 - ted;
-  if (posun < 0) posun += int64_t(7) * 24 * 60 * 60000;
-  plat::app::Sleep(unsigned(posun));
-}
-
-TEST_F(PauzaTest, StartPodleHodinPC) {
-  struct Pripad {
-    const char* oblast;
-    uint8_t krok;
-    int h, m;
-    int startH, startM;
-  };
-  for (const Pripad& p : {Pripad{"05", 2, 9, 41, 8, 0}, Pripad{"05", 1, 9, 41, 9, 0}, Pripad{"03", 2, 9, 41, 9, 41},
-                          Pripad{"GW", 2, 23, 59, 22, 0}, Pripad{"14", 2, 0, 30, 0, 0}, Pripad{"", 2, 7, 5, 7, 5}}) {
-    SCOPED_TRACE(std::string(p.oblast) + " " + std::to_string(p.krok));
-    plat::app::InitForTests();
-    NastavHodinyPC(3, p.h, p.m);
-    KodOblasti = p.oblast;
-    StartHodinaKrok = p.krok;
-    NastavCasPodlePC();
-    EXPECT_EQ(StartHodina, p.startH);
-    EXPECT_EQ(StartMinuta, p.startM);
-    EXPECT_EQ(Nastaveni[NastDen], 3);
-  }
-}
-
-TEST_F(PauzaTest, DenVTydnuOdPondeli) {
-  for (int den : {1, 6, 7}) {
-    plat::app::InitForTests();
-    NastavHodinyPC(den, 12, 0);
-    NastavCasPodlePC();
-    EXPECT_EQ(Nastaveni[NastDen], den);
-  }
 }
 
 TEST_F(PauzaTest, ZnackyZastavekNaTrati) {

@@ -249,6 +249,26 @@ TEST_F(Prekresleni, OknaStanicnichKoleji) {
   }
 }
 
+// A line track's partner may lie beyond the panel's width, where only its
+// hundreds place a shift of the labels: drawing it draws nothing and writes
+// nowhere outside the canvas.
+TEST_F(Prekresleni, PartnerTratoveKolejeMimoPanel) {
+  TratoveKoleje.Alokuj(2);
+  TratoveKoleje[1].X = 350;
+  TratoveKoleje[1].Y = 100;
+  TratoveKoleje[1].Stav = 0x10;
+  TratoveKoleje[1].Stanice = "A1B";
+  TratoveKoleje[1].Priznaky = 0x04;  // an end box right of the symbol
+  TratoveKoleje[1].Dvojce = 2;
+  TratoveKoleje[2].X = 9040;
+  TratoveKoleje[2].Y = 100;
+  TratoveKoleje[2].Priznaky = 0x02;  // and one left of the partner
+  TratoveKoleje[2].Dvojce = 1;
+  PrekresliPanel(1);
+  EXPECT_TRUE(Rada(349, 354, 99, 12));
+  EXPECT_EQ(TratoveKoleje[2].Stav, 0x10);  // the partner took the state
+}
+
 TEST_F(Prekresleni, KolejSNeexistujicimDilemNekresli) {
   StanicniKoleje[2].Sousede[1] = 4099;
   StanicniKoleje[2].Vlak = 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -161,6 +162,64 @@ TEST(CanvasText, ClipsAtEveryEdgeAndUnderlinesBelowTheBaseline) {
   u.Text(0, 0, 2, f, "  ", true);
   EXPECT_EQ(Inked(u).size(), 12u);
   for (int x = 0; x < 12; ++x) EXPECT_EQ(u.Pixel(x, f.baseline + 1), 2u);
+}
+
+// Whatever lies wholly beside the surface, on any of its four sides, far off
+// or near, with its corners in either order, draws nothing and touches no
+// memory outside the surface (the sanitizers watch the last part).
+TEST(CanvasClip, PrimitivesWhollyOutsideChangeNothing) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  struct Box {
+    const char* where;
+    int x1, y1, x2, y2;
+    bool textFits;  // a text from (x1, y1) runs right and down, and stays in the box
+  };
+  const Box boxes[] = {
+      {"left", -30, 2, -1, 8, false},       {"right", 10, 2, 40, 8, true},
+      {"above", 2, -30, 8, -1, false},      {"below", 2, 10, 8, 40, true},
+      {"far right", 9000, 2, 9040, 8, true}, {"far below", 2, 9000, 8, 9040, true},
+      {"int ends", kMax - 5, kMin, kMax, kMin + 5, true},
+  };
+  const plat::Font& f = plat::FontByName("spec8");
+  plat::Canvas src(10, 10, 0x55);
+  for (const Box& b : boxes)
+    for (bool swapped : {false, true}) {
+      const int x1 = swapped ? b.x2 : b.x1, x2 = swapped ? b.x1 : b.x2;
+      const int y1 = swapped ? b.y2 : b.y1, y2 = swapped ? b.y1 : b.y2;
+      SCOPED_TRACE(testing::Message() << b.where << (swapped ? " swapped" : ""));
+      plat::Canvas c(10, 10, 0x123456);
+      const plat::Canvas before = c;
+      c.FillRect(x1, y1, x2, y2, 7);
+      c.LineTo(x1, y1, x2, y2, 7);
+      if (b.textFits) c.Text(b.x1, b.y1, 7, f, "WWW", true);
+      // A copy into the box, and one out of the same box of a source as big
+      // as this surface.
+      c.CopyRect(x1, y1, src, 0, 0, x2 - x1, y2 - y1);
+      c.CopyRect(0, 0, src, x1, y1, x2 - x1, y2 - y1);
+      EXPECT_TRUE(c == before);
+    }
+  // Texts left of and above the surface, ending just before it.
+  plat::Canvas c(10, 10);
+  c.Text(-18, 2, 7, f, "WWW", true);  // three W are 18 wide
+  c.Text(2, -f.height, 7, f, "WWW", true);
+  c.Text(kMin, 2, 7, f, "WWW", true);
+  EXPECT_TRUE(Inked(c).empty());
+}
+
+// What reaches into the surface from outside, with its corners in either
+// order, draws exactly its part inside.
+TEST(CanvasClip, PrimitivesAcrossAnEdgeDrawTheirPartInside) {
+  plat::Canvas c(10, 10);
+  c.FillRect(9040, 5, 8, 3, 4);  // swapped corners, right end far off
+  EXPECT_EQ(Inked(c), (Points{{8, 3}, {9, 3}, {8, 4}, {9, 4}}));
+  plat::Canvas d(10, 10);
+  d.LineTo(7, 6, 9007, 6, 4);  // stops at the edge
+  d.LineTo(2, -9000, 2, 1, 4);
+  EXPECT_EQ(Inked(d), (Points{{7, 6}, {8, 6}, {9, 6}, {2, 0}}));
+  plat::Canvas e(10, 10);
+  plat::Canvas src(4, 4, 6);
+  e.CopyRect(8, -2, src, 0, 0, 4, 4);
+  EXPECT_EQ(Inked(e), (Points{{8, 0}, {9, 0}, {8, 1}, {9, 1}}));
 }
 
 }  // namespace

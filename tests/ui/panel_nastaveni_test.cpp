@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/stav.h"
-#include "core/tik.h"
+#include "lifecycle/tik.h"
 #include "platform/drive.h"
 #include "tests/ui/telvo_fixture.h"
 #include "ui/telvo.h"

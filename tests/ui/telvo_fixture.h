@@ -1,6 +1,6 @@
 // The main form in a program folder of its own, on the null backend: the
-// state of every folder put back, the form created and attached to the main
-// window as the main block does it.
+// state of every folder put back, the form created, attached to the main
+// window and given the handlers of the run as the main block does it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,9 +15,10 @@
 #include "../docasny_adresar.h"
 #include "core/kontrola.h"
 #include "core/stav.h"
-#include "core/tik.h"
 #include "edition/profil.h"
 #include "gvdwindow/stav.h"
+#include "lifecycle/obsluha.h"
+#include "lifecycle/tik.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "platform/drive.h"
@@ -75,6 +76,7 @@ class TelvoTest : public ::testing::Test {
       plat::drive::StartScript(std::move(skript));
     forma_ = std::make_unique<TTelvo>();
     Telvo = forma_.get();
+    PripojObsluhuBehu(*Telvo);
   }
   // Shows the form: its activation runs the start-up, area choice included.
   void Spust() {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/kontrola.h"
-#include "core/tik.h"
+#include "lifecycle/tik.h"
 #include "panel/stav.h"
 #include "platform/drive.h"
 #include "tests/ui/telvo_fixture.h"

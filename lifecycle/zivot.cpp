@@ -1,13 +1,8 @@
 // The program lifecycle: start-up, simulation start, orderly end and new start.
-#include "core/zivot.h"
-
-#include "interlocking/stav.h"
-
-#include "panel/zpravy.h"
+#include "lifecycle/zivot.h"
 
 #include <string>
 
-#include "core/cas_dne.h"
 #include "core/cisla.h"
 #include "core/denik.h"
 #include "core/kontrola.h"
@@ -15,35 +10,37 @@
 #include "core/nastaveni_soubor.h"
 #include "core/oblast.h"
 #include "core/rozvrzeni.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
-#include "core/tik.h"
 #include "core/topologie.h"
 #include "edition/profil.h"
 #include "gvdwindow/gvd.h"
 #include "interlocking/kroky.h"
 #include "interlocking/stav.h"
-#include "panel/kresleni.h"
+#include "lifecycle/kontrola_dat.h"
+#include "lifecycle/tik.h"
+#include "panel/cas_dne.h"
 #include "panel/hlaseni.h"
+#include "panel/kresleni.h"
 #include "panel/kroky.h"
+#include "panel/obrazovka.h"
 #include "panel/pauza.h"
 #include "panel/prejezdy.h"
 #include "panel/prekresleni.h"
-#include "panel/zpravy.h"
-#include "panel/obrazovka.h"
-#include "panel/sluzby.h"
 #include "panel/stav.h"
+#include "panel/zpravy.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "timetable/kroky.h"
 #include "timetable/stav.h"
-#include "ui/panel_nastaveni.h"
 #include "ui/kroky.h"
+#include "ui/ovladani_startu.h"
+#include "ui/panel_nastaveni.h"
 #include "ui/panel_oblasti.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
 #include "ui/zadani_vlaku.h"
-#include "ui/mys.h"
 
 namespace {
 
@@ -160,14 +157,21 @@ void Cekej(int n) {
   }
 }
 
-void NastavCas(int hodiny, int minuty) {
-  CasHodiny = uint8_t(hodiny);
-  CasMinuty = uint8_t(minuty);
-  CasSekundy = 0;
-  CasHHMM = FormatujCisloSNulami(hodiny, 2) + FormatujCisloSNulami(minuty, 2);
-  CasText = FormatujCisloSNulami(hodiny, 2) + ":" + FormatujCisloSNulami(minuty, 2) + ":00";
-  PosunSlunce = uint8_t(NahodneCislo(2) + 1);
-  NastavBarvuOblohy();
+void NastavCasPodlePC() {
+  CtiHodinyPC();
+  const uint8_t h = uint8_t(CasPC.hodina);
+  const uint8_t m = uint8_t(CasPC.minuta);
+  StartHodina = h;
+  StartMinuta = m;
+  if (!KodOblasti.empty() && Pozice(KodOblasti, OblastiSeSituaci) > 0) {
+    StartHodina = StartHodinaKrok == 1 ? h : uint8_t(h / 2 * 2);
+    StartMinuta = 0;
+    PovolStartovniHodinu();
+  } else {
+    PovolStartovniMinutu();
+  }
+  NastavCas(StartHodina, StartMinuta);
+  Nastaveni[NastDen] = uint8_t(CasPC.denVTydnu);
 }
 
 void SpustProgram() {
@@ -277,7 +281,10 @@ void NactiDataOblasti() {
   // the panel's default of 5 turnouts at once holds.
   Nastaveni[NastMaxPrestavovanych] = 5;
   InicializujBeh();
-  if (NastaveniOtevreno) NactiNastaveni();
+  if (NastaveniOtevreno) {
+    NactiNastaveni();
+    Telvo->SpinEdit8.SetValue(Nastaveni[NastMaxZpozdeni]);
+  }
   Nastaveni[NastSirokyObraz] = RozlozeniPovoleno == 1 ? 1 : 0;
   Nastaveni[NastLimitHospodarnych] = 20;
   Nastaveni[22] = 0;

@@ -7,8 +7,8 @@
 
 #include "core/oblast.h"
 #include "core/stav.h"
-#include "core/tik.h"
-#include "core/zivot.h"
+#include "lifecycle/tik.h"
+#include "lifecycle/zivot.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "platform/drive.h"

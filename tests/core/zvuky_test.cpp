@@ -1,6 +1,6 @@
 // The numbered sounds: played by file name from the program folder, silent
 // when switched off or when the file is missing.
-#include "ui/zvuky.h"
+#include "core/zvuky.h"
 
 #include <gtest/gtest.h>
 

@@ -30,6 +30,10 @@ void UkonciBeh();
 // The wide (960) and the basic (800) layout.
 void NastavSirokyObraz();
 void NastavZakladniObraz();
+// Start time and day of the week from the PC clock; areas that start from a
+// start-hour situation start at a whole (even, when their hour control steps
+// by 2) hour. Enables the start-time controls that apply.
+void NastavCasPodlePC();
 // n + 1 times: sleep 60 ms and let the window process its messages; nothing
 // for n < 0.
 void Cekej(int n);

@@ -1,4 +1,4 @@
-#include "timetable/znacky.h"
+#include "core/znacky.h"
 
 namespace {
 bool JeZnacka(char c) { return c == '#' || c == '*' || c == '+'; }

@@ -20,14 +20,11 @@ void PosunCas();
 void ZpracujSekundu();
 // Draws the clock text whole.
 void KresliCas();
-// Step 2: redraws the panel once the follow mark of the timetable-graph
-// window has been passed.
-void SledujZnackuGVD();
-// Runs the step list (core/krok_simulace.h) when Timer6 runs.
+// Runs the step list (lifecycle/krok_simulace.h) when Timer6 runs.
 void ProvedKrokSimulace();
 
 // The tick timer of the main form. Timer6Zapnut tells whether it runs;
-// ZapniTimer6 switches it. The form answers both; until it does they stand
-// on the core flag Timer6Zapnuto.
+// ZapniTimer6 switches it. Without the main form (the tick driven on its
+// own, in tests and benchmarks) both stand on the core flag Timer6Zapnuto.
 bool Timer6Zapnut();
 void ZapniTimer6(bool zapnout);

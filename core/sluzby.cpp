@@ -1,6 +1,6 @@
-#include "panel/sluzby.h"
+#include "core/sluzby.h"
 
-#include "panel/stav.h"
+#include "core/stav.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/font.h"
@@ -53,4 +53,14 @@ void CtiHodinyPC() {
   const int den = t.dayOfWeek - 1;
   CasPC.denVTydnu = uint16_t(den == 0 ? 7 : den);
   CasPC.datumCas = t.dateTime;
+}
+
+void ZpracujZpravy() {
+  for (int i = 0; i < 3; ++i) plat::app::ProcessMessages();
+}
+
+// Empty until the click dispatcher and hit tests bring the real one.
+void NastavPoziciMysi(int x, int y) {
+  (void)x;
+  (void)y;
 }

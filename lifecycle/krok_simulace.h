@@ -1,7 +1,8 @@
 // The step list of the tick: 54 procedures of every subsystem in a fixed
 // order, so that later steps see what earlier steps of the same tick did
 // (turnout throws finish before trains move, trains move before the
-// train-number windows are examined, ...). ProvedKrokSimulace (core/tik.h)
+// train-number windows are examined, ...). Each step is declared in the
+// header of the folder that owns it. ProvedKrokSimulace (lifecycle/tik.h)
 // runs it.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The tick and the simulated clock: the cadence at the three speeds, the
 // counting of seconds into the time of day, the blink ticks and the gating of
 // the step list.
-#include "core/tik.h"
+#include "lifecycle/tik.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "../docasny_adresar.h"
-#include "core/krok_simulace.h"
 #include "core/stav.h"
-#include "core/zivot.h"
+#include "gvdwindow/gvd.h"
 #include "gvdwindow/stav.h"
+#include "lifecycle/krok_simulace.h"
+#include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "platform/app.h"

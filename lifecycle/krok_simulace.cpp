@@ -1,30 +1,15 @@
-#include "core/krok_simulace.h"
+#include "lifecycle/krok_simulace.h"
 
 #include <cstdint>
 
 #include "core/stav.h"
-#include "core/tik.h"
+#include "gvdwindow/gvd.h"
 #include "interlocking/kroky.h"
+#include "lifecycle/tik.h"
 #include "movement/kroky.h"
 #include "panel/kroky.h"
 #include "timetable/kroky.h"
 #include "ui/kroky.h"
-
-namespace {
-
-// Step 48: once a simulated minute the whole state goes into the rotating
-// autosave files. The last save may be the "none" mark, so the sum is taken
-// in 64 bits.
-void PeriodickeUlozeni() {
-  if (int64_t(SimulacniCas) >= int64_t(PosledniAutosave) + 600) {
-    UlozZaznam(1);
-    PosledniAutosave = SimulacniCas;
-  }
-}
-
-void ProcistiTabuliOdVlaku() { ProcistiTabuli(""); }
-
-}  // namespace
 
 // clang-format off
 const TKrokSimulace KrokySimulace[kPocetKrokuSimulace] = {
@@ -76,7 +61,7 @@ const TKrokSimulace KrokySimulace[kPocetKrokuSimulace] = {
     {46, "KontrolujOdjezdy", KontrolujOdjezdy, true},
     {47, "KontrolujPostrky", KontrolujPostrky, true},
     {48, "UlozZaznam", PeriodickeUlozeni, true},
-    {49, "ProcistiTabuli", ProcistiTabuliOdVlaku, true},
+    {49, "ProcistiTabuli", [] { ProcistiTabuli(""); }, true},
     {50, "UklidOpusteneVlaky", UklidOpusteneVlaky, true},
     {51, "AutomatikaTik", AutomatikaTik, true},
     {52, "PosunCislaVlaku", PosunCislaVlaku, false},

@@ -1,15 +1,15 @@
-#include "ui/zvuky.h"
+#include "core/zvuky.h"
 
 #include <string>
 
 #include "core/cisla.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
-#include "panel/sluzby.h"
 #include "platform/app.h"
-#include "ui/panel_nastaveni.h"
 
 void PrehrajZvuk(int cislo) {
-  if (Nastaveni[NastZvuk] == 0 || JePanelNastaveniZobrazen()) return;
+  if (Nastaveni[NastZvuk] == 0) return;
+  if (JePanelNastaveniNaObrazovce != nullptr && JePanelNastaveniNaObrazovce()) return;
   const std::string soubor = "zv" + PrevedCisloNaText(cislo) + ".wav";
   if (!ExistujeSoubor(soubor)) return;
   plat::app::PlayWav(soubor);

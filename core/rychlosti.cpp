@@ -1,4 +1,4 @@
-#include "interlocking/rychlosti.h"
+#include "core/rychlosti.h"
 
 uint8_t RychlostKmH(uint16_t kod) {
   switch (kod & 0x3F) {

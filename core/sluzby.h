@@ -1,5 +1,5 @@
-// Small services of the panel that other subsystems call often: the font
-// files of the run, the file-existence test and the PC wall clock.
+// Small services that every layer calls: the font files of the run, the
+// file-existence test, the PC wall clock, message pumping and the cursor.
 #pragma once
 
 #include <string_view>
@@ -19,3 +19,7 @@ void OdinstalujFont(std::string_view nazev);
 bool ExistujeSoubor(std::string_view cesta);
 // Reads the PC wall clock into CasPC.
 void CtiHodinyPC();
+// Lets the window process its pending messages (three passes).
+void ZpracujZpravy();
+// Moves the mouse cursor to the panel point (x, y).
+void NastavPoziciMysi(int x, int y);

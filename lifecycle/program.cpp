@@ -1,9 +1,10 @@
-#include "ui/program.h"
+#include "lifecycle/program.h"
 
 #include <memory>
 
 #include "gvdwindow/gvd.h"
 #include "gvdwindow/stav.h"
+#include "lifecycle/obsluha.h"
 #include "platform/app.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
@@ -16,6 +17,7 @@ int SpustAplikaci(int argc, char** argv, const ProfilSestaveni& profil) {
 
   auto hlavni = std::make_unique<TTelvo>();
   Telvo = hlavni.get();
+  PripojObsluhuBehu(*Telvo);
   std::unique_ptr<TDvkGVD> graf;
   if (!profil.edice) {
     graf = std::make_unique<TDvkGVD>();

@@ -1,4 +1,4 @@
-#include "core/tik.h"
+#include "lifecycle/tik.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -6,20 +6,21 @@
 
 #include "core/cisla.h"
 #include "core/kroky.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
-#include "core/zivot.h"
+#include "core/zvuky.h"
 #include "edition/profil.h"
 #include "gvdwindow/gvd.h"
-#include "gvdwindow/stav.h"
+#include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
 #include "panel/kroky.h"
-#include "panel/sluzby.h"
+#include "panel/obrazovka.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "timetable/kroky.h"
-#include "ui/kroky.h"
-#include "ui/zvuky.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
 
 void ZpracujTik() {
   if (PozadavekKonce) ZapniTimer6(false);
@@ -160,9 +161,12 @@ void KresliCas() {
   Text(1530, 1, 2, CasText, "Fixedsys", 0, 8);
 }
 
-void SledujZnackuGVD() {
-  if (ZnackaGVD > 0 && int64_t(ZnackaGVD) + 4 < int64_t(SimulacniCas)) {
-    PrekresliPanel(1);
-    OznacPrekresleniPanelu(0);
+bool Timer6Zapnut() { return Telvo != nullptr ? Telvo->Timer6.Enabled() : Timer6Zapnuto != 0; }
+
+void ZapniTimer6(bool zapnout) {
+  if (Telvo) {
+    Telvo->Timer6.SetEnabled(zapnout);
+  } else {
+    Timer6Zapnuto = zapnout ? 1 : 0;
   }
 }

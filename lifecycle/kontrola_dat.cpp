@@ -1,0 +1,98 @@
+#include "lifecycle/kontrola_dat.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/cisla.h"
+#include "core/kontrola.h"
+#include "core/sluzby.h"
+#include "core/stav.h"
+#include "edition/profil.h"
+#include "lifecycle/zivot.h"
+#include "panel/kresleni.h"
+#include "panel/kroky.h"
+#include "platform/app.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+
+namespace {
+
+const plat::Rgb kModraKontroly = plat::RgbOf(0, 32, 96);
+
+void Napis(int x, int y, int barva, std::string_view text, int velikost = 8) {
+  Text(x, y, barva, text, "Fixedsys", 0, velikost);
+}
+
+void SmazRadekTextu() { ObdelnikRGB(100, 538, SirkaRozlozeni - 3, 579, kModraKontroly); }
+
+}  // namespace
+
+void ZkontrolujDatoveSoubory(uint8_t& ok) {
+  if (!KodOblasti.empty()) {
+    plat::File f;
+    if (f.Open("moblast.txt", plat::File::Mode::Rewrite)) f.WriteLine(KodOblasti);
+  }
+  NactiOcekavaneSoucty();
+
+  const int x = SirkaRozlozeni > 800 ? 80 : 0;
+  CtiHodinyPC();
+  ok = 1;
+  KontrolaProbiha = 1;
+
+  // The templates get the code of this area; they are built afresh from the
+  // originals, so a repeated start-up does not insert the code twice.
+  for (long i = 1; i <= 6; ++i)
+    SablonyDatovychSouboru[i] = VlozKodDoSablony(SablonyDatovychSouboruKopie[i].view(), KodOblasti);
+
+  Obdelnik(2, 2, SirkaRozlozeni - 3, 597, 0);
+  Cekej(3 * KontrolaProbiha);
+  ObdelnikRGB(2, 2, SirkaRozlozeni - 3, 597, kModraKontroly);
+  KodMesice = PrevedCisloNaText(CasPC.mesic);
+  Napis(220 + x, 540, 3, "KONTROLA DATOVÉHO SOUBORU PROGRAMU " + std::string(Profil().titulek) + "...", 12);
+  Napis(20 + x, 580, 3, Profil().verze, 12);
+  Cekej(8 * KontrolaProbiha);
+  SmazRadekTextu();
+
+  // Without its title picture the area loses the menu commands that come
+  // with it; the program goes on.
+  ok = ZkontrolujSoubor(3);
+  if (!ok) SmazDynamickePolozky();
+
+  Napis(300 + x, 525, 3, "KONTROLA DATOVÝCH SOUBORŮ");
+  Cekej(4);
+  ok = 1;
+
+  for (int i = 1; i <= 6; ++i) {
+    if (i == 3) continue;
+    if ((i == 4 || i == 5) && i > PocetKontrolovanychSouboru) continue;
+    if (i <= 5) Napis(300 + x, 550, 15, SablonyDatovychSouboru[i].view());
+    Cekej(2 * KontrolaProbiha);
+    if (!ZkontrolujSoubor(i)) {
+      if (i == 6) {
+        RozlozeniPovoleno = 0;  // the wide layout is not used
+      } else {
+        Napis(420 + x, 550, 14, "CHYBA !");
+        ok = 0;
+        Cekej(40);
+      }
+    } else {
+      if (i <= 5) Napis(420 + x, 550, 15, "V POŘÁDKU");
+      Cekej(6 * KontrolaProbiha);
+    }
+    SmazRadekTextu();
+    ZpracujZpravy();
+  }
+
+  if (!ok) {
+    Napis(310 + x, 570, 12, "PROGRAM NELZE SPUSTIT");
+    Cekej(20);
+    ZpracujZpravy();
+    Cekej(12);
+    PozadavekKonce = 1;
+    PozadavekUkonceni = 1;
+    plat::display::RestoreDesktop();
+    // A failed check is a failure end: the status says so.
+    if (!plat::app::Terminated()) plat::app::Terminate(1);
+  }
+  KontrolaProbiha = 0;
+}

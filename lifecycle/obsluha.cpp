@@ -1,0 +1,122 @@
+#include "lifecycle/obsluha.h"
+
+#include <string>
+
+#include "core/denik.h"
+#include "core/sluzby.h"
+#include "core/stav.h"
+#include "edition/profil.h"
+#include "lifecycle/tik.h"
+#include "lifecycle/zivot.h"
+#include "panel/pauza.h"
+#include "panel/prekresleni.h"
+#include "panel/stav.h"
+#include "platform/app.h"
+#include "ui/panel_nastaveni.h"
+#include "ui/panel_oblasti.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
+
+namespace {
+
+// The activation of the main window.
+void Main(TTelvo& f) {
+  // Every activation stops the tick: a return to the window pauses the run
+  // until "Start / Pokračování" resumes it.
+  f.Timer1.SetEnabled(false);
+  f.Timer6.SetEnabled(false);
+  InstalujFonty();
+  SpustProgram();
+}
+
+// "Start / Pokračování"
+void Button1Click(TTelvo& f) {
+  PrepniPanelNastaveni(0);
+  Nastaveni[NastBeh] ^= 1;
+  ZpracujZpravy();
+  plat::app::Sleep(20);
+  if (CekaNaStart == 1 || StartZeZaznamu == 1) {
+    SpustSimulaci();
+  } else {
+    PrekresliPanel(1);
+    // A return to the window stopped the tick; a run in progress goes on.
+    f.Timer6.SetEnabled(true);
+  }
+}
+
+// "Storno"
+void Button2Click() {
+  PrepniPanelNastaveni(3);
+  ZpracujZpravy();
+  plat::app::Sleep(20);
+  PrekresliPanel(1);
+}
+
+// "Pauza"
+void Button3Click(TTelvo& f) {
+  PrepniPanelNastaveni(0);
+  ZpracujZpravy();
+  plat::app::Sleep(20);
+  PrekresliPanel(1);
+  PrepniPauzu(0);
+  // The pause holds the clock; the tick runs on so that the pause can be
+  // lifted again after a return to the window had stopped it.
+  if (CekaNaStart == 0) f.Timer6.SetEnabled(true);
+}
+
+// "Ukončení programu"
+void Button4Click(TTelvo& f) {
+  f.Timer6.SetEnabled(false);
+  PozadavekKonce = 1;
+  PozadavekUkonceni = 1;
+  PrepniPanelNastaveni(0);
+  ZpracujZpravy();
+  ZpracujTik();
+}
+
+// "Nový start"
+void Button5Click(TTelvo& f) {
+  f.Timer6.SetEnabled(false);
+  PozadavekKonce = 1;
+  ZpracujZpravy();
+  plat::app::Sleep(20);
+  ProvedNovyStart();
+}
+
+void Timer6Timer() {
+  PosunCas();
+  ZpracujTik();
+  PosledniKlavesa = 255;
+}
+
+// The form goes: a run not ended by "Ukončení programu" is ended here.
+void KonecBehuSFormularem() {
+  if (PozadavekKonce || PozadavekUkonceni) return;
+  // The lines below come after the diary was closed by UzavriOblast and are
+  // dropped, as the diary does with every line after its closing.
+  UzavriOblast();
+  UkonciBeh();
+  const std::string cas = FormatujRadekCasu();
+  ZapisDoDeniku("*       KONEC PROGRAMU " + std::string(Profil().program) + " PRO OBLAST " + KodOblasti + "       *", 0);
+  ZapisDoDeniku(cas, 0);
+  ZapisDoDeniku("****************************************", 0);
+}
+
+}  // namespace
+
+void PripojObsluhuBehu(TTelvo& f) {
+  f.OnActivate = [&f] { Main(f); };
+  f.OnDestroy = [] { KonecBehuSFormularem(); };
+
+  f.Button1.OnClick = [&f] { Button1Click(f); };
+  f.Button2.OnClick = [] { Button2Click(); };
+  f.Button3.OnClick = [&f] { Button3Click(f); };
+  f.Button4.OnClick = [&f] { Button4Click(f); };
+  f.Button5.OnClick = [&f] { Button5Click(f); };
+
+  f.Button9.OnClick = [] { ZobrazPanelOblasti(0); };   // "Konec"
+  f.Button10.OnClick = [] { ZobrazPanelOblasti(2); };  // "Další >"
+
+  f.Timer6.onTimer = [] { Timer6Timer(); };
+  f.Timer8.onTimer = [] { KrokOdpoctuOblasti(); };
+}

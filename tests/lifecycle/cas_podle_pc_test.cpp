@@ -1,0 +1,63 @@
+// The start time and the day of the week taken from the PC clock.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/stav.h"
+#include "lifecycle/zivot.h"
+#include "platform/app.h"
+#include "tests/panel/platno_pomoc.h"
+
+namespace {
+
+class CasPodlePC : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::app::InitForTests();
+    panel_test::PripravPanel();
+  }
+  void TearDown() override { plat::app::InitForTests(); }
+};
+
+// Moves the PC clock forward to weekday `den` (1 Monday .. 7 Sunday) at h:m.
+void NastavHodinyPC(int den, int h, int m) {
+  const plat::WallTime t = plat::app::Now();
+  const int64_t ted = ((int64_t((t.dayOfWeek + 5) % 7) * 24 + t.hour) * 60 + t.minute) * 60000 +
+                      int64_t(t.second) * 1000 + t.millisecond;
+  int64_t posun = ((int64_t(den - 1) * 24 + h) * 60 + m) * 60000 - ted;
+  if (posun < 0) posun += int64_t(7) * 24 * 60 * 60000;
+  plat::app::Sleep(unsigned(posun));
+}
+
+TEST_F(CasPodlePC, StartPodleHodinPC) {
+  struct Pripad {
+    const char* oblast;
+    uint8_t krok;
+    int h, m;
+    int startH, startM;
+  };
+  for (const Pripad& p : {Pripad{"05", 2, 9, 41, 8, 0}, Pripad{"05", 1, 9, 41, 9, 0}, Pripad{"03", 2, 9, 41, 9, 41},
+                          Pripad{"GW", 2, 23, 59, 22, 0}, Pripad{"14", 2, 0, 30, 0, 0}, Pripad{"", 2, 7, 5, 7, 5}}) {
+    SCOPED_TRACE(std::string(p.oblast) + " " + std::to_string(p.krok));
+    plat::app::InitForTests();
+    NastavHodinyPC(3, p.h, p.m);
+    KodOblasti = p.oblast;
+    StartHodinaKrok = p.krok;
+    NastavCasPodlePC();
+    EXPECT_EQ(StartHodina, p.startH);
+    EXPECT_EQ(StartMinuta, p.startM);
+    EXPECT_EQ(Nastaveni[NastDen], 3);
+  }
+}
+
+TEST_F(CasPodlePC, DenVTydnuOdPondeli) {
+  for (int den : {1, 6, 7}) {
+    plat::app::InitForTests();
+    NastavHodinyPC(den, 12, 0);
+    NastavCasPodlePC();
+    EXPECT_EQ(Nastaveni[NastDen], den);
+  }
+}
+
+}  // namespace
