@@ -18,6 +18,7 @@
 #include "gvdwindow/gvd.h"
 #include "interlocking/kroky.h"
 #include "interlocking/stav.h"
+#include "movement/stav.h"
 #include "lifecycle/kontrola_dat.h"
 #include "lifecycle/tik.h"
 #include "panel/cas_dne.h"
@@ -280,6 +281,7 @@ void NactiDataOblasti() {
   // Without a settings file no turnout could ever be thrown with 0 here:
   // the panel's default of 5 turnouts at once holds.
   Nastaveni[NastMaxPrestavovanych] = 5;
+  PocetMimoradnychZasilek = 0;
   InicializujBeh();
   if (NastaveniOtevreno) {
     NactiNastaveni();
@@ -319,6 +321,11 @@ void InicializujBeh() {
   CasBlikuRychleho = 0;
   PosledniDesetina = 0;
   UplynuleMinuty = 0;
+  // The board and the operator messages empty, the score 0, no line under
+  // dispatch, the letter series from 'A' and 'a' again.
+  SeznamyVlaku = {};
+  VynulujBehPohybu();
+  VynulujBehJizdnihoRadu();
 }
 
 void UkonciBeh() {

@@ -21,7 +21,7 @@
 #include "timetable/gvd.h"
 #include "timetable/popis.h"
 #include "timetable/stav.h"
-#include "ui/zvuky.h"
+#include "core/zvuky.h"
 
 namespace {
 

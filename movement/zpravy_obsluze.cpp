@@ -17,7 +17,7 @@
 #include "panel/stav.h"
 #include "panel/zpravy.h"
 #include "timetable/cas.h"
-#include "ui/zvuky.h"
+#include "core/zvuky.h"
 
 void PridejZpravu(std::string_view text) {
   const std::string radek = Kopiruj(CasText + " " + std::string(text.substr(0, 60)), 1, 60);

@@ -26,7 +26,7 @@
 #include "timetable/popis.h"
 #include "timetable/pritomnost.h"
 #include "timetable/stav.h"
-#include "ui/zvuky.h"
+#include "core/zvuky.h"
 
 namespace {
 

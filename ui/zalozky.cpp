@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/sluzby.h"
 #include "core/stav.h"
 #include "panel/hlavicka.h"
 #include "panel/stav.h"
 #include "platform/app.h"
-#include "ui/mys.h"
 #include "ui/panel_nastaveni.h"
 
 void CvaklaMysZalozka(int x) {

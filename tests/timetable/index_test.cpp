@@ -14,7 +14,7 @@
 
 #include "../core/denik_zachyceni.h"
 #include "core/stav.h"
-#include "core/tik.h"
+#include "lifecycle/tik.h"
 #include "core/vlaky.h"
 #include "oblast_vlaku.h"
 #include "timetable/gvd.h"
