@@ -228,6 +228,9 @@ void StaniceZRadku(PoleRadku& p, long n, long radek) {
   if (ZnakNaPozici(jmeno, 5) == 'x') z->Priznaky |= 0x8;
   if (c4 == '@') z->Priznaky |= 0x10;
   if (c4 == 'N') z->Priznaky |= 0x20;
+  // A station worked automatically is marked in the area file, the only
+  // place its mark can come from: 'a' after the five characters.
+  if (ZnakNaPozici(jmeno, 6) == 'a') z->Priznaky |= 0x2;
   z->Rezim = 'Z';
   z->PismenoZa = ' ';
   // Stations drawn on the panel are counted; letters beyond 'Z' do not exist.

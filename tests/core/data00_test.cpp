@@ -76,7 +76,7 @@ TEST_F(Data00, TopologyLinesAreReadable) {
   int zasifrovanych = 0;
   const std::vector<std::string> plain = JakoCtenar(radky, &zasifrovanych);
   EXPECT_GE(zasifrovanych, 1);
-  const std::string druhy = "123456789ABCDEHLMRSTVX";
+  const std::string druhy = "123456789@ABCDEGHKLMRSTVX";
   for (size_t i = 0; i < plain.size(); ++i) {
     ASSERT_FALSE(radky[i].empty()) << "empty line " << i + 1;
     EXPECT_LE(radky[i].size(), kMaxDelkaRadku) << i + 1;

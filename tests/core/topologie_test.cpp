@@ -11,6 +11,7 @@
 
 #include "core/stav.h"
 #include "core/topologie.h"
+#include "core/trate.h"
 #include "tests/core/denik_zachyceni.h"
 
 namespace {
@@ -100,35 +101,48 @@ TEST_F(Topologie, SampleAreaDerivedLinksMatchTheObjectList) {
     for (int s = 0; s < 4; ++s) EXPECT_EQ(sousede[s], std::stoi(m[3 + s])) << r << " slot " << s + 1;
     ++porovnano;
   }
-  EXPECT_EQ(porovnano, 9 + 5 + 1);
+  EXPECT_EQ(porovnano, 10 + 6 + 5);
 }
 
 // The rest of what OBJEKTY.txt says about the loaded records.
 TEST_F(Topologie, SampleAreaRecordsAsTheObjectListDescribesThem) {
   NactiOblast00();
   // "Speed +221 ...: 28 m/s on tracks with speed code 4, 17 m/s on tracks 3
-  // and 4 (code 1). No piece has flag 0x2, so no +153 mark; no dp twins."
+  // and 4 (code 1); the twin A4a ... keeps the load value 50. No piece has
+  // flag 0x2, so no +153 mark." A4 names its twin A4a ("dp010").
   const std::map<long, uint16_t> rychlosti = {{1, 28}, {2, 28}, {3, 17}, {4, 17}, {5, 28},
-                                              {6, 28}, {7, 28}, {8, 17}, {9, 17}};
+                                              {6, 28}, {7, 28}, {8, 17}, {9, 17}, {10, 50}};
   for (const auto& [k, v] : rychlosti) {
     EXPECT_EQ(StanicniKoleje[k].Rychlost, v) << "track " << k;
     EXPECT_EQ(StanicniKoleje[k].CasPrijezdu, 0) << "track " << k;
-    EXPECT_EQ(StanicniKoleje[k].KolejDp, 0) << "track " << k;
+    EXPECT_EQ(StanicniKoleje[k].KolejDp, k == 4 ? 10 : 0) << "track " << k;
   }
-  // "State byte +40 at load: W1 0x00, W2 0x01, M1 0x80, M2 0x81, E 0x80.
-  // Side record class: W1 and W2 700, M1, M2 and E 1000."
-  const uint8_t stavy[] = {0x00, 0x01, 0x80, 0x81, 0x80};
-  const uint16_t tridy[] = {700, 700, 1000, 1000, 1000};
-  for (long t = 1; t <= 5; ++t) {
+  // The served-stations texts.
+  for (long k = 1; k <= 10; ++k)
+    EXPECT_EQ(StanicniKoleje[k].Text1, k == 6 ? "BC" : "ABCD") << "track " << k;
+  // "State byte +40 at load: W1 0x00, W2 0x81, M1 0x80, M2 0x81, E 0x80,
+  // M1' 0x80. Side record class: W1 and W2 700, M1, M2, E and M1' 1000."
+  const uint8_t stavy[] = {0x00, 0x81, 0x80, 0x81, 0x80, 0x80};
+  const uint16_t tridy[] = {700, 700, 1000, 1000, 1000, 1000};
+  for (long t = 1; t <= 6; ++t) {
     EXPECT_EQ(TratoveKoleje[t].Stav, stavy[t - 1]) << "line track " << t;
     EXPECT_EQ(DoplnkyTrati[t].Trida, tridy[t - 1]) << "line track " << t;
   }
   EXPECT_EQ(DoplnkyTrati[5].RychlostPrvniho, 22);
   EXPECT_EQ(DoplnkyTrati[5].RychlostPosledniho, 22);
+  // The partner of M1 lies beyond any panel and names no partner itself.
+  EXPECT_EQ(TratoveKoleje[3].Dvojce, 6);
+  EXPECT_GT(TratoveKoleje[6].X, 9000);
+  EXPECT_EQ(TratoveKoleje[6].X % 1000, 20);
+  EXPECT_EQ(TratoveKoleje[6].Dvojce, 0);
+  EXPECT_EQ(TratoveKoleje[6].Stanice, TratoveKoleje[3].Stanice);
+  EXPECT_EQ(NajdiTratovouKolej(6), 3);
+  EXPECT_EQ(NajdiTratovouKolej(3), 3);
   // Stations: "No station has a forward station (+8 stays blank);
-  // PosledniPismenoStanice = B."
+  // PosledniPismenoStanice = B." Vidly alone works automatically.
   EXPECT_EQ(PosledniPismenoStanice, 'B');
   for (const TStanice& s : Stanice) EXPECT_EQ(s.PismenoZa, ' ');
+  for (long s = 1; s <= Stanice.Pocet(); ++s) EXPECT_EQ(Stanice[s].Priznaky, s == 2 ? 0x02 : 0) << "station " << s;
   EXPECT_EQ(Stanice[3].Nazev, "Zál");
   EXPECT_EQ(Stanice[1].Poloha, 17500);
   EXPECT_EQ(Stanice[3].Hranice, -1);
@@ -140,13 +154,33 @@ TEST_F(Topologie, SampleAreaRecordsAsTheObjectListDescribesThem) {
     EXPECT_EQ(v.CasVjezdu, 2147483647);
     EXPECT_EQ(v.Barva, 13);
   }
-  // Shunting signals "ASe4" and "BSe1" from the file names "A4" and "B1".
-  EXPECT_EQ(SeradovaciNavestidla[1].Jmeno, "ASe4");
-  EXPECT_EQ(SeradovaciNavestidla[2].Jmeno, "BSe1");
-  EXPECT_EQ(SeradovaciNavestidla[2].Priznaky, 0x80);
+  // Capability S on the exit signals only: flag 0x40.
+  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
+    const bool odjezdove = (i >= 2 && i <= 8) || (i >= 13 && i <= 16) || (i >= 19 && i <= 22);
+    EXPECT_EQ((HlavniNavestidla[i].Priznaky & 0x40) != 0, odjezdove) << HlavniNavestidla[i].Jmeno.view();
+  }
+  EXPECT_EQ(HlavniNavestidla[24].Jmeno, "ASn");
+  EXPECT_EQ(HlavniNavestidla[24].Priznaky, 0x09);
+  // Shunting signals named from the file names "A4", "B1" ... with their
+  // orientation.
+  const char* jmena[] = {"ASe4", "BSe1", "BSe2", "BSe3", "ASe5", "ASe6", "ASe7", "ASe8"};
+  const uint16_t orientace[] = {0, 0x80, 0, 0x80, 0x80, 0, 0, 0x80};
+  ASSERT_EQ(SeradovaciNavestidla.Pocet(), 8);
+  for (long i = 1; i <= 8; ++i) {
+    EXPECT_EQ(SeradovaciNavestidla[i].Jmeno, jmena[i - 1]);
+    EXPECT_EQ(SeradovaciNavestidla[i].Priznaky, orientace[i - 1]) << jmena[i - 1];
+  }
   // Point machine R001 "A1/2" (written A1|2 in the file).
   EXPECT_EQ(Prestavniky[1].Jmeno, "A1/2");
   EXPECT_EQ(Prestavniky[1].Poloha, 1);
+  // Turnout 9 of the spur: a1 (+14) and a1d (-14), tongue 3 on a1.
+  EXPECT_EQ(Prestavniky[14].Jmeno, "A9");
+  EXPECT_EQ(Prestavniky[14].Vazby[0], 17);
+  EXPECT_EQ(VazbyPrestavniku[17].Dil, 1);
+  EXPECT_EQ(KolejoveDily[1].Prestavniky[0], 14);
+  EXPECT_EQ(KolejoveDily[50].Prestavniky[0], -14);
+  // The exit piece toward Lesná: speed code 4 and the exit flag 0x80.
+  EXPECT_EQ(KolejoveDily[2].Priznaky, 4 | 0x80);
   // The two scrambled lines: X001 "BPZ1" 724,277, 1 track, 25 s, equipment 4;
   // D001 742,222, line track 5, watched piece 4049, orientation L.
   EXPECT_EQ(Prejezdy[1].Jmeno, "BPZ1");
@@ -161,6 +195,32 @@ TEST_F(Topologie, SampleAreaRecordsAsTheObjectListDescribesThem) {
   EXPECT_EQ(Souhlasy[1].Priznaky, 0x80);
   EXPECT_EQ(Souhlasy[1].Nabidky[0], "     ");
   EXPECT_EQ(Souhlasy[1].Fronta[4], -1);
+  // X002 "APZ2" over both tracks where the line to Vidly leaves Modrava.
+  EXPECT_EQ(Prejezdy[2].Jmeno, "APZ2");
+  EXPECT_EQ(Prejezdy[2].Koleje, 2);
+  EXPECT_EQ(Prejezdy[2].DobaZavirani, 30);
+  EXPECT_EQ(KolejoveDily[23].Prestavniky[1], 2);
+  EXPECT_EQ(KolejoveDily[24].Prestavniky[1], 2);
+  // D002 and D003 watch the two tracks from Lesná, whose letter texts differ
+  // only in the track character (the digit keys move an offer between them).
+  EXPECT_EQ(Souhlasy[2].Trat, 1);
+  EXPECT_EQ(Souhlasy[3].Trat, 2);
+  EXPECT_EQ(Souhlasy[2].Priznaky, 0);
+  EXPECT_EQ(Souhlasy[3].Priznaky, 0);
+  EXPECT_EQ(TratoveKoleje[1].Stanice, "D1A");
+  EXPECT_EQ(TratoveKoleje[2].Stanice, "D2A");
+  // The post of the siding: its area text, the ends of its signal BS3
+  // (track B3 and piece 39), gauge 1 of station B.
+  ASSERT_EQ(Stavedla.Pocet(), 1);
+  EXPECT_EQ(Stavedla[1].Jmeno, "Bvlečka");
+  EXPECT_EQ(Stavedla[1].TextNavestidla, "1021404340444047404820034053");
+  EXPECT_EQ(Stavedla[1].KodKonce1, 5008);
+  EXPECT_EQ(Stavedla[1].PrvekKonce2, 39);
+  EXPECT_EQ(Stavedla[1].Hodnota6, 1);
+  EXPECT_EQ(TabulkaG[1].X, 304);
+  EXPECT_EQ(TabulkaG[1].Prvek, 48);
+  EXPECT_EQ(TabulkaG[1].Okno, 1);
+  EXPECT_EQ(OknaVlaku[TabulkaG[1].Okno].Jmeno.Znak(1), 'B');
   // Piece 4049 is level crossing 1 (second machine link); section 12 has the
   // halt flag; the symbols of the bridge; the help, legend and header tabs.
   EXPECT_EQ(KolejoveDily[49].Prestavniky[1], 1);
@@ -169,7 +229,7 @@ TEST_F(Topologie, SampleAreaRecordsAsTheObjectListDescribesThem) {
   EXPECT_EQ(Sipky[1].Symbol, 'D');
   EXPECT_EQ(PolozkyLisy[7].Titulek, "ZPRÁVY");
   EXPECT_EQ(LegendaMapy.Radky[0].view().substr(0, 7), "Modrava");
-  EXPECT_EQ(Napoveda.Radky[11].view(), "návěstidlo Se4: vlaky směru S ji nepoužívají.");
+  EXPECT_EQ(Napoveda.Radky[12].view(), "návěstidlo Se4: vlaky směru S ji nepoužívají.");
   for (const TPolozkaG& g : TabulkaG) EXPECT_EQ(g.Text, "  ");
 }
 
@@ -177,13 +237,13 @@ TEST_F(Topologie, SampleAreaRecordsAsTheObjectListDescribesThem) {
 // stays behind.
 TEST_F(Topologie, ReloadStartsAfresh) {
   NactiTopologiiZTextu("1001,1,1,S,---,A,0,0,0,0,0\n1002,1,1,S,---,A#1,0,0,0,0,0\n9001,5,5,Abc  ,1,0,\n"
-                       "9002,5,5,Bcd  ,1,0,\nG001,1,2,3,4004,7001\n");
+                       "9002,5,5,Bcd  ,1,0,\nG002,1,2,3,4004,7001\n");
   EXPECT_EQ(PocetKrizku, 1);
   EXPECT_EQ(PosledniPismenoStanice, 'B');
   NactiOblast00();
   EXPECT_EQ(PosledniPismenoStanice, 'B');
   EXPECT_EQ(PocetKrizku, 0);
-  EXPECT_EQ(TabulkaG[1].X, 0);
+  EXPECT_EQ(TabulkaG[2].X, 0);
   NactiTopologiiZTextu("1001,1,1,S,---,A,0,0,0,0,0\n");
   EXPECT_EQ(HlavniNavestidla.Pocet(), 1);
   EXPECT_EQ(Useky.Pocet(), 0);
@@ -322,10 +382,11 @@ TEST_F(Topologie, StationsLettersFlagsAndForwardStations) {
   NactiTopologiiZTextu(
       "9001,10,10,Abcvx,100,50,\n"
       "9002,10,10,Bcd@ ,200,-1,@A\n"    // drawn, but its link text begins with '@'
-      "9003,0,0,Abc  ,300,-1,\n"        // off panel, same name as A
-      "9004,0,10,DefN ,0000123,0,\n");
+      "9003,0,0,Abc  a,300,-1,\n"       // off panel, same name as A; worked automatically
+      "9004,0,10,DefNa,0000123,0,\n");  // an 'a' in the fifth place marks nothing
   EXPECT_EQ(Stanice[1].Priznaky, 0x4 | 0x8);
   EXPECT_EQ(Stanice[2].Priznaky, 0x10);
+  EXPECT_EQ(Stanice[3].Priznaky, 0x2);
   EXPECT_EQ(Stanice[4].Priznaky, 0x20);
   EXPECT_EQ(Stanice[4].Poloha, 123);
   EXPECT_EQ(Stanice[1].TextyPrikazu[4], "             ");

@@ -12,10 +12,9 @@
 #include <fstream>
 #include <string>
 
+#include "../stav_vsech.h"
 #include "../timetable/oblast_vlaku_zaznamy.h"
 #include "core/stav.h"
-#include "interlocking/stav.h"
-#include "movement/stav.h"
 #include "panel/hlavicka.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
@@ -25,7 +24,6 @@
 #include "timetable/index.h"
 #include "timetable/kroky.h"
 #include "timetable/stav.h"
-#include "ui/stav.h"
 
 namespace {
 
@@ -64,12 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Priprav();
   std::ofstream(fs::path("DATA__00") / "GVD_00.DAT", std::ios::binary)
       .write(reinterpret_cast<const char*>(data), std::streamsize(size));
-  VynulujStavJadra();
-  VynulujStavPanelu();
-  VynulujStavZabezpeceni();
-  VynulujStavPohybu();
-  VynulujStavJizdnihoRadu();
-  VynulujStavRozhrani();
+  VynulujStavVsech();
   PripravPaletu();
   oblastvlaku::PostavOblast();
   IntervalMimoradnych = 1000;

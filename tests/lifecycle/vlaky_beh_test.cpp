@@ -19,6 +19,7 @@
 #include "timetable/index.h"
 #include "timetable/pritomnost.h"
 #include "timetable/stav.h"
+#include "timetable/vypousteni.h"
 #include "ui/telvo.h"
 
 namespace {
@@ -64,19 +65,40 @@ class VlakyVBehu : public telvotest::TelvoTest {
   }
 };
 
-TEST_F(VlakyVBehu, VlakVjedePetMinutPredZpozdenymVstupemSeZvukemOznamenimATabuli) {
+TEST_F(VlakyVBehu, VlakOdLesneDoFrontySouhlasuPetMinutPredZpozdenymVstupem) {
   SpustBehV("09:00:00");
   if (HasFatalFailure()) return;
   Nastaveni[NastCetnostMimoradnych] = 0;  // only the timetable's trains here
-  Nastaveni[NastZvuk] = 1;
-  // 45107 (Pn from Lesná at 09:10, an exceptional consignment) runs on
-  // Mondays; its entry is delayed by the day's draw.
+  // 45107 (Pn from Lesná at 09:10) runs on Mondays; its entry is delayed
+  // by the day's draw. The line from Lesná has a consent box: the train is
+  // queued there for the neighbour to offer.
   const int32_t i = NajdiVlakVIndexu("45107");
   ASSERT_GE(i, 0);
   ASSERT_EQ(VlakyDne[i].JedeDnes, 1);
+  const std::string vjezd = PrictiMinuty(VlakyDne[i].Cas.view(), -5);
+  const long box = NajdiSouhlasTrate(1);
+  ASSERT_GT(box, 0);
+  std::string zarazen;
+  for (int s = 0; s < 30 * 60 && zarazen.empty(); ++s) {
+    plat::drive::Wait(1000);
+    if (Souhlasy[box].Fronta[0] == i) zarazen = CasHHMM;
+  }
+  EXPECT_EQ(zarazen, vjezd);
+  EXPECT_EQ(Beh("45107"), 0) << "the consent logic brings it in";
+}
+
+TEST_F(VlakyVBehu, VlakBezSouhlasuVjedeNaTratPetMinutPredVstupemSeZvukemOznamenimATabuli) {
+  SpustBehV("09:00:00");
+  if (HasFatalFailure()) return;
+  Nastaveni[NastCetnostMimoradnych] = 0;
+  Nastaveni[NastZvuk] = 1;
+  // Without its consent box the line from Lesná takes the train straight
+  // onto its first section.
+  Souhlasy[NajdiSouhlasTrate(1)].Trat = 0;
+  const int32_t i = NajdiVlakVIndexu("45107");
+  ASSERT_GE(i, 0);
   const std::string vstup = VlakyDne[i].Cas.str();
   const std::string vjezd = PrictiMinuty(vstup, -5);
-  plat::app::PlayedSounds().clear();
 
   std::string vypusten;
   for (int s = 0; s < 30 * 60 && vypusten.empty(); ++s) {
@@ -114,7 +136,12 @@ TEST_F(VlakyVBehu, NahodnyVlakAzPoIntervalu) {
   // From 02:30 no timetabled train is due on a Monday before 04:15.
   SpustBehV("02:30:00");
   if (HasFatalFailure()) return;
-  const auto poslano = [] { return PocetBehu() + (Souhlasy[1].Fronta[0] >= 0); };
+  // Sent: a run on a line without a box, or the first place of a box.
+  const auto poslano = [] {
+    int n = PocetBehu();
+    for (const TSouhlas& b : Souhlasy) n += b.Fronta[0] >= 0;
+    return n;
+  };
   // The first one is sent as soon as trains may come (35 s into the run).
   for (int s = 0; s < 60 && poslano() == 0; ++s) plat::drive::Wait(1000);
   ASSERT_EQ(poslano(), 1);
@@ -127,7 +154,7 @@ TEST_F(VlakyVBehu, NahodnyVlakAzPoIntervalu) {
     for (long b = 1; b <= PocetZaznamuVlaku(); ++b) VynulujVlak(b);
     for (TUsek& u : Useky) u.Vlak = 0, u.Barva = 8;
     for (TTratovaKolej& t : TratoveKoleje) t.PocetVlaku = 0, t.SlotyVlaku[0] = 0, t.Odjezdy = "";
-    Souhlasy[1].Fronta[0] = -1;
+    for (TSouhlas& b : Souhlasy) b.Fronta[0] = -1;
   };
   uvolni();
   while (SimulacniCas + 20 < prvni + IntervalMimoradnych) {
