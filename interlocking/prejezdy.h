@@ -1,6 +1,9 @@
 // Level crossings as the drawing of track pieces sees them.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 // The crossing number (1..50) of a track piece; 0 when it has none, when it
 // is a turnout body, or while level crossings are switched off.
 int CisloPrejezduPrvku(long dil);
@@ -12,3 +15,10 @@ bool PrejezdMuzeBytOtevren(long dil, int prejezd);
 void PrejezdAFrontaStanice(long dil);
 // Clears the fault mark of the piece's crossing and redraws the crossing.
 void ZrusPriznakPrejezdu(long dil);
+// Seconds until the movement on a set route of the list ('V', 'H', 'P'; 'A'
+// the approach to a crossing piece, 'N' a route holding the piece) reaches
+// track piece p; 0 when there is none.
+uint16_t DobaPriblizeni(long dil, char rezim);
+// Registers the crossings of a set route, demands their closing and notes
+// approach times (mode 1 when the route is set, 2 each second).
+void UzavriPrejezdyNaCeste(std::string_view cesta, long slot, char seznam, int rezim);

@@ -49,6 +49,18 @@ PoSlotechH<uint8_t> PrejezdPotvrzenH;
 PoSlotechP<uint8_t> PrejezdPotvrzenP;
 PevnePole<TKandidatniCesta, 1, 5> KandidatniCesty;
 uint8_t UvolnitPrejezdy = 1;
+TStavHledani StavHledani;
+bool CestaPresObracenyDil = false;
+char PismenoFronty = 'A';
+uint8_t RychlostCestyKmH = 160;
+uint8_t RychlostNavestiMs = 0;
+uint8_t RychlostKandidataMs = 0;
+uint16_t VlakKontroly = 0;
+std::string TextVlakuKontroly;
+std::string DruhVlakuKontroly = "##";
+bool VlakKontrolyTridyT = false;
+uint16_t VysledekKontrolyGVD = 0;
+PevnePole<int32_t, 'A', 'Z'> PocetPrestavovanychVyhybek;
 
 namespace {
 
@@ -60,6 +72,9 @@ void Vynuluj(Pole& p) {
 }  // namespace
 
 void VynulujSeznamyCest() {
+  // A new run or a loaded area starts with no turnout moving: a count left
+  // over from the last run would block its station's throws for good.
+  PocetPrestavovanychVyhybek = {};
   SeznamCestV = VolnySeznam<kSlotuV>();
   SeznamCestH = VolnySeznam<kSlotuH>();
   SeznamCestP = VolnySeznam<kSlotuP>();
@@ -101,4 +116,15 @@ void VynulujStavZabezpeceni() {
   VynulujSeznamyCest();
   Vynuluj(KandidatniCesty);
   UvolnitPrejezdy = 1;
+  StavHledani = {};
+  CestaPresObracenyDil = false;
+  PismenoFronty = 'A';
+  RychlostCestyKmH = 160;
+  RychlostNavestiMs = 0;
+  RychlostKandidataMs = 0;
+  VlakKontroly = 0;
+  TextVlakuKontroly.clear();
+  DruhVlakuKontroly = "##";
+  VlakKontrolyTridyT = false;
+  VysledekKontrolyGVD = 0;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/pole.h"
 #include "core/retezec.h"
@@ -79,6 +80,54 @@ extern PevnePole<TKandidatniCesta, 1, 5> KandidatniCesty;
 
 // Every slot free ("*") and every per-slot array zero, as a run begins.
 void VynulujSeznamyCest();
+
+// --- Turnouts (interlocking/vyhybky.h) ---
+
+// Turnouts of each station ('A'..'Z') moving now; a new run starts with none.
+extern PevnePole<int32_t, 'A', 'Z'> PocetPrestavovanychVyhybek;
+
+// --- Station command queues (interlocking/fronty.h) ---
+
+// The station the queue step serves next; it carries over from tick to tick.
+extern char PismenoFronty;
+
+// --- Route speeds and aspects (interlocking/rychlosti.h, navesti.h) ---
+
+extern uint8_t RychlostCestyKmH;     // lowest km/h over the route last measured (160 none)
+extern uint8_t RychlostNavestiMs;    // the same in m/s
+extern uint8_t RychlostKandidataMs;  // m/s of candidate 1
+
+// --- Route setting (interlocking/staveni.h) ---
+
+// The route last tested runs over a track piece laid against the running
+// direction.
+extern bool CestaPresObracenyDil;
+
+// --- Route check against the timetable (interlocking/kontrola_gvd.h) ---
+
+extern uint16_t VlakKontroly;            // train found at the start signal, 0 none
+extern std::string TextVlakuKontroly;    // its itinerary
+extern std::string DruhVlakuKontroly;    // its kind characters, "##" none
+extern bool VlakKontrolyTridyT;          // it is of class T
+extern uint16_t VysledekKontrolyGVD;     // 0 passed; 1 track or itinerary wrong; 2 platform
+
+// --- Route search (interlocking/hledani.h) ---
+
+// State of the one search under way; HledejCestu sets it afresh.
+struct TStavHledani {
+  char Rezim = 'V';                // 'V' train route, 'P' shunting route
+  int Kandidat = 0;                // candidate being searched, 1..5
+  uint16_t Prujezdni = 0;          // via element, 0 none
+  int32_t YPrujezdni = -1;         // its row, -1 none
+  uint16_t PrujezdniPotkan = 0;    // the via element once met as a neighbour
+  bool Nalezeno = false;
+  int32_t YMin = 0, YMax = 0;      // band of rows of the first pass
+  int32_t YZacatku = 0, YKonce = 0;  // rows of the first plain stretches at start and end
+  int32_t XReference = 0;          // column the level test measures from
+  int Trida = 0;                   // direction class of the last step
+  std::string Cesta;               // the candidate as it grows
+};
+extern TStavHledani StavHledani;
 
 // 1 except while a cancelled route is redrawn grey, when it holds that
 // route's own crossing flag: the crossing counts fall only while it is 1.

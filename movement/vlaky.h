@@ -42,14 +42,3 @@ uint8_t CtiRychlostVlaku(long vlak);
 std::string SestavCisloVlaku(long vlak);
 // Exchanges the two values.
 void ProhodSlova(uint16_t& a, uint16_t& b);
-
-// Twin station tracks: two records of one physical track, one of them linked
-// into the track graph at a time.
-// The first station track whose twin word names the track; 0 when none.
-uint16_t NajdiKolejPrvku(long kolej);
-// Rewrites every link to station track `stara` as one to `nova`: the end-1
-// link of each main signal and the second and fourth links of each piece.
-void PrepisOdkazyKoleje(long nova, long stara);
-// Mode 0: the twin of track a takes its place (a leaves the drawn panel);
-// mode 1: a comes back. The twin takes a's window colours in either mode.
-void PrenesOknoKoleje(long kolej, int rezim);

@@ -3,3 +3,6 @@
 
 // One lamp of a detail view: a 5 x 5 disk without corners in the colour.
 void KresliZarovku(int x, int y, int barva);
+// Redraws the header's detail view with main signal i when the signals are
+// shown (settings byte 6).
+void ZobrazDetailNavestidla(long navestidlo);

@@ -6,3 +6,5 @@ void KresliZarovku(int x, int y, int barva) {
   (void)y;
   (void)barva;
 }
+
+void ZobrazDetailNavestidla(long navestidlo) { (void)navestidlo; }

@@ -19,7 +19,6 @@
 // Steps of the step list whose drawing is not built yet.
 void BlikejDetailemPrejezdu();
 void VyprsDetail();
-void VyprsZnackuPoruchy();
 
 // The sky colour from the PC date and the simulated time of day.
 void NastavBarvuOblohy();

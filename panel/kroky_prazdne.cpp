@@ -3,7 +3,9 @@
 
 void BlikejDetailemPrejezdu() {}
 void VyprsDetail() {}
-void VyprsZnackuPoruchy() {}
 void NastavBarvuOblohy() {}
 void SmazDynamickePolozky() {}
 
+// The routes of auxiliary posts are shown with the post areas.
+#include "panel/stavedla.h"
+void BarviNavestidlaCesty(std::string_view, int) {}

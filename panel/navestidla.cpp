@@ -41,14 +41,15 @@ void KresliNavestidlo(long navestidlo, int barva) {
   const uint16_t predni = n->Sousede[obracene ? 2 : 0];
   if (barva == 10 && DruhKodu(predni) == 6) KresliVlakNaTrati(long(IndexKodu(predni)), 3);
 
-  // The green signal shows the route's speed: it is kept as the last
-  // character of the route string. Only a slot that still holds a route is
-  // written; a freed slot keeps its free mark.
+  // The green signal shows the route's speed: it is kept in the route
+  // string's speed character, the second of its last two (the last holds the
+  // route mark or the train's length, which stays). Only a slot that still
+  // holds a route is written; a freed slot keeps its free mark.
   if (barva == 10 && n->OdkazCesty > 0) {
     const long slot = n->OdkazCesty % 1000;
     if (slot >= 1 && slot <= 60) {
       TJizdniCesta& cesta = SeznamCestV[slot];
-      if (cesta.size() > 4) cesta.NastavZnak(cesta.size(), RychlostCestyMs(cesta.view(), 0));
+      if (cesta.size() > 4) cesta.NastavZnak(cesta.size() - 1, RychlostCestyMs(cesta.view(), 0));
     }
   }
 }

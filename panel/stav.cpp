@@ -49,6 +49,9 @@ void VynulujZasobnikyAZpravy() {
 uint8_t SimulaceNespustena = 1;
 uint8_t PlnePrekresleni = 0;
 uint8_t ZruseniCesty = 0;
+std::string ZapocteneVazby;
+int32_t ZnackaPoruchy = 2147483647;
+long VyhybkaPoruchy = 0;
 // ==== end panel1 ============================================================
 
 void VynulujStavPanelu() {
@@ -62,4 +65,7 @@ void VynulujStavPanelu() {
   SimulaceNespustena = 1;  // panel1
   PlnePrekresleni = 0;     // panel1
   ZruseniCesty = 0;        // panel1
+  ZapocteneVazby.clear();
+  ZnackaPoruchy = 2147483647;
+  VyhybkaPoruchy = 0;
 }

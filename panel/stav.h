@@ -104,6 +104,19 @@ extern uint8_t PlnePrekresleni;
 // lit: releasing pieces then leaves the crossing counts alone.
 extern uint8_t ZruseniCesty;
 // ==== end panel1 ============================================================
+// ==== Route lighting (panel/cesty_na_planu.h) ==============================
+// The turnout branches counted in the current lighting walk, three digits
+// each, run together; emptied when a walk starts.
+extern std::string ZapocteneVazby;
+// ==== Turnout throws (panel/prestaveni.h) ===================================
+// Time of the last turnout-fault report, 2147483647 none; saved with the
+// situation.
+extern int32_t ZnackaPoruchy;
+// The turnout chosen to fail at its next completed throw, 0 none. Nothing
+// chooses one: how a turnout is chosen to fail is not laid down, so turnout
+// faults are not raised (the report, its mark and the setting are there).
+extern long VyhybkaPoruchy;
+// ==== end turnout throws ====================================================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPanelu();

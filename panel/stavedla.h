@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // Bar gauge 1..3 at its place from the gauge table: 41 pixels wide, coloured
 // for value / maximum of its length and grey for the rest; value 0 fills it.
@@ -12,3 +13,5 @@ void KresliSloupec(int sloupec, int32_t hodnota, int rezim);
 // when the colour at the post's position changes; turning white plays
 // sound 8.
 void KresliStavedlo(long stavedlo);
+// Shows the route of an auxiliary post (colour 18) or removes it (8).
+void BarviNavestidlaCesty(std::string_view cesta, int barva);

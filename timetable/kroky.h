@@ -18,6 +18,9 @@ void PeriodickeUlozeni();
 
 // Announces the delays of the trains about to enter, at the start of a run.
 void VypisZpozdeniPriStartu();
+// Switches the economical working of the crossings off when it is not set
+// (timetable/hospodarne_prejezdy.cpp).
+void VypniHospodarnePrejezdy();
 
 // Procedures that later work builds; until then they are empty
 // (kroky_prazdne.cpp).
@@ -35,8 +38,6 @@ void NactiZaznam(char slot);
 void NactiStartovniSituaci(int32_t cislo, std::string_view druh);
 void RozmistiSoupravy(uint8_t rezim);
 void SestavSituaciZGVD();
-// Switches the economical working of the crossings off when it is not set.
-void VypniHospodarnePrejezdy();
 // Whether track piece `dil` lies on the legs its turnouts are set to: its
 // first turnout link is not 0 and each non-zero link of the two is met.
 bool TestujVazbyVyhybky(long dil);

@@ -11,5 +11,4 @@ void NactiZaznam(char slot) { (void)slot; }
 void NactiStartovniSituaci(int32_t cislo, std::string_view druh) { (void)cislo, (void)druh; }
 void RozmistiSoupravy(uint8_t rezim) { (void)rezim; }
 void SestavSituaciZGVD() {}
-void VypniHospodarnePrejezdy() {}
 bool TestujVazbyVyhybky(long) { return false; }

@@ -18,3 +18,23 @@ uint16_t NajdiRychlostCesty(std::string_view cesta) {
   }
   return nejnizsi;
 }
+
+uint16_t SectiDelkuCesty(std::string_view cesta) {
+  uint32_t delka = 0;
+  for (size_t g = 2; g <= cesta.size() / 4; ++g) {
+    const std::string_view kod = cesta.substr(4 * (g - 1), 4);
+    const long i = CtiCislo(kod) % 1000;
+    if (kod[0] == '3') delka += uint32_t(ZaznamNeboNula(Useky, i).Delka) * 100;
+    if (kod[0] == '4') delka += uint32_t(ZaznamNeboNula(KolejoveDily, i).Delka) * 10;
+  }
+  return uint16_t(delka);
+}
+
+uint16_t SectiVyhybkyCesty(std::string_view cesta) {
+  uint32_t delka = 0;
+  for (size_t g = 2; g <= cesta.size() / 4; ++g) {
+    const std::string_view kod = cesta.substr(4 * (g - 1), 4);
+    if (kod[0] == '4') delka += ZaznamNeboNula(KolejoveDily, CtiCislo(kod) % 1000).Delka;
+  }
+  return uint16_t(delka);
+}

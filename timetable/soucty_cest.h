@@ -9,3 +9,9 @@
 // speed code; starts from 44 and stops once it reaches 11; 44 when there is
 // no piece.
 uint16_t NajdiRychlostCesty(std::string_view cesta);
+// The route's length in metres over groups 2..n: a line section adds its
+// length x 100, a track piece its length byte x 10; 0 for fewer than two
+// groups.
+uint16_t SectiDelkuCesty(std::string_view cesta);
+// The sum of the length bytes (10 m) of the track pieces of groups 2..n.
+uint16_t SectiVyhybkyCesty(std::string_view cesta);

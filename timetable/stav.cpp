@@ -33,8 +33,11 @@ uint8_t StartZeZaznamu = 0;
 char ZvolenySlot = '@';
 uint8_t NacitaniStartu = 0;
 
+int32_t SekundyDoOdjezdu = 0;
+
 void VynulujStavJizdnihoRadu() {
   SouborGVD = {};
+  SekundyDoOdjezdu = 0;
   VlakyDne = {};
   PocetVlakuDne = 0;
   PocetRadkuGVD = 0;

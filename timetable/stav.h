@@ -20,6 +20,10 @@ struct TSouborGVD {
 };
 extern TSouborGVD SouborGVD;
 
+// Seconds until the departure of the train standing before the signal that
+// the economical crossing rule last looked at; 0 none.
+extern int32_t SekundyDoOdjezdu;
+
 // One entry of the day's train list.
 struct TVlakDne {
   int32_t Cislo = 0;         // train number

@@ -1,5 +1,6 @@
 // Runs, their classes, their points budget and the score; twin station
 // tracks.
+#include "movement/okna_koleji.h"
 #include "movement/vlaky.h"
 
 #include <gtest/gtest.h>

@@ -82,8 +82,9 @@ TEST_F(Navestidla, ZelenaZapiseRychlostDoCesty) {
   KresliNavestidlo(1, 15);
   EXPECT_EQ(SeznamCestV[5].view(), cesta);
   KresliNavestidlo(1, 10);
+  // The speed goes into the speed character; the last character stays.
   std::string ocekavana = cesta;
-  ocekavana.back() = RychlostCestyMs(cesta, 0);
+  ocekavana[ocekavana.size() - 2] = RychlostCestyMs(cesta, 0);
   EXPECT_EQ(SeznamCestV[5].view(), ocekavana);
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../docasny_adresar.h"
+#include "../reference.h"
 #include "../ui/telvo_fixture.h"
 #include "core/cisla.h"
 #include "core/oblast.h"
@@ -27,11 +28,11 @@
 #include "lifecycle/tik.h"
 #include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
+#include "panel/hlavicka.h"
 #include "panel/kroky.h"
 #include "panel/obrazovka.h"
 #include "panel/prejezdy.h"
 #include "panel/prekresleni.h"
-#include "panel/hlavicka.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "platform/bmp.h"
@@ -43,26 +44,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ObnovitReference() {
-  const char* v = std::getenv("SIM_REFRESH_REFERENCE");
-  return v && std::string(v) == "1";
-}
-
-// The picture's pixel (x, y), 24 bits.
-plat::Rgb Bod24(const plat::Canvas& c, int x, int y) { return c.Pixel(x, y) & 0xFFFFFF; }
-
-// Unchanged pixels at a quarter of their brightness, changed ones magenta.
-plat::Canvas Rozdil(const plat::Canvas& a, const plat::Canvas& b) {
-  plat::Canvas d(a.Width(), a.Height());
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) {
-      const plat::Rgb p = Bod24(a, x, y);
-      if (p == Bod24(b, x, y))
-        d.SetPixel(x, y, plat::RgbOf(plat::RedOf(p) / 4, plat::GreenOf(p) / 4, plat::BlueOf(p) / 4));
-      else
-        d.SetPixel(x, y, plat::RgbOf(0xFF, 0x00, 0xFF));
-    }
-  return d;
+fs::path Reference(int sirka) {
+  return fs::path(SIM_TEST_DIR) / "panel" / "reference" / ("oblast00_" + std::to_string(sirka) + ".bmp");
 }
 
 class Oblast00 : public telvotest::TelvoTest, public ::testing::WithParamInterface<int> {
@@ -106,54 +89,6 @@ class Oblast00 : public telvotest::TelvoTest, public ::testing::WithParamInterfa
   }
 };
 
-// Compares the picture with the reference of that name, or writes it anew
-// under SIM_REFRESH_REFERENCE=1. On a difference the picture drawn and a
-// difference picture go into the build folder.
-void SrovnejSReferenci(const plat::Canvas& obraz, const std::string& jmeno) {
-  const fs::path reference = fs::path(SIM_TEST_DIR) / "panel" / "reference" / (jmeno + ".bmp");
-  if (ObnovitReference()) {
-    fs::create_directories(reference.parent_path());
-    ASSERT_TRUE(plat::SaveBmp8(reference.string(), obraz)) << reference;
-    plat::Canvas kontrola;
-    ASSERT_TRUE(plat::LoadBmp(reference.string(), kontrola));
-    ASSERT_TRUE(kontrola == obraz) << "the reference does not read back as written";
-    GTEST_SKIP() << "reference written: " << reference;
-  }
-
-  plat::Canvas ocekavany;
-  std::string chyba;
-  ASSERT_TRUE(plat::LoadBmp(reference.string(), ocekavany, &chyba))
-      << reference << ": " << chyba << " (SIM_REFRESH_REFERENCE=1 writes it)";
-  ASSERT_EQ(ocekavany.Width(), obraz.Width());
-  ASSERT_EQ(ocekavany.Height(), obraz.Height());
-
-  long rozdilnych = 0;
-  int prvniX = -1, prvniY = -1;
-  for (int y = 0; y < obraz.Height(); ++y)
-    for (int x = 0; x < obraz.Width(); ++x)
-      if (Bod24(obraz, x, y) != Bod24(ocekavany, x, y)) {
-        if (rozdilnych++ == 0) prvniX = x, prvniY = y;
-      }
-  if (rozdilnych == 0) return;
-
-  const fs::path vystup = fs::path(SIM_BINARY_DIR) / "reference";
-  fs::create_directories(vystup);
-  const fs::path skutecny = vystup / (jmeno + "_skutecny.bmp");
-  const fs::path rozdil = vystup / (jmeno + "_rozdil.bmp");
-  plat::SaveBmp24(skutecny.string(), obraz);
-  plat::SaveBmp24(rozdil.string(), Rozdil(obraz, ocekavany));
-  ADD_FAILURE() << rozdilnych << " pixels differ from " << reference << ", the first at (" << prvniX << ", "
-                << prvniY << ").\nThe picture drawn: " << skutecny << "\nThe differences: " << rozdil
-                << "\nSIM_REFRESH_REFERENCE=1 takes the picture drawn as the new reference.";
-}
-
-// The header strip's tabbed panel, cut out of the panel.
-plat::Canvas Hlavicka() {
-  plat::Canvas vyrez(int(SirkaRozlozeni) - LevyOkrajHlavicky, 81);
-  vyrez.CopyRect(0, 0, PaintBox1(), LevyOkrajHlavicky, 0, vyrez.Width(), vyrez.Height());
-  return vyrez;
-}
-
 TEST_P(Oblast00, StartovniObrazShodnySReferenci) {
   const int sirka = GetParam();
   NakresliStart(sirka);
@@ -161,7 +96,16 @@ TEST_P(Oblast00, StartovniObrazShodnySReferenci) {
   const plat::Canvas& obraz = PaintBox1();
   ASSERT_EQ(obraz.Width(), sirka);
   ASSERT_EQ(obraz.Height(), 600);
-  SrovnejSReferenci(obraz, "oblast00_" + std::to_string(sirka));
+  bool zapsano = false;
+  EXPECT_TRUE(reftest::ShodaSReferenci(obraz, Reference(sirka), zapsano));
+  if (zapsano) GTEST_SKIP() << "reference written: " << Reference(sirka);
+}
+
+// The header strip's tabbed panel, cut out of the panel.
+plat::Canvas Hlavicka() {
+  plat::Canvas vyrez(int(SirkaRozlozeni) - LevyOkrajHlavicky, 81);
+  vyrez.CopyRect(0, 0, PaintBox1(), LevyOkrajHlavicky, 0, vyrez.Width(), vyrez.Height());
+  return vyrez;
 }
 
 TEST_P(Oblast00, TabuleAMapaHlavickyShodneSReferenci) {
@@ -177,12 +121,15 @@ TEST_P(Oblast00, TabuleAMapaHlavickyShodneSReferenci) {
     ASSERT_TRUE(CtiRadekGVD(zaznam, radek));
     PridejNaTabuli(SestavPopisVlaku(radek, 0, predcisli));
   }
-  VybranaZalozka = 1;
-  KresliHlavicku();
-  SrovnejSReferenci(Hlavicka(), "hlavicka_tabule_" + std::to_string(sirka));
-  VybranaZalozka = 4;
-  KresliHlavicku();
-  SrovnejSReferenci(Hlavicka(), "hlavicka_mapa_" + std::to_string(sirka));
+  bool zapsano = false;
+  for (const auto& [zalozka, jmeno] : std::vector<std::pair<uint8_t, std::string>>{{1, "tabule"}, {4, "mapa"}}) {
+    VybranaZalozka = zalozka;
+    KresliHlavicku();
+    const fs::path reference = fs::path(SIM_TEST_DIR) / "panel" / "reference" /
+                               ("hlavicka_" + jmeno + "_" + std::to_string(sirka) + ".bmp");
+    EXPECT_TRUE(reftest::ShodaSReferenci(Hlavicka(), reference, zapsano)) << jmeno;
+  }
+  if (zapsano) GTEST_SKIP() << "references written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rozlozeni, Oblast00, ::testing::Values(800, 960),

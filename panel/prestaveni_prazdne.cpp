@@ -1,4 +1,0 @@
-// Empty until the turnout throw completion is built.
-#include "panel/prestaveni.h"
-
-void DokonciPrestaveni() {}

@@ -1,0 +1,165 @@
+// Route search over the element graph: the candidates found on the sample
+// area, the requests that find none, and the bounds of a branch (a loop in
+// the data, a route too long to be filed whole).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "edition/profil.h"
+#include "interlocking/hledani.h"
+#include "interlocking/stav.h"
+#include "oblast00_pomoc.h"
+
+namespace {
+
+// The candidate without its start-index character.
+std::string Kody(int k = 1) {
+  std::string c = KandidatniCesty[k].str();
+  EXPECT_FALSE(c.empty());
+  if (!c.empty()) c.pop_back();
+  return c;
+}
+
+struct Pripad {
+  uint16_t start;      // request code
+  uint16_t cil;        // destination signal (its end 2 is the end code)
+  const char* cesta;   // codes of the candidate
+};
+
+TEST_F(Plan00, CandidatesOfTheSampleArea) {
+  const Pripad pripady[] = {
+      // Entry from Lesná onto tracks 1 and 3 (turnout A3 straight and diverging).
+      {1001, 1006, "100140014005400740135001"},
+      {1001, 1008, "100140014005400840145003"},
+      // Entry from Vidly on line track 2 onto track 4: the preferred straight
+      // branch at the crossover leads to track 2 and back out, the other one
+      // is tried after it.
+      {1009, 1005, "100940234019401640115004"},
+      // Exit onto a line track, and over the crossover onto the wrong one.
+      {1006, 1010, "100640174021402430056003"},
+      {1007, 1010, "1007401540204022402430056003"},
+      // Through Vidly track 1 and 1a onto the single line with its crossing.
+      {1017, 1023, "10174038404240444046404930116005"},
+      // Shunting into the siding: the via-point on the way is not kept.
+      {2019, 2002, "101940424044404740487001"},
+      // Shunting from a shunting signal.
+      {3001, 1010, "2001401640204022402430056003"},
+      {3002, 1013, "2002404740444042403840375005"},
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.start);
+    ASSERT_TRUE(HledejCestu(p.start, NajdiSouseda2(p.cil), 2, 0));
+    EXPECT_EQ(Kody(2), p.cesta);
+    // The start signal's index closes the candidate.
+    EXPECT_EQ(KandidatniCesty[2].view().back(), char(p.start % 1000));
+  }
+  // A train route request named 11000 + i searches as a train route.
+  ASSERT_TRUE(HledejCestu(11001, NajdiSouseda2(1006), 1, 0));
+  EXPECT_EQ(Kody(), "100140014005400740135001");
+}
+
+TEST_F(Plan00, RequestsWithoutARoute) {
+  // A train-number window ends only a shunting route.
+  EXPECT_FALSE(HledejCestu(1019, NajdiSouseda2(2002), 1, 0));
+  EXPECT_TRUE(KandidatniCesty[1].empty());
+  EXPECT_TRUE(HledejCestu(2019, NajdiSouseda2(2002), 1, 0));
+  // The siding's via-point lies on no path to track 1a: the route that
+  // exists without it is not taken.
+  EXPECT_TRUE(HledejCestu(1011, NajdiSouseda2(1019), 1, 0));
+  EXPECT_FALSE(HledejCestu(1011, NajdiSouseda2(1019), 1, 8001));
+  EXPECT_TRUE(KandidatniCesty[1].empty());
+  // Against the direction of the start signal nothing is reached.
+  EXPECT_FALSE(HledejCestu(1006, NajdiSouseda2(1002), 1, 0));
+  // Signals and candidate numbers the area does not have.
+  EXPECT_FALSE(HledejCestu(1099, NajdiSouseda2(1006), 1, 0));
+  EXPECT_FALSE(HledejCestu(1001, NajdiSouseda2(1006), 6, 0));
+}
+
+TEST_F(Plan00, AViaPointOnThePathIsMet) {
+  ASSERT_TRUE(HledejCestu(2019, NajdiSouseda2(2002), 1, 8001));
+  EXPECT_EQ(Kody(), "101940424044404740487001");
+}
+
+// The paths the sample area is laid out for (filed form: the element in
+// front of the start signal first): the search finds each of them, the
+// chained shunting routes through their intermediate shunting signals and
+// the routes over both level crossings among them.
+TEST_F(Plan00, TheAreasPathsAreFound) {
+  const struct {
+    uint16_t start;  // request: 1000 + i train route, 2000 + i / 3000 + j shunting
+    const char* ulozena;
+  } cesty[] = {
+      {1001, "300240014005400740135001"},       {1001, "300240014005400840145003"},
+      {1024, "300440024003400940125002"},       {1010, "300540244021401740135001"},
+      {1009, "300840234019401640115004"},       {1011, "300740264029403140375005"},
+      {1011, "300740264029403240395008"},       {1012, "301040254027403440355009"},
+      {1023, "3011404940464044404240385006"},   {1023, "3011404940464045404040365007"},
+      {1006, "401340174021402430056003"},       {1007, "401240154019402330086004"},
+      {1020, "4036404040454046404930116005"},   {1003, "401240094003400230046002"},
+      {2004, "401440084005405040517003"},       {3005, "405140527004"},
+      {2021, "403940434044404740487001"},       {3003, "404840537002"},
+      {3006, "405240517003"},                   {3007, "405140504005400740135001"},
+      {3004, "405340487001"},                   {3002, "404840474045404040365007"},
+  };
+  for (const auto& c : cesty) {
+    const std::string u = c.ulozena;
+    const uint16_t konec = uint16_t(std::stoi(u.substr(u.size() - 8, 4)));
+    const uint16_t navestidlo = uint16_t(c.start % 10000 > 2000 ? c.start - 1000 : c.start);
+    SCOPED_TRACE(u);
+    ASSERT_TRUE(HledejCestu(c.start, konec, 1, 0));
+    EXPECT_EQ(Kody(), std::to_string(navestidlo) + u.substr(4));
+  }
+}
+
+// A straight line of n pieces from signal 1 (facing S) to the track of
+// signal 2: pieces 1..n, the track behind the last one.
+class Linka : public ::testing::Test {
+ protected:
+  void SetUp() override { VynulujStavVsech(); }
+  void TearDown() override { VynulujStavVsech(); }
+  static void Postav(long n) {
+    HlavniNavestidla.Alokuj(2);
+    UlozCtyriSlova(0, 0, 4001, 0, HlavniNavestidla[1]);
+    UlozCtyriSlova(5001, uint16_t(4000 + n), 0, 0, HlavniNavestidla[2]);
+    StanicniKoleje.Alokuj(1);
+    UlozCtyriSlova(0, uint16_t(4000 + n), 0, 1002, StanicniKoleje[1]);
+    KolejoveDily.Alokuj(size_t(n));
+    for (long i = 1; i <= n; ++i) {
+      KolejoveDily[i].Tvar = "R10";
+      const uint16_t dalsi = i < n ? uint16_t(4000 + i + 1) : 5001;
+      UlozCtyriSlova(uint16_t(i == 1 ? 1001 : 4000 + i - 1), 0, i < n ? dalsi : 0, i == n - 1 ? 5001 : 0, KolejoveDily[i]);
+    }
+    // The last piece but one leads on to the end piece and the track.
+    UlozCtyriSlova(n > 2 ? uint16_t(4000 + n - 2) : 1001, 0, uint16_t(4000 + n), 5001, KolejoveDily[n - 1]);
+  }
+};
+
+TEST_F(Linka, ABranchEndsWhereTheFiledRouteWouldNotHoldItsTail) {
+  // Signal, 39 pieces and the track: 41 groups, the most a filed route of
+  // 170 characters holds with its three tail characters.
+  Postav(39);
+  ASSERT_TRUE(HledejCestu(1001, 4039, 1, 0));
+  EXPECT_EQ(KandidatniCesty[1].size(), 41u * 4 + 1);
+  Postav(40);
+  EXPECT_FALSE(HledejCestu(1001, 4040, 1, 0));
+  // The editions file shorter routes.
+  NastavProfil(kProfilTelvo3U);
+  Postav(20);
+  EXPECT_TRUE(HledejCestu(1001, 4020, 1, 0));
+  Postav(23);
+  EXPECT_FALSE(HledejCestu(1001, 4023, 1, 0));
+  NastavProfil(kProfilDorvik);
+}
+
+TEST_F(Linka, ALoopInTheDataEndsTheSearch) {
+  Postav(10);
+  // Piece 6 leads back to piece 3 in both onward slots: the walk would
+  // circle for ever.
+  UlozCtyriSlova(4005, 0, 4003, 4004, KolejoveDily[6]);
+  EXPECT_FALSE(HledejCestu(1001, 4010, 1, 0));
+  EXPECT_TRUE(StavHledani.Cesta.empty());
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// Route lighting as bookkeeping: turnout lock counts, the end of a VCRP
+// route, partial release, the lock bits of a shunting route ending on an
+// occupied piece, and a long route released whole.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../interlocking/oblast00_pomoc.h"
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "interlocking/staveni.h"
+#include "interlocking/stav.h"
+#include "panel/cesty_na_planu.h"
+#include "panel/stav.h"
+
+namespace {
+
+TEST_F(Plan00, ABranchCountedTwiceInOneWalkIsMarked) {
+  // Pieces 5 and 6 both name the double drive A1/2, whose branches are
+  // links 1 and 2.
+  ZapocteneVazby.clear();
+  ZapocitejVetveVyhybek(5, 10);
+  EXPECT_EQ(VazbyPrestavniku[1].Zamky, 1);
+  ZapocitejVetveVyhybek(6, 10);
+  EXPECT_EQ(VazbyPrestavniku[1].Zamky, 0x82);
+  EXPECT_EQ(ZapocteneVazby, "001002001002");
+  ZapocitejVetveVyhybek(6, 8);
+  EXPECT_EQ(VazbyPrestavniku[1].Zamky, 0x81);
+  ZapocitejVetveVyhybek(5, 8);
+  EXPECT_EQ(VazbyPrestavniku[1].Zamky, 0);
+  // Only whole three-digit entries count: 012 is not in "101234".
+  ZapocteneVazby = "101234";
+  ZapocitejVetveVyhybek(44, 10);  // B7: link 15
+  EXPECT_EQ(VazbyPrestavniku[15].Zamky, 1);
+  // A piece already lit adds no count.
+  KolejoveDily[44].Barva = 10;
+  ZapocitejVetveVyhybek(44, 10);
+  EXPECT_EQ(VazbyPrestavniku[15].Zamky, 1);
+}
+
+TEST_F(Plan00, TheEndOfAVcrpRouteMovesToThePartnerTrack) {
+  std::string kratka = "4013500";
+  PresmerujKonecCesty(kratka, 10);
+  EXPECT_EQ(kratka, "4013500");
+  const std::string konec = std::string("\x01\x16") + "2";
+  std::string cesta = "300240014005400740135001" + konec;
+  // Track 1 has no partner: the route keeps its end.
+  PresmerujKonecCesty(cesta, 10);
+  EXPECT_EQ(cesta, "300240014005400740135001" + konec);
+  StanicniKoleje[1].KolejDp = 3;
+  PresmerujKonecCesty(cesta, 10);
+  EXPECT_EQ(cesta, "300240014005400740135003" + konec);
+  PresmerujKonecCesty(cesta, 8);
+  EXPECT_EQ(cesta, "300240014005400740135001" + konec);
+  // Not a piece and a station track at the end: unchanged.
+  std::string naTrat = "40184021402430056003" + konec;
+  PresmerujKonecCesty(naTrat, 10);
+  EXPECT_EQ(naTrat, "40184021402430056003" + konec);
+}
+
+TEST_F(Plan00, APartialReleaseStopsAtTheFirstOccupiedPiece) {
+  const std::string cesta = std::string("300240014005400740135001") + char(1) + char(22) + '2';
+  SeznamCestV[4] = cesta;
+  HlavniNavestidla[1].OdkazCesty = 1004;
+  const std::string dily = cesta.substr(4);
+  RozsvitVlakovouCestu(1, "1001" + dily, 1, 10, 0, 0);
+  for (long d : {1, 5, 7, 13}) ASSERT_EQ(KolejoveDily[d].Barva, 10) << d;
+  KolejoveDily[7].Barva = 12;
+  PoziceVCesteV[4] = 3;
+  RozsvitVlakovouCestu(1, dily, 1, 8, 1, 4);
+  EXPECT_EQ(KolejoveDily[1].Barva, 8);
+  EXPECT_EQ(KolejoveDily[5].Barva, 8);
+  EXPECT_EQ(KolejoveDily[7].Barva, 12);
+  EXPECT_EQ(KolejoveDily[13].Barva, 10);
+  EXPECT_NE(SeznamCestV[4].view(), "*");  // the movement is still in it
+  EXPECT_EQ(ZruseniCesty, 1);
+}
+
+TEST_F(Plan00, AShuntingRouteEndingOnAnOccupiedPieceLocksIt) {
+  const std::string s = "1019404240444047404870";
+  KolejoveDily[48].Barva = 12;
+  HlavniNavestidla[19].OdkazCesty = 2001;
+  RozsvitPosunovouCestu(19, 'H', s + "01", 15);
+  EXPECT_EQ(KolejoveDily[48].Barva, 12);
+  EXPECT_EQ(KolejoveDily[48].Priznaky & 0x3000, 0x2000);
+  RozsvitPosunovouCestu(19, 'H', s + "01", 8);
+  EXPECT_EQ(KolejoveDily[48].Priznaky & 0x3000, 0);
+  // With the piece's flag 0x20 the second lock bit is taken.
+  KolejoveDily[48].PriznakyDilu |= 0x20;
+  RozsvitPosunovouCestu(19, 'H', s + "01", 15);
+  EXPECT_EQ(KolejoveDily[48].Priznaky & 0x3000, 0x1000);
+}
+
+TEST_F(Plan00, TheStartSignalIsReadFromEitherFormOfARoute) {
+  const std::string fronta = std::string("1001400140054007401350") + "01" + char(1) + char(22);
+  EXPECT_EQ(NavestidloCesty(fronta), 1);
+  EXPECT_EQ(KonecCesty(fronta), 5001);
+  const std::string ulozena = std::string("300240014005400740135001") + char(1) + char(22) + '2';
+  EXPECT_EQ(NavestidloCesty(ulozena), 1);
+  EXPECT_EQ(KonecCesty(ulozena), 5001);
+}
+
+TEST_F(Plan00, TheRouteEndIsNotedAsItsCode) {
+  const std::string cesta = std::string("100140014005400740135001") + char(1) + char(22);
+  Vlaky[3].RadekVlaku = "10101";
+  StanicniKoleje[1].Vlak = 3;
+  ZapisKonecCesty(cesta, 2);
+  EXPECT_EQ(HlavniNavestidla[1].KonecCesty, 5001);
+  ZapisKonecCesty(cesta, 0);
+  EXPECT_EQ(HlavniNavestidla[1].KonecCesty, 0);
+  EXPECT_EQ(StanicniKoleje[1].VlakCesty, 0);
+  // From AS1 the train behind it on A1 is expected at the route's end.
+  const std::string dale = std::string("1006401740214024300560") + "03" + char(6) + char(22);
+  ZapisKonecCesty(dale, 2);
+  EXPECT_EQ(HlavniNavestidla[6].KonecCesty, 6003);
+  EXPECT_EQ(TratoveKoleje[3].VlakCesty, 3);
+}
+
+// A route of 30 pieces in a row: longer than 100 characters once filed.
+class DlouhaCesta : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PripravCistyPanel();
+    Nastaveni[NastMaxPrestavovanych] = 5;
+    HlavniNavestidla.Alokuj(2);
+    UlozCtyriSlova(0, 3001, 4001, 0, HlavniNavestidla[1]);
+    Useky.Alokuj(1);
+    StanicniKoleje.Alokuj(1);
+    UlozCtyriSlova(0, 4030, 0, 1002, StanicniKoleje[1]);
+    KolejoveDily.Alokuj(30);
+    for (long i = 1; i <= 30; ++i) {
+      KolejoveDily[i].Barva = 8;
+      KolejoveDily[i].Delka = 10;
+      KolejoveDily[i].Tvar = "R10";
+    }
+    // A turnout on the far end of the route: its lock must come back.
+    Prestavniky.Alokuj(1);
+    Prestavniky[1].Vazby[0] = 1;
+    Prestavniky[1].Poloha = 1;
+    VazbyPrestavniku.Alokuj(1);
+    VazbyPrestavniku[1].Dil = 29;
+    KolejoveDily[29].Prestavniky[0] = 1;
+  }
+  void TearDown() override { VynulujStavVsech(); }
+};
+
+TEST_F(DlouhaCesta, IsReleasedWhole) {
+  std::string cesta = "1001";
+  for (int i = 1; i <= 30; ++i) cesta += "40" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+  cesta += "5001";
+  cesta += char(1);
+  cesta += char(22);
+  ASSERT_TRUE(JeCestaPostavitelna(cesta, 1, 1));
+  StavCestuZFronty(cesta, 1);
+  ASSERT_EQ(HlavniNavestidla[1].OdkazCesty, 1001);
+  ASSERT_GT(SeznamCestV[1].size(), 100u);
+  EXPECT_EQ(KolejoveDily[30].Barva, 10);
+  EXPECT_EQ(VazbyPrestavniku[1].Zamky, 1);
+  ZrusCestu(1001);
+  for (long i = 1; i <= 30; ++i) {
+    EXPECT_EQ(KolejoveDily[i].Barva, 8) << i;
+    EXPECT_EQ(KolejoveDily[i].Priznaky & 0x4000, 0) << i;
+  }
+  EXPECT_EQ(VazbyPrestavniku[1].Zamky, 0);
+}
+
+}  // namespace
