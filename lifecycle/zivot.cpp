@@ -247,7 +247,7 @@ void SpustProgram() {
 
   Cekej(10);
   NaplnDruhyVlaku();
-  ZahajDenik();
+  ZahajBeh();
   ZpracujZpravy();
   ZkontrolujDatoveSoubory(VysledekKontroly);
 
@@ -309,23 +309,26 @@ void NactiDataOblasti() {
   SpocitejIntervalMimoradnych();
 }
 
+void ZahajBeh() {
+  ZahajDenik();
+  VynulujBehPanelu();
+  VynulujBehZabezpeceni();
+  VynulujBehJizdnihoRadu();
+}
+
 void InicializujBeh() {
   VynulujSeznamyCest();
+  VynulujBehPohybu();
   SimulacniCas = 650;
   PosledniAutosave = 650;
-  // The first second is counted when the clock has run a second: from 0 the
-  // first tick would count one at once and the time of day would stay a
-  // second ahead of the simulated clock for the whole run.
-  PosledniSekunda = SimulacniCas;
+  PosledniSekunda = 0;
   CasBlikuPomaleho = 0;
   CasBlikuRychleho = 0;
   PosledniDesetina = 0;
   UplynuleMinuty = 0;
-  // The board and the operator messages empty, the score 0, no line under
-  // dispatch, the letter series from 'A' and 'a' again.
+  // The board empty (the score and the operator messages went with the
+  // movement's reset above).
   SeznamyVlaku = {};
-  VynulujBehPohybu();
-  VynulujBehJizdnihoRadu();
 }
 
 void UkonciBeh() {
@@ -453,7 +456,7 @@ void ProvedNovyStart() {
   ZpracujZpravy();
   for (const char* font : kFontyBehu) InstalujFont(font);
   ZpracujZpravy();
-  ZahajDenik();
+  ZahajBeh();
   ZpracujZpravy();
   NactiDataOblasti();
   ZpracujZpravy();

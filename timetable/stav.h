@@ -104,5 +104,7 @@ extern uint8_t NacitaniStartu;
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJizdnihoRadu();
 // What every start and new start of a run resets here: the line under
-// dispatch is emptied and the letter series begin again at 'A' and 'a'.
+// dispatch is emptied and the letter series begin again at 'A' and 'a'
+// (the random line event and the start-situation loader's flags join them
+// when they are built).
 void VynulujBehJizdnihoRadu();
