@@ -1,108 +1,114 @@
+// The timetable graph over a timetable of 2,000 train lines on the sample
+// area's station axis: the full redraw of the window (range 3 h), and one
+// slice of the export (the redraw without the now line, every train drawn,
+// and its 8-bit bitmap encoded).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "core/cisla.h"
-#include "core/oblast.h"
 #include "core/stav.h"
-#include "core/topologie.h"
-#include "timetable/index.h"
+#include "gvdwindow/export.h"
+#include "gvdwindow/gvd.h"
+#include "gvdwindow/mrizka.h"
+#include "gvdwindow/stanice.h"
+#include "gvdwindow/stav.h"
+#include "platform/app.h"
+#include "platform/bmp.h"
+#include "platform/files.h"
+#include "platform/font.h"
 #include "timetable/stav.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+constexpr int kRadku = 2000;
 
-const std::string kOblast00 = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
+// Lines of every kind the graph styles differently, spread over the day,
+// both ways along the axis Lesná - Modrava - Vidly - Zálesí.
+std::string Zaznam(int i) {
+  static const char* const kCisla[] = {" 5%03d", "45%03d", "10%03d", "7%04d", "  %03d", "41%03d"};
+  static const char* const kDruhy[] = {"Os  ", "Pn  ", "R   ", "Lv  ", "Ex  ", "Nex "};
+  static const char kDny[] = " 8P9 AX";
+  char cislo[8];
+  std::snprintf(cislo, sizeof cislo, kCisla[i % 6], i % 1000);
+  const int minuta = (i * 7) % 1440;
+  char cas[8];
+  std::snprintf(cas, sizeof cas, "%02d%02d", minuta / 60, minuta % 60);
+  std::string r(143, ' ');
+  auto dej = [&](long sloupec, const std::string& text) { r.replace(size_t(sloupec - 1), text.size(), text); };
+  dej(1, std::string(cislo, 5));
+  dej(7, cas);
+  dej(12, kDruhy[i % 6]);
+  const bool tam = i % 2 == 0;
+  dej(16, tam ? "D" : "C");
+  dej(18, tam ? "C" : "D");
+  dej(19, std::string(1, kDny[i % 7]));
+  dej(44, tam ? "A0301B0401C0600" : "B0601A0401D0300");
+  return " " + r + ".\r\n";
+}
 
-// The sample area's records (its stations' line entries) with the data
-// folder at `adresar`.
-void PripravOblast(const std::string& adresar) {
+void PripravGraf(std::unique_ptr<TDvkGVD>& okno) {
+  plat::app::InitForTests();
+  plat::LoadFonts();
   VynulujStavJadra();
   VynulujStavJizdnihoRadu();
+  VynulujStavOknaGVD();
+  plat::app::MainWindow().SetClientSize(960, 600);
+  okno = std::make_unique<TDvkGVD>();
+  DvkGVD = okno.get();
+  okno->Image1.SetBounds(0, 0, kSirkaObrazuGVD, kVyskaObrazuGVD);
+  okno->Image1.SetPictureSize(kSirkaObrazuGVD, kVyskaObrazuGVD);
   KodOblasti = "00";
-  AdresarDat = kOblast00;
-  NastavPromenneOblasti("00");
-  NactiTopologii();
-  AdresarDat = adresar;
+  std::vector<uint8_t> definice;
+  plat::ReadWholeFile(std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA_NJR/defobl00.txt", definice);
+  NactiDefiniciOblastiZTextu(std::string(definice.begin(), definice.end()));
+  SouborGVD.Data.clear();
+  for (int i = 0; i < kRadku; ++i) SouborGVD.Data += Zaznam(i);
+  SouborGVD.Otevren = true;
+  PocetRadkuVlaku = kRadku;
   Nastaveni[NastDen] = 1;
-  Nastaveni[NastCetnostMimoradnych] = 3;
-  Nastaveni[NastMaxZpozdeni] = 20;
-  CasHHMM = "1000";
-  RandSeed = 1;
+  RozsahGVD = PouzityRozsahGVD = 3;
+  BodyNaMinutuGVD = 5;
+  PocatecniHodinaGVD = 9;
+  CasHHMM = "1030";
+  ZobrazitMinutyGVD = 1;
 }
 
-// A timetable of 2,000 timed trains entering at Lesná through the day, then
-// one extra train: lines of 145 characters and CR LF.
-std::string Gvd2000() {
-  std::string obsah;
-  auto radek = [&](int cislo, int minuty) {
-    std::string r(143, ' ');
-    const std::string c = std::to_string(cislo);
-    r.replace(5 - c.size(), c.size(), c);
-    r.replace(6, 4, minuty < 0 ? "9999" : FormatujCisloSNulami(minuty / 60 % 24, 2) + FormatujCisloSNulami(minuty % 60, 2));
-    r.replace(11, 3, "Os ");
-    r[15] = 'D';
-    r[17] = 'C';
-    r[18] = " 8A9X"[cislo % 5];
-    r.replace(19, 2, "22");
-    r[22] = 'S';
-    r.replace(24, 2, "08");
-    r.replace(43, 15, "A0301B0401C0600");
-    obsah += " " + r + ".\r\n";
-  };
-  for (int i = 0; i < 2000; ++i) radek(10001 + 7 * i, (i * 1440) / 2000);
-  radek(81901, -1);
-  return obsah;
+void Uklid(std::unique_ptr<TDvkGVD>& okno) {
+  DvkGVD = nullptr;
+  okno.reset();
+  VynulujStavOknaGVD();
+  VynulujStavJizdnihoRadu();
 }
+
+void BM_PrekresliGVD2000Vlaku(benchmark::State& state) {
+  std::unique_ptr<TDvkGVD> okno;
+  PripravGraf(okno);
+  for (auto _ : state) {
+    PrekresliGVD();
+    benchmark::DoNotOptimize(PlatnoGVD().Pixels().data());
+  }
+  state.SetItemsProcessed(state.iterations() * kRadku);
+  Uklid(okno);
+}
+BENCHMARK(BM_PrekresliGVD2000Vlaku)->Unit(benchmark::kMillisecond);
+
+void BM_VyrezExportuGVD2000Vlaku(benchmark::State& state) {
+  std::unique_ptr<TDvkGVD> okno;
+  PripravGraf(okno);
+  const std::vector<plat::Rgb> paleta = PaletaGVD();
+  CaraCasuGVD = 0;
+  for (auto _ : state) {
+    PrekresliGVD();
+    plat::Canvas obraz(kSirkaObrazuGVD, kVyskaObrazuGVD, 0xFFFFFF);
+    obraz.CopyRect(0, 0, PlatnoGVD(), 0, 0, obraz.Width(), obraz.Height());
+    const std::vector<uint8_t> bmp = plat::EncodeBmp8(obraz, paleta);
+    benchmark::DoNotOptimize(bmp.data());
+  }
+  Uklid(okno);
+}
+BENCHMARK(BM_VyrezExportuGVD2000Vlaku)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Reading and indexing the sample timetable with its day list, as every
-// start does.
-static void BM_LoadSampleTimetable(benchmark::State& state) {
-  PripravOblast(kOblast00);
-  for (auto _ : state) {
-    NactiGVD();
-    benchmark::DoNotOptimize(PocetVlakuDne);
-  }
-  VynulujStavJizdnihoRadu();
-  VynulujStavJadra();
-}
-BENCHMARK(BM_LoadSampleTimetable);
-
-// The day list of a timetable of 2,000 train lines: drawn and sorted anew
-// as at every simulated midnight, and the whole load of that timetable.
-static void BM_DayList2000(benchmark::State& state) {
-  const fs::path slozka = fs::temp_directory_path() / "gvd_bench_2000";
-  fs::create_directories(slozka);
-  std::ofstream(slozka / "GVD_00.DAT", std::ios::binary) << Gvd2000();
-  PripravOblast(slozka.string() + "/");
-  NactiGVD();
-  for (auto _ : state) {
-    ZahajNovyDen();
-    benchmark::DoNotOptimize(UkazatelVypousteni);
-  }
-  state.counters["trains"] = PocetVlakuDne;
-  VynulujStavJizdnihoRadu();
-  VynulujStavJadra();
-  fs::remove_all(slozka);
-}
-BENCHMARK(BM_DayList2000)->Unit(benchmark::kMillisecond);
-
-static void BM_LoadTimetable2000(benchmark::State& state) {
-  const fs::path slozka = fs::temp_directory_path() / "gvd_bench_2000_load";
-  fs::create_directories(slozka);
-  std::ofstream(slozka / "GVD_00.DAT", std::ios::binary) << Gvd2000();
-  PripravOblast(slozka.string() + "/");
-  for (auto _ : state) {
-    NactiGVD();
-    benchmark::DoNotOptimize(PocetVlakuDne);
-  }
-  VynulujStavJizdnihoRadu();
-  VynulujStavJadra();
-  fs::remove_all(slozka);
-}
-BENCHMARK(BM_LoadTimetable2000)->Unit(benchmark::kMillisecond);

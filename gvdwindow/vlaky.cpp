@@ -4,12 +4,14 @@
 #include <cstdlib>
 
 #include "core/cisla.h"
+#include "core/stav.h"
 #include "core/texty.h"
 #include "gvdwindow/mrizka.h"
 #include "gvdwindow/stanice.h"
 #include "gvdwindow/stav.h"
 #include "timetable/cas.h"
 #include "timetable/gvd.h"
+#include "timetable/index.h"
 #include "timetable/stav.h"
 
 namespace {
@@ -259,6 +261,25 @@ void KresliVlakGVD(std::string radek, int32_t index, uint8_t pruchod) {
   }
 }
 
+void KresliVlakyGVD() {
+  if (ChybaDefiniceGVD != 0) return;
+  DenTydneGVD = char('0' + Nastaveni[NastDen]);
+  for (uint8_t pruchod = 1; pruchod <= 2; ++pruchod) {
+    for (long zaznam = 0; zaznam < long(PocetRadkuVlaku); ++zaznam) {
+      std::string radek, poznamka;
+      if (!CtiRadekGVD(zaznam, radek)) break;
+      // The note is cut off here, not through the reader that keeps it for
+      // the run: the graph only reads the timetable.
+      OddelPoznamku(radek, poznamka);
+      radek = OrizniZprava(radek);
+      if (radek.size() <= 1) continue;
+      const int32_t index = Znak(radek, 19) == 'P' ? NajdiJedouciVlak(Kopiruj(radek, 1, 5)) : 0;
+      if (radek.size() > 6 && Znak(radek, 7) < '3') KresliVlakGVD(radek, index, pruchod);
+    }
+  }
+  KresliLegenduGVD();
+}
+
 bool JeNovyPopisGVD(std::string_view popis) {
   for (const auto& e : LegendaGVD)
     if (e.view() == popis) return false;
@@ -272,8 +293,13 @@ void KresliLegenduGVD() {
   int32_t x = LevyOkrajLegendyGVD, y = int32_t(MaxYGVD) + 88;
   for (const auto& e : LegendaGVD) {
     if (e.empty()) continue;
-    PisOtocenyTextGVD(x, y, 0, -11, 1, "Arial", e.view(), 0x000000);
-    x += 6 * int32_t(OrizniMezery(e.view()).size()) + 4;
+    // Without the blanks before a short number: in a face of 6 pixels a
+    // blank, they would run the entry into the one before it. The text
+    // colour of the window: black on the light background, as the legend
+    // always was, and readable on the dark one.
+    const std::string text = OrizniMezery(e.view());
+    PisOtocenyTextGVD(x, y, 0, -11, 1, "Arial", text, BarvyGVD(TmavePozadiGVD).Text);
+    x += 6 * int32_t(text.size()) + 4;
     if (x > 880) {
       x = LevyOkrajLegendyGVD;
       y += 14;

@@ -50,7 +50,8 @@ void KresliTrasuVlakuGVD(std::string_view bodA, std::string_view bodB, int32_t c
 // it gives -1 for both x; an end beyond an edge is moved onto it, with its
 // y on the segment.
 void OrizniUsekGVD(int32_t& xA, int32_t& yA, int32_t& xB, int32_t& yB, bool& orizZacatek, bool& orizKonec);
-// The legend under the graph, sorted by train number.
+// The legend under the graph, sorted by train number, in the text colour
+// of the window.
 void KresliLegenduGVD();
 // True when no entry of the legend equals the text.
 bool JeNovyPopisGVD(std::string_view popis);

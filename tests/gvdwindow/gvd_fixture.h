@@ -16,6 +16,7 @@
 #include "gvdwindow/stav.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "timetable/gvd.h"
 #include "timetable/stav.h"
 
 namespace gvdtest {
@@ -56,6 +57,16 @@ class GvdTest : public ::testing::Test {
   static void NactiVzor() {
     ChybaDefiniceGVD = 0;
     NactiDefiniciOblastiZTextu(VzorovaDefinice());
+  }
+  // The sample timetable of area "00", read as the start reads it; the
+  // train lines are those whose column 5 is a digit.
+  static void NactiVzorovyGVD() {
+    AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
+    ASSERT_TRUE(OtevriSouborGVD());
+    PocetRadkuVlaku = 0;
+    std::string radek;
+    for (long r = 0; CtiRadekGVD(r, radek); ++r)
+      if (radek[4] >= '0' && radek[4] <= '9') ++PocetRadkuVlaku;
   }
   // A view of `rozsah` hours from `hodina`, as the keys set it.
   static void Pohled(int32_t rozsah, int32_t hodina) {

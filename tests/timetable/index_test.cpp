@@ -69,7 +69,7 @@ const std::vector<Polozka> kPondeli = {
     {5113, 24, 0, "1535", 0},  {45114, 25, 0, "1610", 1}, {60115, 26, 0, "1650", 0}, {5114, 27, 0, "1725", 0},
     {5115, 28, 0, "1800", 0},  {41116, 29, 0, "1840", 0}, {81117, 30, 0, "1915", 0}, {5116, 31, 0, "2005", 1},
     {1203, 32, 0, "2050", 1},  {45118, 33, 0, "2145", 1}, {5118, 35, 0, "2255", 1},  {5117, 34, 18, "2312", 1},
-    {45119, 36, 0, "2340", 1}};
+    {45119, 36, 0, "2340", 1}, {5119, 37, 0, "2345", 1}, {71121, 38, 0, "2350", 1}};
 // The same seed on a Saturday without delays: the delay draw is never made,
 // so every later draw differs.
 const std::vector<Polozka> kSobota = {
@@ -82,23 +82,23 @@ const std::vector<Polozka> kSobota = {
     {5113, 24, 0, "1535", 1},  {45114, 25, 0, "1610", 0}, {60115, 26, 0, "1650", 0}, {5114, 27, 0, "1725", 0},
     {5115, 28, 0, "1800", 1},  {41116, 29, 0, "1840", 0}, {81117, 30, 0, "1915", 1}, {5116, 31, 0, "2005", 1},
     {1203, 32, 0, "2050", 1},  {45118, 33, 0, "2145", 1}, {5117, 34, 0, "2254", 1},  {5118, 35, 0, "2255", 1},
-    {45119, 36, 0, "2340", 1}};
+    {45119, 36, 0, "2340", 1}, {5119, 37, 0, "2345", 1}, {71121, 38, 0, "2350", 1}};
 
 TEST_F(VzorovyGVD, PocitadlaCastiSouboru) {
   NactiGVD();
   EXPECT_EQ(GVDNacteno, 1);
   EXPECT_EQ(NacitaniStartu, 1);
-  EXPECT_EQ(PocetRadkuGVD, 47);
-  EXPECT_EQ(PocetRadkuVlaku, 46);
-  EXPECT_EQ(PocetVlakuDne, 37);
+  EXPECT_EQ(PocetRadkuGVD, 49);
+  EXPECT_EQ(PocetRadkuVlaku, 48);
+  EXPECT_EQ(PocetVlakuDne, 39);
   EXPECT_EQ(PrvniRadekVlaku, 0);
-  EXPECT_EQ(PrvniNecasovanyRadek, 37);
+  EXPECT_EQ(PrvniNecasovanyRadek, 39);
   EXPECT_EQ(PocetNahodnychRadku, 5);
   EXPECT_EQ(PocetNecasovanychRadku, 5);
-  EXPECT_EQ(PosledniSablonaTrasy, 40);
-  EXPECT_EQ(ZacatekSablonTras, 44);
-  EXPECT_EQ(UkazatelSablonTras, 44);
-  EXPECT_EQ(UkazatelTrasy, 37);
+  EXPECT_EQ(PosledniSablonaTrasy, 42);
+  EXPECT_EQ(ZacatekSablonTras, 46);
+  EXPECT_EQ(UkazatelSablonTras, 46);
+  EXPECT_EQ(UkazatelTrasy, 39);
   IntervalMimoradnych = 5500;
   NactiGVD();
   EXPECT_EQ(CasPoslednihoVypusteni, -5500);
@@ -108,7 +108,7 @@ TEST_F(VzorovyGVD, DenniSeznamPodlePravidelVypoctenyStranou) {
   RandSeed = 31337;
   NactiGVD();
   OcekavejSeznam(kPondeli);
-  EXPECT_EQ(RandSeed, 59702167u);
+  EXPECT_EQ(RandSeed, 3855263377u);
   // At 10:00 the first train due is 5109 (10:20), which is also where the
   // delay announcer waits.
   EXPECT_EQ(UkazatelVypousteni, 15);
@@ -117,14 +117,15 @@ TEST_F(VzorovyGVD, DenniSeznamPodlePravidelVypoctenyStranou) {
   // first untimed line ends the search.
   EXPECT_EQ(NajdiPrvniRadekOdCasu("10:00:00"), 15);
   EXPECT_EQ(NajdiPrvniRadekOdCasu("00:00:00"), 0);
-  EXPECT_EQ(NajdiPrvniRadekOdCasu("23:50:00"), 0);
+  EXPECT_EQ(NajdiPrvniRadekOdCasu("23:50:00"), 38);
+  EXPECT_EQ(NajdiPrvniRadekOdCasu("23:55:00"), 0);
 
   Nastaveni[NastDen] = 6;
   Nastaveni[NastMaxZpozdeni] = 0;
   RandSeed = 31337;
   NactiGVD();
   OcekavejSeznam(kSobota);
-  EXPECT_EQ(RandSeed, 2157428440u);
+  EXPECT_EQ(RandSeed, 371849434u);
 }
 
 TEST_F(VzorovyGVD, NovyDenLosujeZnovaAUkazujeNaPrvniVlakMimoOblast) {
