@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -244,7 +245,7 @@ TEST_F(Kontrola, CisloMesiceDoplniRadkyGVD) {
   const std::string doplneny = kratky.substr(0, 139) + std::string(5, ' ') + ".";
   EXPECT_EQ(doplneny.size(), 145u);
   EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT"), RadekGVD("   501 0810 Os   D B 11 S 12") + "\r\n" + doplneny + "\r\n");
-  EXPECT_FALSE(fs::exists("DATA__00/GVD_00.tmp"));
+  for (const auto& e : fs::directory_iterator("DATA__00")) EXPECT_NE(e.path().filename().string()[0], '~');
 
   // The override is not for the topology.
   SetUp();
@@ -285,30 +286,16 @@ TEST_F(Kontrola, ServisniKodZeSouboruNikdeNezapsany) {
   EXPECT_EQ(Zkontroluj(), 0);
 }
 
-TEST_F(Kontrola, PrepisGVDPriChybeNechaOriginal) {
-  const std::string gvd = gvd_ + RadekGVD(" 1234 1000 Os", 100) + "\r\n";
-  // The temporary file cannot be written at all ...
-  adresar_.Zapis("DATA__00/GVD_00.DAT", gvd);
-  fs::create_directory("DATA__00/GVD_00.tmp");
-  DoplnRadkyGVD();
-  EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT"), gvd);
-  fs::remove("DATA__00/GVD_00.tmp");
-
-  // ... or the disk is full.
-  if (fs::exists("/dev/full")) {
-    fs::create_symlink("/dev/full", "DATA__00/GVD_00.tmp");
-    DoplnRadkyGVD();
-    EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT"), gvd);
-    EXPECT_FALSE(fs::is_symlink(fs::symlink_status("DATA__00/GVD_00.tmp")));
-  }
-
-  // Nothing to do when every line is long enough: the file is not touched.
+// The rewrite on a full disk is tested with the other whole-file rewrites
+// (tests/core/zapis_souboru_test.cpp).
+TEST_F(Kontrola, PrepisGVDJenKdyzJeCoDoplnit) {
+  // Nothing to do when every line is long enough: the file is not rewritten.
   adresar_.Zapis("DATA__00/GVD_00.DAT", gvd_);
-  fs::create_directory("DATA__00/GVD_00.tmp");
+  const auto cas = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  fs::last_write_time("DATA__00/GVD_00.DAT", cas);
   DoplnRadkyGVD();
   EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT"), gvd_);
-  EXPECT_TRUE(fs::is_directory("DATA__00/GVD_00.tmp"));
-  fs::remove("DATA__00/GVD_00.tmp");
+  EXPECT_EQ(fs::last_write_time("DATA__00/GVD_00.DAT"), cas);
 
   // An empty line becomes 145 blanks; a line without its CR too.
   adresar_.Zapis("DATA__00/GVD_00.DAT", "\r\nab\n");
