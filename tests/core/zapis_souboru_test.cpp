@@ -24,17 +24,11 @@
 #include "platform/bmp.h"
 #include "platform/files.h"
 #include "tests/plny_disk.h"
+#include "tests/obsah_souboru.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Obsah(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 void Zapis(const fs::path& p, const std::string& obsah) {
   if (p.has_parent_path()) fs::create_directories(p.parent_path());
@@ -46,7 +40,7 @@ std::map<std::string, std::string> Soubory(const fs::path& slozka) {
   std::map<std::string, std::string> soubory;
   for (const auto& e : fs::recursive_directory_iterator(slozka)) {
     const std::string jmeno = fs::relative(e.path(), slozka).string();
-    if (jmeno != "vypln.bin") soubory[jmeno] = e.is_regular_file() ? Obsah(e.path()) : "<folder>";
+    if (jmeno != "vypln.bin") soubory[jmeno] = e.is_regular_file() ? ObsahSouboru(e.path()) : "<folder>";
   }
   return soubory;
 }
@@ -113,7 +107,7 @@ TEST_F(ZapisSouboru, NaPlnemDiskuZustaneStarySouborAChybaSeOhlasi) {
     disk_.Uvolnit();
 
     EXPECT_EQ(Soubory(disk_.Cesta()), pred);  // byte for byte, and no temporary file
-    const std::string denik = Obsah(denik_);
+    const std::string denik = ObsahSouboru(denik_);
     for (const std::string& soubor : p.soubory) {
       EXPECT_NE(chyby.find(soubor + " not written ("), std::string::npos) << chyby;
       EXPECT_NE(denik.find("SOUBOR " + soubor + " NEZAPSAN ("), std::string::npos) << denik;
@@ -127,10 +121,10 @@ TEST_F(ZapisSouboru, NaPlnemDiskuZustaneStarySouborAChybaSeOhlasi) {
   for (const Pripad& p : pripady) p.prepis();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(UlozeniNastaveniSelhalo());
-  EXPECT_EQ(Obsah("moblast.txt"), "00\r\n");
-  EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT").size(), 147u);
-  EXPECT_EQ(Obsah("DATA_NJR/VYSTUPY/G00_00-02.bmp").substr(0, 2), "BM");
-  EXPECT_NE(Obsah("gkdat.txt").find("DATA__00\\GVD_00.DAT"), std::string::npos);
+  EXPECT_EQ(ObsahSouboru("moblast.txt"), "00\r\n");
+  EXPECT_EQ(ObsahSouboru("DATA__00/GVD_00.DAT").size(), 147u);
+  EXPECT_EQ(ObsahSouboru("DATA_NJR/VYSTUPY/G00_00-02.bmp").substr(0, 2), "BM");
+  EXPECT_NE(ObsahSouboru("gkdat.txt").find("DATA__00\\GVD_00.DAT"), std::string::npos);
 }
 
 TEST_F(ZapisSouboru, ZabityProcesMeziZapisemAPrejmenovanimNechaStarySoubor) {
@@ -149,19 +143,19 @@ TEST_F(ZapisSouboru, ZabityProcesMeziZapisemAPrejmenovanimNechaStarySoubor) {
   ASSERT_TRUE(WIFSIGNALED(stav));
   EXPECT_EQ(WTERMSIG(stav), SIGKILL);
 
-  EXPECT_EQ(Obsah("DATA__00/Nast00.txt"), kStareNastaveni);
+  EXPECT_EQ(ObsahSouboru("DATA__00/Nast00.txt"), kStareNastaveni);
   // What the killed process had written lies beside it, whole.
   int docasnych = 0;
   for (const std::string& jmeno : disk_.Jmena("DATA__00"))
     if (jmeno.rfind("~Nast00.txt.", 0) == 0) {
       ++docasnych;
-      EXPECT_EQ(Obsah(fs::path("DATA__00") / jmeno).substr(0, 6), "ry=3\r\n");
+      EXPECT_EQ(ObsahSouboru(fs::path("DATA__00") / jmeno).substr(0, 6), "ry=3\r\n");
     }
   EXPECT_EQ(docasnych, 1);
 
   // The next save goes through.
   UlozNastaveni();
-  EXPECT_EQ(Obsah("DATA__00/Nast00.txt").substr(0, 6), "ry=3\r\n");
+  EXPECT_EQ(ObsahSouboru("DATA__00/Nast00.txt").substr(0, 6), "ry=3\r\n");
 }
 
 }  // namespace

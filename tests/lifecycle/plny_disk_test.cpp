@@ -12,17 +12,11 @@
 #include <string>
 
 #include "tests/plny_disk.h"
+#include "tests/obsah_souboru.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Obsah(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // Runs Dorvik in the folder with the script; its exit status, and what it
 // wrote on standard error (through a pipe: nothing can be written there).
@@ -65,8 +59,8 @@ TEST(PlnyDisk, DorvikNaPlnemDiskuKonciSelhanimANechaNastaveniIOblast) {
   fs::remove(skript);
 
   EXPECT_NE(status, 0) << chyby;
-  EXPECT_EQ(Obsah(slozka / "DATA__00" / "Nast00.txt"), nastaveni);
-  EXPECT_EQ(Obsah(slozka / "moblast.txt"), "00\r\n");
+  EXPECT_EQ(ObsahSouboru(slozka / "DATA__00" / "Nast00.txt"), nastaveni);
+  EXPECT_EQ(ObsahSouboru(slozka / "moblast.txt"), "00\r\n");
   EXPECT_NE(chyby.find("Dorvik: DATA__00\\Nast00.txt not written (No space left on device)"), std::string::npos)
       << chyby;
   EXPECT_NE(chyby.find("Dorvik: moblast.txt not written (No space left on device)"), std::string::npos) << chyby;
