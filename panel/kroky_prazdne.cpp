@@ -3,12 +3,8 @@
 
 void BlikejDetailemPrejezdu() {}
 void VyprsDetail() {}
-void ProcistiTabuli(std::string_view) {}
 void NastavBarvuOblohy() {}
 void SmazDynamickePolozky() {}
-
-void KresliHlavicku() {}
-void KresliTabuli() {}
 
 // The routes of auxiliary posts are shown with the post areas.
 #include "panel/stavedla.h"
