@@ -12,6 +12,7 @@
 #include "gvdwindow/vlaky.h"
 #include "platform/bmp.h"
 #include "platform/cp1250.h"
+#include "platform/files.h"
 #include "tests/docasny_adresar.h"
 #include "tests/gvdwindow/gvd_fixture.h"
 

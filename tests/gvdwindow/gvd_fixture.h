@@ -15,16 +15,14 @@
 #include "gvdwindow/stanice.h"
 #include "gvdwindow/stav.h"
 #include "platform/app.h"
-#include "platform/files.h"
+#include "tests/obsah_souboru.h"
 #include "timetable/gvd.h"
 #include "timetable/stav.h"
 
 namespace gvdtest {
 
 inline std::string VzorovaDefinice() {
-  std::vector<uint8_t> data;
-  plat::ReadWholeFile(std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA_NJR/defobl00.txt", data);
-  return std::string(data.begin(), data.end());
+  return ObsahSouboru(std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA_NJR/defobl00.txt");
 }
 
 class GvdTest : public ::testing::Test {

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/ui/telvo_fixture.h"
+#include "tests/obsah_souboru.h"
 
 namespace dorvikbeh {
 
@@ -47,8 +47,8 @@ class DorvikBeh : public ::testing::Test {
     const int raw = std::system(prikaz.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
-  std::string Denik() const { return telvotest::Obsah((slozka_ / "DATA__00" / "denik.txt").string()); }
-  std::string Chyby() const { return telvotest::Obsah((slozka_ / "stderr.txt").string()); }
+  std::string Denik() const { return ObsahSouboru(slozka_ / "DATA__00" / "denik.txt"); }
+  std::string Chyby() const { return ObsahSouboru(slozka_ / "stderr.txt"); }
 
   fs::path slozka_;
 };
