@@ -35,3 +35,5 @@ std::string UrciCasVeStanici(long, char, int) { return "****"; }
 // movement.
 #include "movement/okna_koleji.h"
 void PrenesOknoKoleje(long, int) {}
+
+void ZkratVlakPodKurzorem() {}

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "panel/hlaseni.h"
+#include "panel/menu.h"
 #include "panel/obrazovka.h"
 #include "panel/pauza.h"
 #include "panel/prejezdy.h"
@@ -24,8 +25,6 @@ void ProcistiTabuli(std::string_view cisloVlaku);
 
 // The sky colour from the PC date and the simulated time of day.
 void NastavBarvuOblohy();
-// Withdraws the element-menu commands that need the title picture.
-void SmazDynamickePolozky();
 
 // Procedures that later work builds; until then they are empty
 // (kroky_prazdne.cpp).

@@ -5,7 +5,6 @@ void BlikejDetailemPrejezdu() {}
 void VyprsDetail() {}
 void ProcistiTabuli(std::string_view) {}
 void NastavBarvuOblohy() {}
-void SmazDynamickePolozky() {}
 
 void KresliHlavicku() {}
 void KresliTabuli() {}

@@ -12,6 +12,8 @@ char ZvolenySlot = '@';
 uint8_t NacitaniStartu = 0;
 
 int32_t SekundyDoOdjezdu = 0;
+uint16_t PozadavekTrasy = 0;
+uint8_t CekaNaCilTrasy = 0;
 
 void VynulujStavJizdnihoRadu() {
   SekundyDoOdjezdu = 0;
@@ -22,4 +24,6 @@ void VynulujStavJizdnihoRadu() {
   StartZeZaznamu = 0;
   ZvolenySlot = '@';
   NacitaniStartu = 0;
+  PozadavekTrasy = 0;
+  CekaNaCilTrasy = 0;
 }
