@@ -24,4 +24,9 @@ bool SaveBmp8(std::string_view path, const Canvas& p) {
   return WriteWholeFile(path, b.data(), b.size());
 }
 
+bool SaveBmp8(std::string_view path, const Canvas& p, const std::vector<Rgb>& palette) {
+  const std::vector<uint8_t> b = EncodeBmp8(p, palette);
+  return WriteWholeFile(path, b.data(), b.size());
+}
+
 }  // namespace plat

@@ -25,24 +25,64 @@ Rgb Canvas::Pixel(int x, int y) const {
   return Inside(x, y) ? pixels_[size_t(y) * size_t(width_) + size_t(x)] : 0;
 }
 
-void Canvas::LineTo(int x1, int y1, int x2, int y2, Rgb c) {
-  // Every pixel of the line lies within the box of its two ends: a box that
-  // misses the surface draws nothing.
-  if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= width_ && x2 >= width_) ||
-      (y1 >= height_ && y2 >= height_))
+void Canvas::LineTo(int x1, int y1, int x2, int y2, Rgb c) { PenLine(x1, y1, x2, y2, c, 1, PenStyle::Solid); }
+
+namespace {
+
+// On and off runs of a pen style, in pixels; no runs for solid.
+struct Pattern {
+  int runs[4];
+  int count;
+};
+constexpr Pattern kPatterns[] = {{{0}, 0}, {{6, 3}, 2}, {{2, 2}, 2}, {{6, 2, 2, 2}, 4}};
+
+}  // namespace
+
+void Canvas::PenLine(int x1, int y1, int x2, int y2, Rgb c, int width, PenStyle style) {
+  width = std::max(width, 1);
+  // The pen reaches `lo` pixels before and `hi` after the centre line. Every
+  // pixel of the line lies within the box of its two ends widened by that: a
+  // box that misses the surface draws nothing.
+  const int lo = (width - 1) / 2, hi = width / 2;
+  const int64_t m = std::max(lo, hi);
+  if ((int64_t(x1) + m < 0 && int64_t(x2) + m < 0) || (int64_t(y1) + m < 0 && int64_t(y2) + m < 0) ||
+      (x1 - m >= width_ && x2 - m >= width_) || (y1 - m >= height_ && y2 - m >= height_))
     return;
+  const Pattern& pattern = kPatterns[int(style)];
+  int period = 0;
+  for (int k = 0; k < pattern.count; ++k) period += pattern.runs[k];
+
   // Bresenham from the first end; the pixel set depends only on the two ends
   // in their order, so redrawing a line in the background colour erases
   // exactly what it drew. 64 bits: no pair of ends can overflow.
   const int64_t dx = std::abs(int64_t(x2) - x1), dy = -std::abs(int64_t(y2) - y1);
+  const bool xMajor = dx >= -dy;
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int64_t err = dx + dy;
   int64_t x = x1, y = y1;
-  while (x != x2 || y != y2) {
+  for (int64_t i = 0; x != x2 || y != y2; ++i) {
     // Once the line has left the surface on the side it moves to, nothing
     // more of it can be inside.
-    if ((sx > 0 && x >= width_) || (sx < 0 && x < 0) || (sy > 0 && y >= height_) || (sy < 0 && y < 0)) break;
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[size_t(y) * size_t(width_) + size_t(x)] = c;
+    if ((sx > 0 && x - m >= width_) || (sx < 0 && x + m < 0) || (sy > 0 && y - m >= height_) ||
+        (sy < 0 && y + m < 0))
+      break;
+    bool on = true;
+    if (period > 0) {
+      int at = int(i % period);
+      for (int k = 0; k < pattern.count; ++k) {
+        if (at < pattern.runs[k]) {
+          on = k % 2 == 0;
+          break;
+        }
+        at -= pattern.runs[k];
+      }
+    }
+    if (on) {
+      for (int k = -lo; k <= hi; ++k) {
+        const int64_t px = xMajor ? x : x + k, py = xMajor ? y + k : y;
+        if (px >= 0 && py >= 0 && px < width_ && py < height_) pixels_[size_t(py) * size_t(width_) + size_t(px)] = c;
+      }
+    }
     const int64_t e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -97,6 +137,43 @@ int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, b
   const int64_t uy = int64_t(y) + font.baseline + 1;
   if (underline && w > 0 && uy >= 0 && uy < height_ && x < width_)
     FillRect(x, int(uy), int(std::min<int64_t>(int64_t(x) + w, width_)), int(uy) + 1, c);
+  return w;
+}
+
+int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, const TextStyle& style) {
+  const int angle = ((style.angle % 360) + 360) % 360;
+  if (angle != 90 && angle != 180 && angle != 270) {
+    const int w = Text(x, y, c, font, text, style.underline);
+    if (!style.bold) return w;
+    Text(x + 1, y, c, font, text, false);
+    return w + (w > 0 ? 1 : 0);
+  }
+  // A point (u, v) of the upright text, u along it and v down the cells,
+  // turned about (x, y).
+  auto plot = [&](int64_t u, int64_t v) {
+    int64_t px = x, py = y;
+    if (angle == 90) px += v, py -= u;
+    else if (angle == 180) px -= u, py -= v;
+    else px -= v, py += u;
+    if (px >= 0 && py >= 0 && px < width_ && py < height_) pixels_[size_t(py) * size_t(width_) + size_t(px)] = c;
+  };
+  const int rows = std::min(font.height, Font::kMaxRows);
+  int64_t u = 0;
+  for (unsigned char ch : text) {
+    for (int row = 0; row < rows; ++row) {
+      uint16_t bits = font.rows[ch][size_t(row)];
+      while (bits) {
+        const int col = std::countl_zero(bits);
+        bits = uint16_t(bits & ~(0x8000u >> col));
+        plot(u + col, row);
+        if (style.bold) plot(u + col + 1, row);
+      }
+    }
+    u += font.Advance(ch);
+  }
+  const int w = int(u) + (style.bold && u > 0 ? 1 : 0);
+  if (style.underline)
+    for (int64_t i = 0; i < w; ++i) plot(i, font.baseline + 1);
   return w;
 }
 

@@ -24,6 +24,24 @@ constexpr uint8_t BlueOf(Rgb c) { return uint8_t((c >> 16) & 0xFF); }
 
 class Font;
 
+// Pen styles of PenLine. The patterns are counted in pixels along the line
+// from its first end: dash 6 on 3 off, dot 2 on 2 off, dash-dot 6 on 2 off
+// 2 on 2 off.
+enum class PenStyle { Solid, Dash, Dot, DashDot };
+
+// How a text is drawn: bold (every glyph drawn a second time one pixel
+// further along the text, so the text grows by one pixel), underlined, and
+// turned by an angle in degrees counter-clockwise: 0, 90 (the text runs
+// upwards, the tops of the glyphs face left), 180 or 270 (the text runs
+// downwards, the tops face right). (x, y) is the top left corner of the
+// first cell before the turn, so the text turns about it. Other angles draw
+// upright.
+struct TextStyle {
+  bool bold = false;
+  bool underline = false;
+  int angle = 0;
+};
+
 class Canvas {
  public:
   Canvas() = default;
@@ -42,6 +60,11 @@ class Canvas {
   // A pen line from (x1, y1) towards (x2, y2) that leaves out its last pixel,
   // as a pen's line-to does. A line whose ends are equal sets nothing.
   void LineTo(int x1, int y1, int x2, int y2, Rgb c);
+  // A pen line of the given width and style. Like LineTo it leaves out its
+  // last pixel. A wider pen adds pixels across the line's major axis: width
+  // 2 one below (or right of) each pixel, width 3 one on either side. A width
+  // below 1 draws as 1.
+  void PenLine(int x1, int y1, int x2, int y2, Rgb c, int width, PenStyle style);
   // Fills x1..x2-1 by y1..y2-1: the right and bottom edges are left out.
   // The corners are normalised first, so x2 < x1 fills x2..x1-1.
   void FillRect(int x1, int y1, int x2, int y2, Rgb c);
@@ -51,6 +74,8 @@ class Canvas {
   // text is code page 1250 bytes, one glyph per byte. Returns its width in
   // pixels.
   int Text(int x, int y, Rgb c, const Font& font, std::string_view text, bool underline = false);
+  // Text in a style (see TextStyle). Returns its length along its direction.
+  int Text(int x, int y, Rgb c, const Font& font, std::string_view text, const TextStyle& style);
 
   // Copies a w x h rectangle of src at (sx, sy) to (dx, dy). src may be this
   // canvas; overlapping copies behave as if the source were read first.

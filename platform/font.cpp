@@ -17,6 +17,10 @@ const std::vector<FaceSpec>& Faces() {
       {"Fixedsys", "8x13.pcf.gz", 8, 13, 11, false, false},
       {"Form", "6x13.pcf.gz", 6, 13, 11, false, true},
       {"Courier", "6x13.pcf.gz", 6, 13, 11, false, false},
+      // The small texts of the timetable graph: "Arial" 11 pixels high (its
+      // layout counts 6 pixels a character) and 7 points.
+      {"Arial11", "6x10.pcf.gz", 6, 10, 8, false, false},
+      {"Arial7", "5x8.pcf.gz", 5, 8, 7, false, false},
   };
   return faces;
 }
@@ -89,7 +93,7 @@ void MakeProportional(Font& face) {
 namespace {
 
 struct FontStore {
-  Font faces[5];
+  std::vector<Font> faces = std::vector<Font>(fonts::Faces().size());
   bool loaded = false;
   bool complete = false;
   std::string error;
@@ -110,11 +114,27 @@ FontStore& Store() {
   return store;
 }
 
-// The forms ask for the fonts of their design: the proportional form face,
-// or the fixed one where they ask for a typewriter face (lists and texts
-// laid out in columns).
-constexpr std::string_view kFormNames[] = {"Form", "MS Sans Serif", "Microsoft Sans Serif", "Arial"};
-constexpr std::string_view kFixedNames[] = {"Courier", "Courier New"};
+// The one name table: a name the system uses, at a size (points when
+// positive, a character height in pixels when negative, 0 any size), and
+// the index of its face in Faces(). The first entry that fits wins, so a
+// name's sized entries come before its entry for any size. The forms ask for
+// the fonts of their design: the proportional form face, or the fixed one
+// where they ask for a typewriter face (lists and texts laid out in
+// columns); the graph asks for "Arial" and "Courier" at its sizes.
+struct NameEntry {
+  std::string_view name;
+  int size;
+  size_t face;
+};
+constexpr NameEntry kNames[] = {
+    {"spec8", 0, 0},         {"spec5", 0, 1},
+    {"Fixedsys", 0, 2},      {"Arial", -11, 5},
+    {"Arial", 7, 6},         {"Arial11", 0, 5},
+    {"Arial7", 0, 6},        {"Form", 0, 3},
+    {"MS Sans Serif", 0, 3}, {"Microsoft Sans Serif", 0, 3},
+    {"Arial", 0, 3},         {"Courier", 0, 4},
+    {"Courier New", 0, 4},
+};
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -146,15 +166,13 @@ bool LoadFonts(std::string* error) {
 
 bool FontsLoaded() { return Store().loaded && Store().complete; }
 
-const Font& FontByName(std::string_view name) {
-  Font* faces = Store().faces;
-  if (SameName(name, "spec5")) return faces[1];
-  if (SameName(name, "Fixedsys")) return faces[2];
-  for (std::string_view f : kFormNames)
-    if (SameName(name, f)) return faces[3];
-  for (std::string_view f : kFixedNames)
-    if (SameName(name, f)) return faces[4];
+const Font& FontByName(std::string_view name, int size) {
+  std::vector<Font>& faces = Store().faces;
+  for (const NameEntry& e : kNames)
+    if ((e.size == 0 || e.size == size) && SameName(name, e.name)) return faces[e.face];
   return faces[0];
 }
+
+const Font& FontByName(std::string_view name) { return FontByName(name, 0); }
 
 }  // namespace plat

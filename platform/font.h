@@ -55,5 +55,9 @@ bool FontsLoaded();
 
 // The face for a name the system uses; unknown names give "spec8".
 const Font& FontByName(std::string_view name);
+// The face for a name at a size: points when positive, a character height
+// in pixels when negative (as a font description gives it). A size the name
+// table does not list gives the name's face for any size.
+const Font& FontByName(std::string_view name, int size);
 
 }  // namespace plat

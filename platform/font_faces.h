@@ -29,7 +29,7 @@ struct FaceSpec {
 // The misc-fixed fonts of xfonts-base.
 inline constexpr const char* kFontFolder = "/usr/share/fonts/X11/misc/";
 
-// spec8, spec5, Fixedsys, Form, Courier, in this order.
+// spec8, spec5, Fixedsys, Form, Courier, Arial11, Arial7, in this order.
 const std::vector<FaceSpec>& Faces();
 
 // True for the codes that our own table draws in this face.

@@ -46,6 +46,10 @@ void Form::SetCaption(std::string_view caption) {
 
 void Form::SetVisible(bool v) {
   if (v == Visible()) return;
+  if (!v && over_) {
+    EndOver();
+    return;
+  }
   Control::SetVisible(v);
   if (window_) {
     if (v)
@@ -263,8 +267,7 @@ void Form::CancelInput() {
 
 // ---- Showing and closing ----
 
-int Form::ShowModal() {
-  if (modal_ || window_) return kModalResultNone;
+void Form::TakeInput() {
   Window& w = app::MainWindow();
   EventSink* below = &w.Sink();
   if (auto* f = dynamic_cast<Form*>(below)) f->CancelInput();
@@ -272,23 +275,52 @@ int Form::ShowModal() {
   modal_ = true;
   modalResult_ = kModalResultNone;
   w.SetSink(this);
+}
+
+void Form::GiveInputBack() {
+  CancelInput();
+  app::MainWindow().SetSink(underlying_);
+  underlying_ = nullptr;
+  modal_ = over_ = false;
+}
+
+int Form::ShowModal() {
+  if (modal_ || window_) return kModalResultNone;
+  TakeInput();
   SetVisible(true);
   if (modalResult_ == kModalResultNone && Visible())
     app::RunModal([this] { return modalResult_ != kModalResultNone || !Visible(); });
-  CancelInput();
-  w.SetSink(below);
-  underlying_ = nullptr;
-  modal_ = false;
+  GiveInputBack();
   const int result = modalResult_ != kModalResultNone ? modalResult_ : kModalResultCancel;
   SetVisible(false);
   return result;
+}
+
+void Form::ShowOver() {
+  if (modal_ || window_) return;
+  TakeInput();
+  over_ = true;
+  SetVisible(true);
+}
+
+void Form::EndOver() {
+  GiveInputBack();
+  Control::SetVisible(false);
+  if (OnHide) OnHide();
+}
+
+void Form::SetModalResult(int r) {
+  modalResult_ = r;
+  if (over_ && r != kModalResultNone) EndOver();
 }
 
 void Form::Close() {
   bool allow = true;
   if (OnClose) OnClose(allow);
   if (!allow) return;
-  if (modal_) {
+  if (over_) {
+    SetModalResult(kModalResultCancel);
+  } else if (modal_) {
     modalResult_ = kModalResultCancel;
   } else if (window_) {
     app::Terminate();
@@ -430,7 +462,7 @@ bool Form::CloseRequested() {
     // The whole window is to close: the form below decides, and this form
     // closes with it.
     const bool close = underlying_ ? underlying_->CloseRequested() : true;
-    if (close) modalResult_ = kModalResultCancel;
+    if (close) SetModalResult(kModalResultCancel);
     return close;
   }
   bool allow = true;

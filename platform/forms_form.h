@@ -58,9 +58,16 @@ class Form : public Container, public EventSink {
   // closes (Close or ModalResult); it takes the window's input meanwhile and
   // is drawn over the window's picture. Returns the modal result.
   int ShowModal();
+  // Shows the form over the main window with its input, as ShowModal does,
+  // but returns at once: the loop that runs (and the timers, also one whose
+  // handler called this) goes on while the form is shown. Closing it (Close,
+  // a modal result or hiding it) gives the input back to the form below.
+  // Use it where the form is opened from inside a timer's handler, which a
+  // modal loop would keep from firing again until the form closes.
+  void ShowOver();
   bool Modal() const { return modal_; }
   int ModalResult() const { return modalResult_; }
-  void SetModalResult(int r) { modalResult_ = r; }
+  void SetModalResult(int r);
   // Closes the form: OnClose may refuse; a modal form ends its loop, the
   // main form ends the application.
   void Close();
@@ -136,10 +143,14 @@ class Form : public Container, public EventSink {
   void CloseMenu();
   void MoveMenuHighlight(int step);
   void Choose(MenuItem* item);
+  void TakeInput();
+  void GiveInputBack();
+  void EndOver();
 
   Window* window_ = nullptr;
   EventSink* underlying_ = nullptr;  // the sink below a modal form
   bool modal_ = false;
+  bool over_ = false;  // shown by ShowOver
   int modalResult_ = kModalResultNone;
 
   Control* active_ = nullptr;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "../docasny_adresar.h"
+#include "../reference.h"
 #include "../ui/telvo_fixture.h"
 #include "core/cisla.h"
 #include "core/oblast.h"
@@ -38,30 +39,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ObnovitReference() {
-  const char* v = std::getenv("SIM_REFRESH_REFERENCE");
-  return v && std::string(v) == "1";
-}
-
 fs::path Reference(int sirka) {
   return fs::path(SIM_TEST_DIR) / "panel" / "reference" / ("oblast00_" + std::to_string(sirka) + ".bmp");
-}
-
-// The picture's pixel (x, y), 24 bits.
-plat::Rgb Bod24(const plat::Canvas& c, int x, int y) { return c.Pixel(x, y) & 0xFFFFFF; }
-
-// Unchanged pixels at a quarter of their brightness, changed ones magenta.
-plat::Canvas Rozdil(const plat::Canvas& a, const plat::Canvas& b) {
-  plat::Canvas d(a.Width(), a.Height());
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) {
-      const plat::Rgb p = Bod24(a, x, y);
-      if (p == Bod24(b, x, y))
-        d.SetPixel(x, y, plat::RgbOf(plat::RedOf(p) / 4, plat::GreenOf(p) / 4, plat::BlueOf(p) / 4));
-      else
-        d.SetPixel(x, y, plat::RgbOf(0xFF, 0x00, 0xFF));
-    }
-  return d;
 }
 
 class Oblast00 : public telvotest::TelvoTest, public ::testing::WithParamInterface<int> {
@@ -112,42 +91,9 @@ TEST_P(Oblast00, StartovniObrazShodnySReferenci) {
   const plat::Canvas& obraz = PaintBox1();
   ASSERT_EQ(obraz.Width(), sirka);
   ASSERT_EQ(obraz.Height(), 600);
-  const fs::path reference = Reference(sirka);
-
-  if (ObnovitReference()) {
-    fs::create_directories(reference.parent_path());
-    ASSERT_TRUE(plat::SaveBmp8(reference.string(), obraz)) << reference;
-    plat::Canvas kontrola;
-    ASSERT_TRUE(plat::LoadBmp(reference.string(), kontrola));
-    ASSERT_TRUE(kontrola == obraz) << "the reference does not read back as written";
-    GTEST_SKIP() << "reference written: " << reference;
-  }
-
-  plat::Canvas ocekavany;
-  std::string chyba;
-  ASSERT_TRUE(plat::LoadBmp(reference.string(), ocekavany, &chyba))
-      << reference << ": " << chyba << " (SIM_REFRESH_REFERENCE=1 writes it)";
-  ASSERT_EQ(ocekavany.Width(), sirka);
-  ASSERT_EQ(ocekavany.Height(), 600);
-
-  long rozdilnych = 0;
-  int prvniX = -1, prvniY = -1;
-  for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < sirka; ++x)
-      if (Bod24(obraz, x, y) != Bod24(ocekavany, x, y)) {
-        if (rozdilnych++ == 0) prvniX = x, prvniY = y;
-      }
-  if (rozdilnych == 0) return;
-
-  const fs::path vystup = fs::path(SIM_BINARY_DIR) / "reference";
-  fs::create_directories(vystup);
-  const fs::path skutecny = vystup / ("oblast00_" + std::to_string(sirka) + "_skutecny.bmp");
-  const fs::path rozdil = vystup / ("oblast00_" + std::to_string(sirka) + "_rozdil.bmp");
-  plat::SaveBmp24(skutecny.string(), obraz);
-  plat::SaveBmp24(rozdil.string(), Rozdil(obraz, ocekavany));
-  ADD_FAILURE() << rozdilnych << " pixels differ from " << reference << ", the first at (" << prvniX << ", "
-                << prvniY << ").\nThe picture drawn: " << skutecny << "\nThe differences: " << rozdil
-                << "\nSIM_REFRESH_REFERENCE=1 takes the picture drawn as the new reference.";
+  bool zapsano = false;
+  EXPECT_TRUE(reftest::ShodaSReferenci(obraz, Reference(sirka), zapsano));
+  if (zapsano) GTEST_SKIP() << "reference written: " << Reference(sirka);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rozlozeni, Oblast00, ::testing::Values(800, 960),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,32 @@ TEST(Bmp, WritersProduceTheseExactBytes) {
                        3, 2, 1, 0, 6, 5, 4, 0,  // palette
                        0, 1, 0, 0};             // the row, padded
   EXPECT_EQ(plat::EncodeBmp8(pic), want8);
+}
+
+// A fixed palette is written whole whatever the picture holds; its colours
+// keep their entries exactly and others take the nearest one.
+TEST(Bmp, EightBitWithAFixedPaletteHoldsItsColoursExactly) {
+  const std::vector<plat::Rgb> exact = {0x0000E8, 0x909030, 0xA4A0A0, 0x0000E8, 0xFFFFFF};
+  const std::vector<plat::Rgb> palette = plat::FixedPalette8(exact);
+  ASSERT_EQ(palette.size(), 256u);
+  EXPECT_EQ(std::vector<plat::Rgb>(palette.begin(), palette.begin() + 4),
+            (std::vector<plat::Rgb>{0x0000E8, 0x909030, 0xA4A0A0, 0xFFFFFF}));
+  EXPECT_EQ(std::set<plat::Rgb>(palette.begin(), palette.end()).size(), 256u);  // no entry twice
+
+  plat::Canvas pic(3, 2);
+  const plat::Rgb colours[] = {0xFFFFFF, 0x909030, 0xA4A0A0, 0x0000E8, 0x0101E7, 0xFF000000 | 0x909030};
+  for (int i = 0; i < 6; ++i) pic.SetPixel(i % 3, i / 3, colours[i]);
+  const Bytes file = plat::EncodeBmp8(pic, palette);
+  ASSERT_EQ(file.size(), 54u + 256 * 4 + 2 * 4);
+  EXPECT_EQ(file[46], 0);  // 256 entries
+  EXPECT_EQ(file[47], 1);
+  EXPECT_EQ(Bytes(file.begin() + 54, file.begin() + 58), (Bytes{0, 0, 0xE8, 0}));  // blue, green, red: red
+  // Rows bottom-up: 0x0000E8 (0), its near neighbour (0), 0x909030 (1); then
+  // white (3), 0x909030 (1), 0xA4A0A0 (2).
+  EXPECT_EQ(Bytes(file.begin() + 54 + 1024, file.end()), (Bytes{0, 0, 1, 0, 3, 1, 2, 0}));
+  // Another picture gets the same palette.
+  const Bytes other = plat::EncodeBmp8(plat::Canvas(1, 1, 0x123456), palette);
+  EXPECT_TRUE(std::equal(other.begin() + 54, other.begin() + 54 + 1024, file.begin() + 54));
 }
 
 // Builds a file of another writer's making: any depth, either row order.

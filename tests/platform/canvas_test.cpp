@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 #include <set>
 #include <utility>
 
@@ -220,6 +222,86 @@ TEST(CanvasClip, PrimitivesAcrossAnEdgeDrawTheirPartInside) {
   plat::Canvas src(4, 4, 6);
   e.CopyRect(8, -2, src, 0, 0, 4, 4);
   EXPECT_EQ(Inked(e), (Points{{8, 0}, {9, 0}, {8, 1}, {9, 1}}));
+}
+
+// A rectangle of the canvas as rows, '#' for ink and '.' for none.
+std::vector<std::string> Rows(const plat::Canvas& c, int x, int y, int w, int h) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < h; ++r) {
+    std::string row;
+    for (int k = 0; k < w; ++k) row += c.Pixel(x + k, y + r) ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The styles repeat their patterns from the first end; wider pens add
+// pixels across the major axis; the last pixel is left out as with LineTo.
+TEST(CanvasPen, WidthsAndStylesAcrossBothAxes) {
+  using S = plat::PenStyle;
+  struct Case {
+    int x1, y1, x2, y2, width;
+    S style;
+    std::vector<std::string> rows;  // of the 20 x 3 rectangle at (0, 0)
+  };
+  const Case cases[] = {
+      {0, 1, 20, 1, 1, S::Solid, {"....................", "####################", "...................."}},
+      {0, 1, 20, 1, 1, S::Dash, {"....................", "######...######...##", "...................."}},
+      {0, 1, 20, 1, 1, S::Dot, {"....................", "##..##..##..##..##..", "...................."}},
+      {0, 1, 20, 1, 1, S::DashDot, {"....................", "######..##..######..", "...................."}},
+      {0, 1, 20, 1, 2, S::Solid, {"....................", "####################", "####################"}},
+      {0, 1, 20, 1, 3, S::Dot, {"##..##..##..##..##..", "##..##..##..##..##..", "##..##..##..##..##.."}},
+      {19, 1, 9, 1, 1, S::Dash, {"....................", "..........#...######", "...................."}},
+      {1, 0, 1, 3, 3, S::Solid, {"###.................", "###.................", "###................."}},
+      {1, 0, 1, 3, 2, S::Solid, {".##.................", ".##.................", ".##................."}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.x1 << "," << k.y1 << " -> " << k.x2 << "," << k.y2 << " width "
+                                    << k.width << " style " << int(k.style));
+    plat::Canvas c(20, 3);
+    c.PenLine(k.x1, k.y1, k.x2, k.y2, 7, k.width, k.style);
+    EXPECT_EQ(Rows(c, 0, 0, 20, 3), k.rows);
+  }
+  // A thin solid pen is the plain line, in every direction.
+  plat::Canvas a(12, 12), b(12, 12);
+  a.PenLine(1, 10, 9, 2, 5, 1, S::Solid);
+  b.LineTo(1, 10, 9, 2, 5);
+  EXPECT_TRUE(a == b);
+  // Wide pens clip at the edges; the pattern counts from the first end even
+  // where it lies outside.
+  plat::Canvas e(10, 10);
+  e.PenLine(-1, -9000, -1, 9000, 3, 3, S::Solid);
+  e.PenLine(-1001, 4, 9000, 4, 3, 1, S::Dot);
+  EXPECT_EQ(Rows(e, 0, 0, 2, 1), (std::vector<std::string>{"#."}));
+  EXPECT_EQ(Rows(e, 0, 4, 10, 1), (std::vector<std::string>{"#..##..##."}));
+}
+
+// A turned text is the upright one turned about its reference corner; bold
+// adds the glyphs once more one pixel along the text.
+TEST(CanvasText, TurnedAndBoldTextsAreTheUprightGlyphsMoved) {
+  const plat::Font& f = plat::FontByName("Arial", -11);
+  const std::string text = "12L";
+  plat::Canvas upright(40, 20);
+  const int w = upright.Text(0, 0, 9, f, text);
+  plat::Canvas bold(40, 20);
+  EXPECT_EQ(bold.Text(0, 0, 9, f, text, plat::TextStyle{.bold = true}), w + 1);
+  for (int angle : {90, 180, 270}) {
+    SCOPED_TRACE(angle);
+    plat::Canvas c(60, 60);
+    EXPECT_EQ(c.Text(30, 30, 9, f, text, plat::TextStyle{.angle = angle}), w);
+    int ink = 0;
+    for (int v = 0; v < 20; ++v)
+      for (int u = 0; u < 40; ++u) {
+        const int x = angle == 90 ? 30 + v : angle == 180 ? 30 - u : 30 - v;
+        const int y = angle == 90 ? 30 - u : angle == 180 ? 30 - v : 30 + u;
+        EXPECT_EQ(c.Pixel(x, y), upright.Pixel(u, v)) << u << "," << v;
+        ink += upright.Pixel(u, v) != 0;
+      }
+    EXPECT_EQ(int(Inked(c).size()), ink);
+  }
+  for (int v = 0; v < 20; ++v)
+    for (int u = 0; u < 40; ++u)
+      EXPECT_EQ(bold.Pixel(u, v) != 0, upright.Pixel(u, v) != 0 || upright.Pixel(u - 1, v) != 0) << u << "," << v;
 }
 
 }  // namespace

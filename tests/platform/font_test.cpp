@@ -82,6 +82,29 @@ TEST(Fonts, NamesMapToFacesWithTheirAdvance) {
   }
 }
 
+// A name at a size the table lists takes that size's face; any other size
+// the name's face for any size.
+TEST(Fonts, SizedNamesPickTheirFaces) {
+  struct Case {
+    const char* asked;
+    int size;
+    const char* face;
+  };
+  const Case cases[] = {
+      {"Arial", -11, "Arial11"}, {"ARIAL", -11, "Arial11"}, {"Arial", 7, "Arial7"},
+      {"Arial", 9, "Form"},      {"Arial", 0, "Form"},      {"Courier", 10, "Courier"},
+      {"spec8", 8, "spec8"},     {"Fixedsys", 8, "Fixedsys"}, {"Times", 7, "spec8"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(plat::FontByName(k.asked, k.size).name, k.face) << k.asked << " " << k.size;
+  // The graph's faces are letters throughout, where the panel's faces of the
+  // same files carry marks, and fixed: a label is 6 pixels a character.
+  const Font& arial = plat::FontByName("Arial", -11);
+  EXPECT_EQ(arial.source, plat::FontByName("spec8").source);
+  EXPECT_NE(arial.rows[0xF9], plat::FontByName("spec8").rows[0xF9]);
+  EXPECT_EQ(arial.TextWidth("40123"), 30);
+  EXPECT_EQ(plat::FontByName("Arial", 7).source, plat::FontByName("spec5").source);
+}
+
 TEST(Fonts, TheFormsFaceIsProportional) {
   for (const char* name : {"Form", "MS Sans Serif", "Microsoft Sans Serif", "Arial"}) {
     const Font& f = plat::FontByName(name);

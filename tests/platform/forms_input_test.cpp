@@ -527,5 +527,53 @@ TEST_F(FormsTest, ModalFormTakesTheInputAndIsDrawnOverTheMainForm) {
   EXPECT_EQ(log, (std::vector<std::string>{"show", "graph key", "image 3,4", "graph key", "hide", "main key"}));
 }
 
+// A form shown over the main window from a timer's handler: the handler
+// ends at once and the timer keeps firing while the form has the input;
+// closing it gives the input back.
+TEST_F(FormsTest, FormShownOverLetsTheTimerThatOpenedItGoOn) {
+  plat::app::InitForTests();
+  plat::Window& main = plat::app::MainWindow();
+  plat::Form mainForm;
+  mainForm.AttachToWindow(main);
+  plat::Form graph;
+  graph.SetBounds(0, 0, 300, 200);
+  std::vector<std::string> log;
+  mainForm.OnKeyDown = [&](uint16_t&, unsigned) { log.push_back("main key"); };
+  graph.OnKeyDown = [&](uint16_t& key, unsigned) {
+    log.push_back("graph key");
+    if (key == vk::kEscape) graph.Close();
+  };
+  graph.OnShow = [&] { log.push_back("show"); };
+  graph.OnHide = [&] { log.push_back("hide"); };
+
+  int ticks = 0;
+  plat::Timer timer(20);
+  timer.onTimer = [&] {
+    if (++ticks == 1) {
+      graph.ShowOver();
+      log.push_back("opened");
+    }
+  };
+  plat::app::RunModal([&] { return ticks >= 5; });
+  EXPECT_EQ(ticks, 5);
+  EXPECT_TRUE(graph.Visible());
+  EXPECT_TRUE(graph.Modal());
+  EXPECT_EQ(&main.Sink(), &graph);
+  graph.ShowOver();  // already shown: nothing
+  main.Sink().KeyDown(vk::kF2, 0);
+  main.Sink().KeyDown(vk::kEscape, 0);
+  EXPECT_FALSE(graph.Visible());
+  EXPECT_FALSE(graph.Modal());
+  EXPECT_EQ(&main.Sink(), &mainForm);
+  main.Sink().KeyDown(vk::kF2, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"show", "opened", "graph key", "graph key", "hide", "main key"}));
+  // Hiding it ends it too.
+  graph.ShowOver();
+  graph.Hide();
+  EXPECT_EQ(&main.Sink(), &mainForm);
+  timer.SetEnabled(false);
+  plat::app::InitForTests();
+}
+
 }  // namespace
 }  // namespace formstest

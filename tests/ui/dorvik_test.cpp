@@ -3,10 +3,6 @@
 // banners and the exit status of the ends.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,42 +11,13 @@
 #include "platform/bmp.h"
 #include "platform/font.h"
 #include "tests/platform/app_fixture.h"
+#include "tests/ui/dorvik_fixture.h"
 #include "tests/ui/telvo_fixture.h"
 
 namespace {
 
+using dorvikbeh::DorvikBeh;
 namespace fs = std::filesystem;
-
-class DorvikBeh : public ::testing::Test {
- protected:
-  // A copy of the program folder as the build lays it out; the sample area
-  // "00" is remembered from the last run.
-  void SetUp() override {
-    slozka_ = fs::temp_directory_path() / ("dorvik_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(slozka_);
-    fs::copy(fs::path(SIM_BINARY_DIR) / "run" / "dorvik", slozka_, fs::copy_options::recursive);
-    fs::create_directories(slozka_ / "DATA__00");
-    // What earlier runs in the build's folder may have left.
-    for (const char* soubor : {"denik.txt", "Nast00.txt"}) fs::remove(slozka_ / "DATA__00" / soubor);
-    std::ofstream(slozka_ / "moblast.txt") << "00\r\n";
-  }
-  void TearDown() override { fs::remove_all(slozka_); }
-
-  int Spust(const std::string& skript) {
-    std::ofstream(slozka_ / "skript.txt") << skript;
-    const std::string prikaz = "cd '" + slozka_.string() +
-                               "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT=skript.txt "
-                               "SIM_START='2026-03-02 10:00:00' '" +
-                               (fs::path(SIM_BINARY_DIR) / "run" / "dorvik" / "Dorvik").string() +
-                               "' >/dev/null 2>&1";
-    const int raw = std::system(prikaz.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  std::string Denik() const { return telvotest::Obsah((slozka_ / "DATA__00" / "denik.txt").string()); }
-
-  fs::path slozka_;
-};
 
 TEST_F(DorvikBeh, StartVOblastiBehHodinADenikSUvodemIZaverem) {
   // Enter on the focused "Start / Pokračování" starts the run.
@@ -77,12 +44,7 @@ TEST_F(DorvikBeh, PoStartuUkazujeCelouOblastJakoReference) {
   // The wide layout, the clock at 08:00: the program's own picture right
   // after the start is the reference picture of the sample area.
   fs::remove(slozka_ / "DATA__00" / "Nast00.txt");
-  std::ofstream(slozka_ / "skript.txt") << "wait 20000\nkey ENTER\nwait 100\nshot start.bmp\nclose\n";
-  const std::string prikaz = "cd '" + slozka_.string() +
-                             "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT=skript.txt "
-                             "SIM_START='2026-01-05 08:00:00' '" +
-                             (fs::path(SIM_BINARY_DIR) / "run" / "dorvik" / "Dorvik").string() + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(prikaz.c_str()), 0);
+  ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 100\nshot start.bmp\nclose\n", "2026-01-05 08:00:00"), 0);
   plat::Canvas obraz, reference;
   ASSERT_TRUE(plat::LoadBmp((slozka_ / "start.bmp").string(), obraz));
   ASSERT_TRUE(plat::LoadBmp((fs::path(SIM_TEST_DIR) / "panel" / "reference" / "oblast00_960.bmp").string(), reference));

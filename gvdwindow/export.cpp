@@ -1,0 +1,57 @@
+#include "gvdwindow/export.h"
+
+#include "core/cisla.h"
+#include "core/stav.h"
+#include "edition/profil.h"
+#include "gvdwindow/gvd.h"
+#include "gvdwindow/mrizka.h"
+#include "gvdwindow/stav.h"
+#include "gvdwindow/vlaky.h"
+#include "platform/app.h"
+#include "platform/bmp.h"
+#include "platform/files.h"
+
+std::vector<plat::Rgb> PaletaGVD() {
+  std::vector<plat::Rgb> barvy;
+  for (uint8_t tmave : {0, 1}) {
+    const TBarvyGVD b = BarvyGVD(tmave);
+    barvy.insert(barvy.end(), {b.Pozadi, b.Mrizka, b.Text});
+    for (uint8_t kod : {0, 1, 8, 10, 12}) barvy.push_back(BarvaVlakuGVD(kod, tmave));
+  }
+  barvy.push_back(kBarvaPopisuSlabychGVD);
+  barvy.push_back(kBarvaCaryCasuGVD);
+  return plat::FixedPalette8(barvy);
+}
+
+int32_t PocetVyrezuGVD(int32_t rozsah) { return rozsah > 0 ? (24 + rozsah - 1) / rozsah : 0; }
+
+std::string NazevVyrezuGVD(int32_t i, int32_t rozsah) {
+  return "DATA_NJR\\VYSTUPY\\G" + KodOblasti + "_" + FormatujCisloSNulami(i * rozsah, 2) + "-" +
+         FormatujCisloSNulami(((i + 1) * rozsah) % 24, 2) + ".bmp";
+}
+
+void UlozGVDDoObrazu() {
+  if (ChybaDefiniceGVD != 0 || DvkGVD == nullptr) return;
+  const int32_t hodina = PocatecniHodinaGVD, rozsah = RozsahGVD;
+  plat::MakeFolder("DATA_NJR\\VYSTUPY");
+  const std::vector<plat::Rgb> paleta = PaletaGVD();
+  const int32_t vyrezu = PocetVyrezuGVD(RozsahGVD);
+  for (int32_t i = 0; i < vyrezu; ++i) {
+    DvkGVD->SetCaption(DvkGVD->Caption() + "..");
+    const std::string nazev = NazevVyrezuGVD(i, RozsahGVD);
+    PocatecniHodinaGVD = i * RozsahGVD;
+    PocatecniMinutaGVD = PocatecniHodinaGVD * 60;
+    PrekresliGVD();
+    // The image has the bitmap's size, so it is copied pixel for pixel.
+    plat::Canvas obraz(kSirkaObrazuGVD * MeritkoGVD, kVyskaObrazuGVD * MeritkoGVD, 0xFFFFFF);
+    obraz.CopyRect(0, 0, PlatnoGVD(), 0, 0, obraz.Width(), obraz.Height());
+    if (!plat::SaveBmp8(nazev, obraz, paleta))
+      plat::app::MessageBox("Nelze vytvořit soubor " + nazev + ".", Profil().titulek);
+    plat::app::Sleep(100);
+  }
+  plat::app::MessageBox("Vytvořené bitmapy uloženy v adr. DATA_NJR\\VYSTUPY", Profil().titulek);
+  PocatecniHodinaGVD = hodina;
+  RozsahGVD = rozsah;
+  PocatecniMinutaGVD = PocatecniHodinaGVD * 60;
+  PrekresliGVD();
+}

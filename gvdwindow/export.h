@@ -1,0 +1,23 @@
+// Export of the whole day's timetable graph into bitmap files, one per
+// slice of the current range: DATA_NJR\VYSTUPY\G<area>_<hh>-<hh>.bmp, each
+// 1024 x 900 pixels at 8 bits with a fixed palette that holds every colour
+// of the graph exactly. The export draws every train of the timetable,
+// whatever day it runs on, without the now line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+// The export of the current range; nothing without a station table. A slice
+// that cannot be written is reported by a message naming its file, and the
+// export goes on. The view is restored afterwards.
+void UlozGVDDoObrazu();
+// The name of slice i of the range (hours i x range to (i + 1) x range).
+std::string NazevVyrezuGVD(int32_t i, int32_t rozsah);
+// The slices of a range: 24 hours divided by it, rounded up.
+int32_t PocetVyrezuGVD(int32_t rozsah);
+// The fixed palette of the exported bitmaps.
+std::vector<plat::Rgb> PaletaGVD();

@@ -1,0 +1,119 @@
+// The graph window in the real program, run headless from a script: SPACE
+// opens it over the panel while the clock runs on, keys change the view, the
+// menu exports the day, ESC closes it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/bmp.h"
+#include "platform/cp1250.h"
+#include "platform/font.h"
+#include "platform/forms.h"
+#include "tests/platform/app_fixture.h"
+#include "tests/reference.h"
+#include "tests/ui/dorvik_fixture.h"
+
+namespace {
+
+using dorvikbeh::DorvikBeh;
+namespace fs = std::filesystem;
+
+class DorvikGVD : public DorvikBeh {};
+
+// The window lies at (0, 0) with a caption bar and a menu bar of the form's
+// font above its client area.
+int VyskaPruhu() { return plat::FontByName("MS Sans Serif").height + 6; }
+
+// The middle of the top menu item `i` and of the first item it opens.
+void BodyNabidky(int i, int& x, int& y, int& xPolozky, int& yPolozky) {
+  plat::LoadFonts();
+  const std::vector<std::string> polozky = {"Nastavení", "O 1 hod. vzad", "O 1 hod. vpřed", "Čas simulace",
+                                            "Výstupní sestavy"};
+  plat::FontSpec pismo;
+  int levy = 2;
+  for (int k = 0; k < i; ++k) levy += pismo.TextWidth(polozky[size_t(k)]) + 12;
+  x = levy + 10;
+  y = VyskaPruhu() + VyskaPruhu() / 2;
+  xPolozky = levy + 20;
+  yPolozky = 2 * VyskaPruhu() + 2 + VyskaPruhu() / 2;
+}
+
+bool OknoGrafu(const apptest::Bmp24& obraz) { return obraz.Pixel(500, 8) == plat::colors::kCaption; }
+
+TEST_F(DorvikGVD, MezeraOtviraGrafKlavesyMenuExportAEsc) {
+  int xMenu = 0, yMenu = 0, xExport = 0, yExport = 0;
+  BodyNabidky(4, xMenu, yMenu, xExport, yExport);
+  const std::string skript =
+      "wait 20000\n"
+      "key SPACE\nwait 100\nshot nastaveni.bmp\n"  // the settings panel is open: nothing
+      "key ENTER\nwait 1000\n"
+      "key SPACE\nwait 100\nshot brzy.bmp\n"  // in the first two simulated seconds: nothing
+      "wait 2000\n"
+      "key SPACE\nwait 500\nshot otevreno.bmp\n"
+      "key 3\nwait 100\nkey RIGHT\nwait 100\nshot pohled.bmp\n"
+      "wait 65000\nshot minuta.bmp\n"
+      "click " + std::to_string(xMenu) + " " + std::to_string(yMenu) + "\nwait 100\n"
+      "click " + std::to_string(xExport) + " " + std::to_string(yExport) + "\nwait 100\nshot export.bmp\n"
+      "key ESC\nwait 1000\nshot panel.bmp\n"
+      "close\n";
+  ASSERT_EQ(Spust(skript), 0);
+  apptest::Bmp24 nastaveni, brzy, otevreno, pohled, minuta, exportovano, panel;
+  ASSERT_TRUE(nastaveni.Load((slozka_ / "nastaveni.bmp").string()));
+  ASSERT_TRUE(brzy.Load((slozka_ / "brzy.bmp").string()));
+  ASSERT_TRUE(otevreno.Load((slozka_ / "otevreno.bmp").string()));
+  ASSERT_TRUE(pohled.Load((slozka_ / "pohled.bmp").string()));
+  ASSERT_TRUE(minuta.Load((slozka_ / "minuta.bmp").string()));
+  ASSERT_TRUE(exportovano.Load((slozka_ / "export.bmp").string()));
+  ASSERT_TRUE(panel.Load((slozka_ / "panel.bmp").string()));
+
+  EXPECT_FALSE(OknoGrafu(nastaveni));
+  EXPECT_FALSE(OknoGrafu(brzy));
+  EXPECT_TRUE(OknoGrafu(otevreno));
+  const int y0 = 2 * VyskaPruhu();  // the image's top in the window
+  EXPECT_EQ(otevreno.Pixel(400, y0 + 522), plat::RgbOf(255, 255, 255));
+
+  // Range 3 h from 10:00 (the view opened at 9:00, RIGHT moved it): lines
+  // every 50 pixels, the hour labels 10, 11 ...; the now line at 10:00.
+  const plat::Rgb mrizka = plat::RgbOf(0xE8, 0xA8, 0x00), cas = plat::RgbOf(0x30, 0x90, 0x90);
+  EXPECT_EQ(pohled.Pixel(112, y0 + 300), mrizka);
+  EXPECT_EQ(pohled.Pixel(62, y0 + 300), cas);
+  plat::Canvas popis(60, 16, 0xFFFFFF);
+  popis.Text(55 - 40, 0, 0, plat::FontByName("Courier", 10), "10", plat::TextStyle{.bold = true});
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(pohled.Pixel(40 + x, y0 + y), popis.Pixel(x, y)) << x << "," << y;
+
+  // A simulated minute later the clock has moved the now line: the
+  // simulation ran on behind the window, which redrew itself.
+  EXPECT_EQ(minuta.Pixel(62, y0 + 300), mrizka);
+  EXPECT_EQ(minuta.Pixel(67, y0 + 300), cas);
+
+  // The export: eight slices of the range 3 h, its message, the view back
+  // as it was.
+  for (const char* nazev : {"G00_00-03.bmp", "G00_03-06.bmp", "G00_06-09.bmp", "G00_09-12.bmp", "G00_12-15.bmp",
+                            "G00_15-18.bmp", "G00_18-21.bmp", "G00_21-00.bmp"}) {
+    SCOPED_TRACE(nazev);
+    apptest::Bmp24 vyrez;
+    ASSERT_TRUE(vyrez.Load((slozka_ / "DATA_NJR" / "VYSTUPY" / nazev).string()));
+    EXPECT_EQ(vyrez.Width(), 1024);
+    EXPECT_EQ(vyrez.Height(), 900);
+    EXPECT_EQ(vyrez.Bits(), 8);
+  }
+  EXPECT_NE(plat::Utf8ToCp1250(Chyby()).find("Vytvořené bitmapy uloženy v adr. DATA_NJR\\VYSTUPY"), std::string::npos)
+      << Chyby();
+  EXPECT_EQ(exportovano.Pixel(112, y0 + 300), mrizka);
+  EXPECT_EQ(exportovano.Pixel(67, y0 + 300), cas);
+  plat::Canvas vyrez;
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "DATA_NJR" / "VYSTUPY" / "G00_09-12.bmp").string(), vyrez));
+  bool zapsano = false;
+  EXPECT_TRUE(reftest::ShodaSReferenci(vyrez, fs::path(SIM_TEST_DIR) / "gvdwindow" / "reference" / "G00_09-12.bmp",
+                                       zapsano));
+
+  // ESC closed the window; the panel came back.
+  EXPECT_FALSE(OknoGrafu(panel));
+  EXPECT_EQ(panel.Pixel(400, y0 + 522), plat::RgbOf(0, 0, 0));
+  if (zapsano) GTEST_SKIP() << "reference written";
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Export of the day's graph into bitmap slices.
+#include "gvdwindow/export.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gvdwindow/stav.h"
+#include "gvdwindow/vlaky.h"
+#include "platform/bmp.h"
+#include "platform/cp1250.h"
+#include "tests/docasny_adresar.h"
+#include "tests/gvdwindow/gvd_fixture.h"
+
+namespace {
+
+using gvdtest::GvdTest;
+namespace fs = std::filesystem;
+
+class ExportGVD : public GvdTest {};
+
+TEST_F(ExportGVD, VyrezyRozsahu) {
+  KodOblasti = "05";
+  struct Pripad {
+    int32_t rozsah, vyrezu;
+    const char* prvni;
+    const char* posledni;
+  };
+  const Pripad pripady[] = {
+      {2, 12, "G05_00-02.bmp", "G05_22-00.bmp"},
+      {3, 8, "G05_00-03.bmp", "G05_21-00.bmp"},
+      {5, 5, "G05_00-05.bmp", "G05_20-01.bmp"},
+  };
+  for (const Pripad& p : pripady) {
+    EXPECT_EQ(PocetVyrezuGVD(p.rozsah), p.vyrezu);
+    EXPECT_EQ(NazevVyrezuGVD(0, p.rozsah), std::string("DATA_NJR\\VYSTUPY\\") + p.prvni);
+    EXPECT_EQ(NazevVyrezuGVD(p.vyrezu - 1, p.rozsah), std::string("DATA_NJR\\VYSTUPY\\") + p.posledni);
+  }
+}
+
+TEST_F(ExportGVD, PaletaDrziVsechnyBarvyGrafuPresne) {
+  const std::vector<plat::Rgb> paleta = PaletaGVD();
+  ASSERT_EQ(paleta.size(), 256u);
+  std::vector<plat::Rgb> barvy = {0x909030, 0x707070};
+  for (uint8_t tmave : {0, 1}) {
+    const TBarvyGVD b = BarvyGVD(tmave);
+    barvy.insert(barvy.end(), {b.Pozadi, b.Mrizka, b.Text});
+    for (uint8_t kod : {0, 1, 8, 10, 12, 15}) barvy.push_back(BarvaVlakuGVD(kod, tmave));
+  }
+  for (plat::Rgb c : barvy) EXPECT_NE(std::find(paleta.begin(), paleta.end(), c), paleta.end()) << std::hex << c;
+}
+
+// Range 3 h of area "05": eight slices, the caption growing by two dots a
+// slice, the closing message, and the view as it was; a slice that cannot
+// be written is reported and the others are written.
+TEST_F(ExportGVD, OsmVyrezuZpravaAPohledZpet) {
+  DocasnyAdresar adresar;
+  KodOblasti = "05";
+  NactiVzor();
+  Pohled(3, 7);
+  CaraCasuGVD = 0;
+  fs::create_directories("DATA_NJR/VYSTUPY/G05_03-06.bmp");  // cannot be written
+  Okno().SetCaption("Dorvik GVD   Čekejte...");
+  testing::internal::CaptureStderr();
+  UlozGVDDoObrazu();
+  // The null backend writes message boxes to stderr, in UTF-8.
+  const std::string zpravy = plat::Utf8ToCp1250(testing::internal::GetCapturedStderr());
+
+  EXPECT_EQ(Okno().Caption(), "Dorvik GVD   Čekejte..." + std::string(16, '.'));
+  EXPECT_EQ(PocatecniHodinaGVD, 7);
+  EXPECT_EQ(PocatecniMinutaGVD, 420);
+  EXPECT_EQ(RozsahGVD, 3);
+  EXPECT_NE(zpravy.find("Nelze vytvořit soubor DATA_NJR\\VYSTUPY\\G05_03-06.bmp."), std::string::npos) << zpravy;
+  EXPECT_NE(zpravy.find("Vytvořené bitmapy uloženy v adr. DATA_NJR\\VYSTUPY"), std::string::npos) << zpravy;
+  EXPECT_LT(zpravy.find("Nelze"), zpravy.find("Vytvořené"));
+  for (const char* nazev : {"G05_00-03.bmp", "G05_06-09.bmp", "G05_09-12.bmp", "G05_12-15.bmp", "G05_15-18.bmp",
+                            "G05_18-21.bmp", "G05_21-00.bmp"}) {
+    SCOPED_TRACE(nazev);
+    const fs::path soubor = fs::path("DATA_NJR/VYSTUPY") / nazev;
+    ASSERT_TRUE(fs::is_regular_file(soubor));
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(plat::ReadWholeFile(soubor.string(), data));
+    ASSERT_EQ(data.size(), 54u + 1024 + 1024 * 900);
+    EXPECT_EQ(data[18] | data[19] << 8, 1024);
+    EXPECT_EQ(data[22] | data[23] << 8, 900);
+    EXPECT_EQ(data[28], 8);
+  }
+  // A slice is the picture of its hours.
+  plat::Canvas vyrez;
+  ASSERT_TRUE(plat::LoadBmp("DATA_NJR\\VYSTUPY\\G05_09-12.bmp", vyrez));
+  Pohled(3, 9);
+  PrekresliGVD();
+  EXPECT_TRUE(vyrez == Obraz());
+}
+
+TEST_F(ExportGVD, BezDefiniceStanicNicNevznikne) {
+  DocasnyAdresar adresar;
+  ChybaDefiniceGVD = 2;
+  testing::internal::CaptureStderr();
+  UlozGVDDoObrazu();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(fs::exists("DATA_NJR"));
+}
+
+}  // namespace
