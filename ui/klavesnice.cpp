@@ -17,6 +17,7 @@
 #include "panel/pauza.h"
 #include "panel/prekresleni.h"
 #include "panel/prestaveni.h"
+#include "panel/stav.h"
 #include "panel/stanicni_znacky.h"
 #include "panel/ukazatele.h"
 #include "platform/app.h"

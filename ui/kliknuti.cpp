@@ -14,6 +14,7 @@
 #include "panel/zasobnik.h"
 #include "panel/zpravy.h"
 #include "platform/app.h"
+#include "timetable/stav.h"
 #include "timetable/trasy.h"
 #include "ui/mys.h"
 #include "ui/povely.h"

@@ -18,10 +18,6 @@ namespace {
 
 // The signal hit tests index signals with a byte.
 constexpr long kMezNavestidel = 255;
-constexpr long kMezPrejezdu = 50;
-constexpr long kMezStanicnichKoleji = 100;
-constexpr long kMezOkenVlaku = 200;
-constexpr long kMezTratovychKoleji = 200;
 constexpr int kSlotuVlakuTrati = 10;
 
 template <typename T>

@@ -31,7 +31,7 @@
 namespace {
 
 constexpr size_t kDelkaPovelu = 60;
-constexpr long kMezVariantnichBodu = 255;
+constexpr long kVariantnichBoduVolby = 255;  // the via-points a request can name
 
 void PripisPovel(std::string_view text) { InfoText = Kopiruj(InfoText.view(), 1, kDelkaPovelu) + std::string(text); }
 
@@ -243,7 +243,7 @@ void NajdiBlizkyPrvek(int x, int y, bool& nalezen) {
   const long k = IndexBoduCesty - 1;
   if (k < 1 || k > 5) return;
   const bool vlakova = DruhCesty % 10 == 1;
-  for (long v = 1; v <= std::min(VariantniBody.Pocet(), kMezVariantnichBodu); ++v) {
+  for (long v = 1; v <= std::min(VariantniBody.Pocet(), kVariantnichBoduVolby); ++v) {
     const TVariantniBod& b = VariantniBody[v];
     if (std::abs(b.X - x) >= 6 || std::abs(b.Y - y) >= 6 || (b.Druh != 'S' && !vlakova)) continue;
     VariantniBodyCesty[k] = uint16_t(8000 + v);
