@@ -61,16 +61,12 @@ void ZahajDenik() {
   NastaveniOtevreno =
       SouborNastaveni.Open(AdresarDat + "Nast" + KodOblasti + ".txt", plat::File::Mode::Read) ? 1 : 0;
 
-  // The run's timers and markers. Those of the core are reset here; the
-  // expiry times of the panel (detail view, via-points, message line, popup
-  // list, turnout-failure mark), the random line event, the next possession
-  // event, the message count, the open element menu, the route request under
-  // way, the route-movement positions, the descrambler position, the train
-  // letter series, the start-situation flags and the blank timetable line
-  // are reset by their own subsystems' run resets as they are built.
+  // The run's timers and markers of the core. The other folders reset their
+  // own right after the diary is opened (lifecycle/zivot.cpp, ZahajBeh).
   PosledniAutosave = kZadnyCas;
   PosledniSetina = 0;
   NovaSetina = 0;
+  PoziceSifry = 1;
 }
 
 void UzavriDenik() {
@@ -86,10 +82,9 @@ void UzavriDenik() {
 }
 
 void SmazStareSoubory(std::string_view adresar, std::string_view maska, uint16_t dni) {
-  // File times are seconds of the epoch; the wall clock is local time. The
-  // local time is taken as if it were universal: the age is then off by the
-  // time zone at most, which does not matter against whole days.
-  const double ted = (plat::app::Now().dateTime - 25569.0) * 86400.0;
+  // File times are seconds of the epoch; the wall clock is local time, so it
+  // is turned into seconds of the epoch too before the two are compared.
+  const double ted = plat::app::EpochSeconds(plat::app::Now());
   std::string verze;
   for (char c : std::string_view(Profil().verze))
     if (c >= '0' && c <= '9') verze.push_back(c);

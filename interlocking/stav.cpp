@@ -128,3 +128,5 @@ void VynulujStavZabezpeceni() {
   VlakKontrolyTridyT = false;
   VysledekKontrolyGVD = 0;
 }
+
+void VynulujBehZabezpeceni() { Vynuluj(PoziceVCesteV); }

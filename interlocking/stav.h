@@ -135,3 +135,6 @@ extern uint8_t UvolnitPrejezdy;
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavZabezpeceni();
+// The interlocking's markers of a run, as every start and new start resets
+// them: the group positions of the train-route movements.
+void VynulujBehZabezpeceni();

@@ -5,6 +5,7 @@
 #include "gvdwindow/gvd.h"
 #include "gvdwindow/stav.h"
 #include "lifecycle/obsluha.h"
+#include "panel/kresleni.h"
 #include "platform/app.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
@@ -13,6 +14,7 @@ int SpustAplikaci(int argc, char** argv, const ProfilSestaveni& profil) {
   int status = 0;
   if (!plat::app::Init(argc, argv, &status)) return status;
   NastavProfil(profil);
+  PripravPaletu();
   plat::app::MainWindow().SetTitle(profil.titulek);
 
   auto hlavni = std::make_unique<TTelvo>();

@@ -18,6 +18,7 @@
 #include "gvdwindow/gvd.h"
 #include "interlocking/kroky.h"
 #include "interlocking/stav.h"
+#include "movement/stav.h"
 #include "lifecycle/kontrola_dat.h"
 #include "lifecycle/tik.h"
 #include "panel/cas_dne.h"
@@ -246,7 +247,7 @@ void SpustProgram() {
 
   Cekej(10);
   NaplnDruhyVlaku();
-  ZahajDenik();
+  ZahajBeh();
   ZpracujZpravy();
   ZkontrolujDatoveSoubory(VysledekKontroly);
 
@@ -308,14 +309,19 @@ void NactiDataOblasti() {
   SpocitejIntervalMimoradnych();
 }
 
+void ZahajBeh() {
+  ZahajDenik();
+  VynulujBehPanelu();
+  VynulujBehZabezpeceni();
+  VynulujBehJizdnihoRadu();
+}
+
 void InicializujBeh() {
   VynulujSeznamyCest();
+  VynulujBehPohybu();
   SimulacniCas = 650;
   PosledniAutosave = 650;
-  // The first second is counted when the clock has run a second: from 0 the
-  // first tick would count one at once and the time of day would stay a
-  // second ahead of the simulated clock for the whole run.
-  PosledniSekunda = SimulacniCas;
+  PosledniSekunda = 0;
   CasBlikuPomaleho = 0;
   CasBlikuRychleho = 0;
   PosledniDesetina = 0;
@@ -447,7 +453,7 @@ void ProvedNovyStart() {
   ZpracujZpravy();
   for (const char* font : kFontyBehu) InstalujFont(font);
   ZpracujZpravy();
-  ZahajDenik();
+  ZahajBeh();
   ZpracujZpravy();
   NactiDataOblasti();
   ZpracujZpravy();

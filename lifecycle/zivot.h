@@ -24,7 +24,11 @@ void NactiDataOblasti();
 // Saves the settings, clears the screen, releases the area's records and
 // closes the diary.
 void UzavriOblast();
-// Allocates and releases the run-state buffers.
+// Opens the diary of a run (core/denik.h) and resets the run's timers and
+// markers in every folder that owns some, as every start and new start does.
+void ZahajBeh();
+// Allocates and releases the run-state buffers; a new run starts without a
+// score and with its clock at 650.
 void InicializujBeh();
 void UkonciBeh();
 // The wide (960) and the basic (800) layout.

@@ -6,5 +6,7 @@ int32_t SkoreMax = 0;               // panel4
 
 void VynulujStavPohybu() {
   DelkyUG = {};  // panel1
-  Skore = SkoreMax = 0;  // panel4
+  VynulujBehPohybu();  // panel4
 }
+
+void VynulujBehPohybu() { Skore = SkoreMax = 0; }

@@ -19,3 +19,5 @@ extern int32_t SkoreMax;
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPohybu();
+// What a new run starts from: no score and no reachable score.
+void VynulujBehPohybu();

@@ -28,25 +28,11 @@
 
 namespace {
 
-constexpr int kPozadiZprav = 4;  // the message log's background
-
-// Clears the panel. The message log keeps its lines: they exist only on the
-// canvas, and a log wiped under a count of lines in use would take the next
-// message below empty lines. A log whose background is gone (or an empty
-// one) is cleared with the rest.
+// Clears the whole panel, the message log with it: the log is empty after a
+// full redraw, and the next message starts it on its first line.
 void SmazPanel() {
-  const int sirka = int(SirkaKresleni);
-  const int x0 = int(ZacatekZprav);
-  const bool logPlati = PocetZprav > 0 && x0 > 0 && x0 < sirka &&
-                        BarvaBodu(int(SirkaRozlozeni) - 1, 566) == kPozadiZprav;
-  if (!logPlati) {
-    Obdelnik(0, 0, sirka - 1, 599, 0);
-    return;
-  }
-  Obdelnik(0, 0, sirka - 1, 565, 0);
-  Obdelnik(0, 566, x0 - 1, 599, 0);
-  // What lies right of the log, when the layout is narrower than the panel.
-  if (int(SirkaRozlozeni) < sirka) Obdelnik(int(SirkaRozlozeni), 566, sirka - 1, 599, 0);
+  Obdelnik(0, 0, int(SirkaKresleni) - 1, 599, 0);
+  PocetZprav = 0;
 }
 
 // The static furniture: vertical ticks, small boxes, dashes and captions.

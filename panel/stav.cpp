@@ -28,14 +28,19 @@ uint16_t VybraneNavestidlo = 0;
 uint16_t DetailPrejezduId = 0;
 uint8_t ZobrazitSmerTrati = 1;
 
+void VynulujBehPanelu() {
+  KonecHlaseni = KonecSeznamu = KonecVariantnichBodu = 2147483647;
+  ZnackaPoruchy = 2147483647;
+  PocetZprav = 0;
+}
+
 namespace {
 void VynulujZasobnikyAZpravy() {
   OtevrenyZasobnik = 0;
   VyberZasobniku = {};
   PoziceMysiPredMenu = {};
   XPovelu = 0;
-  KonecHlaseni = KonecSeznamu = KonecVariantnichBodu = 2147483647;
-  PocetZprav = 0;
+  VynulujBehPanelu();
   InfoText = "";
   DruhCesty = 0;
   BlikajiciSvetlo1 = BlikajiciSvetlo2 = {};
@@ -91,7 +96,6 @@ void VynulujStavPanelu() {
   PlnePrekresleni = 0;     // panel1
   ZruseniCesty = 0;        // panel1
   ZapocteneVazby.clear();
-  ZnackaPoruchy = 2147483647;
   VyhybkaPoruchy = 0;
   VynulujMenu();
 }

@@ -145,3 +145,7 @@ extern TPoziceMysi PoziceKlidu;
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPanelu();
+// The panel's timers and markers of a run, as every start and new start
+// resets them: no expiry of the message line, the popup list or the shown
+// via-points, no turnout-fault mark, an empty message log.
+void VynulujBehPanelu();

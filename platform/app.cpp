@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/app.h"
 #include "platform/app_internal.h"
@@ -447,6 +448,18 @@ void Sleep(unsigned ms) {
 WallTime Now() {
   auto& s = State();
   return s.backend ? s.backend->Now() : detail::RealLocalTime();
+}
+
+double EpochSeconds(const WallTime& local) {
+  tm t{};
+  t.tm_year = local.year - 1900;
+  t.tm_mon = local.month - 1;
+  t.tm_mday = local.day;
+  t.tm_hour = local.hour;
+  t.tm_min = local.minute;
+  t.tm_sec = local.second;
+  t.tm_isdst = -1;  // the zone's rules decide whether summer time applies
+  return double(::mktime(&t)) + local.millisecond / 1000.0;
 }
 
 int64_t TickMs() { return detail::Clock(); }

@@ -202,6 +202,9 @@ void RunModal(const std::function<bool()>& done);
 void Sleep(unsigned ms);
 
 WallTime Now();
+// Seconds since the epoch (UTC, as file times count) of a local date and
+// time, by the rules of the local time zone.
+double EpochSeconds(const WallTime& local);
 // Milliseconds of a monotonic clock (virtual on the null backend).
 int64_t TickMs();
 // SIM_SEED when it is set to a decimal number.

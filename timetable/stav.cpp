@@ -27,3 +27,5 @@ void VynulujStavJizdnihoRadu() {
   PozadavekTrasy = 0;
   CekaNaCilTrasy = 0;
 }
+
+void VynulujBehJizdnihoRadu() {}

@@ -54,3 +54,8 @@ extern uint8_t CekaNaCilTrasy;
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJizdnihoRadu();
+// The timetable's timers and markers of a run, as every start and new start
+// resets them (the random line event, the letters of the train-number
+// series, the start-situation loader's flags, the blank timetable line);
+// none of them is built yet.
+void VynulujBehJizdnihoRadu();

@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,6 +103,7 @@ TEST_F(Denik, ZahajeniPripraviSouboryBehuACasovace) {
   adresar_.Zapis("DATA__05/splng05.txt", "stary obsah");
   PosledniAutosave = 650;
   NovaSetina = PosledniSetina = 7;
+  PoziceSifry = 7;
   ZahajDenik();
   EXPECT_EQ(SplneniOtevreno, 1);
   EXPECT_EQ(Obsah("DATA__05/splng05.txt"), "");
@@ -111,6 +114,7 @@ TEST_F(Denik, ZahajeniPripraviSouboryBehuACasovace) {
   EXPECT_EQ(PosledniAutosave, INT_MAX);
   EXPECT_EQ(NovaSetina, 0);
   EXPECT_EQ(PosledniSetina, 0);
+  EXPECT_EQ(PoziceSifry, 1);
   UzavriDenik();
   EXPECT_EQ(SplneniOtevreno, 0);
 
@@ -131,9 +135,8 @@ TEST_F(Denik, BezSlozkyDatSeRadkyTiseVynechaji) {
 }
 
 // Sets an entry's own time (a link's, not its target's) to the given number
-// of days before the wall clock, in the purge's reckoning.
-void Zestarni(const fs::path& p, double dni) {
-  const double ted = (plat::app::Now().dateTime - 25569.0) * 86400.0;
+// of days before `ted` (seconds of the epoch; by default the wall clock's).
+void Zestarni(const fs::path& p, double dni, double ted = plat::app::EpochSeconds(plat::app::Now())) {
   const double t = ted - dni * 86400.0;
   timespec casy[2];
   casy[0].tv_sec = casy[1].tv_sec = time_t(t);
@@ -172,6 +175,47 @@ TEST_F(Denik, MazaniStarychDeniku) {
   // The old link goes; what it points to is never entered.
   EXPECT_FALSE(fs::is_symlink(fs::symlink_status("DATA__05/denik_odkaz.txt")));
   EXPECT_TRUE(fs::exists("venku/b.109"));
+}
+
+// The age of a diary is counted in one time base whatever the time zone: a
+// diary just younger than 30 days stays and one just older goes, east and
+// west of UTC alike.
+TEST_F(Denik, MazaniPocitaStariVJedneCasoveZone) {
+  const char* puvodni = std::getenv("TZ");
+  const std::string zona = puvodni ? puvodni : "";
+  // A local wall clock of 2026-03-10 12:00:00 in each zone, and that moment
+  // in seconds of the epoch.
+  const struct {
+    const char* tz;
+    int posunHodin;  // local time minus UTC
+  } zony[] = {{"JST-9", 9}, {"EST5", -5}, {"UTC0", 0}};
+  for (const auto& z : zony) {
+    SCOPED_TRACE(z.tz);
+    ::setenv("TZ", z.tz, 1);
+    ::tzset();
+    ::setenv("SIM_START", "2026-03-10 12:00:00", 1);
+    plat::app::InitForTests();
+    tm poledne{};
+    poledne.tm_year = 2026 - 1900;
+    poledne.tm_mon = 2;
+    poledne.tm_mday = 10;
+    poledne.tm_hour = 12;
+    const double ted = double(::timegm(&poledne)) - z.posunHodin * 3600.0;
+    adresar_.Zapis("DATA__05/denik_mladsi.txt");
+    adresar_.Zapis("DATA__05/denik_starsi.txt");
+    Zestarni("DATA__05/denik_mladsi.txt", 29.9, ted);
+    Zestarni("DATA__05/denik_starsi.txt", 30.1, ted);
+    SmazStareDeniky();
+    EXPECT_TRUE(fs::exists("DATA__05/denik_mladsi.txt"));
+    EXPECT_FALSE(fs::exists("DATA__05/denik_starsi.txt"));
+  }
+  ::unsetenv("SIM_START");
+  if (puvodni)
+    ::setenv("TZ", zona.c_str(), 1);
+  else
+    ::unsetenv("TZ");
+  ::tzset();
+  plat::app::InitForTests();
 }
 
 }  // namespace

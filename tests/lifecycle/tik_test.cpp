@@ -31,10 +31,10 @@ class Tik : public ::testing::Test {
     VynulujStavOknaGVD();
     PozadavekKonce = PozadavekUkonceni = PanelNastaveniOtevren = 0;
     PaintBox1().Fill(0);
-    // A run as the start leaves it: clock at 650, time of day set, nothing
+    // A run as the start leaves it: clock at 650, time of day set, no second
     // counted yet.
     SimulacniCas = 650;
-    PosledniSekunda = 650;
+    PosledniSekunda = 0;
     CasHodiny = 8;
     CasMinuty = CasSekundy = 0;
     CasText = "08:00:00";
@@ -67,21 +67,22 @@ class Tik : public ::testing::Test {
 };
 
 TEST_F(Tik, RychlostiHodinZa65Sekund) {
-  // speed, SimulacniCas and clock after 65 s of wall time; the time of day
-  // counts whole simulated seconds from the start, 08:00:00.
+  // speed, SimulacniCas and clock after 65 s of wall time. The first tick
+  // counts a second at once (nothing was counted before the start); a second
+  // reached on a tick is counted at the start of the next one, so at speed 1
+  // the clock reads 08:01:05 when 65 s have passed.
   struct Pripad {
     uint8_t rychlost;
     int32_t cas;
     const char* hodiny;
   };
   for (const Pripad& p : {Pripad{1, 650 + 650, "08:01:05"}, Pripad{2, 650 + 1300, "08:02:10"},
-                          Pripad{3, 650 + 2166, "08:03:36"}}) {
+                          Pripad{3, 650 + 2166, "08:03:37"}}) {
     SetUp();
     Nastaveni[NastRychlost] = p.rychlost;
     Tikni();
-    EXPECT_EQ(CasText, "08:00:00");
+    EXPECT_EQ(CasText, "08:00:01");
     Tikej(65000 - 20);
-    ZpracujSekundu();  // a second reached on the last tick counts on the next
     EXPECT_EQ(SimulacniCas, p.cas) << "speed " << int(p.rychlost);
     EXPECT_EQ(CasText, p.hodiny) << "speed " << int(p.rychlost);
   }

@@ -2,6 +2,7 @@
 // of a run, the return to the window, "Nový start", the end and its status.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +10,11 @@
 #include "core/stav.h"
 #include "lifecycle/tik.h"
 #include "lifecycle/zivot.h"
+#include "movement/stav.h"
+#include "panel/hlaseni.h"
+#include "panel/seznam.h"
 #include "panel/stav.h"
+#include "panel/zpravy.h"
 #include "platform/app.h"
 #include "platform/drive.h"
 #include "tests/ui/telvo_fixture.h"
@@ -221,6 +226,40 @@ TEST_F(TelvoTest, NovyStartVraciPanelNastaveniADalsiBehZacinaCiste) {
   EXPECT_EQ(AdresarDat, "DATA__00\\");
   EXPECT_TRUE(JePanelNastaveniZobrazen());
   EXPECT_EQ(CekaNaStart, 1);
+}
+
+// What the first run left (a message in the log and on the message line, a
+// popup list, shown via-points, a score) is gone when the run after
+// "Nový start" begins: no expiry of the first run can clear part of the
+// second run's picture, and the score starts from nothing.
+TEST_F(TelvoTest, NovyStartNenechaDruhemuBehuNicZPrvniho) {
+  Spust();
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(1000);
+  ZapisZpravu("ZPRÁVA PRVNÍHO BĚHU");
+  Hlaseni("HLÁŠENÍ PRVNÍHO BĚHU", 3);
+  SeznamVlakuStanice(1, 'A');
+  ZobrazVariantniBody(1);
+  Skore = 120;
+  SkoreMax = 300;
+  ZnackaPoruchy = SimulacniCas;
+  ASSERT_LT(KonecSeznamu, INT32_MAX);
+  ASSERT_LT(KonecHlaseni, INT32_MAX);
+
+  PrepniPanelNastaveni(2);
+  Klikni(Telvo->Button5);
+  plat::drive::Wait(100);
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(100);
+  ASSERT_TRUE(Telvo->Timer6.Enabled());
+  EXPECT_EQ(PocetZprav, 0);
+  EXPECT_EQ(KonecHlaseni, INT32_MAX);
+  EXPECT_EQ(KonecSeznamu, INT32_MAX);
+  EXPECT_EQ(KonecVariantnichBodu, INT32_MAX);
+  EXPECT_EQ(ZnackaPoruchy, INT32_MAX);
+  EXPECT_EQ(Skore, 0);
+  EXPECT_EQ(SkoreMax, 0);
+  EXPECT_EQ(PosledniAutosave, 650);
 }
 
 TEST_F(TelvoTest, UkonceniProgramuNaStartovnimPaneluKonciBezBehu) {

@@ -1,6 +1,6 @@
 // The full redraw: every element drawn again in the colour its record holds,
 // in an order where later kinds lie on top; no lock bits or crossing counts
-// changed by it; the message log kept; the pause line; and the check that
+// changed by it; the message log emptied; the pause line; and the check that
 // tells a wiped panel.
 #include "panel/prekresleni.h"
 
@@ -277,27 +277,20 @@ TEST_F(Prekresleni, KolejSNeexistujicimDilemNekresli) {
   EXPECT_TRUE(panel_test::JeCerne(200, 197, 230, 205));
 }
 
-// The log exists only on the canvas: the redraw leaves its lines standing,
-// so the next message goes under them.
-TEST_F(Prekresleni, ZachovaZpravyVLogu) {
+// The redraw blacks the message log with the rest and empties it: the next
+// message starts the log again on its first line.
+TEST_F(Prekresleni, VyprazdniLogZprav) {
   ZapisZpravu("PRVNÍ ZPRÁVA");
-  const plat::Canvas predtim = PaintBox1();
-  Pozadi(13);
-  PaintBox1().CopyRect(400, 566, predtim, 400, 566, 400, 34);
-  PrekresliPanel(1);
-  EXPECT_EQ(PocetZprav, 1);
-  // The expected pictures are drawn into an empty log.
-  EXPECT_TRUE(panel_test::JakoKresba(400, 566, 799, 599, [] {
-    PocetZprav = 0;
-    ZapisZpravu("PRVNÍ ZPRÁVA");
-  }));
-  EXPECT_TRUE(panel_test::JeCerne(0, 566, 399, 599));
-
   ZapisZpravu("DRUHÁ");
+  PrekresliPanel(1);
+  EXPECT_EQ(PocetZprav, 0);
+  EXPECT_TRUE(panel_test::JeCerne(0, 566, 799, 599));
+
+  ZapisZpravu("TŘETÍ");
+  EXPECT_EQ(PocetZprav, 1);
   EXPECT_TRUE(panel_test::JakoKresba(400, 566, 799, 599, [] {
     PocetZprav = 0;
-    ZapisZpravu("PRVNÍ ZPRÁVA");
-    ZapisZpravu("DRUHÁ");
+    ZapisZpravu("TŘETÍ");
   }));
 }
 

@@ -43,7 +43,8 @@ TEST_F(DorvikBeh, StartVOblastiBehHodinADenikSUvodemIZaverem) {
 
 TEST_F(DorvikBeh, PoStartuUkazujeCelouOblastJakoReference) {
   // The wide layout, the clock at 08:00: the program's own picture right
-  // after the start is the reference picture of the sample area.
+  // after the start is the reference picture of the sample area, but for the
+  // clock, which has counted its first second at once (HodinyPocitajiPrvniSekunduHned).
   fs::remove(slozka_ / "DATA__00" / "Nast00.txt");
   ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 100\nshot start.bmp\nclose\n", "2026-01-05 08:00:00"), 0);
   plat::Canvas obraz, reference;
@@ -51,7 +52,13 @@ TEST_F(DorvikBeh, PoStartuUkazujeCelouOblastJakoReference) {
   ASSERT_TRUE(plat::LoadBmp((fs::path(SIM_TEST_DIR) / "panel" / "reference" / "oblast00_960.bmp").string(), reference));
   ASSERT_EQ(obraz.Width(), reference.Width());
   ASSERT_EQ(obraz.Height(), reference.Height());
-  EXPECT_TRUE(obraz == reference);
+  long rozdilnych = 0;
+  for (int y = 0; y < obraz.Height(); ++y)
+    for (int x = 0; x < obraz.Width(); ++x) {
+      const bool hodiny = x < 64 && y < 14;
+      if (!hodiny && obraz.Pixel(x, y) != reference.Pixel(x, y)) ++rozdilnych;
+    }
+  EXPECT_EQ(rozdilnych, 0);
 }
 
 // The user sets a route with two clicks, AS and track A3 at Modrava, and
@@ -104,19 +111,27 @@ TEST_F(DorvikBeh, CapsLockVeVyberuOblastiPiseZpravuOKontroleDat) {
   EXPECT_EQ(zprava.find("############"), std::string::npos) << zprava;
 }
 
-TEST_F(DorvikBeh, HodinyPo65SekundachBehu) {
-  // The start takes the start time of the settings panel, 10:00 from the PC
-  // clock; 65 simulated seconds later at speed 1 the clock reads 10:01:05.
-  fs::remove(slozka_ / "DATA__00" / "Nast00.txt");
-  EXPECT_EQ(Spust("wait 20000\nkey ENTER\nwait 65100\nshot hodiny.bmp\nclose\n"), 0);
+// Whether the clock box of the shot reads the text.
+bool HodinyUkazuji(const fs::path& snimek, const char* text) {
   plat::Canvas obraz;
-  ASSERT_TRUE(plat::LoadBmp((slozka_ / "hodiny.bmp").string(), obraz));
+  if (!plat::LoadBmp(snimek.string(), obraz)) return false;
   plat::Canvas ocekavane(64, 14);
-  ocekavane.Text(0, 1, Paleta[2], plat::FontByName("Fixedsys"), "10:01:05");
-  long rozdilnych = 0;
+  ocekavane.Text(0, 1, Paleta[2], plat::FontByName("Fixedsys"), text);
   for (int y = 0; y < 14; ++y)
-    for (int x = 0; x < 64; ++x) rozdilnych += obraz.Pixel(x, y) != ocekavane.Pixel(x, y);
-  EXPECT_EQ(rozdilnych, 0);
+    for (int x = 0; x < 64; ++x)
+      if (obraz.Pixel(x, y) != ocekavane.Pixel(x, y)) return false;
+  return true;
+}
+
+TEST_F(DorvikBeh, HodinyPocitajiPrvniSekunduHned) {
+  // The start takes the start time of the settings panel, 10:00 from the PC
+  // clock. The first tick counts a second at once; from then on a second is
+  // counted every ten tenths of the simulated clock, so 60 s later at speed 1
+  // the clock reads a minute and that first second more.
+  fs::remove(slozka_ / "DATA__00" / "Nast00.txt");
+  EXPECT_EQ(Spust("wait 20000\nkey ENTER\nwait 100\nshot start.bmp\nwait 60000\nshot minuta.bmp\nclose\n"), 0);
+  EXPECT_TRUE(HodinyUkazuji(slozka_ / "start.bmp", "10:00:01"));
+  EXPECT_TRUE(HodinyUkazuji(slozka_ / "minuta.bmp", "10:01:01"));
 }
 
 TEST_F(DorvikBeh, BezOblastiProgramKonciSeSelhanim) {
