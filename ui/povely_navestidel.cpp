@@ -218,35 +218,42 @@ void ProvedPovelNavestidla() {
   if (zavrit) ZavriMenu();
 }
 
-void ZrusVlakovouCestuNavestidla(long i) {
+namespace {
+
+// The movement state of one route slot back to none.
+template <typename Pole>
+void VynulujPohybSlotu(Pole& pozice, Pole& pocatek, long s) {
+  pozice[s] = 0;
+  pocatek[s] = 0;
+}
+
+// A main signal's route of list V (train) or H (shunting from a main
+// signal): the aspect and the next signal reset, the slot's movement gone.
+template <long Slotu, typename TPozice, typename TDraha, typename TCasy, typename TRychlost>
+void ZrusCestuHlavniho(long i, TPozice& pozice, TPozice& pocatek, TDraha& draha, TCasy& casy, TRychlost& rychlost) {
   if (!HlavniNavestidla.Platny(i)) return;
   THlavniNavestidlo& n = HlavniNavestidla[i];
   const long s = SlotOdkazu(n.OdkazCesty);
-  if (s < 1 || s > kSlotuV) return;
+  if (s < 1 || s > Slotu) return;
   n.Navest = "00";
   n.DalsiNavestidlo = 0;
   if (i == VybraneNavestidlo) ZobrazDetailNavestidla(i);
-  PoziceVCesteV[s] = 0;
-  PocatekPohybuV[s] = 0;
-  DrahaPohybuV[s] = 0;
-  CasyPohybuV[s] = {0, 0};
-  RychlostVlakovychCestMs[s] = 0;
-  RychlostPohybuV[s] = 0;
+  VynulujPohybSlotu(pozice, pocatek, s);
+  draha[s] = 0;
+  casy[s] = {0, 0};
+  rychlost[s] = 0;
+}
+
+}  // namespace
+
+void ZrusVlakovouCestuNavestidla(long i) {
+  ZrusCestuHlavniho<kSlotuV>(i, PoziceVCesteV, PocatekPohybuV, DrahaPohybuV, CasyPohybuV, RychlostPohybuV);
+  const long s = SlotOdkazu(ZaznamNeboNula(HlavniNavestidla, i).OdkazCesty);
+  if (s >= 1 && s <= kSlotuV) RychlostVlakovychCestMs[s] = 0;
 }
 
 void ZrusPosunovouCestuNavestidla(long i) {
-  if (!HlavniNavestidla.Platny(i)) return;
-  THlavniNavestidlo& n = HlavniNavestidla[i];
-  const long s = SlotOdkazu(n.OdkazCesty);
-  if (s < 1 || s > kSlotuH) return;
-  n.Navest = "00";
-  n.DalsiNavestidlo = 0;
-  if (i == VybraneNavestidlo) ZobrazDetailNavestidla(i);
-  PoziceVCesteH[s] = 0;
-  PocatekPohybuH[s] = 0;
-  DrahaPohybuH[s] = 0;
-  CasyPohybuH[s] = {0, 0};
-  RychlostPohybuH[s] = 0;
+  ZrusCestuHlavniho<kSlotuH>(i, PoziceVCesteH, PocatekPohybuH, DrahaPohybuH, CasyPohybuH, RychlostPohybuH);
 }
 
 void ZrusCestuSeradovacihoNavestidla(long i) {
@@ -257,8 +264,7 @@ void ZrusCestuSeradovacihoNavestidla(long i) {
   n.Stav = '0';
   n.PriznakCesty = 0;
   if (i + 1000 == VybraneNavestidlo) ZobrazDetailSeradovaciho(i);
-  PoziceVCesteP[s] = 0;
-  PocatekPohybuP[s] = 0;
+  VynulujPohybSlotu(PoziceVCesteP, PocatekPohybuP, s);
   DrahaPohybuP[s] = 0;
   CasyPohybuP[s] = {0, 0};
   RychlostPohybuP[s] = 0;
