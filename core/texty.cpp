@@ -75,3 +75,18 @@ long NajdiZnakVeSkupine(char c, std::string_view text) {
     if (text[i] == c) return long(i) + 1;
   return 0;
 }
+
+std::string BezDiakritiky(std::string_view text) {
+  // Pairs of a letter with diacritics (code page 1250) and its plain letter.
+  static constexpr std::string_view kZ =
+      "\xE1\xE4\xE8\xEF\xE9\xEC\xED\xE5\xBE\xF2\xF3\xF4\xF6\xE0\xF8\x9A\x9D\xFA\xF9\xFC\xFD\x9E"
+      "\xC1\xC4\xC8\xCF\xC9\xCC\xCD\xC5\xBC\xD2\xD3\xD4\xD6\xC0\xD8\x8A\x8D\xDA\xD9\xDC\xDD\x8E";
+  static constexpr std::string_view kNa = "aacdeeillnooorrstuuuyzAACDEEILLNOOORRSTUUUYZ";
+  static_assert(kZ.size() == kNa.size());
+  std::string s(text);
+  for (char& c : s) {
+    const size_t i = kZ.find(c);
+    if (i != std::string_view::npos) c = kNa[i];
+  }
+  return s;
+}

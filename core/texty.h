@@ -48,3 +48,10 @@ long NajdiPosledniZnak(char c, std::string_view text);
 // place of a three-character group (the itinerary columns of a timetable
 // line); 0 when none.
 long NajdiZnakVeSkupine(char c, std::string_view text);
+
+// --- Diary texts ---
+
+// The text with the Czech and Slovak letters of code page 1250 written
+// without their diacritics ("Zálesí" gives "Zalesi"); the diary's lines are
+// written so.
+std::string BezDiakritiky(std::string_view text);

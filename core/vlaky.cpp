@@ -1,10 +1,11 @@
 #include "core/vlaky.h"
 
-#include "core/pristup.h"
+#include <algorithm>
+
 #include "core/stav.h"
 
 void VynulujVlak(long n) {
-  TVlak* v = n <= kMezVlaku ? ZaznamKZapisu(Vlaky, n) : nullptr;
+  TVlak* v = JeZaznamVlaku(n) ? &Vlaky[n] : nullptr;
   if (!v) return;
   *v = TVlak{};
   v->Priznaky = 1;
@@ -17,3 +18,7 @@ void VynulujVlak(long n) {
   v->PismenoRady = ' ';
   v->PismenoStanice = ' ';
 }
+
+long PocetZaznamuVlaku() { return std::min(Vlaky.Pocet(), kMezVlaku); }
+
+bool JeZaznamVlaku(long n) { return n >= 1 && n <= PocetZaznamuVlaku(); }

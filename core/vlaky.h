@@ -5,3 +5,9 @@
 // 1000 (none known), speed percentage 100, flag word 1. A record outside the
 // array is left alone.
 void VynulujVlak(long n);
+
+// The run records in use: the allocated ones, at most 500. Every scan over
+// the runs stops there.
+long PocetZaznamuVlaku();
+// Whether n names one of those records.
+bool JeZaznamVlaku(long n);

@@ -8,6 +8,7 @@
 #include "gvdwindow/mrizka.h"
 #include "gvdwindow/stanice.h"
 #include "gvdwindow/stav.h"
+#include "timetable/cas.h"
 #include "timetable/gvd.h"
 #include "timetable/stav.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/cisla.h"
-#include "core/kroky.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
@@ -13,6 +12,7 @@
 #include "edition/profil.h"
 #include "gvdwindow/gvd.h"
 #include "lifecycle/zivot.h"
+#include "movement/itinerar.h"
 #include "panel/kresleni.h"
 #include "panel/kroky.h"
 #include "panel/obrazovka.h"

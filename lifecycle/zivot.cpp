@@ -281,6 +281,7 @@ void NactiDataOblasti() {
   // Without a settings file no turnout could ever be thrown with 0 here:
   // the panel's default of 5 turnouts at once holds.
   Nastaveni[NastMaxPrestavovanych] = 5;
+  PocetMimoradnychZasilek = 0;
   InicializujBeh();
   if (NastaveniOtevreno) {
     NactiNastaveni();
@@ -326,6 +327,9 @@ void InicializujBeh() {
   CasBlikuRychleho = 0;
   PosledniDesetina = 0;
   UplynuleMinuty = 0;
+  // The board empty (the score and the operator messages went with the
+  // movement's reset above).
+  SeznamyVlaku = {};
 }
 
 void UkonciBeh() {

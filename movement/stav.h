@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/pole.h"
+#include "core/retezec.h"
 
 // Full length of the set that bar gauge 1..3 measures (metres); 0 until the
 // auxiliary-post logic sets it. Saved with the situation.
@@ -16,8 +17,23 @@ extern PevnePole<uint16_t, 1, 3> DelkyUG;
 extern int32_t Skore;
 extern int32_t SkoreMax;
 // ==== end panel4 ============================================================
+// ==== Runs, operator messages and line speeds ==============================
+// The operator message list: six lines, the oldest first; the line the next
+// notice fills (7: the list is full and scrolls); 1 when a notice came
+// since the message page was last drawn. All three are saved with the
+// situation.
+extern PevnePole<ShortString<60>, 1, 6> ZpravyObsluze;
+extern uint8_t DalsiRadekZprav;
+extern uint8_t NovaZprava;
+// The planned time + 10 of the line section last worked out by
+// OverPoradiStanic; the line runs compare with it.
+extern int32_t MezPlanovanehoCasu;
+// Trains with an exceptional consignment in the area.
+extern uint16_t PocetMimoradnychZasilek;
+// ==== end of runs, operator messages and line speeds =======================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPohybu();
-// What a new run starts from: no score and no reachable score.
+// What every start and new start of a run resets here: the score and the
+// lines of the operator message list (its next line stays where it was).
 void VynulujBehPohybu();

@@ -3,11 +3,7 @@
 
 void BlikejDetailemPrejezdu() {}
 void VyprsDetail() {}
-void ProcistiTabuli(std::string_view) {}
 void NastavBarvuOblohy() {}
-
-void KresliHlavicku() {}
-void KresliTabuli() {}
 
 // The routes of auxiliary posts are shown with the post areas.
 #include "panel/stavedla.h"

@@ -9,7 +9,10 @@
 #include "panel/hlaseni.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
+#include "timetable/cas.h"
 #include "timetable/gvd.h"
+#include "timetable/index.h"
+#include "timetable/vypousteni.h"
 #include "timetable/stav.h"
 
 namespace {

@@ -7,6 +7,7 @@ uint16_t SirkaTextu = 0;
 
 void (*RozvrhniHlavniFormular)(int, int) = nullptr;
 uint8_t VybranaZalozka = 1;
+PevnePole<ShortString<132>, 1, 4> SeznamyVlaku;
 uint8_t PosunSlunce = 1;
 
 // ==== Line tracks, consent boxes, crossings and marks ======================
@@ -89,6 +90,7 @@ void VynulujStavPanelu() {
   Paleta = VychoziPaleta();
   SirkaTextu = 0;
   VybranaZalozka = 1;
+  SeznamyVlaku = {};
   PosunSlunce = 1;
   // line tracks, consent boxes, crossings and marks
   VynulujZasobnikyAZpravy();

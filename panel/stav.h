@@ -31,6 +31,9 @@ extern void (*RozvrhniHlavniFormular)(int sirka, int vyska);
 
 // The selected header tab: 1 the board, 7 the message page.
 extern uint8_t VybranaZalozka;
+// The board's columns, six 22-character entries each; PocetSeznamuVlaku
+// (core/stav.h) of them are in use. Saved with the situation.
+extern PevnePole<ShortString<132>, 1, 4> SeznamyVlaku;
 
 // Shift of the sun in the sky colour: 1 or 2, drawn when the time is set.
 extern uint8_t PosunSlunce;

@@ -1,23 +1,64 @@
-// The timetable file, its time arithmetic, the day list lookups and the
-// consent box of a line track, as the panel's train lists use them.
+// The timetable file GVD_<area>.DAT and the lookups over its lines.
+//
+// The file is a series of 147-byte records, record n at byte 147 x n. A
+// record is a length-prefixed text: byte 0 is not read, bytes 1-143 are the
+// line's columns 1-143, bytes 144-146 are not read. The sample timetables
+// are text files whose every line is 145 characters and CR LF: so column c
+// of a record is character c + 1 of its text line, the first character of
+// a line is a filler (a blank) and its 145th is not read either (a '.'
+// there keeps editors from trimming the line).
+//
+// Columns: 1-5 number (right-aligned), 7-10 entry time HHMM or "9999"
+// (untimed), 12-14 category, 16 entry station, 17 reversal or hand-over
+// station, 18 destination, 19 operating days, 20-21 speed limit (m/s), 22
+// event mark, 23 entry direction, 25-26 length (10 m), 31-35 taken-over set,
+// 37 direction after reversal, 39-43 continuing number, from 44 up to twenty
+// stops of five characters (letter, running minutes, dwell minutes). A '%'
+// starts a note. The records come in this order: the timed lines with an
+// entry station from record 0, then the untimed ones with an entry station
+// (the pool of random extra trains), then the other train lines, last the
+// lines whose column 5 is not a digit.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// Reads timetable record n (from 0) as its 143 characters; false when it
-// cannot be read.
+// Reads the file of the area anew into SouborGVD: the sound records only.
+// A size that is not a whole number of records, or a text line whose length
+// breaks the records from some line on, is written into the diary and the
+// records before the fault are used. False when the file cannot be read.
+bool OtevriSouborGVD();
+// Record n (from 0) as its 143 characters; false (and empty) when the file
+// has no such record.
 bool CtiRadekGVD(long zaznam, std::string& radek);
-// HHMM shifted by a signed number of minutes, modulo a day.
-std::string PrictiMinuty(std::string_view cas, int32_t minuty);
-// Minutes from a to b folded into -719..720.
-int32_t RozdilMinut(std::string_view a, std::string_view b);
-// Whether a line with operating-day code `kod` runs on weekday `den` (1
-// Monday); 'P' only when `priznak` is 1. Draws one random number.
-bool JedeVDen(uint8_t den, char kod, std::string_view radek, uint8_t priznak);
-// Index of the first day-list entry of that train number that runs today;
-// -1 when none.
-int32_t NajdiJedouciVlak(std::string_view cislo);
-// The consent box whose line track is t; 0 when none.
-uint16_t NajdiSouhlasTrate(long trat);
+// The same with the note split off into PoznamkaRadku, as every scan over
+// the timetable reads its lines.
+bool NactiRadekGVD(long zaznam, std::string& radek);
+// When the line holds '%': the note is the text after the first '%' trimmed
+// of blanks, and the line the text before it padded to 143 characters.
+// Otherwise the line stays and the note is empty.
+void OddelPoznamku(std::string& radek, std::string& poznamka);
+// The compact line that a run keeps: columns 1-43, then each stop group as
+// three bytes (the letter and the two numbers as byte values); padded with
+// blanks to 143 characters.
+std::string ZhustiRadekGVD(std::string_view radek);
+// The compact line of train n (five characters) and, in `cas`, its
+// departure at the station it starts from or reverses at as "h.mm"; empty
+// when the timetable has no such train.
+std::string NajdiRadekVlaku(std::string_view cislo, std::string& cas);
+// The number of the train that takes over the set of train n and runs
+// today; -1 when none.
+int32_t NajdiNavaznyVlak(std::string_view cislo);
+// Whether the set of train n may leave now towards station d ('!' any):
+// false while a train that takes it over is still to come.
+bool NajdiRadekNavaznehoVlaku(std::string_view cislo, char smer);
+// The line of train n that starts inside the area and runs today (the next
+// day when its time is earlier than now), searched after the path-template
+// pointer; empty when none.
+std::string NajdiRadekVlakuBezVstupu(std::string_view cislo);
+// Notes an extra train as used, dropping the oldest number when the list
+// is long.
+void ZapisPouzityVlak(std::string_view cislo);
+// Whether train n (five characters) has an entry on the board.
+bool JeVlakVSeznamu(std::string_view cislo);

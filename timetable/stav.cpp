@@ -1,11 +1,33 @@
 #include "timetable/stav.h"
 
-// ==== Day's train list ======================================================
+// ==== Timetable file, day list and release of trains ======================
+TSouborGVD SouborGVD;
 PevnePole<TVlakDne, 0, 2000> VlakyDne;
 uint16_t PocetVlakuDne = 0;
+uint16_t PocetRadkuGVD = 0;
+uint16_t PocetRadkuVlaku = 0;
+uint16_t PocetNahodnychRadku = 0;
+uint16_t PocetNecasovanychRadku = 0;
+uint16_t PrvniRadekVlaku = 65535;
 uint16_t PrvniNecasovanyRadek = 0;
+uint16_t PosledniSablonaTrasy = 0;
+uint16_t ZacatekSablonTras = 0;
+uint16_t UkazatelSablonTras = 0;
+uint16_t UkazatelTrasy = 0;
 uint16_t UkazatelVypousteni = 0;
-// ==== end of day's train list ===============================================
+uint16_t UkazatelZpozdeni = 0;
+int32_t CasPoslednihoVypusteni = 0;
+ShortString<146> RadekVypousteni;
+uint16_t NahodnyRadek = 0;
+ShortString<255> PouziteNahodneVlaky = "9999.";
+uint8_t GVDNacteno = 0;
+std::string PoznamkaRadku;
+char CilovaStaniceRadku = ' ';
+uint8_t ReferencniHodina = 24;
+char PismenoSudych = 'A';
+char PismenoLichych = 'a';
+uint8_t BezTrestuZpozdeni = 0;
+// ==== end of timetable file, day list and release of trains ===============
 uint8_t StartZeZaznamu = 0;
 
 char ZvolenySlot = '@';
@@ -16,11 +38,33 @@ uint16_t PozadavekTrasy = 0;
 uint8_t CekaNaCilTrasy = 0;
 
 void VynulujStavJizdnihoRadu() {
+  SouborGVD = {};
   SekundyDoOdjezdu = 0;
   VlakyDne = {};
   PocetVlakuDne = 0;
+  PocetRadkuGVD = 0;
+  PocetRadkuVlaku = 0;
+  PocetNahodnychRadku = 0;
+  PocetNecasovanychRadku = 0;
+  PrvniRadekVlaku = 65535;
   PrvniNecasovanyRadek = 0;
+  PosledniSablonaTrasy = 0;
+  ZacatekSablonTras = 0;
+  UkazatelSablonTras = 0;
+  UkazatelTrasy = 0;
   UkazatelVypousteni = 0;
+  UkazatelZpozdeni = 0;
+  CasPoslednihoVypusteni = 0;
+  RadekVypousteni = "";
+  NahodnyRadek = 0;
+  PouziteNahodneVlaky = "9999.";
+  GVDNacteno = 0;
+  PoznamkaRadku.clear();
+  CilovaStaniceRadku = ' ';
+  ReferencniHodina = 24;
+  PismenoSudych = 'A';
+  PismenoLichych = 'a';
+  BezTrestuZpozdeni = 0;
   StartZeZaznamu = 0;
   ZvolenySlot = '@';
   NacitaniStartu = 0;
@@ -28,4 +72,8 @@ void VynulujStavJizdnihoRadu() {
   CekaNaCilTrasy = 0;
 }
 
-void VynulujBehJizdnihoRadu() {}
+void VynulujBehJizdnihoRadu() {
+  RadekVypousteni = "";
+  PismenoSudych = 'A';
+  PismenoLichych = 'a';
+}

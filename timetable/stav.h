@@ -2,15 +2,28 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/pole.h"
 #include "core/retezec.h"
+
+// ==== Timetable file, day list and release of trains ======================
+// The timetable of the run, GVD_<area>.DAT: records of 147 bytes, record n
+// at byte 147 x n. The system never writes it, so the loader reads it whole
+// and the records are served from memory until the next start reads it
+// again.
+inline constexpr long kDelkaZaznamuGVD = 147;
+struct TSouborGVD {
+  std::string Data;      // the sound records of the file (see NactiGVD)
+  bool Otevren = false;  // the file was read at this start
+  long PocetZaznamu() const { return long(Data.size()) / kDelkaZaznamuGVD; }
+};
+extern TSouborGVD SouborGVD;
 
 // Seconds until the departure of the train standing before the signal that
 // the economical crossing rule last looked at; 0 none.
 extern int32_t SekundyDoOdjezdu;
 
-// ==== Day's train list (panel3: the parts the station train list reads) =====
 // One entry of the day's train list.
 struct TVlakDne {
   int32_t Cislo = 0;         // train number
@@ -19,15 +32,58 @@ struct TVlakDne {
   ShortString<4> Cas;        // entry time HHMM; the delayed time after sorting
   uint8_t JedeDnes = 0;      // 1 when the train runs on the simulated day
 };
-// The list, indexed from 0, with PocetVlakuDne entries in use.
+// The list, indexed from 0, with PocetVlakuDne entries in use; entry i is
+// the timed line of record i until the list is sorted.
 extern PevnePole<TVlakDne, 0, 2000> VlakyDne;
 extern uint16_t PocetVlakuDne;
-// First timetable line that is not a timed line with an entry station: the
-// end of the timed part of the list.
+
+// Counters of the timetable's parts, kept by the loader: records in the
+// file; train lines (column 5 a digit); the random extra trains (untimed
+// lines with an entry station) and those of them timed "9999" exactly.
+extern uint16_t PocetRadkuGVD;
+extern uint16_t PocetRadkuVlaku;
+extern uint16_t PocetNahodnychRadku;
+extern uint16_t PocetNecasovanychRadku;
+// Record of the first train line (65535 while there is none); the first
+// train line that is not a timed line with an entry station: the end of the
+// dispatch range and the start of the random pool.
+extern uint16_t PrvniRadekVlaku;
 extern uint16_t PrvniNecasovanyRadek;
-// Dispatch pointer into the list.
+// Path templates: the last template with an entry station, the first untimed
+// line without one and the rotating pointers of the template search.
+extern uint16_t PosledniSablonaTrasy;
+extern uint16_t ZacatekSablonTras;
+extern uint16_t UkazatelSablonTras;
+extern uint16_t UkazatelTrasy;
+// Dispatch pointer into the list; record pointer of the delay announcer.
 extern uint16_t UkazatelVypousteni;
-// ==== end of day's train list ===============================================
+extern uint16_t UkazatelZpozdeni;
+// Clock value of the last release that restarts the interval of extra
+// trains.
+extern int32_t CasPoslednihoVypusteni;
+// The timetable line of the entry at the dispatch pointer; empty when not
+// read yet.
+extern ShortString<146> RadekVypousteni;
+// Record of the random extra train of the last draw, 0 none.
+extern uint16_t NahodnyRadek;
+// "9999." followed by the five-character numbers of the extra trains
+// released lately, so that a draw does not repeat them too soon.
+extern ShortString<255> PouziteNahodneVlaky;
+// 1 when the timetable was indexed from the file at this start.
+extern uint8_t GVDNacteno;
+// The note of the timetable line last split (the text after its '%').
+extern std::string PoznamkaRadku;
+// Column 18 of the line last found by NajdiRadekVlaku.
+extern char CilovaStaniceRadku;
+// The start hour while a start situation is placed, else 24: a line of a
+// later hour is then judged by the day before.
+extern uint8_t ReferencniHodina;
+// Current letters of the series that even and odd train numbers get.
+extern char PismenoSudych;
+extern char PismenoLichych;
+// 1 while a start situation is placed: delays are then not judged.
+extern uint8_t BezTrestuZpozdeni;
+// ==== end of timetable file, day list and release of trains ===============
 // ==== panel1: the saved-situation start flag read by the panel =============
 
 // 1 from the choice of a saved situation until the simulation has started
@@ -54,8 +110,8 @@ extern uint8_t CekaNaCilTrasy;
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJizdnihoRadu();
-// The timetable's timers and markers of a run, as every start and new start
-// resets them (the random line event, the letters of the train-number
-// series, the start-situation loader's flags, the blank timetable line);
-// none of them is built yet.
+// What every start and new start of a run resets here: the line under
+// dispatch is emptied and the letter series begin again at 'A' and 'a'
+// (the random line event and the start-situation loader's flags join them
+// when they are built).
 void VynulujBehJizdnihoRadu();

@@ -88,4 +88,11 @@ TEST(Texty, HledaniZnaku) {
   EXPECT_EQ(NajdiZnakVeSkupine('A', "xxA"), 0);
 }
 
+TEST(Texty, DenikBezDiakritiky) {
+  EXPECT_EQ(BezDiakritiky("Příliš žluťoučký kůň úpěl ďábelské ódy"), "Prilis zlutoucky kun upel dabelske ody");
+  EXPECT_EQ(BezDiakritiky("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ áčďéěíňóřšťúůýž"), "ACDEEINORSTUUYZ acdeeinorstuuyz");
+  EXPECT_EQ(BezDiakritiky("ĽĹŔÔÄÖÜ ľĺŕôäöü"), "LLROAOU llroaou");
+  EXPECT_EQ(BezDiakritiky("VL.903 (-3 b.)"), "VL.903 (-3 b.)");
+}
+
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(Menu, CrossingTitleReadsItsPositionInKilometres) {
   }));
 }
 
-TEST_F(Menu, TheLineTrackMenuWritesItsPossessionOnTheMessageLine) {
+TEST_F(Menu, TheLineTrackMenuWritesItsPossessionOrItsTrainsOnTheMessageLine) {
   TTratovaKolej& t = TratoveKoleje[3];  // Modrava - Vidly, track 1
   t.Stav |= 0x20 | 0x04;
   OtevriMenuPrvku(5003, true);
@@ -122,6 +122,19 @@ TEST_F(Menu, TheLineTrackMenuWritesItsPossessionOnTheMessageLine) {
   t.TextCasu = "0905";
   OtevriMenuPrvku(5003, true);
   EXPECT_TRUE(panel_test::JakoKresba(0, 566, 399, 587, [] { Hlaseni("Mod-Vid 1: VÝLUKA DO 9:05", 3); }));
+  // Without a possession the trains on the line, in running order.
+  t.Stav = 0x01;
+  Vlaky.Alokuj(3);
+  Vlaky[1].RadekVlaku = "  456";
+  Vlaky[2].RadekVlaku = "  457";
+  t.SlotyVlaku[0] = 1;
+  t.SlotyVlaku[1] = 2;
+  OtevriMenuPrvku(5003, true);
+  EXPECT_TRUE(panel_test::JakoKresba(0, 566, 399, 587, [] { Hlaseni("Mod-Vid 1:456 457 ", 3); }));
+  t.Stav = 0x00;
+  OtevriMenuPrvku(5003, true);
+  EXPECT_TRUE(panel_test::JakoKresba(0, 566, 399, 587, [] { Hlaseni("Mod-Vid 1:457 456 ", 3); }));
+  t.Stav |= 0x20;
   // Possessions taken by the user offer their switch.
   Nastaveni[NastVylukyTratovych] = 2;
   OtevriMenuPrvku(5003, true);

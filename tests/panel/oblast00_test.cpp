@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../docasny_adresar.h"
 #include "../reference.h"
@@ -26,6 +28,7 @@
 #include "lifecycle/tik.h"
 #include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
+#include "panel/hlavicka.h"
 #include "panel/kroky.h"
 #include "panel/obrazovka.h"
 #include "panel/prejezdy.h"
@@ -33,6 +36,8 @@
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "platform/bmp.h"
+#include "timetable/gvd.h"
+#include "timetable/popis.h"
 #include "ui/telvo.h"
 
 namespace {
@@ -94,6 +99,37 @@ TEST_P(Oblast00, StartovniObrazShodnySReferenci) {
   bool zapsano = false;
   EXPECT_TRUE(reftest::ShodaSReferenci(obraz, Reference(sirka), zapsano));
   if (zapsano) GTEST_SKIP() << "reference written: " << Reference(sirka);
+}
+
+// The header strip's tabbed panel, cut out of the panel.
+plat::Canvas Hlavicka() {
+  plat::Canvas vyrez(int(SirkaRozlozeni) - LevyOkrajHlavicky, 81);
+  vyrez.CopyRect(0, 0, PaintBox1(), LevyOkrajHlavicky, 0, vyrez.Width(), vyrez.Height());
+  return vyrez;
+}
+
+TEST_P(Oblast00, TabuleAMapaHlavickyShodneSReferenci) {
+  const int sirka = GetParam();
+  NakresliStart(sirka);
+  if (HasFatalFailure()) return;
+  // Board entries of sample trains: plain, banking, exceptional
+  // consignment, special mark, a reversal, a service train, a number prefix.
+  ASSERT_TRUE(OtevriSouborGVD());
+  for (const auto& [zaznam, predcisli] : std::vector<std::pair<long, uint8_t>>{
+           {5, 0}, {14, 0}, {13, 0}, {4, 0}, {7, 0}, {20, 0}, {30, 0}, {24, 0}, {23, 3}}) {
+    std::string radek;
+    ASSERT_TRUE(CtiRadekGVD(zaznam, radek));
+    PridejNaTabuli(SestavPopisVlaku(radek, 0, predcisli));
+  }
+  bool zapsano = false;
+  for (const auto& [zalozka, jmeno] : std::vector<std::pair<uint8_t, std::string>>{{1, "tabule"}, {4, "mapa"}}) {
+    VybranaZalozka = zalozka;
+    KresliHlavicku();
+    const fs::path reference = fs::path(SIM_TEST_DIR) / "panel" / "reference" /
+                               ("hlavicka_" + jmeno + "_" + std::to_string(sirka) + ".bmp");
+    EXPECT_TRUE(reftest::ShodaSReferenci(Hlavicka(), reference, zapsano)) << jmeno;
+  }
+  if (zapsano) GTEST_SKIP() << "references written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rozlozeni, Oblast00, ::testing::Values(800, 960),

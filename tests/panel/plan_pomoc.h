@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../stav_vsech.h"
 #include "core/stav.h"
 #include "interlocking/stav.h"
 #include "movement/stav.h"
@@ -16,16 +17,6 @@
 #include "platform/font.h"
 #include "timetable/stav.h"
 #include "ui/stav.h"
-
-// Every folder's state back to program start.
-inline void VynulujStavVsech() {
-  VynulujStavJadra();
-  VynulujStavPanelu();
-  VynulujStavZabezpeceni();
-  VynulujStavPohybu();
-  VynulujStavJizdnihoRadu();
-  VynulujStavRozhrani();
-}
 
 // Fresh state, the start palette and a black 800 x 600 panel.
 inline void PripravCistyPanel() {

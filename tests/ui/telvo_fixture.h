@@ -17,6 +17,8 @@
 #include "core/stav.h"
 #include "edition/profil.h"
 #include "gvdwindow/stav.h"
+#include "interlocking/stav.h"
+#include "movement/stav.h"
 #include "lifecycle/obsluha.h"
 #include "lifecycle/tik.h"
 #include "panel/stav.h"
@@ -33,6 +35,8 @@ inline void VynulujVse() {
   VynulujStavPanelu();
   VynulujStavRozhrani();
   VynulujStavJizdnihoRadu();
+  VynulujStavPohybu();
+  VynulujStavZabezpeceni();
   VynulujStavOknaGVD();
   SimulacniCas = 0;
   NastavProfil(kProfilDorvik);

@@ -1,0 +1,39 @@
+// The timetable's index and the day's train list. At every start the
+// timetable is read and indexed: its lines are counted by kind, the entry
+// directions are checked against the stations, and the day's list is built,
+// one entry per timed line with an entry station, each with the decision
+// whether it runs today and a random entry delay, sorted by delayed entry
+// time. The dispatcher walks the list with its pointer; at every new
+// simulated day the list is drawn again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Reads and indexes the timetable and builds the day's list (unless a saved
+// situation is to be continued, which brings its own list).
+void NactiGVD();
+// Adds each entry's delay to its time and sorts the list by time of day
+// (0000..2359, equal times keeping their order).
+void SeradIndexGVD();
+// The same sort without adding the delays (after a situation was loaded).
+void PreradIndexGVD();
+// Index of the first entry of the train number (trimmed and read as a
+// number); -1 when none. NajdiJedouciVlak takes only entries that run today.
+int32_t NajdiVlakVIndexu(std::string_view cislo);
+int32_t NajdiJedouciVlak(std::string_view cislo);
+// The line of the entry at the dispatch pointer, 143 characters with its
+// note kept; PoznamkaRadku is emptied. Empty when the list is.
+void NactiVlakZIndexu(std::string& radek);
+// Moves the dispatch pointer on, from the end of the timed lines back to
+// the first, and empties the line under dispatch.
+void DalsiVlakIndexu();
+// The first train line whose time is not below the clock text's hours
+// (characters 1-2) and minutes (4-5); 0 when none comes before the first
+// untimed line.
+uint16_t NajdiPrvniRadekOdCasu(std::string_view cas);
+// At a new simulated day: every entry draws again whether it runs and its
+// delay, the list is sorted and the dispatch pointer set to the first
+// train due that is not in the area.
+void ZahajNovyDen();

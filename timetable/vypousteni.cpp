@@ -1,0 +1,291 @@
+#include "timetable/vypousteni.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/cisla.h"
+#include "core/kody.h"
+#include "core/nahoda.h"
+#include "core/pristup.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "core/vlaky.h"
+#include "interlocking/pruchod.h"
+#include "interlocking/souhlasy.h"
+#include "movement/rychlost.h"
+#include "movement/stav.h"
+#include "movement/useky.h"
+#include "movement/vlaky.h"
+#include "movement/zpravy_obsluze.h"
+#include "panel/hlavicka.h"
+#include "panel/tratove_koleje.h"
+#include "timetable/cas.h"
+#include "timetable/gvd.h"
+#include "timetable/index.h"
+#include "timetable/kroky.h"
+#include "timetable/popis.h"
+#include "timetable/pritomnost.h"
+#include "timetable/stav.h"
+#include "core/zvuky.h"
+
+namespace {
+
+constexpr std::string_view kBezCisla = "     ";
+
+std::string Cislo(std::string_view radek) { return DoplnZprava(Kopiruj(radek, 1, 5), ' ', 5); }
+
+// The number or the continuing number of the line is in the area.
+bool JeRadekVOblasti(std::string_view radek) {
+  const std::string navazne = DoplnZprava(Kopiruj(radek, 39, 5), ' ', 5);
+  return JeVlakVOblasti(Cislo(radek)) || (navazne != kBezCisla && JeVlakVOblasti(navazne));
+}
+
+// The line is the one under dispatch: its number is that of RadekVypousteni.
+bool JeVypoustenyRadek(std::string_view radek) {
+  return !RadekVypousteni.empty() && Cislo(radek) == Cislo(RadekVypousteni.view());
+}
+
+void Preskoc() {
+  DalsiVlakIndexu();
+  PoznamkaRadku.clear();
+}
+
+bool JeVlakovyRadek(std::string_view radek) { return Znak(radek, 5) >= '0' && Znak(radek, 5) <= '9'; }
+
+// Untimed template-like extra trains (column 1 '7') are refused for a tick
+// in these areas when a draw below 10 comes out below the area's bound; -1:
+// the area never refuses them and draws nothing.
+int MezOdmitnuti() {
+  static constexpr std::pair<std::string_view, int> kMeze[] = {
+      {"00", 5}, {"01", 5}, {"02", 6}, {"2N", 3}, {"03", 7}, {"3N", 8}, {"3U", 8}, {"04", 6},
+      {"05", 7}, {"6A", 7}, {"6B", 7}, {"6C", 7}, {"6F", 7}, {"6T", 7}, {"GW", 6}};
+  for (const auto& [kod, mez] : kMeze)
+    if (KodOblasti == kod) return mez;
+  return -1;
+}
+
+// The short name of a station for the notices; three blanks for a letter
+// that names no station of the area.
+std::string NazevStanice(char pismeno) {
+  const long s = pismeno - 'A' + 1;
+  if (pismeno < 'A' || pismeno > 'Z' || !Stanice.Platny(s)) return "   ";
+  return Stanice[s].Nazev.str();
+}
+
+// The notices of a train brought in, by its column 22.
+void OhlasPrichod(std::string_view radek) {
+  const std::string n = OrizniMezery(Kopiruj(radek, 1, 5));
+  const char c = Znak(radek, 22);
+  if (c >= 'A' && c <= 'Z') {
+    PridejZpravu("VL." + n + " POTŘEBUJE POSTRK ZE ST." + NazevStanice(c));
+  } else if (c >= 'a' && c <= 'z') {
+    PridejZpravu("VL." + n + " : NÁCESTNÁ TECHNICKÁ PROHLÍDKA VE ST." + NazevStanice(char(c - 32)));
+  } else if (c == '!') {
+    PridejZpravu("VL." + n + " VEZE MIM. ZÁSILKU, RYCHLOST N/20 KM/H.");
+    ++PocetMimoradnychZasilek;
+  }
+}
+
+// A train onto the first section e of line track f, which has no consent
+// box: d (-5..0) minutes before it is due on the section, at the time r.
+void VjedNaTrat(std::string_view radek, uint16_t e, uint16_t f, char smer, int32_t d, const std::string& r,
+                const std::string& t) {
+  const int32_t g = NajdiSousedniUsek(e, 'C');
+  // Both the entry section and the next one must be free; a line of one
+  // section has only the first to be free.
+  if (Useky[e].Barva != 8 || (g > 0 && ZaznamNeboNula(Useky, g).Barva != 8)) return;
+  TTratovaKolej& trat = TratoveKoleje[f];
+  // Ten runs fill the line track's slots: the train waits for one to go.
+  if (trat.PocetVlaku >= 10) return;
+  const std::string n = Cislo(radek);
+  if (JeVlakVOblasti(n) || JeVlakAktivni(n, 0)) {
+    if (JeVypoustenyRadek(radek)) DalsiVlakIndexu();
+    return;
+  }
+  const long vlak = ZaradAktivniVlak(std::string(radek));
+  if (vlak == 0) return;
+  NajdiKolejProVlakStanice(Znak(radek, 16), f, vlak);
+  if (Znak(radek, 7) > '2') CasPoslednihoVypusteni = SimulacniCas;
+  PrehrajZvuk(7);
+
+  TUsek& u = Useky[e];
+  u.CasVjezdu = SimulacniCas - d * 600;
+  const std::string p = PrictiMinuty(CasHHMM, -d);
+  TVlak& v = Vlaky[vlak];
+  if (t != "9999") {
+    v.Zpozdeni = RozdilMinut(Kopiruj(RadekVypousteni.view(), 7, 4), p);
+    v.HlaseneZpozdeni = v.Zpozdeni;
+  }
+  v.Poloha = 6000 + f;
+  u.Vlak = uint16_t(vlak);
+  KresliUsek(e, 12);
+  // A section without a speed limit would give the train no speed: it runs
+  // at the least speed of the line instead.
+  uint16_t rychlost = UrciRychlostNaUseku(vlak, e);
+  if (rychlost == 0) rychlost = 11;
+  v.Rychlost = rychlost;
+  u.DobaVUseku = int32_t(int64_t(u.Delka) * 1000 / rychlost);
+
+  trat.SlotyVlaku[trat.PocetVlaku] = int16_t(vlak);
+  trat.Odjezdy = Kopiruj(trat.Odjezdy.str() + Kopiruj(r, 3, 2), 1, 20);
+  ++trat.PocetVlaku;
+  KresliVlakyNaTrati(f, false);
+
+  const uint16_t kod = smer == 'S' ? trat.Sousede[3] : trat.Sousede[0];
+  if (DruhKodu(kod) == 1 && HlavniNavestidla.Platny(IndexKodu(kod)) &&
+      HlavniNavestidla[IndexKodu(kod)].Barva == 10 && trat.PocetVlaku == 1)
+    VjezdDoCestyV(IndexKodu(kod));
+
+  if (JeVypoustenyRadek(radek)) DalsiVlakIndexu();
+  OhlasPrichod(radek);
+}
+
+// A train queued at consent box s of line track f: the box's consent logic
+// offers it and brings it in.
+void ZaradDoSouhlasu(std::string_view radek, uint16_t e, uint16_t f, uint16_t s) {
+  const TTratovaKolej& trat = TratoveKoleje[f];
+  const TSouhlas& souhlas = Souhlasy[s];
+  const bool soubezny = (trat.Stav & 0x01) == ((souhlas.Priznaky & 0x80) ? 1 : 0);
+  const int32_t g = soubezny ? NajdiSousedniUsek(e, 'C') : -1;
+  const uint8_t k = NajdiVolnyCasSouseda(s);
+  const bool zavrena = (trat.Priznaky & 0x0600) != 0;
+  const std::string n = Cislo(radek);
+  if (Znak(radek, 7) != '9') {
+    if (k > 0 && JeVypoustenyRadek(radek) && !JeVlakVOblasti(n) && !JeVlakAktivni(n, 0)) {
+      // A train due on a closed line is dropped for the day.
+      if (!zavrena) ZapisCasSouseda(s, k, UkazatelVypousteni);
+      DalsiVlakIndexu();
+    }
+    return;
+  }
+  if (k != 1) return;
+  if (soubezny && (Useky[e].Barva != 8 || (g > 0 && ZaznamNeboNula(Useky, g).Barva != 8))) return;
+  if (!(souhlas.Priznaky & 0x03) && !zavrena && !JeVlakVOblasti(n) && !JeVlakAktivni(n, 0)) {
+    ZapisCasSouseda(s, 1, NahodnyRadek);
+    CasPoslednihoVypusteni = SimulacniCas;
+  }
+}
+
+}  // namespace
+
+void VypustVlakyDleGVD() {
+  if (SimulacniCas < 1000) return;
+  std::string radek, r, t;
+  int32_t d = 0;
+  // An empty day list has no timed train to look at; extra trains still
+  // come.
+  if (PocetVlakuDne > 0) {
+    if (UkazatelVypousteni >= PocetVlakuDne) UkazatelVypousteni = uint16_t(UkazatelVypousteni % PocetVlakuDne);
+    if (RadekVypousteni.empty()) {
+      std::string s;
+      NactiVlakZIndexu(s);
+      RadekVypousteni = s;
+    }
+    const TVlakDne& vlak = VlakyDne[UkazatelVypousteni];
+    t = vlak.Cas.str();
+    d = RozdilMinut(t, CasHHMM);
+    if (d >= -5) {
+      radek = RadekVypousteni.str();
+      const char den = Znak(radek, 19);
+      if (JeRadekVOblasti(radek) || !JedeVDen(Nastaveni[NastDen], den, "", 1) || (den == 'P' && vlak.JedeDnes == 0)) {
+        Preskoc();
+        return;
+      }
+      r = d > 0 ? CasHHMM : t;
+      d = std::min(d, 0);
+    }
+  }
+  if (radek.empty()) {
+    if (double(SimulacniCas) < double(CasPoslednihoVypusteni) + IntervalMimoradnych) return;
+    // Whether a train was found, not NahodnyRadek: an extra train may stand
+    // in record 0 of a timetable without timed trains.
+    if (!VyberNahodnyVlak(radek)) return;
+    d = -2;
+    r = PrictiMinuty(CasHHMM, 2);
+    t = Kopiruj(radek, 7, 4);
+  }
+  if (JeRadekVOblasti(radek) || Znak(radek, 16) == ' ') return;
+  const int mez = MezOdmitnuti();
+  if (mez >= 0 && Znak(radek, 1) == '7' && Znak(radek, 7) == '9' && NahodneCislo(10) < mez) return;
+  if (uint8_t(Znak(radek, 22)) > '_' && NahodneCislo(14) > 8) NastavZnak(radek, 22, ' ');
+  OddelPoznamku(radek, PoznamkaRadku);
+
+  const uint16_t e = ZjistiVstupniUsek(Znak(radek, 16));
+  if (e == 0) {
+    if (JeVypoustenyRadek(radek)) Preskoc();
+    return;
+  }
+  const uint16_t f = ZjistiTratUseku(e);
+  if (!TratoveKoleje.Platny(f)) {
+    if (JeVypoustenyRadek(radek)) Preskoc();
+    return;
+  }
+  const uint16_t s = NajdiSouhlasTrate(f);
+  if (s == 0)
+    VjedNaTrat(radek, e, f, ZjistiSmerVstupu(Znak(radek, 16)), d, r, t);
+  else
+    ZaradDoSouhlasu(radek, e, f, s);
+}
+
+bool VyberNahodnyVlak(std::string& radek) {
+  NahodnyRadek = 0;
+  radek.clear();
+  if (Nastaveni[NastCetnostMimoradnych] == 0) return false;
+  for (int pokus = 0; pokus < 101; ++pokus) {
+    const long z = long(PrvniNecasovanyRadek) + NahodneCislo(PocetNahodnychRadku);
+    // A record that cannot be read, or that is no train line, is no train.
+    if (!NactiRadekGVD(z, radek) || !JeVlakovyRadek(radek)) continue;
+    if (Pozice(Kopiruj(radek, 1, 5), PouziteNahodneVlaky.view()) == 0 && Znak(radek, 16) != ' ') {
+      NahodnyRadek = uint16_t(z);
+      return true;
+    }
+  }
+  return false;
+}
+
+long ZaradAktivniVlak(std::string radek) {
+  radek = DoplnZprava(radek, ' ', 143);
+  if (Znak(radek, 16) == ' ') NastavZnak(radek, 16, Znak(radek, 44));
+  if (CtiCislo(Kopiruj(radek, 20, 2)) == 0) {
+    NastavZnak(radek, 20, '1');
+    NastavZnak(radek, 21, '1');
+  }
+  long slot = 0;
+  for (long i = 1; i <= PocetZaznamuVlaku() && slot == 0; ++i)
+    if (Vlaky[i].RadekVlaku.empty()) slot = i;
+  if (slot == 0) return 0;
+
+  VynulujVlak(slot);
+  TVlak& v = Vlaky[slot];
+  v.Poznamka = Kopiruj(PoznamkaRadku, 1, 30);
+  v.RadekVlaku = Kopiruj(ZhustiRadekGVD(radek), 1, 110);
+  v.Body = BodyTridy[UrciTriduVlaku(radek)];
+  v.PismenoRady = PridelPismenoVlaku(Kopiruj(radek, 1, 5));
+  v.NavaznyVlak = NajdiNavaznyVlak(Znak(radek, 43) != ' ' ? Kopiruj(radek, 39, 5) : Kopiruj(radek, 1, 5));
+  PridejNaTabuli(SestavPopisVlaku(radek, 0, uint8_t(v.PredcisliVlaku)));
+  if (Znak(radek, 7) == '9') ZapisPouzityVlak(Kopiruj(radek, 1, 5));
+  PoznamkaRadku.clear();
+  return slot;
+}
+
+char ZjistiSmerVstupu(char stanice) {
+  const char c = ZaznamNeboNula(Stanice, stanice - 'A' + 1).Spojeni.Znak(1);
+  return c >= 'L' ? c : ' ';
+}
+
+uint16_t ZjistiVstupniUsek(char stanice) {
+  const std::string_view spojeni = ZaznamNeboNula(Stanice, stanice - 'A' + 1).Spojeni.view();
+  if (Znak(spojeni, 1) != 'L' && Znak(spojeni, 1) != 'S') return 0;
+  const int32_t usek = CtiCislo(Kopiruj(spojeni, 2, 3));
+  return Useky.Platny(usek) ? uint16_t(usek) : 0;
+}
+
+uint16_t ZjistiTratUseku(long usek) { return uint16_t(ZaznamNeboNula(Useky, usek).Sousede[0] % 1000); }
+
+uint16_t ZjistiTratSouhlasu(long souhlas) { return ZaznamNeboNula(Souhlasy, souhlas).Trat; }
+
+uint16_t NajdiSouhlasTrate(long trat) {
+  for (long i = 1; i <= Souhlasy.Pocet() && i <= 30; ++i)
+    if (Souhlasy[i].Trat == trat) return uint16_t(i);
+  return 0;
+}

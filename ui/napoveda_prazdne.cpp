@@ -1,0 +1,4 @@
+// The help window is not built yet.
+#include "ui/zalozky.h"
+
+void ZobrazNapovedu() {}
