@@ -31,9 +31,12 @@ void ZapisDoDeniku(std::string_view text, uint8_t sCasem) {
   std::string radek(text.substr(0, 100));
   if (sCasem) radek = CasText + ">" + radek;
   if (radek.size() > 100) radek.resize(100);
-  // A failed write is not reported: the diary must never stop the run.
-  SouborDeniku.WriteLine(radek);
-  SouborDeniku.Flush();
+  // The diary never stops the run; a write that fails is said once on
+  // standard error, so that a diary with lines missing does not pass unseen.
+  if ((SouborDeniku.WriteLine(radek) && SouborDeniku.Flush()) || ChybaDenikuOhlasena) return;
+  ChybaDenikuOhlasena = 1;
+  plat::app::ReportError("cannot write the diary " + AdresarDat + "denik.txt (" + SouborDeniku.ErrorText() +
+                         "); the run goes on, its lines may be missing");
 }
 
 std::string FormatujRadekCasu() {
@@ -48,6 +51,7 @@ void ZahajDenik() {
   ZpracujZpravy();
 
   DenikOtevren = SouborDeniku.Open(AdresarDat + "denik.txt", plat::File::Mode::Rewrite) ? 1 : 0;
+  ChybaDenikuOhlasena = 0;
   ZpracujZpravy();
 
   ZapisBezCasu(kHvezdy);

@@ -9,6 +9,7 @@
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "core/zapis_souboru.h"
 #include "platform/app.h"
 #include "platform/files.h"
 
@@ -153,7 +154,6 @@ uint8_t ZkontrolujSoubor(int i) {
 
 void DoplnRadkyGVD() {
   const std::string soubor = AdresarDat + "GVD_" + KodOblasti + ".DAT";
-  const std::string docasny = AdresarDat + "GVD_" + KodOblasti + ".tmp";
 
   std::vector<std::string> radky;
   bool kratky = false;
@@ -179,24 +179,15 @@ void DoplnRadkyGVD() {
     radek.insert(radek.size() - 1, size_t(kDelkaRadkuGVD) - radek.size(), ' ');
   }
 
-  // The new timetable is written whole beside the old one and only then
-  // takes its place; on any failure the original stays untouched.
-  bool ok = false;
-  {
-    plat::File f;
-    if (f.Open(docasny, plat::File::Mode::Rewrite)) {
-      ok = true;
-      for (const std::string& radek : radky) ok = ok && f.WriteLine(radek);
-      ok = ok && f.Flush();
-    }
-  }
-  if (ok) ok = plat::RenameFile(docasny, soubor);
-  if (!ok) plat::RemoveFile(docasny);
+  // The new timetable replaces the old one whole or not at all.
+  std::string obsah;
+  for (const std::string& radek : radky) obsah += radek + "\r\n";
+  ZapisSouborCely(soubor, obsah);
 }
 
 void ZapisKontroluDat() {
-  plat::File zprava;
-  zprava.Open("gkdat.txt", plat::File::Mode::Rewrite);
+  // The report is rewritten whole (empty without sysvars.txt).
+  std::string zprava;
   plat::File sysvars;
   if (ExistujeSoubor("sysvars.txt") && sysvars.Open("sysvars.txt", plat::File::Mode::Read)) {
     std::string radek;
@@ -210,11 +201,11 @@ void ZapisKontroluDat() {
         const std::string cesta =
             "DATA__" + kod + "\\" + VlozKodDoSablony(SablonyDatovychSouboruKopie[i].view(), kod);
         const bool sedi = SpocitejSoucetSouboru(cesta) == CtiCislo(Kopiruj(pole, (i - 1) * 8 + 1, 8));
-        zprava.WriteLine(cesta + (sedi ? " OK" : " ############"));
+        zprava += cesta + (sedi ? " OK" : " ############") + "\r\n";
       }
-      zprava.WriteLine(std::string(32, '-'));
+      zprava += std::string(32, '-') + "\r\n";
     }
   }
   sysvars.Close();
-  zprava.Close();
+  ZapisSouborCely("gkdat.txt", zprava);
 }

@@ -7,7 +7,7 @@
 #include "core/oblast.h"
 #include "core/stav.h"
 #include "core/texty.h"
-#include "platform/files.h"
+#include "core/zapis_souboru.h"
 
 namespace {
 
@@ -63,17 +63,18 @@ void NactiNastaveni() {
 
 void UlozNastaveni() {
   if (KodOblasti.empty()) return;
-  plat::File f;
-  if (f.Open(AdresarDat + "Nast" + KodOblasti + ".txt", plat::File::Mode::Rewrite)) {
-    for (const Klic& k : kKlice) f.WriteLine(std::string(k.klic) + PrevedCisloNaText(Nastaveni[k.bajt]));
-    f.Close();
-  }
-  plat::File posledni;
-  if (posledni.Open("moblast.txt", plat::File::Mode::Rewrite)) {
-    posledni.WriteLine(KodOblasti);
-    posledni.Close();
-  }
+  std::string obsah;
+  for (const Klic& k : kKlice) obsah += std::string(k.klic) + PrevedCisloNaText(Nastaveni[k.bajt]) + "\r\n";
+  NastaveniNeulozeno = ZapisSouborCely(AdresarDat + "Nast" + KodOblasti + ".txt", obsah) ? 0 : 1;
+  UlozPosledniOblast();
 }
+
+void UlozPosledniOblast() {
+  if (KodOblasti.empty()) return;
+  OblastNeulozena = ZapisSouborCely("moblast.txt", KodOblasti + "\r\n") ? 0 : 1;
+}
+
+bool UlozeniNastaveniSelhalo() { return NastaveniNeulozeno == 1 || OblastNeulozena == 1; }
 
 void SpocitejIntervalMimoradnych() {
   const int f = Nastaveni[NastCetnostMimoradnych] == 0 ? 1 : Nastaveni[NastCetnostMimoradnych];

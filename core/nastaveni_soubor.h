@@ -6,8 +6,15 @@
 // Reads the open settings file (SouborNastaveni) into Nastaveni, range-checks
 // every value and closes the file.
 void NactiNastaveni();
-// Rewrites Nast<area>.txt and moblast.txt (only when an area is set);
-// failures are ignored.
+// Rewrites Nast<area>.txt and moblast.txt (only when an area is set), each
+// whole or not at all; a failure is reported and remembered in
+// NastaveniNeulozeno / OblastNeulozena, and the other file is still written.
 void UlozNastaveni();
+// Rewrites moblast.txt with the area code as its only line (only when an
+// area is set); a failure is reported and remembered in OblastNeulozena.
+void UlozPosledniOblast();
+// True when the last rewrite of the settings or of moblast.txt failed: the
+// program then ends with a failure status.
+bool UlozeniNastaveniSelhalo();
 // IntervalMimoradnych from the frequency of extra trains.
 void SpocitejIntervalMimoradnych();

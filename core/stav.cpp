@@ -112,6 +112,9 @@ plat::File SouborSplneni;
 uint8_t SplneniOtevreno = 0;
 plat::File SouborNastaveni;
 uint8_t NastaveniOtevreno = 0;
+uint8_t ChybaDenikuOhlasena = 0;
+uint8_t NastaveniNeulozeno = 0;
+uint8_t OblastNeulozena = 0;
 
 namespace {
 void VynulujTikAKontrolu() {
@@ -136,6 +139,8 @@ void VynulujTikAKontrolu() {
   SplneniOtevreno = 0;
   SouborNastaveni.Close();
   NastaveniOtevreno = 0;
+  ChybaDenikuOhlasena = 0;
+  NastaveniNeulozeno = OblastNeulozena = 0;
 }
 }  // namespace
 // ==== end of tick, clock, data check and diary =============================

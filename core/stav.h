@@ -158,6 +158,13 @@ extern plat::File SouborSplneni;
 extern uint8_t SplneniOtevreno;
 extern plat::File SouborNastaveni;
 extern uint8_t NastaveniOtevreno;
+// A write into the open diary failed and was reported on standard error
+// (once for each diary).
+extern uint8_t ChybaDenikuOhlasena;
+// The last rewrite of the settings file, of moblast.txt failed (1): the
+// program then ends with a failure status (core/nastaveni_soubor.h).
+extern uint8_t NastaveniNeulozeno;
+extern uint8_t OblastNeulozena;
 // ==== end of tick, clock, data check and diary =============================
 
 // --- Display modes and window ---

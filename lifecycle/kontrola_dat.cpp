@@ -5,6 +5,7 @@
 
 #include "core/cisla.h"
 #include "core/kontrola.h"
+#include "core/nastaveni_soubor.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "edition/profil.h"
@@ -28,10 +29,7 @@ void SmazRadekTextu() { ObdelnikRGB(100, 538, SirkaRozlozeni - 3, 579, kModraKon
 }  // namespace
 
 void ZkontrolujDatoveSoubory(uint8_t& ok) {
-  if (!KodOblasti.empty()) {
-    plat::File f;
-    if (f.Open("moblast.txt", plat::File::Mode::Rewrite)) f.WriteLine(KodOblasti);
-  }
+  UlozPosledniOblast();
   NactiOcekavaneSoucty();
 
   const int x = SirkaRozlozeni > 800 ? 80 : 0;
@@ -91,8 +89,9 @@ void ZkontrolujDatoveSoubory(uint8_t& ok) {
     PozadavekKonce = 1;
     PozadavekUkonceni = 1;
     plat::display::RestoreDesktop();
-    // A failed check is a failure end: the status says so.
-    if (!plat::app::Terminated()) plat::app::Terminate(1);
+    // A failed check is a failure end: the status says so, also when the
+    // window was closed during the check.
+    plat::app::Terminate(1);
   }
   KontrolaProbiha = 0;
 }

@@ -423,8 +423,10 @@ int Run() {
 
 void Terminate(int exitStatus) {
   auto& s = State();
+  // A failure status, once given, stays: an end that comes after it (the
+  // window closed meanwhile) never turns it into success.
+  if (!s.terminated || s.exitStatus == 0) s.exitStatus = exitStatus;
   s.terminated = true;
-  s.exitStatus = exitStatus;
 }
 
 bool Terminated() { return State().terminated; }
@@ -499,6 +501,11 @@ void MessageBox(std::string_view text, std::string_view caption) {
   } else {
     std::fprintf(stderr, "%s: %s\n", Cp1250ToUtf8(caption).c_str(), Cp1250ToUtf8(text).c_str());
   }
+}
+
+void ReportError(std::string_view text) {
+  std::fprintf(stderr, "%s: %s\n", ProgramName(State().args).c_str(), Cp1250ToUtf8(text).c_str());
+  std::fflush(stderr);
 }
 
 }  // namespace app

@@ -184,7 +184,8 @@ Window& MainWindow();
 // close within a minute of virtual time after the script ended.
 int Run();
 // Ends the application after the current handler; code after the call keeps
-// running to the end of the handler.
+// running to the end of the handler. A later call may turn a status of 0
+// into a failure status, never a failure status into another.
 void Terminate(int exitStatus = 0);
 bool Terminated();
 int ExitStatus();
@@ -226,6 +227,9 @@ std::vector<std::string>& PlayedSounds();
 
 // A message box with an OK button (texts in code page 1250).
 void MessageBox(std::string_view text, std::string_view caption);
+// One line on standard error: the program's name, ": " and the text (code
+// page 1250). For failures that must not pass unseen on any backend.
+void ReportError(std::string_view text);
 
 }  // namespace app
 

@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,30 +195,94 @@ bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out) {
   return true;
 }
 
-bool WriteWholeFile(std::string_view path, const void* data, size_t size) {
-  // Written beside the target and renamed over it, so that a reader never
-  // sees half a file and a failed write leaves the old one.
-  const std::string target = HostPath(path);
-  if (target.empty()) return false;
-  const std::string temp = target + ".tmp~";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+namespace {
+
+void (*g_beforeReplace)(const std::string&) = nullptr;
+
+// Writes the whole buffer, however the system splits it.
+bool WriteAll(int fd, const uint8_t* p, size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (w == 0) {
+      errno = EIO;
+      return false;
+    }
+    p += w;
+    n -= size_t(w);
+  }
+  return true;
 }
+
+// The permissions a replaced file keeps, or those a new file gets.
+mode_t ModeFor(const std::string& target) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool WriteWholeFile(std::string_view path, const void* data, size_t size, std::string* error) {
+  // The reason: the system's text, after the step that failed unless it is
+  // the writing itself.
+  const auto fail = [error](const char* what, int code) {
+    if (error) *error = (*what ? std::string(what) + ": " : std::string()) + std::strerror(code);
+    return false;
+  };
+  const std::string target = HostPath(path);
+  if (target.empty() || target.back() == '/') return fail("no file name", ENOENT);
+  if (IsFolder(target)) return fail("a folder of that name", EISDIR);
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+
+  // A name of its own for every write, so that two writers never share one.
+  std::string temp = folder + "~" + name + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return fail("cannot create a temporary file", errno);
+  ::fchmod(fd, ModeFor(target));
+
+  int code = 0;
+  const char* what = nullptr;
+  if (!WriteAll(fd, static_cast<const uint8_t*>(data), size)) {
+    code = errno, what = "";
+  } else if (::fsync(fd) != 0) {
+    code = errno, what = "";
+  }
+  if (::close(fd) != 0 && !what) code = errno, what = "";
+  if (!what && g_beforeReplace) g_beforeReplace(temp);
+  if (!what && ::rename(temp.c_str(), target.c_str()) != 0) code = errno, what = "cannot replace";
+  if (what) {
+    ::unlink(temp.c_str());
+    return fail(what, code);
+  }
+  // The new name itself reaches the disk with its folder.
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+void SetBeforeReplaceHook(void (*hook)(const std::string& temp)) { g_beforeReplace = hook; }
 
 File::~File() { Close(); }
 
-File::File(File&& o) noexcept : f_(o.f_), last_(o.last_) { o.f_ = nullptr; }
+File::File(File&& o) noexcept : f_(o.f_), last_(o.last_), error_(std::move(o.error_)) { o.f_ = nullptr; }
 
 File& File::operator=(File&& o) noexcept {
   if (this != &o) {
     Close();
     f_ = o.f_;
     last_ = o.last_;
+    error_ = std::move(o.error_);
     o.f_ = nullptr;
   }
   return *this;
@@ -239,6 +304,7 @@ bool File::Open(std::string_view path, Mode mode) {
   }
   f_ = std::fopen(p.c_str(), how);
   last_ = 0;
+  error_.clear();
   return f_ != nullptr;
 }
 
@@ -283,7 +349,12 @@ bool File::WriteLine(std::string_view text) {
 bool File::Write(const void* data, size_t size) {
   if (!f_) return false;
   Switch(2);
-  return size == 0 || std::fwrite(data, 1, size, f_) == size;
+  return size == 0 || std::fwrite(data, 1, size, f_) == size || Failed();
+}
+
+bool File::Failed() {
+  error_ = std::strerror(errno);
+  return false;
 }
 
 bool File::Read(void* data, size_t size) { return ReadSome(data, size) == size; }
@@ -308,6 +379,6 @@ int64_t File::Size() {
   return int64_t(st.st_size);
 }
 
-bool File::Flush() { return f_ && std::fflush(f_) == 0; }
+bool File::Flush() { return f_ && (std::fflush(f_) == 0 || Failed()); }
 
 }  // namespace plat

@@ -40,9 +40,18 @@ struct FolderEntry {
 std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pattern);
 
 bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out);
-// Writes beside the file and renames over it: the old file stays whole when
-// the write fails.
-bool WriteWholeFile(std::string_view path, const void* data, size_t size);
+// Replaces a file whole or not at all. The data go into a new temporary file
+// beside the target ("~" + its name + "." + six characters), every write
+// checked, flushed to the disk and closed; only then is it renamed over the
+// target, which keeps its permissions. On any failure the old file stays as
+// it was, the temporary file is removed and false comes back with the reason
+// in *error ("No space left on device"). Files that the system rewrites as a
+// whole are written through here (core/zapis_souboru.h adds the report).
+bool WriteWholeFile(std::string_view path, const void* data, size_t size, std::string* error = nullptr);
+// For tests: called with the temporary file's host path once it is written
+// and closed, just before the rename (a test stops its process there).
+// nullptr removes it.
+void SetBeforeReplaceHook(void (*hook)(const std::string& temp));
 
 // A file handle in the manner of the system's file I/O: every operation
 // reports whether it succeeded, nothing throws.
@@ -78,12 +87,17 @@ class File {
   bool Seek(int64_t offset);
   int64_t Size();
   bool Flush();
+  // The system's text for the last failed write or flush ("No space left on
+  // device"); empty while none failed.
+  const std::string& ErrorText() const { return error_; }
 
  private:
   // Reading after writing (and back) needs a seek in between on the host.
   void Switch(int op);
   std::FILE* f_ = nullptr;
   int last_ = 0;  // 0 none, 1 read, 2 write
+  std::string error_;
+  bool Failed();  // keeps the reason of a failed write; false
 };
 
 }  // namespace plat

@@ -18,17 +18,11 @@
 #include "../docasny_adresar.h"
 #include "core/stav.h"
 #include "platform/app.h"
+#include "tests/obsah_souboru.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Obsah(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 class Denik : public ::testing::Test {
  protected:
@@ -74,7 +68,7 @@ TEST_F(Denik, BanneryAUdalostiPoBajtech) {
                                 "Chyba s\xEDt\xEC 10054\r\n" +
                                 hvezdy + "\r\n" + "*       KONEC PROGRAMU    Dorvik       *\r\n" + konec + "\r\n" +
                                 hvezdy + "\r\n" + " \r\n";
-  EXPECT_EQ(Obsah("DATA__05/denik.txt"), ocekavany);
+  EXPECT_EQ(ObsahSouboru("DATA__05/denik.txt"), ocekavany);
   // Every banner line is 40 characters.
   EXPECT_EQ(std::string("*     START PROGRAMU Dorvik obl.05     *").size(), 40u);
   EXPECT_EQ(std::string("*       KONEC PROGRAMU    Dorvik       *").size(), 40u);
@@ -90,7 +84,7 @@ TEST_F(Denik, RadkyUdalostiNejvyse100Znaku) {
   ZapisDoDeniku(dlouhy, 0);
   ZapisDoDeniku(dlouhy, 1);
   UzavriDenik();
-  std::istringstream radky(Obsah("DATA__05/denik.txt"));
+  std::istringstream radky(ObsahSouboru("DATA__05/denik.txt"));
   std::string r, bez, s;
   for (int i = 0; i < 6 && std::getline(radky, r); ++i) bez = r;
   std::getline(radky, s);
@@ -106,7 +100,7 @@ TEST_F(Denik, ZahajeniPripraviSouboryBehuACasovace) {
   PoziceSifry = 7;
   ZahajDenik();
   EXPECT_EQ(SplneniOtevreno, 1);
-  EXPECT_EQ(Obsah("DATA__05/splng05.txt"), "");
+  EXPECT_EQ(ObsahSouboru("DATA__05/splng05.txt"), "");
   EXPECT_EQ(NastaveniOtevreno, 1);
   std::string radek;
   EXPECT_TRUE(SouborNastaveni.ReadLine(radek));

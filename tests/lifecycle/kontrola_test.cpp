@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,17 +22,11 @@
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "tests/obsah_souboru.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Obsah(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // A timetable line as the file has it: 145 characters, the last one the
 // line's end mark.
@@ -136,7 +131,7 @@ TEST_F(Kontrola, DobreSouboryProjdou) {
   EXPECT_FALSE(plat::app::Terminated());
   EXPECT_EQ(KontrolaProbiha, 0);
   EXPECT_EQ(RozlozeniPovoleno, 1);
-  EXPECT_EQ(Obsah("moblast.txt"), "00\r\n");
+  EXPECT_EQ(ObsahSouboru("moblast.txt"), "00\r\n");
   EXPECT_EQ(SablonyDatovychSouboru[1], "GVD_00.DAT");
   EXPECT_EQ(SablonyDatovychSouboru[6], "SO960_00.DAT");
   EXPECT_EQ(KodMesice, "3");
@@ -233,7 +228,7 @@ TEST_F(Kontrola, CisloMesiceDoplniRadkyGVD) {
   const std::string gvd = RadekGVD("   501 0810 Os   D B 11 S 12") + "\r\n" + kratky + "\r\n";
   adresar_.Zapis("DATA__00/GVD_00.DAT", gvd);
   EXPECT_EQ(Zkontroluj(), 0);
-  EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT"), gvd);
+  EXPECT_EQ(ObsahSouboru("DATA__00/GVD_00.DAT"), gvd);
 
   SetUp();
   adresar_.Zapis("DATA__00/GVD_00.DAT", gvd);
@@ -243,8 +238,8 @@ TEST_F(Kontrola, CisloMesiceDoplniRadkyGVD) {
   EXPECT_FALSE(plat::app::Terminated());
   const std::string doplneny = kratky.substr(0, 139) + std::string(5, ' ') + ".";
   EXPECT_EQ(doplneny.size(), 145u);
-  EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT"), RadekGVD("   501 0810 Os   D B 11 S 12") + "\r\n" + doplneny + "\r\n");
-  EXPECT_FALSE(fs::exists("DATA__00/GVD_00.tmp"));
+  EXPECT_EQ(ObsahSouboru("DATA__00/GVD_00.DAT"), RadekGVD("   501 0810 Os   D B 11 S 12") + "\r\n" + doplneny + "\r\n");
+  for (const auto& e : fs::directory_iterator("DATA__00")) EXPECT_NE(e.path().filename().string()[0], '~');
 
   // The override is not for the topology.
   SetUp();
@@ -275,7 +270,7 @@ TEST_F(Kontrola, ServisniKodZeSouboruNikdeNezapsany) {
   ZapisKontroluDat();
   UzavriDenik();
   for (const char* soubor : {"DATA__00/denik.txt", "gkdat.txt", "moblast.txt", "sysvars.txt"})
-    EXPECT_EQ(Obsah(soubor).find("4711"), std::string::npos) << soubor;
+    EXPECT_EQ(ObsahSouboru(soubor).find("4711"), std::string::npos) << soubor;
 
   // A setting that is not four digits is no code.
   SetUp();
@@ -285,35 +280,21 @@ TEST_F(Kontrola, ServisniKodZeSouboruNikdeNezapsany) {
   EXPECT_EQ(Zkontroluj(), 0);
 }
 
-TEST_F(Kontrola, PrepisGVDPriChybeNechaOriginal) {
-  const std::string gvd = gvd_ + RadekGVD(" 1234 1000 Os", 100) + "\r\n";
-  // The temporary file cannot be written at all ...
-  adresar_.Zapis("DATA__00/GVD_00.DAT", gvd);
-  fs::create_directory("DATA__00/GVD_00.tmp");
-  DoplnRadkyGVD();
-  EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT"), gvd);
-  fs::remove("DATA__00/GVD_00.tmp");
-
-  // ... or the disk is full.
-  if (fs::exists("/dev/full")) {
-    fs::create_symlink("/dev/full", "DATA__00/GVD_00.tmp");
-    DoplnRadkyGVD();
-    EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT"), gvd);
-    EXPECT_FALSE(fs::is_symlink(fs::symlink_status("DATA__00/GVD_00.tmp")));
-  }
-
-  // Nothing to do when every line is long enough: the file is not touched.
+// The rewrite on a full disk is tested with the other whole-file rewrites
+// (tests/core/zapis_souboru_test.cpp).
+TEST_F(Kontrola, PrepisGVDJenKdyzJeCoDoplnit) {
+  // Nothing to do when every line is long enough: the file is not rewritten.
   adresar_.Zapis("DATA__00/GVD_00.DAT", gvd_);
-  fs::create_directory("DATA__00/GVD_00.tmp");
+  const auto cas = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  fs::last_write_time("DATA__00/GVD_00.DAT", cas);
   DoplnRadkyGVD();
-  EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT"), gvd_);
-  EXPECT_TRUE(fs::is_directory("DATA__00/GVD_00.tmp"));
-  fs::remove("DATA__00/GVD_00.tmp");
+  EXPECT_EQ(ObsahSouboru("DATA__00/GVD_00.DAT"), gvd_);
+  EXPECT_EQ(fs::last_write_time("DATA__00/GVD_00.DAT"), cas);
 
   // An empty line becomes 145 blanks; a line without its CR too.
   adresar_.Zapis("DATA__00/GVD_00.DAT", "\r\nab\n");
   DoplnRadkyGVD();
-  EXPECT_EQ(Obsah("DATA__00/GVD_00.DAT"), std::string(145, ' ') + "\r\na" + std::string(143, ' ') + "b\r\n");
+  EXPECT_EQ(ObsahSouboru("DATA__00/GVD_00.DAT"), std::string(145, ' ') + "\r\na" + std::string(143, ' ') + "b\r\n");
 }
 
 TEST_F(Kontrola, ZpravaGkdatPoBajtech) {
@@ -342,12 +323,12 @@ TEST_F(Kontrola, ZpravaGkdatPoBajtech) {
       "DATA__00\\HDKV00.TXT OK\r\n"
       "DATA__00\\SO960_00.DAT OK\r\n" +
       carka + "\r\n";
-  EXPECT_EQ(Obsah("gkdat.txt"), ocekavana);
+  EXPECT_EQ(ObsahSouboru("gkdat.txt"), ocekavana);
 
   // Without sysvars.txt the report is empty.
   fs::remove("sysvars.txt");
   ZapisKontroluDat();
-  EXPECT_EQ(Obsah("gkdat.txt"), "");
+  EXPECT_EQ(ObsahSouboru("gkdat.txt"), "");
 }
 
 TEST_F(Kontrola, NastrojSysvarsMaSouctyUkazkoveOblasti) {

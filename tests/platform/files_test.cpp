@@ -9,6 +9,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <set>
+
+#include "tests/plny_disk.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -116,7 +120,45 @@ TEST_F(FilesTest, RenameReplacesTheTargetWholeAndWholeFilesRoundTrip) {
   EXPECT_FALSE(plat::ReadWholeFile(Sys("DATA__00\\none"), bytes));
   EXPECT_FALSE(plat::ReadWholeFile(Sys("DATA__00"), bytes));
   EXPECT_FALSE(plat::WriteWholeFile(Sys("NOWHERE\\x"), "x", 1));
-  EXPECT_FALSE(fs::exists(root / "Data__00" / "Nast00.txt.tmp~"));
+}
+
+TEST_F(FilesTest, AWholeFileWriteReplacesTheFileOrLeavesItAsItWas) {
+  PlnyDisk disk;
+  if (!disk.JeTmpfs()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  const fs::path soubor = disk.Cesta() / "Nast00.txt";
+  Put(soubor, "ry=2\r\n");
+  fs::permissions(soubor, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // On a full disk nothing changes and nothing is left beside the file.
+  disk.Zaplnit();
+  std::string duvod;
+  EXPECT_FALSE(plat::WriteWholeFile(soubor.string(), std::string(5000, 'x').data(), 5000, &duvod));
+  EXPECT_FALSE(plat::WriteWholeFile((disk.Cesta() / "new.txt").string(), "x", 1));
+  disk.Uvolnit();
+  EXPECT_EQ(Get(soubor), "ry=2\r\n");
+  EXPECT_EQ(disk.Jmena(), std::set<std::string>{"Nast00.txt"});
+  EXPECT_EQ(duvod, "No space left on device");
+
+  // With room, the new content replaces the file, which keeps its
+  // permissions; the rename comes only after the whole file is written.
+  static std::string videno;
+  plat::SetBeforeReplaceHook([](const std::string& docasny) {
+    std::ifstream f(docasny, std::ios::binary);
+    std::ifstream cil(fs::path(docasny).parent_path() / "Nast00.txt", std::ios::binary);
+    videno = std::string(std::istreambuf_iterator<char>(f), {}) + "|" + std::string(std::istreambuf_iterator<char>(cil), {});
+  });
+  EXPECT_TRUE(plat::WriteWholeFile(soubor.string(), "ry=3\r\n", 6));
+  plat::SetBeforeReplaceHook(nullptr);
+  EXPECT_EQ(videno, "ry=3\r\n|ry=2\r\n");
+  EXPECT_EQ(Get(soubor), "ry=3\r\n");
+  EXPECT_EQ(fs::status(soubor).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(disk.Jmena(), std::set<std::string>{"Nast00.txt"});
+
+  // A folder of the target's name is refused and left alone.
+  fs::create_directory(disk.Cesta() / "gkdat.txt");
+  EXPECT_FALSE(plat::WriteWholeFile((disk.Cesta() / "gkdat.txt").string(), "x", 1));
+  EXPECT_TRUE(fs::is_directory(disk.Cesta() / "gkdat.txt"));
 }
 
 TEST_F(FilesTest, TextLinesEndInCrLfAndReadBackWithoutTheirEnds) {

@@ -1,0 +1,24 @@
+#include "core/zapis_souboru.h"
+
+#include <string>
+
+#include "core/denik.h"
+#include "platform/app.h"
+#include "platform/files.h"
+
+bool ZapisSouborCely(std::string_view cesta, std::string_view obsah) {
+  std::string duvod;
+  if (plat::WriteWholeFile(cesta, obsah.data(), obsah.size(), &duvod)) return true;
+  OhlasChybuZapisu(cesta, duvod);
+  return false;
+}
+
+bool ZapisSouborCely(std::string_view cesta, const std::vector<uint8_t>& obsah) {
+  return ZapisSouborCely(cesta, std::string_view(reinterpret_cast<const char*>(obsah.data()), obsah.size()));
+}
+
+void OhlasChybuZapisu(std::string_view cesta, std::string_view duvod) {
+  plat::app::ReportError(std::string(cesta) + " not written (" + std::string(duvod) + "); the file is left as it was");
+  // The diary line is cut to its 100 characters like every other.
+  ZapisDoDeniku("SOUBOR " + std::string(cesta) + " NEZAPSAN (" + std::string(duvod) + ")");
+}
