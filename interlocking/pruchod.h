@@ -27,9 +27,6 @@ void VjezdDoCestyV(long navestidlo);
 // signal (P).
 void VjezdDoCestyH(long navestidlo);
 void VjezdDoCestyP(long navestidlo);
-// Unties the train from a's train route, the routes ahead first; a signal
-// already at stop gets the aspect "00".
-void PostupVlakuPoCesteV(long navestidlo);
 // Renews the aspect of the signal whose route leads to a.
 void AktualizujPredchoziNavestidla(long navestidlo);
 // The line-entry record watched at the signal `za` (a code, taken mod 1000)
@@ -44,3 +41,10 @@ void PostupVlakuZTratoveKoleje(long trat);
 // the signal goes to stop, and the station track or line track left gives
 // the train up.
 void DojezdNaKonecCesty(long navestidlo, int druh, long index);
+// Unties the movement from the route of main signal a (train route, or
+// shunting route H) or of shunting signal a (P) and brings the aspects of
+// the signal and of those behind it up to date; a signal at stop shows
+// "00".
+void PostupVlakuPoCesteV(long navestidlo);
+void PostupPoCesteH(long navestidlo);
+void PostupPoCesteP(long navestidlo);

@@ -26,3 +26,4 @@ void RozjedPosunOdNavestidla(long, char) {}
 void ZpracujVlakNaKoleji(long, int) {}
 void HlidejNastup(long, char) {}
 void OhlasOdvesitelnyPostrk(long, int) {}
+void ZkratVlakPodKurzorem() {}
