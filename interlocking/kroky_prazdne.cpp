@@ -5,13 +5,6 @@
 #include "interlocking/kroky.h"
 #include "interlocking/prejezdy.h"
 #include "interlocking/pruchod.h"
-#include "interlocking/souhlasy.h"
-
-// Until the consent logic exists no request is shown from here.
-bool MaZobrazitZadostSouhlasu(long souhlas) {
-  (void)souhlas;
-  return false;
-}
 
 // The crossing number follows the piece record as the crossing logic reads
 // it; until the crossing logic exists no movement approaches a crossing, so
@@ -30,12 +23,10 @@ void VjezdDoCestyH(long) {}
 void VjezdDoCestyP(long) {}
 
 // Steps of the interlocking not yet built: they do nothing.
-void SouhlasyTik() {}
 void VylukaTik() {}
 void PrejezdyTikCesty() {}
 void PrejezdyTikPrvky() {}
 void PrejezdyTikVlaky() {}
-void UklidOpusteneVlaky() {}
 void AutomatikaTik() {}
 
 void VynulujAutomatiku() {}
