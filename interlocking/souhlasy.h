@@ -78,3 +78,9 @@ void NajdiKolejProVlakSouseda(long souhlas, long trat, long vlak);
 // A train brought in at station c without a consent box onto line track t
 // as run r: the same test, the station chosen by c's line entry.
 void NajdiKolejProVlakStanice(char stanice, long trat, long vlak);
+
+// The highest-numbered consent box of line track t; 0 when none.
+long NajdiPosledniSouhlasTrate(long trat);
+// A left click at panel point (x, y): a consent box under it answers the
+// neighbour (not built yet: nothing answers).
+void ZpracujKlikNaSouhlas(int x, int y);
