@@ -45,6 +45,13 @@ void PripravVlakOdSouseda(long souhlas, int32_t odkaz, bool doBoxu);
 // The line of the box runs away from the area (toward the neighbour), so it
 // must be turned before a granted train can come.
 bool JeKolejSousedaVolna(long souhlas);
+// The highest-numbered consent box of line track t; 0 when none
+// (souhlasy.cpp).
+long NajdiPosledniSouhlasTrate(long trat);
+// The "NULN" command on line track t: the freight offers (train numbers
+// above "30000" as text) leave the last box of the line, unless it shows a
+// request or holds a consent (souhlasy.cpp).
+void VyvolejPovelSouhlasu(long trat);
 
 // --- Offers, answers and the tick (souhlasy_tik.cpp) ---
 
@@ -78,9 +85,3 @@ void NajdiKolejProVlakSouseda(long souhlas, long trat, long vlak);
 // A train brought in at station c without a consent box onto line track t
 // as run r: the same test, the station chosen by c's line entry.
 void NajdiKolejProVlakStanice(char stanice, long trat, long vlak);
-
-// The highest-numbered consent box of line track t; 0 when none.
-long NajdiPosledniSouhlasTrate(long trat);
-// A left click at panel point (x, y): a consent box under it answers the
-// neighbour (not built yet: nothing answers).
-void ZpracujKlikNaSouhlas(int x, int y);

@@ -14,6 +14,7 @@
 #include "timetable/cas.h"
 #include "timetable/kroky.h"
 #include "timetable/stav.h"
+#include "ui/povely.h"
 
 namespace {
 
@@ -352,6 +353,37 @@ TEST_F(Box, ChybnaDataNicNerozbiji) {
   KlikniA(kLesna);
   KlikniN(kLesna);
   EXPECT_EQ(PocetBehu(), 0);
+}
+
+TEST_F(Box, NULNVMenuTratoveKolejeOdstraniNakladniNabidky) {
+  // Item 4 of the menu of line track 5 (flag word 0x10): the offers above
+  // "30000" as text leave the box, each slot looked at again after a delete.
+  const auto nabidni = [](std::initializer_list<const char*> cisla) {
+    int k = 0;
+    for (const char* c : cisla) Souhlasy[kZalesi].Nabidky[k++] = c;
+  };
+  const auto nuln = [](uint16_t kod) {
+    OtevreneMenu = 5;
+    PrvekMenu = kod;
+    VybranaPolozka = 4;
+    ProvedPovelTratoveKoleje();
+    EXPECT_EQ(OtevreneMenu, 0);
+  };
+  nabidni({"31000", "32000", "12000", "30000", "99999"});
+  nuln(6005);
+  EXPECT_EQ(Cisla(kZalesi), "12000|30000|     |     |     |");
+  // Not while the box shows a request or holds a consent.
+  for (int16_t priznak : {0x01, 0x02}) {
+    nabidni({"31000", "12000"});
+    Souhlasy[kZalesi].Priznaky = priznak;
+    nuln(6005);
+    EXPECT_EQ(Cisla(kZalesi), "31000|12000|     |     |     |") << priznak;
+  }
+  // Line track 1 (flag word 0x02) has ZAKN in the place: it turns on and off.
+  nuln(6001);
+  EXPECT_EQ(TratoveKoleje[1].StavPohybu & 0x01, 0x01);
+  nuln(6001);
+  EXPECT_EQ(TratoveKoleje[1].StavPohybu & 0x01, 0);
 }
 
 }  // namespace
