@@ -18,9 +18,7 @@ bool PrejezdMuzeBytOtevren(long, int) { return true; }
 uint16_t DobaPriblizeni(long, char) { return 0; }
 void UzavriPrejezdyNaCeste(std::string_view, long, char, int) {}
 
-// Untying a movement from its route comes with the route passage: the
-// aspect a stopped signal shows is already "00".
-void PostupVlakuPoCesteV(long) {}
+// Untying a shunting unit from its route comes with the shunting work.
 void PostupPoCesteH(long) {}
 void PostupPoCesteP(long) {}
 
