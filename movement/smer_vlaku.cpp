@@ -4,16 +4,11 @@
 
 #include "core/cisla.h"
 #include "core/denik.h"
+#include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
 #include "movement/vlaky.h"
-
-char DejOpacnySmer(char smer) {
-  if (smer == 'L') return 'S';
-  if (smer == 'S') return 'L';
-  return smer;
-}
 
 void ZmenSmerVlaku(long vlak, bool ponechat, bool bezTrestu) {
   if (!JeZaznamVlaku(vlak) || Vlaky[vlak].RadekVlaku.empty()) return;

@@ -3,8 +3,6 @@
 // reverses by itself.
 #pragma once
 
-// 'S' for 'L', 'L' for 'S', any other character unchanged.
-char DejOpacnySmer(char smer);
 // Turns run r on its timetable line. With `ponechat` the direction letter
 // (column 23) stays as the caller set it and the reversal is marked '2',
 // otherwise it is turned and marked '1' (column 24). A train that starts to
