@@ -1,0 +1,12 @@
+// Whether elements are occupied, by their colour on the plan.
+#pragma once
+
+#include <cstdint>
+
+// Line section s / track piece k shows occupied (12) or closed (14); false
+// for an index outside the area.
+bool JeUsekObsazen(long usek);
+bool JePrvek4Obsazen(long dil);
+// The same by element code: kind 3 a section, kind 4 a track piece; any
+// other kind is never occupied.
+bool JePrvekObsazen(uint16_t kod);
