@@ -294,12 +294,16 @@ void ResetState() {
   s.seed = detail::ParseSeed(std::getenv("SIM_SEED"));
 }
 
-// Notes when the backend started, on the real clock and on its own.
+// Notes when the backend started, on the real clock and on its own. The
+// real start is read from the coarse clock that file times are stamped from
+// and cut to the whole second, so that a file written an instant after the
+// start never has an earlier time (file systems stamp late by up to a tick
+// and some keep whole seconds only).
 void MarkClockStart() {
   auto& s = State();
   timespec ts{};
-  ::clock_gettime(CLOCK_REALTIME, &ts);
-  s.realStart = double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &ts);
+  s.realStart = double(ts.tv_sec);
   s.clockStart = EpochSeconds(s.backend->Now());
 }
 
