@@ -130,9 +130,9 @@ TEST_F(Denik, BezSlozkyDatSeRadkyTiseVynechaji) {
 }
 
 // Sets an entry's own time (a link's, not its target's) to the given number
-// of days before `ted` (seconds of the epoch; by default the wall clock's).
-// Gives the file the time `dni` days before `ted`, both on the clock that
-// the wall clock reads (the file's own time is on the real clock).
+// of days before `ted` (seconds of the epoch; by default the wall clock's),
+// both on the clock that the wall clock reads: the time stored is the real
+// clock's.
 void Zestarni(const fs::path& p, double dni, double ted = plat::app::EpochSeconds(plat::app::Now())) {
   const double t = ted - dni * 86400.0 - plat::app::FileTimeOnClock(0);
   timespec casy[2];
