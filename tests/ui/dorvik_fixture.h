@@ -14,6 +14,8 @@
 #include <string>
 
 #include "tests/obsah_souboru.h"
+#include "tests/platform/app_fixture.h"
+#include "tests/ui/telvo_fixture.h"
 
 namespace dorvikbeh {
 
@@ -49,6 +51,17 @@ class DorvikBeh : public ::testing::Test {
   }
   std::string Denik() const { return ObsahSouboru(slozka_ / "DATA__00" / "denik.txt"); }
   std::string Chyby() const { return ObsahSouboru(slozka_ / "stderr.txt"); }
+  // A shot the script took.
+  apptest::Bmp24 Snimek(const char* jmeno) const {
+    apptest::Bmp24 b;
+    EXPECT_TRUE(b.Load((slozka_ / jmeno).string())) << jmeno;
+    return b;
+  }
+  // The colour that a shot shows at (x, y); none when the shot is missing
+  // or the point lies outside it.
+  static plat::Rgb BarvaSnimku(const apptest::Bmp24& b, int x, int y) {
+    return b.bytes.size() >= 54 && x < b.Width() && y < b.Height() ? b.Pixel(x, y) : plat::Rgb{};
+  }
 
   fs::path slozka_;
 };
