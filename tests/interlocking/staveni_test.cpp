@@ -25,22 +25,6 @@
 
 namespace {
 
-// Searches the route and queues it at the station as the route request does:
-// the candidate with its speed character, a text and the command kind.
-std::string Zarad(char stanice, uint16_t start, uint16_t cil, uint8_t druh = 1) {
-  EXPECT_TRUE(HledejCestu(start, NajdiSouseda2(cil), 1, 0)) << start << " " << cil;
-  uint8_t rychlosti[5];
-  RychlostiCest(rychlosti, druh);
-  std::string cesta = KandidatniCesty[1].str();
-  uint8_t ms = 0;
-  PrevedKmHNaMs(rychlosti[0], ms);
-  cesta.push_back(char(ms));
-  TCestaPrikazu prikaz;
-  prikaz.Cesty[0] = cesta;
-  ZaradPovel(stanice, prikaz, "CESTA", druh, false);
-  return cesta;
-}
-
 // One tick of the steps that work routes, in the order of the step list,
 // the clock a tenth further; the aspects once a second.
 void Tik() {
@@ -174,10 +158,12 @@ TEST_F(Staveni, WithALimitOfOneTheTurnoutsMoveOneAfterTheOther) {
   Tik();  // 6.0 s
   EXPECT_EQ(Prestavniky[12].Poloha & 3, 2);
   EXPECT_EQ(HlavniNavestidla[22].OdkazCesty, 1001);
-  // The level crossing on the route is open: everything lit, the signal at
-  // stop until the crossing has closed.
+  // No train stands at the signal: the level crossing on the route is only
+  // registered, stays open, and the signal clears.
   EXPECT_EQ(Dil(49).Barva, 10);
-  EXPECT_EQ(HlavniNavestidla[22].Barva, 8);
+  EXPECT_EQ(PrejezdyCestyV[1].view(), "A");
+  EXPECT_EQ(Prejezdy[1].Priznaky & 0x0B, 0);
+  EXPECT_EQ(HlavniNavestidla[22].Barva, 10);
 }
 
 TEST_F(Staveni, AShuntingRouteIsLitWhite) {
