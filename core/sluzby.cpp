@@ -59,8 +59,6 @@ void ZpracujZpravy() {
   for (int i = 0; i < 3; ++i) plat::app::ProcessMessages();
 }
 
-// Empty until the click dispatcher and hit tests bring the real one.
-void NastavPoziciMysi(int x, int y) {
-  (void)x;
-  (void)y;
-}
+// The drawing lies at the window's left edge: a panel point is a point of
+// the window's client area.
+void NastavPoziciMysi(int x, int y) { plat::app::SetCursorPos(x, y); }

@@ -10,6 +10,15 @@ bool MaZobrazitZadostSouhlasu(long souhlas) {
   return false;
 }
 
+// The consent boxes answer a click with the consent logic.
+void ZpracujKlikNaSouhlas(int, int) {}
+
+// Untying a movement from its route comes with the route passage: the
+// aspect a stopped signal shows is already "00".
+void PostupVlakuPoCesteV(long) {}
+void PostupPoCesteH(long) {}
+void PostupPoCesteP(long) {}
+
 // Shunting units enter their routes with the shunting work.
 void VjezdDoCestyH(long) {}
 void VjezdDoCestyP(long) {}

@@ -24,3 +24,10 @@ void VjezdDoCestyH(long navestidlo);
 void VjezdDoCestyP(long navestidlo);
 // Renews the aspect of the signal whose route leads to a.
 void AktualizujPredchoziNavestidla(long navestidlo);
+// Unties the movement from the route of main signal a (train route, or
+// shunting route H) or of shunting signal a (P) and brings the aspects of
+// the signal and of those behind it up to date; a signal at stop shows
+// "00".
+void PostupVlakuPoCesteV(long navestidlo);
+void PostupPoCesteH(long navestidlo);
+void PostupPoCesteP(long navestidlo);

@@ -20,3 +20,9 @@ void ZapisCasSouseda(long souhlas, long slot, int32_t hodnota);
 // as run r: turns the run's direction when the station at the other end
 // reverses trains.
 void NajdiKolejProVlakStanice(char stanice, long trat, long vlak);
+
+// The highest-numbered consent box of line track t; 0 when none.
+long NajdiPosledniSouhlasTrate(long trat);
+// A left click at panel point (x, y): a consent box under it answers the
+// neighbour (not built yet: nothing answers).
+void ZpracujKlikNaSouhlas(int x, int y);

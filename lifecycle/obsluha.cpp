@@ -105,6 +105,7 @@ void KonecBehuSFormularem() {
 }  // namespace
 
 void PripojObsluhuBehu(TTelvo& f) {
+  UkonceniProgramu = UkonciProgram;
   f.OnActivate = [&f] { Main(f); };
   f.OnDestroy = [] { KonecBehuSFormularem(); };
 

@@ -292,7 +292,8 @@ void NactiDataOblasti() {
   Nastaveni[22] = 0;
   Nastaveni[NastMaxZpozdeni] = uint8_t(Telvo->SpinEdit8.Value());
   for (long i = 24; i <= 29; ++i) Nastaveni[i] = 0;
-  UlozeneVolbyCest = {};
+  UlozeneCesty = {};
+  AutomatikaStanice = {};
   if (!NactiTopologii()) {
     // Only possible after "Nový start" (the start-up check has summed the
     // file): the area cannot run, so the program ends in order, as with a

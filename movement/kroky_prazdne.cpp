@@ -22,3 +22,5 @@ void OdpocitavejZaznamyK() {}
 void KontrolujPostrky() {}
 void PosunCislaVlaku() {}
 void VratPoziceCest() {}
+
+void ZkratVlakPodKurzorem() {}

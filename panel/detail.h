@@ -6,3 +6,9 @@ void KresliZarovku(int x, int y, int barva);
 // Redraws the header's detail view with main signal i when the signals are
 // shown (settings byte 6).
 void ZobrazDetailNavestidla(long navestidlo);
+// The detail view of shunting signal i and of level crossing i; empty until
+// the detail views are built.
+void ZobrazDetailSeradovaciho(long navestidlo);
+void ZobrazDetailPrejezdu(long prejezd);
+// Clears the detail view (a click on it).
+void SmazDetail();

@@ -8,3 +8,6 @@ void KresliZarovku(int x, int y, int barva) {
 }
 
 void ZobrazDetailNavestidla(long navestidlo) { (void)navestidlo; }
+void ZobrazDetailSeradovaciho(long navestidlo) { (void)navestidlo; }
+void ZobrazDetailPrejezdu(long prejezd) { (void)prejezd; }
+void SmazDetail() {}

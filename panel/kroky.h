@@ -7,6 +7,7 @@
 
 #include "panel/hlaseni.h"
 #include "panel/hlavicka.h"
+#include "panel/menu.h"
 #include "panel/obrazovka.h"
 #include "panel/pauza.h"
 #include "panel/prejezdy.h"
@@ -22,5 +23,3 @@ void VyprsDetail();
 
 // The sky colour from the PC date and the simulated time of day.
 void NastavBarvuOblohy();
-// Withdraws the element-menu commands that need the title picture.
-void SmazDynamickePolozky();

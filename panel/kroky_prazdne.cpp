@@ -4,7 +4,6 @@
 void BlikejDetailemPrejezdu() {}
 void VyprsDetail() {}
 void NastavBarvuOblohy() {}
-void SmazDynamickePolozky() {}
 
 // The routes of auxiliary posts are shown with the post areas.
 #include "panel/stavedla.h"

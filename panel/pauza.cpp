@@ -26,9 +26,7 @@ void PrepniPauzu(uint8_t nepouzito) {
   Pauza ^= 1;
   if (Pauza) {
     // No throw due within the next 50 s may stay half done over the pause.
-    SimulacniCas += 500;
-    DokonciPrestaveni();
-    SimulacniCas -= 500;
+    DokonciPrestaveniDo(500);
     ZapisZpravu("PAUZA, F10=POKRAČOVÁNÍ");
   } else {
     SmazZpravy(0);

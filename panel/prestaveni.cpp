@@ -4,6 +4,7 @@
 #include "core/stav.h"
 #include "interlocking/stav.h"
 #include "interlocking/vyhybky.h"
+#include "panel/menu.h"
 #include "panel/stav.h"
 #include "panel/vyhybky.h"
 #include "panel/zpravy.h"
@@ -27,8 +28,16 @@ void DokonciPrestaveni() {
       KresliVyhybku(j);
       if (s >= 'A' && s <= 'Z' && PocetPrestavovanychVyhybek[s] > 0) --PocetPrestavovanychVyhybek[s];
       if (j == VyhybkaPoruchy && Nastaveni[NastPoruchyVyhybek] != 0) OhlasPoruchuVyhybky(j);
+      // The turnout's open menu offers the throw that changes its position.
+      if (OtevreneMenu == 2 && PrvekMenu == 3000 + j) KresliMenu(2, VybranaPolozka);
     }
   }
+}
+
+void DokonciPrestaveniDo(int32_t desetiny) {
+  SimulacniCas += desetiny;
+  DokonciPrestaveni();
+  SimulacniCas -= desetiny;
 }
 
 void OhlasPoruchuVyhybky(long vyhybka) {

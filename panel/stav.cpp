@@ -58,6 +58,33 @@ std::string ZapocteneVazby;
 int32_t ZnackaPoruchy = 2147483647;
 long VyhybkaPoruchy = 0;
 // ==== end panel1 ============================================================
+// ==== Element menus =========================================================
+TPopiskyMenu PopiskyMenu = VychoziPopiskyMenu();
+uint16_t PrvekMenu = 0;
+uint8_t CisloMenu = 0;
+uint8_t OtevreneMenu = 0;
+uint8_t VybranaPolozka = 0;
+int32_t PolozkaRychlosti = 0;
+uint8_t StaniceMenu = 0;
+PevnePole<uint8_t, 'A', 'Z'> AutomatikaStanice;
+std::string SouborSeznamuVlaku;
+TPoziceMysi PoziceKlidu;
+
+namespace {
+void VynulujMenu() {
+  PopiskyMenu = VychoziPopiskyMenu();
+  PrvekMenu = 0;
+  CisloMenu = 0;
+  OtevreneMenu = 0;
+  VybranaPolozka = 0;
+  PolozkaRychlosti = 0;
+  StaniceMenu = 0;
+  AutomatikaStanice = {};
+  SouborSeznamuVlaku.clear();
+  PoziceKlidu = {};
+}
+}  // namespace
+// ==== end element menus =====================================================
 
 void VynulujStavPanelu() {
   Paleta = VychoziPaleta();
@@ -72,4 +99,5 @@ void VynulujStavPanelu() {
   ZruseniCesty = 0;        // panel1
   ZapocteneVazby.clear();
   VyhybkaPoruchy = 0;
+  VynulujMenu();
 }

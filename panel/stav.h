@@ -7,6 +7,7 @@
 #include "core/pole.h"
 #include "core/retezec.h"
 #include "core/stav.h"
+#include "panel/menu.h"
 #include "platform/canvas.h"
 
 // --- Drawing layer ---
@@ -117,6 +118,33 @@ extern int32_t ZnackaPoruchy;
 // faults are not raised (the report, its mark and the setting are there).
 extern long VyhybkaPoruchy;
 // ==== end turnout throws ====================================================
+// ==== Element menus (panel/menu.h) ==========================================
+// The label table, rewritten in place as menus open (labels that follow
+// the element's state).
+extern TPopiskyMenu PopiskyMenu;
+// Menu code of the element whose menu is open, 0 none.
+extern uint16_t PrvekMenu;
+// Label row 1..9 of the open menu.
+extern uint8_t CisloMenu;
+// Menu number 1..10 by the element's kind (4 unused), 0 none: it selects
+// the action of a left click. Set by the click dispatcher when it opens a
+// menu and cleared by whoever closes it.
+extern uint8_t OtevreneMenu;
+// The highlighted item 1..10.
+extern uint8_t VybranaPolozka;
+// The item of the speed row that shows the run's present speed.
+extern int32_t PolozkaRychlosti;
+// Station whose menu is open (letter - 64), 0 none.
+extern uint8_t StaniceMenu;
+// Per station: 1 when it may be worked automatically (its menu offers
+// "ASC"); the area load clears it.
+extern PevnePole<uint8_t, 'A', 'Z'> AutomatikaStanice;
+// The station-list file named by the last station menu.
+extern std::string SouborSeznamuVlaku;
+// The cursor position the hover step saw last; closing a menu puts the
+// cursor back and stores the point here, so that the jump is no movement.
+extern TPoziceMysi PoziceKlidu;
+// ==== end element menus =====================================================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPanelu();

@@ -1,5 +1,6 @@
 // Procedures of the timetable not yet built: they do nothing.
 #include "timetable/kroky.h"
+#include "timetable/trasy.h"
 
 void VyvolejNahodnouUdalost() {}
 void ZpracujHDKV() {}
@@ -12,3 +13,4 @@ void NactiStartovniSituaci(int32_t cislo, std::string_view druh) { (void)cislo, 
 void RozmistiSoupravy(uint8_t rezim) { (void)rezim; }
 void SestavSituaciZGVD() {}
 bool TestujVazbyVyhybky(long) { return false; }
+void NajdiTrasu(uint16_t, char) {}

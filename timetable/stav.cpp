@@ -34,6 +34,8 @@ char ZvolenySlot = '@';
 uint8_t NacitaniStartu = 0;
 
 int32_t SekundyDoOdjezdu = 0;
+uint16_t PozadavekTrasy = 0;
+uint8_t CekaNaCilTrasy = 0;
 
 void VynulujStavJizdnihoRadu() {
   SouborGVD = {};
@@ -66,6 +68,8 @@ void VynulujStavJizdnihoRadu() {
   StartZeZaznamu = 0;
   ZvolenySlot = '@';
   NacitaniStartu = 0;
+  PozadavekTrasy = 0;
+  CekaNaCilTrasy = 0;
 }
 
 void VynulujBehJizdnihoRadu() {

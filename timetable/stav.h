@@ -101,6 +101,13 @@ extern char ZvolenySlot;
 // place: arrivals then carry no penalties.
 extern uint8_t NacitaniStartu;
 
+// --- Paths of engines (timetable/trasy.h) ---
+
+// The station track whose engine waits for the station its path leads to,
+// and 1 while that click is awaited.
+extern uint16_t PozadavekTrasy;
+extern uint8_t CekaNaCilTrasy;
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJizdnihoRadu();
 // What every start and new start of a run resets here: the line under

@@ -2,16 +2,14 @@
 // the program's life call.
 #pragma once
 
-// Steps of the step list.
-void PrehrajUlozeneCesty();
-void ZpracujPohybMysi();
-void OpakujVolbuNavestidla();
+// Steps of the step list: PrehrajUlozeneCesty (1), ZpracujPohybMysi (23)
+// and OpakujVolbuNavestidla (30); the route request ZpracujVolbuCesty and
+// ZrusVolbuCesty.
+#include "ui/mys.h"
+#include "ui/nahradni_cesty.h"
+#include "ui/volba_cesty.h"
 
 // Procedures that later work builds; until then they are empty
 // (kroky_prazdne.cpp).
-// The route request of a click on the panel (button code 1, 2 or 4).
-void ZpracujVolbuCesty(int tlacitko, int x, int y);
-// Cancels a half-entered route request.
-void ZrusVolbuCesty();
 // Takes the saved situation chosen on the settings panel for the next start.
 void VyberZaznamSituace();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "panel/kresleni.h"
+#include "panel/stav.h"
 #include "platform/bmp.h"
 #include "platform/font.h"
 #include "tests/platform/app_fixture.h"
@@ -58,6 +59,49 @@ TEST_F(DorvikBeh, PoStartuUkazujeCelouOblastJakoReference) {
       if (!hodiny && obraz.Pixel(x, y) != reference.Pixel(x, y)) ++rozdilnych;
     }
   EXPECT_EQ(rozdilnych, 0);
+}
+
+// The user sets a route with two clicks, AS and track A3 at Modrava, and
+// cancels it from the signal's menu.
+TEST_F(DorvikBeh, CestaDvemaKliknutimaAZruseniZMenuNavestidla) {
+  EXPECT_EQ(Spust("wait 20000\nkey ENTER\nwait 1000\n"
+                  "click 72 289\nwait 100\nclick 179 298\nwait 200\nshot fronta.bmp\n"
+                  "wait 4000\nshot postaveno.bmp\n"
+                  "click 72 289 right\nwait 200\nshot menu.bmp\n"
+                  "move 100 31\nwait 200\nclick 100 31\nwait 6000\nshot zruseno.bmp\nclose\n"),
+            0);
+  EXPECT_NE(Denik().find(">V.CESTA Mod S 3K\r\n"), std::string::npos) << Denik();
+  apptest::Bmp24 fronta, postaveno, menu, zruseno;
+  ASSERT_TRUE(fronta.Load((slozka_ / "fronta.bmp").string()));
+  ASSERT_TRUE(postaveno.Load((slozka_ / "postaveno.bmp").string()));
+  ASSERT_TRUE(menu.Load((slozka_ / "menu.bmp").string()));
+  ASSERT_TRUE(zruseno.Load((slozka_ / "zruseno.bmp").string()));
+  const auto obsahuje = [](const apptest::Bmp24& b, int x1, int y1, int x2, int y2, plat::Rgb barva) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        if (b.Pixel(x, y) == barva) return true;
+    return false;
+  };
+  const auto necernych = [](const apptest::Bmp24& b, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += b.Pixel(x, y) != plat::RgbOf(0, 0, 0);
+    return n;
+  };
+  // The station box shows the queued command and its count while
+  // the turnouts throw; then the route stands lit and the box is empty, and
+  // the release leaves the route grey.
+  EXPECT_GT(necernych(fronta, 150, 330, 200, 340), 20);
+  EXPECT_GT(necernych(fronta, 200, 330, 220, 340), 0);
+  EXPECT_EQ(fronta.Pixel(179, 298), Paleta[8]);
+  EXPECT_EQ(postaveno.Pixel(179, 298), Paleta[10]);
+  EXPECT_EQ(necernych(postaveno, 150, 330, 200, 340), 0);
+  // The menu in the header: the first item highlighted, its label "STŮJ".
+  EXPECT_TRUE(obsahuje(menu, 78, 18, 127, 28, Paleta[6]));
+  EXPECT_TRUE(obsahuje(menu, 78, 18, 127, 28, Paleta[0]));
+  EXPECT_EQ(menu.Pixel(179, 298), Paleta[10]);
+  EXPECT_EQ(zruseno.Pixel(179, 298), Paleta[8]);
+  EXPECT_EQ(zruseno.Pixel(100, 40), plat::RgbOf(0, 0, 0));  // the menu closed
 }
 
 TEST_F(DorvikBeh, CapsLockVeVyberuOblastiPiseZpravuOKontroleDat) {

@@ -28,8 +28,10 @@ TEST_F(TelvoTest, StiskNaPaneluPosuneKonecVariantnichBoduIPresPanely) {
   EXPECT_EQ(KlikTlacitko, 0);  // only while the press is handled
   EXPECT_EQ(NovaSetina, 0);
   EXPECT_EQ(KonecVariantnichBodu, 1005);
-  EXPECT_EQ(MysX, 300);
-  EXPECT_EQ(MysY, 500);
+  // A press handled by the panel forgets the mouse position: a key right
+  // after it acts at (0, 0) until the mouse moves.
+  EXPECT_EQ(MysX, 0);
+  EXPECT_EQ(MysY, 0);
 
   // With the text window open the press still moves the via-point time.
   ZobrazTextoveOkno(300, 200, 100);
@@ -86,6 +88,7 @@ TEST_F(TelvoTest, F10PrepinaPauzu) {
   plat::drive::Key(plat::vk::kF10);
   plat::drive::Wait(0);
   EXPECT_EQ(Pauza, 1);
+  PosledniKlavesa = 255;  // a tick between the keys
   plat::drive::Key(plat::vk::kF10);
   plat::drive::Wait(0);
   EXPECT_EQ(Pauza, 0);
@@ -97,6 +100,7 @@ TEST_F(TelvoTest, MezernikZkratiKontroluDat) {
   plat::drive::Key(plat::vk::kSpace, plat::kShift);
   plat::drive::Wait(0);
   EXPECT_EQ(KontrolaProbiha, 1);
+  PosledniKlavesa = 255;  // a tick between the keys
   plat::drive::Key(plat::vk::kSpace);
   plat::drive::Wait(0);
   EXPECT_EQ(KontrolaProbiha, 0);

@@ -1,0 +1,180 @@
+#include "ui/mys.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/cisla.h"
+#include "core/nastaveni.h"
+#include "core/pristup.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "panel/menu.h"
+#include "panel/stav.h"
+#include "panel/vyhybky.h"
+#include "platform/app.h"
+#include "ui/stav.h"
+
+namespace {
+
+// The signal hit tests index signals with a byte.
+constexpr long kMezNavestidel = 255;
+constexpr int kSlotuVlakuTrati = 10;
+
+template <typename T>
+long Mez(const Pole1<T>& pole, long mez) {
+  return std::min(pole.Pocet(), mez);
+}
+
+}  // namespace
+
+void CtiPoziciMysi(int& x, int& y) { plat::app::GetCursorPos(x, y); }
+
+void DejPosledniPoziciMysi(int& priznak, int& x, int& y) {
+  priznak = 0;
+  x = MysX;
+  y = MysY;
+}
+
+uint8_t DejStavModifikatoru() {
+  const unsigned stav = plat::app::ShiftState();
+  uint8_t m = 0;
+  if (stav & plat::kShift) m |= 2;
+  if (stav & plat::kCtrl) m |= 4;
+  if (stav & plat::kAlt) m |= 8;
+  return m;
+}
+
+char DejStaniciBoduCesty(unsigned druh, unsigned index) {
+  char pismeno = ' ';
+  if (druh == 1 || druh == 2 || druh == 11) pismeno = Znak(ZaznamNeboNula(HlavniNavestidla, index).Jmeno.view(), 1);
+  if (druh == 3) pismeno = Znak(ZaznamNeboNula(SeradovaciNavestidla, index).Jmeno.view(), 1);
+  return pismeno == '\0' ? ' ' : pismeno;
+}
+
+void ZpracujPohybMysi() {
+  int x = 0, y = 0;
+  CtiPoziciMysi(x, y);
+  if (OtevreneMenu != 0) {
+    ZvyrazniPolozkuMenu(x, y);
+    return;
+  }
+  if (x != PoziceKlidu.X || y != PoziceKlidu.Y) {
+    ZacatekKlidu = 0;
+    PoziceKlidu = {x, y};
+  }
+}
+
+bool JeBlizkoBodu5(int x, int y, int px, int py) { return px - 5 < x && x < px + 5 && py - 5 < y && y < py + 5; }
+bool JeBlizkoBodu4(int x, int y, int px, int py) { return px - 4 < x && x < px + 4 && py - 4 < y && y < py + 4; }
+
+long NajdiNavestidloNaPozici(int x, int y) {
+  for (long i = 1; i <= Mez(HlavniNavestidla, kMezNavestidel); ++i) {
+    const THlavniNavestidlo& n = HlavniNavestidla[i];
+    const bool zrcadlo = (n.Priznaky & 0x0100) != 0, orientace = (n.Priznaky & 0x0080) != 0;
+    const int d = zrcadlo != orientace ? 2 : -2;
+    const int sx = n.X + d, sy = n.Y;
+    if (sx - 4 < x && x < sx + 4 && sy - 4 < y && y < sy + 6) return i;
+  }
+  return 0;
+}
+
+long NajdiSeradovaciNavestidloNaPozici(int x, int y) {
+  for (long j = 1; j <= Mez(SeradovaciNavestidla, kMezNavestidel); ++j)
+    if (JeBlizkoBodu5(x, y, SeradovaciNavestidla[j].X, SeradovaciNavestidla[j].Y)) return j;
+  return 0;
+}
+
+long NajdiPrejezdNaPozici(int x, int y) {
+  if (Nastaveni[NastPrejezdy] == 0) return 0;
+  for (long k = 1; k <= Mez(Prejezdy, kMezPrejezdu); ++k)
+    if (JeBlizkoBodu5(x, y, Prejezdy[k].X + 1, Prejezdy[k].Y)) return k;
+  return 0;
+}
+
+long NajdiOknoKolejeNaPozici(int x, int y) {
+  for (long i = 1; i <= Mez(StanicniKoleje, kMezStanicnichKoleji); ++i) {
+    const int wx = StanicniKoleje[i].X, wy = StanicniKoleje[i].Y;
+    if (wx - 1 < x && x < wx + 31 && wy - 5 < y && y < wy + 6) return i;
+  }
+  return 0;
+}
+
+long NajdiOknoKolejeProNajeti(int x, int y) {
+  for (long i = 1; i <= Mez(StanicniKoleje, kMezStanicnichKoleji); ++i) {
+    const int wx = StanicniKoleje[i].X, wy = StanicniKoleje[i].Y;
+    if (wx - 3 < x && x < wx + 32 && wy - 5 < y && y < wy + 6) return i;
+  }
+  return 0;
+}
+
+long NajdiPosunovouKolejNaPozici(int x, int y) {
+  for (long w = 1; w <= Mez(OknaVlaku, kMezOkenVlaku); ++w) {
+    const TOknoVlaku& o = OknaVlaku[w];
+    const long k = o.Sousede[1] % 1000;
+    if (k == 0 || !KolejoveDily.Platny(k)) continue;
+    const int delka = CtiCislo(Kopiruj(KolejoveDily[k].Tvar.view(), 2, 2));
+    if (o.X < x && x < o.X + delka && o.Y - 4 < y && y < o.Y + 4) return w;
+  }
+  return 0;
+}
+
+long NajdiVlakNaTrati(int x, int y) {
+  for (long i = 1; i <= Mez(TratoveKoleje, kMezTratovychKoleji); ++i) {
+    const TTratovaKolej& t = TratoveKoleje[i];
+    const int sloupec = int(t.X) + t.Hodnota;
+    if (!(sloupec - 1 < x && x < sloupec + 26)) continue;
+    const int u = (Znak(t.Stanice.view(), 2) == '0' || (t.Priznaky & 0x80)) ? int(t.Y) - 17 : int(t.Y);
+    const int krok = (t.Priznaky & 0x01) ? -8 : 8;
+    int radku = t.Rezim != 0 ? t.Rezim + 1 : std::abs(int(t.PrvniUsek) - int(t.PosledniUsek)) + 1;
+    // A line track has ten run slots; a longer column shows nothing more.
+    radku = std::min(radku, kSlotuVlakuTrati);
+    for (int j = 1; j <= radku; ++j) {
+      const int f = u + krok * j;
+      if (f - 4 < y && y < f + 4 && t.SlotyVlaku[j - 1] != 0) return t.SlotyVlaku[j - 1];
+    }
+  }
+  return 0;
+}
+
+long NajdiJazykVyhybkyNaPozici(int x, int y) {
+  for (long r = 1; r <= Prestavniky.Pocet(); ++r) {
+    for (int32_t vazba : Prestavniky[r].Vazby) {
+      // A missing link skips only itself: the other tongue is still tested.
+      const long v = std::labs(long(vazba));
+      if (v == 0 || !VazbyPrestavniku.Platny(v)) continue;
+      const TVazbaPrestavniku& vz = VazbyPrestavniku[v];
+      if (vz.Dil == 0 || !KolejoveDily.Platny(vz.Dil)) continue;
+      const TKolejovyDil& dil = KolejoveDily[vz.Dil];
+      const int tvar = CtiCislo(dil.Tvar.view());
+      int dx = 0, dy = 0;
+      PosunJazyka(tvar, dx, dy);
+      if (tvar > 16) dx += (vz.Strana == 1 || vz.Strana == 4) ? 3 : -3;
+      if (JeBlizkoBodu4(x, y, dil.X + dx, dil.Y + dy)) return r;
+    }
+  }
+  return 0;
+}
+
+long NajdiZnackuTrateNaPozici(int x, int y) {
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const int tx = TratoveKoleje[t].X, ty = TratoveKoleje[t].Y;
+    if (tx - 1 < x && x < tx + 6 && ty - 3 < y && y < ty + 3) return t;
+  }
+  return 0;
+}
+
+long NajdiStavedloNaPozici(int x, int y) {
+  for (long p = 1; p <= Stavedla.Pocet(); ++p) {
+    const int px = Stavedla[p].X, py = Stavedla[p].Y;
+    if (px - 5 < x && x < px + 5 && py - 18 < y && y < py + 2) return p;
+  }
+  return 0;
+}
+
+long NajdiSouhlasNaPozici(int x, int y) {
+  for (long b = 1; b <= Souhlasy.Pocet(); ++b) {
+    const TSouhlas& s = Souhlasy[b];
+    if (s.X < x && x < s.X + 65 && s.Y - 4 < y && y < s.Y + 12 && (s.Priznaky & 0x01)) return b;
+  }
+  return 0;
+}

@@ -1,0 +1,62 @@
+// Commands of the operator that the element menus and the keyboard map
+// reach: the actions of the menus other than the signal menu, the
+// information lines and lists, the train commands by key, the connection
+// command and the screenshot. Until their own work builds them they are
+// stand-ins (ui/povely_prazdne.cpp): a menu action only closes its menu,
+// everything else does nothing.
+#pragma once
+
+#include <cstdint>
+
+// --- Actions of the element menus (a left click while the menu is open;
+// each reads PrvekMenu and VybranaPolozka) ---
+
+// Menu 6 and menu 9 of a station-track window.
+void ProvedPovelVlaku();
+void ProvedDalsiPovelVlaku();
+// Menu 2 (turnout), 3 (station), 5 (line track), 7 (a run's speed on a
+// line track), 8 (level crossing), 10 (auxiliary post).
+void ProvedPovelVyhybky();
+void ProvedPovelStanice();
+void ProvedPovelTratoveKoleje();
+void NastavRychlostVlakuNaTrati();
+void ProvedPovelPrejezdu();
+void ProvedPovelStavedla();
+
+// --- Information lines and lists ---
+
+// The line of run `vlak`; `prvek` and `kolej` the piece and station track
+// it stands on (0 when not known); `sJizdnimRadem` also opens its timetable.
+void ZobrazInfoVlaku(long vlak, long prvek, long kolej, uint8_t sJizdnimRadem);
+void ZobrazInfoSouhlasu(long souhlas);
+void ZobrazInfoPosunoveKoleje(long okno);
+// F1 (mode 1) and F9 (mode 2): the train under the cursor; F2: the element
+// under the cursor; F3: the train list of the line track under it; F7: the
+// timetable of the train under it.
+void ZobrazInfoPodKurzorem(uint8_t rezim);
+void ZobrazInfoObjektu();
+void ZobrazSeznamVlakuKoleje();
+void KlavesaJizdniRadVlaku();
+
+// --- Train commands by key, over the window under the cursor ---
+
+// ENTER: confirms the command of the station box under the cursor.
+void PotvrdPovelZasobniku();
+// '0'..'5' and the numeric pad's: moves a neighbour's offer.
+void ZpracujCislicovouKlavesu(uint16_t klavesa);
+void KlavesaZrusKontroluSmeru();  // Ctrl+F5
+void KlavesaZmenaSmeru();         // Alt+F5
+void KlavesaLokomotivaNaPosun();  // F8
+void KlavesaVlakNaPosun();        // Shift+F8
+void KlavesaPosunNaVlak();        // Shift+F9
+void KlavesaOdvesVozy();          // Ctrl+F8
+void KlavesaOdvesPostrk();        // Alt+F8
+void KlavesaPrivesLokomotivu();   // Ctrl+F9
+
+// --- The connection command and the screenshot ---
+
+// Mode 1 starts the command for the train on station track `kolej`, 2 takes
+// the awaited train on it, 3 cancels.
+void NastavPripoj(uint8_t rezim, uint16_t kolej);
+// Writes the panel into the area's picture archive; `tise` shows no message.
+void UlozObrazPanelu(bool tise);

@@ -1,0 +1,54 @@
+// Commands that later work builds. A menu action reports itself to the hook
+// of menu actions and closes its menu, so every menu opens and closes;
+// everything else does nothing.
+#include "ui/povely.h"
+
+#include "core/kody.h"
+#include "panel/menu.h"
+#include "panel/stav.h"
+#include "ui/povely_navestidel.h"
+
+namespace {
+
+void ZavriNeprovedeneMenu(int akce) {
+  uint16_t druh = 0, index = 0;
+  RozlozKod(PrvekMenu, druh, index);
+  OhlasAkciMenu(akce, 0, index, VybranaPolozka);
+  ZavriMenu();
+}
+
+}  // namespace
+
+void ProvedPovelVlaku() { ZavriNeprovedeneMenu(5); }
+void ProvedDalsiPovelVlaku() { ZavriNeprovedeneMenu(8); }
+void ProvedPovelVyhybky() { ZavriNeprovedeneMenu(2); }
+void ProvedPovelStanice() {
+  ZavriNeprovedeneMenu(3);
+  StaniceMenu = 0;
+}
+void ProvedPovelTratoveKoleje() { ZavriNeprovedeneMenu(4); }
+void NastavRychlostVlakuNaTrati() { ZavriNeprovedeneMenu(6); }
+void ProvedPovelPrejezdu() { ZavriNeprovedeneMenu(7); }
+void ProvedPovelStavedla() { ZavriNeprovedeneMenu(9); }
+
+void ZobrazInfoVlaku(long, long, long, uint8_t) {}
+void ZobrazInfoSouhlasu(long) {}
+void ZobrazInfoPosunoveKoleje(long) {}
+void ZobrazInfoPodKurzorem(uint8_t) {}
+void ZobrazInfoObjektu() {}
+void ZobrazSeznamVlakuKoleje() {}
+void KlavesaJizdniRadVlaku() {}
+
+void PotvrdPovelZasobniku() {}
+void ZpracujCislicovouKlavesu(uint16_t) {}
+void KlavesaZrusKontroluSmeru() {}
+void KlavesaZmenaSmeru() {}
+void KlavesaLokomotivaNaPosun() {}
+void KlavesaVlakNaPosun() {}
+void KlavesaPosunNaVlak() {}
+void KlavesaOdvesVozy() {}
+void KlavesaOdvesPostrk() {}
+void KlavesaPrivesLokomotivu() {}
+
+void NastavPripoj(uint8_t, uint16_t) {}
+void UlozObrazPanelu(bool) {}
