@@ -28,7 +28,6 @@ void ProvedPovelStanice() {
 }
 void ProvedPovelTratoveKoleje() { ZavriNeprovedeneMenu(4); }
 void NastavRychlostVlakuNaTrati() { ZavriNeprovedeneMenu(6); }
-void ProvedPovelPrejezdu() { ZavriNeprovedeneMenu(7); }
 void ProvedPovelStavedla() { ZavriNeprovedeneMenu(9); }
 
 void ZobrazInfoVlaku(long, long, long, uint8_t) {}
