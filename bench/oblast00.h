@@ -17,7 +17,8 @@
 #include "platform/app.h"
 #include "timetable/stav.h"
 
-inline void NactiOblast00() {
+// Every folder's state as at program start, the palette prepared.
+inline void VynulujBenchmark() {
   plat::app::InitForTests();
   VynulujStavJadra();
   VynulujStavPanelu();
@@ -25,6 +26,10 @@ inline void NactiOblast00() {
   VynulujStavPohybu();
   VynulujStavJizdnihoRadu();
   PripravPaletu();
+}
+
+inline void NactiOblast00() {
+  VynulujBenchmark();
   plat::app::MainWindow().SetClientSize(800, 600);
   std::ifstream f(std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/TOPO00.DAT", std::ios::binary);
   std::ostringstream o;
