@@ -5,24 +5,19 @@
 #include <string>
 
 #include "core/kody.h"
-#include "core/sousede.h"
 #include "interlocking/fronty.h"
-#include "interlocking/hledani.h"
 #include "interlocking/kroky.h"
-#include "interlocking/rychlosti.h"
 #include "oblast00.h"
 #include "panel/prestaveni.h"
 #include "panel/zasobnik.h"
+#include "tests/interlocking/zarad_cestu.h"
 
 namespace {
 
 // Queues the train route from signal a to the element in front of signal b
 // and works the queues until it is set.
 bool PostavCestu(char stanice, uint16_t a, uint16_t b) {
-  if (!HledejCestu(a, NajdiSouseda2(b), 1, 0)) return false;
-  TCestaPrikazu prikaz;
-  prikaz.Cesty[0] = KandidatniCesty[1].str() + char(11);
-  ZaradPovel(stanice, prikaz, "CESTA", 1, false);
+  if (ZaradCestu(stanice, a, b).empty()) return false;
   for (int i = 0; i < 200 && HlavniNavestidla[IndexKodu(a)].OdkazCesty == 0; ++i) {
     ++SimulacniCas;
     DokonciPrestaveni();

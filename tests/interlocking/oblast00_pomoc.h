@@ -12,13 +12,8 @@
 #include "../panel/plan_pomoc.h"
 #include "core/nastaveni.h"
 #include "core/oblast.h"
-#include "core/sousede.h"
 #include "core/stav.h"
 #include "core/topologie.h"
-#include "interlocking/hledani.h"
-#include "interlocking/rychlosti.h"
-#include "interlocking/stav.h"
-#include "panel/zasobnik.h"
 
 inline std::string TextOblasti00() {
   std::ifstream f(std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/TOPO00.DAT", std::ios::binary);
@@ -38,22 +33,6 @@ inline void NactiOblast00() {
   Nastaveni[NastMaxPrestavovanych] = 5;
   Nastaveni[NastPrejezdy] = 1;
   SimulacniCas = 650;
-}
-
-// Searches the route and queues it at the station as the route request does:
-// the candidate with its speed character, a text and the command kind.
-inline std::string Zarad(char stanice, uint16_t start, uint16_t cil, uint8_t druh = 1) {
-  EXPECT_TRUE(HledejCestu(start, NajdiSouseda2(cil), 1, 0)) << start << " " << cil;
-  uint8_t rychlosti[5];
-  RychlostiCest(rychlosti, druh);
-  std::string cesta = KandidatniCesty[1].str();
-  uint8_t ms = 0;
-  PrevedKmHNaMs(rychlosti[0], ms);
-  cesta.push_back(char(ms));
-  TCestaPrikazu prikaz;
-  prikaz.Cesty[0] = cesta;
-  ZaradPovel(stanice, prikaz, "CESTA", druh, false);
-  return cesta;
 }
 
 class Plan00 : public ::testing::Test {

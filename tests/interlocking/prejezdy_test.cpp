@@ -20,6 +20,7 @@
 #include "panel/prvky.h"
 #include "timetable/kroky.h"
 #include "timetable/stav.h"
+#include "zarad_cestu.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ class PrejezdyNaCeste : public Plan00 {
 
   // Queues the train route and ticks until it is set.
   static void PostavCestu(uint16_t start, uint16_t cil, char stanice = 'A') {
-    Zarad(stanice, start, cil);
+    ASSERT_FALSE(ZaradCestu(stanice, start, cil).empty()) << start << " " << cil;
     const long a = IndexKodu(start);
     for (int i = 0; i < 200 && HlavniNavestidla[a].OdkazCesty == 0; ++i) Tik();
     ASSERT_EQ(HlavniNavestidla[a].OdkazCesty, 1001);

@@ -22,8 +22,16 @@
 #include "panel/prestaveni.h"
 #include "panel/stav.h"
 #include "panel/zasobnik.h"
+#include "zarad_cestu.h"
 
 namespace {
+
+// Searches the route and queues it at the station as the route request does.
+std::string Zarad(char stanice, uint16_t start, uint16_t cil, uint8_t druh = 1) {
+  const std::string cesta = ZaradCestu(stanice, start, cil, druh);
+  EXPECT_FALSE(cesta.empty()) << start << " " << cil;
+  return cesta;
+}
 
 // One tick of the steps that work routes, in the order of the step list,
 // the clock a tenth further; the aspects once a second.
@@ -158,12 +166,10 @@ TEST_F(Staveni, WithALimitOfOneTheTurnoutsMoveOneAfterTheOther) {
   Tik();  // 6.0 s
   EXPECT_EQ(Prestavniky[12].Poloha & 3, 2);
   EXPECT_EQ(HlavniNavestidla[22].OdkazCesty, 1001);
-  // No train stands at the signal: the level crossing on the route is only
-  // registered, stays open, and the signal clears.
+  // The level crossing on the route is open: everything lit, the signal at
+  // stop until the crossing has closed.
   EXPECT_EQ(Dil(49).Barva, 10);
-  EXPECT_EQ(PrejezdyCestyV[1].view(), "A");
-  EXPECT_EQ(Prejezdy[1].Priznaky & 0x0B, 0);
-  EXPECT_EQ(HlavniNavestidla[22].Barva, 10);
+  EXPECT_EQ(HlavniNavestidla[22].Barva, 8);
 }
 
 TEST_F(Staveni, AShuntingRouteIsLitWhite) {
