@@ -23,6 +23,7 @@
 #include "interlocking/staveni.h"
 #include "lifecycle/tik.h"
 #include "movement/stav.h"
+#include "oblast00.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "panel/zasobnik.h"
@@ -55,13 +56,7 @@ void Dispecer() {
 }
 
 void PripravProvoz() {
-  plat::app::InitForTests();
-  VynulujStavJadra();
-  VynulujStavPanelu();
-  VynulujStavZabezpeceni();
-  VynulujStavPohybu();
-  VynulujStavJizdnihoRadu();
-  PripravPaletu();
+  VynulujBenchmark();
   plat::app::MainWindow().SetClientSize(800, 600);
   KodOblasti = "00";
   AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
