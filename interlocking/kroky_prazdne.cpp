@@ -2,16 +2,7 @@
 // until its real definition replaces it.
 #include "interlocking/kroky.h"
 #include "interlocking/pruchod.h"
-#include "interlocking/souhlasy.h"
 
-// Until the consent logic exists no request is shown from here.
-bool MaZobrazitZadostSouhlasu(long souhlas) {
-  (void)souhlas;
-  return false;
-}
-
-// The consent boxes answer a click with the consent logic.
-void ZpracujKlikNaSouhlas(int, int) {}
 
 // Untying a shunting unit from its route comes with the shunting work.
 void PostupPoCesteH(long) {}
@@ -22,9 +13,7 @@ void VjezdDoCestyH(long) {}
 void VjezdDoCestyP(long) {}
 
 // Steps of the interlocking not yet built: they do nothing.
-void SouhlasyTik() {}
 void VylukaTik() {}
-void UklidOpusteneVlaky() {}
 void AutomatikaTik() {}
 
 void VynulujAutomatiku() {}

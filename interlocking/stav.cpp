@@ -51,6 +51,7 @@ PevnePole<TKandidatniCesta, 1, 5> KandidatniCesty;
 uint8_t UvolnitPrejezdy = 1;
 PevnePole<uint8_t, 1, kMezPrejezdu> PocetPriblizeni;
 uint16_t RychlostHledaneCesty = 0;
+long KurzorUklidu = 1;
 TStavHledani StavHledani;
 bool CestaPresObracenyDil = false;
 char PismenoFronty = 'A';
@@ -131,6 +132,10 @@ void VynulujStavZabezpeceni() {
   DruhVlakuKontroly = "##";
   VlakKontrolyTridyT = false;
   VysledekKontrolyGVD = 0;
+  KurzorUklidu = 1;
 }
 
-void VynulujBehZabezpeceni() { Vynuluj(PoziceVCesteV); }
+void VynulujBehZabezpeceni() {
+  Vynuluj(PoziceVCesteV);
+  KurzorUklidu = 1;
+}
