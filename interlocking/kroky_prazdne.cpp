@@ -3,7 +3,6 @@
 #include "interlocking/kroky.h"
 #include "interlocking/pruchod.h"
 
-
 // Untying a shunting unit from its route comes with the shunting work.
 void PostupPoCesteH(long) {}
 void PostupPoCesteP(long) {}
