@@ -2,49 +2,19 @@
 // signals of the area, and one train route set and released again.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "core/nastaveni.h"
-#include "core/oblast.h"
 #include "core/sousede.h"
-#include "core/stav.h"
-#include "core/topologie.h"
 #include "interlocking/hledani.h"
 #include "interlocking/staveni.h"
-#include "interlocking/stav.h"
-#include "movement/stav.h"
-#include "panel/kresleni.h"
-#include "panel/stav.h"
-#include "platform/app.h"
-#include "timetable/stav.h"
+#include "oblast00.h"
 
 namespace {
-
-void NactiOblast() {
-  plat::app::InitForTests();
-  VynulujStavJadra();
-  VynulujStavPanelu();
-  VynulujStavZabezpeceni();
-  VynulujStavPohybu();
-  VynulujStavJizdnihoRadu();
-  PripravPaletu();
-  plat::app::MainWindow().SetClientSize(800, 600);
-  std::ifstream f(std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/TOPO00.DAT", std::ios::binary);
-  std::ostringstream o;
-  o << f.rdbuf();
-  KodOblasti = "00";
-  NastavPromenneOblasti("00");
-  NactiTopologiiZTextu(o.str());
-  Nastaveni[NastMaxPrestavovanych] = 5;
-  SimulacniCas = 650;
-}
 
 // Every main and shunting signal to every destination signal, train and
 // shunting requests: the routes found and the dead ends of the rest.
 void BM_HledejVsechnyCesty(benchmark::State& state) {
-  NactiOblast();
+  NactiOblast00();
   long nalezeno = 0;
   for (auto _ : state) {
     nalezeno = 0;
@@ -61,7 +31,7 @@ BENCHMARK(BM_HledejVsechnyCesty);
 
 // The longest route of the area: through Vidly onto the single line.
 void BM_HledejDlouhouCestu(benchmark::State& state) {
-  NactiOblast();
+  NactiOblast00();
   const uint16_t konec = NajdiSouseda2(1023);
   for (auto _ : state) benchmark::DoNotOptimize(HledejCestu(1012, konec, 1, 0));
 }
@@ -70,7 +40,7 @@ BENCHMARK(BM_HledejDlouhouCestu);
 // A train route from Lesná onto Modrava track 1 filed, lit with its locks and
 // aspect, and released.
 void BM_PostavAZrusCestu(benchmark::State& state) {
-  NactiOblast();
+  NactiOblast00();
   HledejCestu(1001, NajdiSouseda2(1006), 1, 0);
   const std::string cesta = KandidatniCesty[1].str() + char(28);
   for (auto _ : state) {

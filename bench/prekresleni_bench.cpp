@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/oblast.h"
+#include "oblast00.h"
 #include "core/rozvrzeni.h"
 #include "core/stav.h"
 #include "core/topologie.h"
@@ -25,14 +26,8 @@ void BM_PrekresliPanelOblasti00(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path puvodni = fs::current_path();
   fs::current_path(fs::path(SIM_BINARY_DIR) / "run" / "dorvik");
-  plat::app::InitForTests();
+  VynulujBenchmark();
   plat::LoadFonts();
-  VynulujStavJadra();
-  VynulujStavPanelu();
-  VynulujStavZabezpeceni();
-  VynulujStavPohybu();
-  VynulujStavJizdnihoRadu();
-  PripravPaletu();
   KodOblasti = "00";
   AdresarDat = "DATA__00\\";  // the folders only, nothing created
   NastavPromenneOblasti(KodOblasti);

@@ -24,6 +24,7 @@
 #include "interlocking/staveni.h"
 #include "lifecycle/tik.h"
 #include "movement/stav.h"
+#include "oblast00.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "panel/zasobnik.h"
@@ -61,13 +62,7 @@ void Dispecer(long souhlas, int& udeleno) {
 }
 
 void PripravProvoz() {
-  plat::app::InitForTests();
-  VynulujStavJadra();
-  VynulujStavPanelu();
-  VynulujStavZabezpeceni();
-  VynulujStavPohybu();
-  VynulujStavJizdnihoRadu();
-  PripravPaletu();
+  VynulujBenchmark();
   plat::app::MainWindow().SetClientSize(800, 600);
   KodOblasti = "00";
   AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";

@@ -49,6 +49,8 @@ PoSlotechH<uint8_t> PrejezdPotvrzenH;
 PoSlotechP<uint8_t> PrejezdPotvrzenP;
 PevnePole<TKandidatniCesta, 1, 5> KandidatniCesty;
 uint8_t UvolnitPrejezdy = 1;
+PevnePole<uint8_t, 1, kMezPrejezdu> PocetPriblizeni;
+uint16_t RychlostHledaneCesty = 0;
 long KurzorUklidu = 1;
 TStavHledani StavHledani;
 bool CestaPresObracenyDil = false;
@@ -117,6 +119,8 @@ void VynulujStavZabezpeceni() {
   VynulujSeznamyCest();
   Vynuluj(KandidatniCesty);
   UvolnitPrejezdy = 1;
+  Vynuluj(PocetPriblizeni);
+  RychlostHledaneCesty = 0;
   StavHledani = {};
   CestaPresObracenyDil = false;
   PismenoFronty = 'A';

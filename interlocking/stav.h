@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/meze.h"
 #include "core/pole.h"
 #include "core/retezec.h"
 #include "core/zaznamy_graf.h"
@@ -128,6 +129,17 @@ struct TStavHledani {
   std::string Cesta;               // the candidate as it grows
 };
 extern TStavHledani StavHledani;
+
+// --- Level crossings (interlocking/prejezdy.h) ---
+
+// Per crossing, the crossing pieces found in the last second that lie on a
+// set route or are occupied and whose movement is not far enough away
+// (rebuilt by every PrejezdyTikVlaky). The loader numbers crossings up to
+// 50, so the table has an entry for each.
+extern PevnePole<uint8_t, 1, kMezPrejezdu> PocetPriblizeni;
+// m/s of the route found by the last NajdiCestuPrvku: the train route's
+// lowest speed, 11 for a shunting route.
+extern uint16_t RychlostHledaneCesty;
 
 // --- Clean-up of run records (interlocking/kroky.h, UklidOpusteneVlaky) ---
 

@@ -166,10 +166,12 @@ TEST_F(Staveni, WithALimitOfOneTheTurnoutsMoveOneAfterTheOther) {
   Tik();  // 6.0 s
   EXPECT_EQ(Prestavniky[12].Poloha & 3, 2);
   EXPECT_EQ(HlavniNavestidla[22].OdkazCesty, 1001);
-  // The level crossing on the route is open: everything lit, the signal at
-  // stop until the crossing has closed.
+  // No train stands at the signal: the level crossing on the route is only
+  // registered, stays open, and the signal clears.
   EXPECT_EQ(Dil(49).Barva, 10);
-  EXPECT_EQ(HlavniNavestidla[22].Barva, 8);
+  EXPECT_EQ(PrejezdyCestyV[1].view(), "A");
+  EXPECT_EQ(Prejezdy[1].Priznaky & 0x0B, 0);
+  EXPECT_EQ(HlavniNavestidla[22].Barva, 10);
 }
 
 TEST_F(Staveni, AShuntingRouteIsLitWhite) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "interlocking/stav.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -190,6 +191,10 @@ TEST_F(PrejezdyPrvku, CoUvolneniBrani) {
 }
 
 TEST_F(PrejezdyPrvku, VlakovaCestaPoObsazeniSnizujePocet) {
+  // A train route over the piece whose movement is still far: it starts on
+  // free piece 1, so the crossing may stay open.
+  SeznamCestV[1] = std::string("400140025001") + char(1) + char(11) + '2';
+  D(1).Barva = 8;
   D(2).Barva = 10;
   KresliPrvek(2, 2);  // not after an occupied piece
   EXPECT_EQ(Prejezdy[2].Pocet, 2);

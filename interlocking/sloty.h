@@ -1,0 +1,35 @@
+// One slot of a route list named by its letter ('V' train routes, 'H'
+// shunting routes from main signals, 'P' shunting routes from shunting
+// signals) with the per-slot arrays that the crossing logic reads, and the
+// signal that starts a route of each list.
+#pragma once
+
+#include <cstdint>
+
+#include "core/retezec.h"
+#include "core/zaznamy_graf.h"
+
+struct TSlotCesty {
+  TJizdniCesta* Cesta = nullptr;
+  uint8_t* Pozice = nullptr;            // PoziceVCesteV/H/P
+  uint8_t* Pocatek = nullptr;           // PocatekPohybuV/H/P
+  ShortString<3>* Prejezdy = nullptr;   // PrejezdyCestyV/H/P
+  ShortString<3>* Zadane = nullptr;     // ZadanePrejezdyCestyV/H/P
+  uint8_t* Pozadan = nullptr;           // PrejezdPozadanV/H/P
+  uint8_t* Potvrzen = nullptr;          // PrejezdPotvrzenV/H/P
+};
+
+// The slot's arrays; false (and nothing set) for a letter that names no
+// list or a slot outside the list, so slot 0 is never read.
+bool SlotCesty(char seznam, long slot, TSlotCesty& s);
+// Number of slots of the list (0 for a letter that names none).
+long PocetSlotu(char seznam);
+
+// The signal that starts routes of a list: main signal a for 'V' and 'H',
+// shunting signal a for 'P'. Its element code; its route reference (0 when
+// the signal does not exist); its approach time toward level crossings
+// (nullptr when the signal does not exist); its orientation bit 0x80.
+uint16_t KodNavestidlaSeznamu(long navestidlo, char seznam);
+int32_t OdkazNavestidlaSeznamu(long navestidlo, char seznam);
+uint16_t* DobaPriblizeniNavestidla(long navestidlo, char seznam);
+bool NavestidloObracene(long navestidlo, char seznam);
