@@ -30,23 +30,13 @@
 #include "timetable/index.h"
 #include "timetable/stav.h"
 #include "timetable/vypousteni.h"
+#include "tests/interlocking/zarad_cestu.h"
 
 namespace {
 
 // Queues the train route from main signal `start` to the element before
 // main signal `cil`, as a request by clicks does.
-void Pozaduj(uint16_t start, uint16_t cil) {
-  if (!HledejCestu(start, NajdiSouseda2(cil), 1, 0)) return;
-  uint8_t rychlosti[5];
-  RychlostiCest(rychlosti, 1);
-  std::string cesta = KandidatniCesty[1].str();
-  uint8_t ms = 0;
-  PrevedKmHNaMs(rychlosti[0], ms);
-  cesta.push_back(char(ms));
-  TCestaPrikazu prikaz;
-  prikaz.Cesty[0] = cesta;
-  ZaradPovel(HlavniNavestidla[start % 1000].Jmeno.Znak(1), prikaz, "CESTA", 1, false);
-}
+void Pozaduj(uint16_t start, uint16_t cil) { ZaradCestu(HlavniNavestidla[start % 1000].Jmeno.Znak(1), start, cil); }
 
 bool BezCesty(long navestidlo) {
   const THlavniNavestidlo& n = HlavniNavestidla[navestidlo];
