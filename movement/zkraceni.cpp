@@ -155,29 +155,29 @@ bool MaSkupinu(std::string_view popisek, std::string_view cislo) {
   return p >= 3 && Znak(popisek, p - 2) == '*';
 }
 
+// Where a window holding the group stands: "Z " + its name from the second
+// character, "K " and the station's name, each step cut to its length.
+std::string Misto(std::string_view jmeno, long mez1, long mez2, long mez3) {
+  std::string s = Kopiruj("Z " + Kopiruj(jmeno, 2, 7), 1, mez1);
+  s = Kopiruj(s + "K ", 1, mez2);
+  return Kopiruj(Kopiruj(s + NazevStaniceZprav(Znak(jmeno, 1)), 1, mez3), 1, 20);
+}
+
+bool Obsazeny(uint16_t dil) { return dil != 0 && KolejoveDily[dil].Barva == 12; }
+
 }  // namespace
 
 std::string NajdiVlakVOknech(std::string_view cislo) {
   if (cislo.empty()) return "";
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
-    const TStanicniKolej& t = StanicniKoleje[k];
-    if (!MaSkupinu(t.Popisek.view(), cislo)) continue;
-    const uint16_t dil = DejPrvekKoleje(k);
-    if (dil == 0 || KolejoveDily[dil].Barva != 12) break;
-    std::string s = Kopiruj("Z " + Kopiruj(t.Jmeno.view(), 2, 5), 1, 8);
-    s = Kopiruj(s + "K ", 1, 10);
-    s = Kopiruj(s + NazevStaniceZprav(t.Jmeno.Znak(1)), 1, 13);
-    return Kopiruj(s, 1, 20);
+    if (!MaSkupinu(StanicniKoleje[k].Popisek.view(), cislo)) continue;
+    if (!Obsazeny(DejPrvekKoleje(k))) break;
+    return Misto(StanicniKoleje[k].Jmeno.view(), 8, 10, 13);
   }
   for (long w = 1; w <= OknaVlaku.Pocet(); ++w) {
-    const TOknoVlaku& o = OknaVlaku[w];
-    if (!MaSkupinu(o.Popisek.view(), cislo)) continue;
-    const uint16_t dil = DejPrvekPopisku(w);
-    if (dil == 0 || KolejoveDily[dil].Barva != 12) break;
-    std::string s = Kopiruj("Z " + Kopiruj(o.Jmeno.view(), 2, 7), 1, 10);
-    s = Kopiruj(s + "K ", 1, 12);
-    s = Kopiruj(s + NazevStaniceZprav(o.Jmeno.Znak(1)), 1, 15);
-    return Kopiruj(s, 1, 20);
+    if (!MaSkupinu(OknaVlaku[w].Popisek.view(), cislo)) continue;
+    if (!Obsazeny(DejPrvekPopisku(w))) break;
+    return Misto(OknaVlaku[w].Jmeno.view(), 10, 12, 15);
   }
   return "";
 }
