@@ -49,6 +49,7 @@ PoSlotechH<uint8_t> PrejezdPotvrzenH;
 PoSlotechP<uint8_t> PrejezdPotvrzenP;
 PevnePole<TKandidatniCesta, 1, 5> KandidatniCesty;
 uint8_t UvolnitPrejezdy = 1;
+long KurzorUklidu = 1;
 TStavHledani StavHledani;
 bool CestaPresObracenyDil = false;
 char PismenoFronty = 'A';
@@ -127,6 +128,10 @@ void VynulujStavZabezpeceni() {
   DruhVlakuKontroly = "##";
   VlakKontrolyTridyT = false;
   VysledekKontrolyGVD = 0;
+  KurzorUklidu = 1;
 }
 
-void VynulujBehZabezpeceni() { Vynuluj(PoziceVCesteV); }
+void VynulujBehZabezpeceni() {
+  Vynuluj(PoziceVCesteV);
+  KurzorUklidu = 1;
+}
