@@ -11,3 +11,6 @@
 void ZaznamenejZpozdeni(long vlak, char pismeno);
 // Track piece k carries a route bit (0x3000).
 bool JePrvekVCeste(long dil);
+// False only when run r dwells at halts (column 15 'z') and line section s
+// carries stop mark 0x01; true otherwise and for run 0.
+bool JeUsekBezZastaveni(long usek, long vlak);

@@ -25,8 +25,3 @@ void KontrolujPostrky();
 void PosunCislaVlaku();
 void SynchronizujNavazneVlaky();
 void VratPoziceCest();
-
-// Procedures that later work builds; until then they are empty
-// (kroky_prazdne.cpp).
-// F5: the emergency shortening of the train under the cursor.
-void ZkratVlakPodKurzorem();

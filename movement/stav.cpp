@@ -8,6 +8,10 @@ uint8_t DalsiRadekZprav = 1;
 uint8_t NovaZprava = 0;
 int32_t MezPlanovanehoCasu = 0;
 uint16_t PocetMimoradnychZasilek = 0;
+char PismenoCileCesty = '@';
+uint8_t CilCestyMaPriznaky = 0;
+uint8_t CestaOdjezdova = 0;
+uint8_t CestaNaTrat = 0;
 
 void VynulujStavPohybu() {
   DelkyUG = {};  // panel1
@@ -17,6 +21,8 @@ void VynulujStavPohybu() {
   NovaZprava = 0;
   MezPlanovanehoCasu = 0;
   PocetMimoradnychZasilek = 0;
+  PismenoCileCesty = '@';
+  CilCestyMaPriznaky = CestaOdjezdova = CestaNaTrat = 0;
 }
 
 void VynulujBehPohybu() {

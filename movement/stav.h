@@ -31,6 +31,16 @@ extern int32_t MezPlanovanehoCasu;
 // Trains with an exceptional consignment in the area.
 extern uint16_t PocetMimoradnychZasilek;
 // ==== end of runs, operator messages and line speeds =======================
+// ==== Arrivals ==============================================================
+// What ZjistiNavestidlaKoleje found of the route set from an exit signal of
+// the track it examined: the end station's letter ('@' none), whether the
+// end track has both flags 0x01 and 0x02, whether the route departs from
+// the station, whether it leads onto a line. Valid only just after the call.
+extern char PismenoCileCesty;
+extern uint8_t CilCestyMaPriznaky;
+extern uint8_t CestaOdjezdova;
+extern uint8_t CestaNaTrat;
+// ==== end of arrivals =======================================================
 
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPohybu();

@@ -170,6 +170,20 @@ void PridejNaTabuli(std::string_view popis) {
   PrekresliTabuliJeVybrana();
 }
 
+void OdstranZTabule(std::string_view cisloVlaku) {
+  for (long k = 1; k <= 4; ++k) {
+    std::string s = Sloupec(k);
+    for (long n = 1; n <= 6; ++n) {
+      const long zacatek = kDelkaPopisu * (n - 1);
+      if (zacatek + 9 > long(s.size()) || Kopiruj(s, zacatek + 5, 5) != cisloVlaku) continue;
+      NastavZnak(s, zacatek + 4, ' ');
+      SeznamyVlaku[k] = s;
+      break;
+    }
+  }
+  PrekresliTabuliJeVybrana();
+}
+
 void SmazZTabule(long sloupec, long n) {
   if (sloupec < 1 || sloupec > 4 || n < 1 || n > 6) return;
   std::string s = Sloupec(sloupec);

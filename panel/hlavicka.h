@@ -26,6 +26,9 @@ void SmazZTabule(long sloupec, long n);
 void ProcistiTabuli(std::string_view cisloVlaku);
 // The pages.
 void KresliTabuli();
+// The train leaves the board's departures: in each column the first entry
+// of the number (characters 5..9) gets a blank in its character 4.
+void OdstranZTabule(std::string_view cisloVlaku);
 void SeznamVlaku();
 // Page 1 the map bitmap mapa_<area>.bmp, page 2 its legend.
 void KresliMapu(int stranka);

@@ -21,6 +21,7 @@
 #include "panel/stanicni_znacky.h"
 #include "panel/ukazatele.h"
 #include "platform/app.h"
+#include "ui/mys.h"
 #include "ui/povely.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"

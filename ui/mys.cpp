@@ -8,6 +8,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "movement/zkraceni.h"
 #include "panel/menu.h"
 #include "panel/stav.h"
 #include "panel/vyhybky.h"
@@ -97,6 +98,10 @@ long NajdiOknoKolejeNaPozici(int x, int y) {
     if (wx - 1 < x && x < wx + 31 && wy - 5 < y && y < wy + 6) return i;
   }
   return 0;
+}
+
+void ZkratVlakPodKurzorem() {
+  if (const long k = NajdiOknoKolejeNaPozici(MysX, MysY); k > 0) ZkratVlakNouzove(k, 1, 0);
 }
 
 long NajdiOknoKolejeProNajeti(int x, int y) {

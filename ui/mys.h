@@ -36,6 +36,9 @@ long NajdiPrejezdNaPozici(int x, int y);
 // and the wider box of hovering.
 long NajdiOknoKolejeNaPozici(int x, int y);
 long NajdiOknoKolejeProNajeti(int x, int y);
+// F5: the emergency shortening of the train whose window lies under the
+// last mouse position.
+void ZkratVlakPodKurzorem();
 // Train-number windows outside the station tracks (1..200), as long as the
 // piece under them.
 long NajdiPosunovouKolejNaPozici(int x, int y);

@@ -46,8 +46,9 @@ TEST_F(Trat, VlakProjedeUsekyVRucneSpoctenychTicich) {
   EXPECT_EQ(Useky[2].Vlak, v);
   EXPECT_EQ(Useky[2].CasVjezdu, 1909);
   // Section 2: 1800 m, falling for a train running S: 18 x 1000 / 22 = 818;
-  // the late train is not held to its planned time.
-  EXPECT_EQ(Useky[2].DobaVUseku, 818);
+  // the late train is not held to its planned time. It finds the entry
+  // signal at stop without a route and is held 15 s longer.
+  EXPECT_EQ(Useky[2].DobaVUseku, 818 + 150);
   EXPECT_EQ(Vlaky[v].Rychlost, 22);
   EXPECT_EQ(Useky[2].Barva, 12);
   // The tail clears section 1 after 300 m: 30 x 100 / 22 = 136 ticks.

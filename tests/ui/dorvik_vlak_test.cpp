@@ -94,12 +94,13 @@ std::string Skript(const Mista& m, int rychlost) {
       {400, "shot trat.bmp\n"},                        // 00:20:40, the train on the line from Lesná
       {720, "shot modrava.bmp\n"},                     // 00:26, in track 1
       {780, Klik(m.klik[2])},  {781, Klik(m.klik[3])},   // 00:27, the exit route toward Vidly
-      {1020, "shot na_vidly.bmp\n"},                   // 00:31, on the line to Vidly
-      {1080, Klik(m.klik[4])}, {1081, Klik(m.klik[5])},  // 00:32, the entry route at Vidly
-      {1500, "shot vidly.bmp\n"},                      // 00:39, in track 3
-      {1560, Klik(m.klik[6])}, {1561, Klik(m.klik[7])},  // 00:40, the exit route toward Zálesí
-      {1680, "shot zalesi.bmp\n"},                     // 00:42, on the line to Zálesí
-      {2160, "shot konec.bmp\n"},                      // 00:50, gone
+      // The train dwells at Modrava until its departure minute, 00:33.
+      {1320, "shot na_vidly.bmp\n"},                   // 00:36, on the line to Vidly
+      {1330, Klik(m.klik[4])}, {1331, Klik(m.klik[5])},  // the entry route at Vidly before the train nears it
+      {1860, "shot vidly.bmp\n"},                      // 00:45, in track 3
+      {1920, Klik(m.klik[6])}, {1921, Klik(m.klik[7])},  // 00:46, the exit route toward Zálesí
+      {2040, "shot zalesi.bmp\n"},                     // 00:48, on the line to Zálesí
+      {2520, "shot konec.bmp\n"},                      // 00:56, gone
   };
   std::string s = "wait 20000\nkey ENTER\nwait 1000\n";
   int bylo = 0;

@@ -1,0 +1,10 @@
+// Arrival at the end station: a train standing on a track of the station
+// where its run through the area ends (column 17) is closed there: its
+// delay rated and points settled, renumbered to its continuing number,
+// reversed, its detached engine or a finished shunting move left on the
+// track as standing sets, its category changed where the line asks for it,
+// and the board brought up to date.
+#pragma once
+
+// Closes the run of the train on station track k at its end station.
+void ZpracujPrijezd(long kolej);

@@ -1,0 +1,95 @@
+#include "movement/stanicni_koleje.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/koleje.h"
+#include "core/pristup.h"
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "core/vlaky.h"
+#include "movement/kroky.h"
+#include "movement/prijezd.h"
+#include "movement/rychlost.h"
+#include "movement/zkraceni.h"
+#include "panel/hlavicka.h"
+#include "panel/okna_vlaku.h"
+#include "timetable/cas.h"
+
+void KontrolujVlakyVeStanicich() {
+  const int64_t ted = SimulacniCas;
+  for (long kolej = 1; kolej <= StanicniKoleje.Pocet(); ++kolej) {
+    TStanicniKolej& k = StanicniKoleje[kolej];
+    const uint16_t dil = DejPrvekKoleje(kolej);
+    const long vlak = PlatnyVlak(k.Vlak);
+    if (dil == 0 || vlak == 0) continue;
+    TKolejovyDil& p = KolejoveDily[dil];
+    if (p.Barva != 12 || !(p.Priznaky & 0x4000) || (p.Priznaky & 0x8000)) continue;
+    const char c = k.Jmeno.Znak(1);
+    if (k.TextPrijezdu.str() == "    " && int64_t(k.CasPrijezdu) + k.Pobyt - 15 < ted &&
+        CtiDelkuVlaku(vlak) >= p.Delka) {
+      k.TextPrijezdu = CasHHMM;
+      k.ObsazenaDelka = p.Delka;
+      const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+      if (Znak(radek, 18) == c && TestujPriznakKoleje(kolej)) ZkratVlakNouzove(kolej, 0, 1);
+      uint8_t presunut = 0;
+      uint16_t cil = 0;
+      if (Znak(Vlaky[vlak].RadekVlaku.view(), 17) == c && TestujPriznakKoleje(kolej) && !ZjistiNavestidlaKoleje(kolej))
+        PresunVlakNaKolej(kolej, presunut, cil);
+      ZpracujVlakNaKoleji(kolej, 0);
+      if (presunut) {
+        StanicniKoleje[cil].TextOdjezdu = k.TextOdjezdu;
+        KresliCisloVlaku(cil, 12, 0);
+      }
+      RozjedVlakyOdKoleje(kolej);
+    }
+    if (int64_t(k.CasPrijezdu) + 250 + 10 * int64_t(p.Delka) < ted) {
+      p.Priznaky &= 0xAFFF;
+      k.ObsazenaDelka -= 2;
+    }
+  }
+}
+
+void AktualizujVlakyNaKolejich() {
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) AktualizujVlakNaKoleji(k);
+}
+
+void AktualizujVlakNaKoleji(long kolej) {
+  TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
+  if (!k) return;
+  const long vlak = PlatnyVlak(k->Vlak);
+  const uint16_t dil = DejPrvekKoleje(kolej);
+  if (vlak == 0 || dil == 0) return;
+  TVlak& r = Vlaky[vlak];
+  std::string radek = r.RadekVlaku.str();
+  const char c = k->Jmeno.Znak(1);
+  if (Znak(radek, 28) != 'F' && k->BajtOkna2 == 0) return;
+  if (Znak(radek, 22) == c && r.PocetLokomotiv < 2) return;
+  if (KolejoveDily[dil].Barva != 12) return;
+  const char c29 = Znak(radek, 29);
+  // A window without a departure time counts nothing down.
+  if (std::string_view(" 123PZ").find(c29) == std::string_view::npos || !JeCasHHMM(k->TextOdjezdu.view())) return;
+  const int32_t m = RozdilMinut(CasHHMM, k->TextOdjezdu.view());
+  if (k->BajtOkna1 == 15) KresliCisloVlaku(kolej, 0, 19);
+  struct Krok {
+    int barva, ramecek;
+    char znak;
+  };
+  constexpr Krok kroky[4] = {{12, 0, ' '}, {12, 14, '1'}, {4, 8, '2'}, {12, 16, '3'}};
+  if (m < 0 || m > 3) return;
+  const Krok& krok = kroky[m];
+  if (m > 0 && c29 == krok.znak && k->BajtOkna2 == krok.ramecek) return;
+  KresliCisloVlaku(kolej, krok.barva, krok.ramecek);
+  NastavZnak(radek, 29, krok.znak);
+  if (m == 0) {
+    NastavZnak(radek, 28, 'T');
+    if (Znak(radek, 17) == c) NastavZnak(radek, 17, ' ');
+    if (Znak(radek, 38) > 'Z') {
+      NastavZnak(radek, 38, ' ');
+      OdstranZTabule(Kopiruj(radek, 1, 5));
+    }
+    if (int64_t(k->CasPrijezdu) + k->Pobyt - 200 < SimulacniCas) k->Pobyt = 200;
+  }
+  r.RadekVlaku = Kopiruj(radek, 1, 110);
+}
