@@ -19,3 +19,6 @@ uint16_t DejBitOrientace(uint16_t priznaky);
 // positions 1, 5, 9, ... (length div 4 groups, at most 64); the position of
 // the first equal group, else 0.
 long NajdiKodVCeste(std::string_view kod, std::string_view cesta);
+// The element code of group g (1..length div 4) of a route string, read as
+// a numeric field; 0 outside the groups.
+uint16_t KodSkupiny(std::string_view cesta, long skupina);

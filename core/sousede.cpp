@@ -61,3 +61,5 @@ uint16_t DejPrvekKoleje(long kolej) {
 uint16_t DejPrvekPopisku(long okno) {
   return uint16_t(IndexKodu(ZaznamNeboNula(OknaVlaku, okno).Sousede[1]));
 }
+
+char DejOpacnySmer(char smer) { return smer == 'L' ? 'S' : smer == 'S' ? 'L' : smer; }

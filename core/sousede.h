@@ -43,3 +43,7 @@ std::string DejJmenoObjektu(uint16_t kod);
 // of a train-number window; 0 for index 0 or a record that does not exist.
 uint16_t DejPrvekKoleje(long kolej);
 uint16_t DejPrvekPopisku(long okno);
+
+// The opposite direction letter: 'S' for 'L', 'L' for 'S'; any other
+// character unchanged.
+char DejOpacnySmer(char smer);

@@ -22,3 +22,5 @@ void VynulujVlak(long n) {
 long PocetZaznamuVlaku() { return std::min(Vlaky.Pocet(), kMezVlaku); }
 
 bool JeZaznamVlaku(long n) { return n >= 1 && n <= PocetZaznamuVlaku(); }
+
+long PlatnyVlak(long n) { return JeZaznamVlaku(n) && !Vlaky[n].RadekVlaku.empty() ? n : 0; }

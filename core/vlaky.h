@@ -11,3 +11,7 @@ void VynulujVlak(long n);
 long PocetZaznamuVlaku();
 // Whether n names one of those records.
 bool JeZaznamVlaku(long n);
+// n when it names a run record in use (its train line not empty), else 0:
+// a run slot read from a record, a label or a link that names a free or a
+// missing record counts as no run.
+long PlatnyVlak(long n);

@@ -28,9 +28,7 @@ void UzavriPrejezdyNaCeste(std::string_view, long, char, int) {}
 // The consent boxes answer a click with the consent logic.
 void ZpracujKlikNaSouhlas(int, int) {}
 
-// Untying a movement from its route comes with the route passage: the
-// aspect a stopped signal shows is already "00".
-void PostupVlakuPoCesteV(long) {}
+// Untying a shunting unit from its route comes with the shunting work.
 void PostupPoCesteH(long) {}
 void PostupPoCesteP(long) {}
 

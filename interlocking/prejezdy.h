@@ -22,3 +22,7 @@ uint16_t DobaPriblizeni(long dil, char rezim);
 // Registers the crossings of a set route, demands their closing and notes
 // approach times (mode 1 when the route is set, 2 each second).
 void UzavriPrejezdyNaCeste(std::string_view cesta, long slot, char seznam, int rezim);
+// The movement on route slot `slot` of list 'V', 'H' or 'P' has passed track
+// piece p: when p has a crossing, the first occurrence of its letter leaves
+// the slot's list of crossings on the route.
+void OdeberPrejezdCeste(long dil, long slot, char seznam);

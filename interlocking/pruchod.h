@@ -1,5 +1,9 @@
-// Route passage: how a set route is read back, and the entry of the movement
-// standing before a signal into the route set from it.
+// Route passage: a set train route is a reservation until the train behind
+// its start signal is tied to it. Tying announces the train at the route's
+// end (its number in the end track's window, or a run slot of the end line
+// track), gives the signal its aspect and carries the train on into the
+// routes set one after another ahead; untying takes the announcement back;
+// the start of the train over the route puts the signal to stop.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +16,12 @@ struct TKonecCesty {
 };
 // Reads slot k of list t (1 V, 2 H, 3 P) of the route from signal s.
 TKonecCesty DekodujCestu(int seznam, long navestidlo, long slot);
-// The train behind main signal a enters a's train route: the signal's next
-// signal and aspect from the route's speed and length, the announcement
-// ahead, and the signals behind brought up to date. Tying the train itself
-// to the route (its number at the route's end, its length in the slot, the
-// chain of routes ahead) comes with the movement over routes.
+// The train behind main signal a is tied to a's train route: the signal's
+// next signal and aspect from the route's speed and length, the aspect
+// announced from the next signal, the signals behind brought up to date, the
+// train's length in the route's slot, its number at the route's end, the
+// line-entry record of the next station, and the routes ahead that show
+// proceed take the train as well.
 void VjezdDoCestyV(long navestidlo);
 // The same for the shunting unit behind a main signal (H) or a shunting
 // signal (P).
@@ -24,6 +29,18 @@ void VjezdDoCestyH(long navestidlo);
 void VjezdDoCestyP(long navestidlo);
 // Renews the aspect of the signal whose route leads to a.
 void AktualizujPredchoziNavestidla(long navestidlo);
+// The line-entry record watched at the signal `za` (a code, taken mod 1000)
+// learns that run r departed from signal a: now, and its planned departure.
+void ZapisOdjezdDoTabulky(long navestidlo, uint16_t za, long vlak);
+// Removes the first run of the line track (the runs behind move up) with
+// its two departure digits.
+void OdeberPrvniVlakTrate(long trat);
+// Unties the single run of a line track from the routes at both its ends.
+void PostupVlakuZTratoveKoleje(long trat);
+// The train has started over a's route from the element (k, i) behind a:
+// the signal goes to stop, and the station track or line track left gives
+// the train up.
+void DojezdNaKonecCesty(long navestidlo, int druh, long index);
 // Unties the movement from the route of main signal a (train route, or
 // shunting route H) or of shunting signal a (P) and brings the aspects of
 // the signal and of those behind it up to date; a signal at stop shows

@@ -38,13 +38,6 @@ std::string Itinerar(std::string_view radek) {
   return it;
 }
 
-std::string CisloBezMezer(std::string_view radek) { return OrizniMezery(Kopiruj(radek, 1, 5)); }
-
-std::string NazevStanice(char pismeno) {
-  if (pismeno < 'A' || pismeno > 'Z') return "";
-  return ZaznamNeboNula(Stanice, pismeno - 'A' + 1).Nazev.str();
-}
-
 }  // namespace
 
 std::string SpoctiCasZItinerare(std::string_view cas, std::string_view itinerar, char pismeno, int druh) {
@@ -207,7 +200,7 @@ void KontrolujJizdniCestu(long kolej) {
   const int body = TrestBezCesty[UrciTriduVlaku(radek)];
   OdectiBodyVlaku(k.Vlak, body);
   const std::string jmeno = n.Jmeno.str();
-  ZapisDoDeniku(BezDiakritiky(Kopiruj("ST." + NazevStanice(Znak(jmeno, 1)) + ",NAV." + Kopiruj(jmeno, 2, 255) +
+  ZapisDoDeniku(BezDiakritiky(Kopiruj("ST." + NazevStaniceZprav(Znak(jmeno, 1)) + ",NAV." + Kopiruj(jmeno, 2, 255) +
                                           " NA STUJ PRO VL." + cislo + ". (-" + PrevedCisloNaText(body) + " b.)",
                                       1, 110)));
   PrehrajZvuk(3);

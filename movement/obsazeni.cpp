@@ -18,3 +18,11 @@ bool JePrvekObsazen(uint16_t kod) {
     default: return false;
   }
 }
+
+uint8_t CtiStavPrvku4(long dil) { return ZaznamNeboNula(KolejoveDily, dil).Barva; }
+
+bool JeUsekVolny(long usek) {
+  if (usek == 0) return true;
+  const TUsek& u = ZaznamNeboNula(Useky, usek);
+  return u.Barva == 8 || (u.X == 0 && u.Vlak == 0);
+}

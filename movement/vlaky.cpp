@@ -89,3 +89,10 @@ void ProhodSlova(uint16_t& a, uint16_t& b) {
   a = b;
   b = c;
 }
+
+std::string CisloBezMezer(std::string_view radek) { return OrizniMezery(Kopiruj(radek, 1, 5)); }
+
+std::string NazevStaniceZprav(char pismeno) {
+  if (pismeno < 'A' || pismeno > 'Z') return "";
+  return ZaznamNeboNula(Stanice, pismeno - 'A' + 1).Nazev.str();
+}

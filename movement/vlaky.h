@@ -40,5 +40,11 @@ uint8_t CtiRychlostVlaku(long vlak);
 // The run's number as shown: columns 1-5 without leading blanks, or with a
 // number prefix that digit and the number padded with '0' to five digits.
 std::string SestavCisloVlaku(long vlak);
+// The number of a train line (columns 1-5) without blanks, as messages
+// write it.
+std::string CisloBezMezer(std::string_view radek);
+// The name of station L that messages use; "" for a letter that names no
+// station.
+std::string NazevStaniceZprav(char pismeno);
 // Exchanges the two values.
 void ProhodSlova(uint16_t& a, uint16_t& b);
