@@ -34,6 +34,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "timetable/kroky.h"
+#include "timetable/situace.h"
 #include "timetable/stav.h"
 #include "ui/kroky.h"
 #include "ui/ovladani_startu.h"
@@ -208,6 +209,7 @@ void SpustProgram() {
 
   NastavAdresareOblasti(KodOblasti);
   NastavPromenneOblasti(KodOblasti);
+  ZjistiStartovniSituace();
   // The area's start hours: their range and step, and a start minute fixed
   // at 0 where the area starts only on whole hours.
   f.SpinEdit4.SetMaxValue(StartHodinaMax);

@@ -108,7 +108,11 @@ void KresliTrat(long i, bool sPartnerem) {
 
   if (f == 8 || f == 14) {
     const int od = std::min(t.PrvniUsek, t.PosledniUsek), po = std::max(t.PrvniUsek, t.PosledniUsek);
-    for (int s = od; s <= po; ++s) KresliUsek(s, f);
+    // A section that holds a run keeps its colour: the line's state can
+    // lag behind a second train on it, and a redraw must not wipe its
+    // occupation.
+    for (int s = od; s <= po; ++s)
+      if (!Useky.Platny(s) || Useky[s].Vlak == 0) KresliUsek(s, f);
   }
 
   const long p = Partner(t);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cisla.h"
 #include "core/denik.h"
 #include "core/sluzby.h"
 #include "core/sousede.h"
@@ -57,6 +58,11 @@ void DoplnPoNacteni() {
   // its next autosave are counted from there.
   PosledniSekunda = SimulacniCas;
   PosledniAutosave = SimulacniCas;
+  // The wall clock is read afresh, so that the first tick counts only the
+  // tenths that pass after the load.
+  CtiHodinyPC();
+  PosledniSetina = uint8_t(CasPC.milisekunda / 10);
+  PosledniDesetina = uint8_t(CasPC.milisekunda / 100);
 }
 
 // The panel drawn from the loaded state.
@@ -186,7 +192,8 @@ void ZjistiStavZaznamu(char slot, bool& existuje) {
 
 void UlozZaznam(uint8_t rezim) {
   DokonciPrestaveniDo(1000);
-  if (!DenikOtevren) return;
+  // Before the area's folders are set up there is no place for the file.
+  if (!DenikOtevren || AdresarZaznamu.empty()) return;
   if (rezim == 0) {
     InfoText = "PROBÍHÁ UKLÁDÁNÍ DAT...";
     KresliInfoRadek(1);
@@ -241,4 +248,16 @@ bool TestujVazbyVyhybky(long dil) {
     if (!(Prestavniky[t].Poloha & (v > 0 ? 1 : 2))) return false;
   }
   return true;
+}
+
+void ZjistiStartovniSituace() {
+  DostupneStatickeSituace = {};
+  plat::File f;
+  if (!f.Open(AdresarDat + "stsitu" + KodOblasti + ".txt", plat::File::Mode::Read)) return;
+  std::string radek;
+  while (f.ReadLine(radek)) {
+    if (radek.empty() || radek[0] != '@') continue;
+    const int32_t n = CtiCislo(Kopiruj(radek, 2, 2));
+    if (n >= 1 && n <= 99) DostupneStatickeSituace[n] = 1;
+  }
 }

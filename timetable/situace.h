@@ -67,3 +67,8 @@ char SlotProUlozeni();
 // a newer file than NejnovejsiCasZaznamu becomes the newest slot, with its
 // number in settings byte 3.
 void ZjistiStavZaznamu(char slot, bool& existuje);
+
+// Which static start situations the area's file stsitu<area>.txt offers
+// (DostupneStatickeSituace): every line "@nn" with nn from 1 to 99; none
+// when the file cannot be read.
+void ZjistiStartovniSituace();

@@ -2,8 +2,6 @@
 // blocks; it writes them, checks a file against them, or reads them, so the
 // three can never differ in order or width.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -397,10 +395,10 @@ void CasAGvd(Prenos& p, uint16_t pocetDne) {
   p.Blok(73);
   p.Cislo(SkoreMax);
   p.Blok(74);
-  std::string cas = CasText;
-  p.Text(cas, 8);
-  // The clock text is always eight characters long.
-  if (p.Cte()) CasText = cas + std::string(8 - std::min<size_t>(cas.size(), 8), '\0');
+  // The clock text is eight characters in every running state; a shorter
+  // one (a run that never started) comes back as it was, not filled up
+  // with NULs.
+  p.Text(CasText, 8);
 
   p.Blok(75);
   uint16_t* const citace[] = {&PocetRadkuVlaku, &PocetNahodnychRadku, &PrvniRadekVlaku, &PrvniNecasovanyRadek,
@@ -418,7 +416,6 @@ void CasAGvd(Prenos& p, uint16_t pocetDne) {
                       (h[7] == 65535 || h[7] <= std::max<long>(n, pocetDne)) && (h[8] == 0 || zaznam(h[8])) &&
                       h[9] <= n;
   if (!platne) p.Odmitni();
-  if (!platne && std::getenv("SIM_LADENI")) for (int i=0;i<11;++i) fprintf(stderr, "h%d=%u n=%ld\n", i, h[i], n);
   if (p.Cte())
     for (int i = 0; i < 11; ++i) *citace[i] = h[i];
 }
@@ -564,7 +561,6 @@ bool Over(std::span<const uint8_t> soubor, Smer smer) {
   if (!SoucetZaveru(soubor.subspan(telo.size()), uvedeny) || uvedeny != KontrolniSoucetSituace(telo)) return false;
   Prenos kontrola(Smer::Kontrola, telo);
   Telo(kontrola);
-  if (std::getenv("SIM_LADENI")) fprintf(stderr, "kontrola chyba=%d pozice=%zu z %zu\n", kontrola.Chyba(), kontrola.Pozice(), telo.size());
   if (!kontrola.Uplny()) return false;
   if (smer == Smer::Cteni) {
     Prenos cteni(Smer::Cteni, telo);

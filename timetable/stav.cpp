@@ -44,6 +44,7 @@ uint16_t UkazatelHDKV = 0;
 char NejnovejsiSlot = '@';
 int32_t NejnovejsiCasZaznamu = 0;
 uint8_t ZaznamOdmitnut = 0;
+PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
 
 void VynulujStavJizdnihoRadu() {
   SouborGVD = {};
@@ -85,6 +86,7 @@ void VynulujStavJizdnihoRadu() {
   NejnovejsiSlot = '@';
   NejnovejsiCasZaznamu = 0;
   ZaznamOdmitnut = 0;
+  DostupneStatickeSituace = {};
 }
 
 void VynulujBehJizdnihoRadu() {

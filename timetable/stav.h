@@ -123,6 +123,9 @@ extern uint16_t UkazatelHDKV;
 // time (packed date and time, 2-second steps).
 extern char NejnovejsiSlot;
 extern int32_t NejnovejsiCasZaznamu;
+// Static start situations that the area's stsitu file offers: flag n
+// (1..100) is 1 when the file has a section "@nn".
+extern PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
 // 1 once a saved situation was refused at the start: the program then ends
 // without saving one.
 extern uint8_t ZaznamOdmitnut;

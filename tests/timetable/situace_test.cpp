@@ -15,8 +15,10 @@
 
 #include "core/cisla.h"
 #include "core/nahoda.h"
+#include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/stav.h"
 #include "lifecycle/zivot.h"
 #include "movement/stav.h"
@@ -24,6 +26,7 @@
 #include "platform/app.h"
 #include "platform/drive.h"
 #include "platform/files.h"
+#include "tests/timetable/oblast_vlaku_zaznamy.h"
 #include "tests/ui/telvo_fixture.h"
 #include "timetable/kroky.h"
 #include "timetable/situace.h"
@@ -69,13 +72,21 @@ class Situace : public telvotest::TelvoTest {
   void SpustBeh(int minut) {
     ::setenv("SIM_START", "2026-03-02 09:00:00", 1);
     Spust();
+    NaCelouSekundu();
     Klikni(Telvo->Button1);
-    plat::drive::Wait(100);
+    plat::drive::Wait(0);
     ASSERT_EQ(CekaNaStart, 0);
     // The trains come straight onto the lines, not through the consent
     // boxes.
     for (TSouhlas& b : Souhlasy) b.Trat = 0;
     Bez(minut * 60);
+  }
+  // The wall clock moved on to its next whole second: the clock of the run
+  // counts its tenths from the wall clock's, so two runs that are to go
+  // alike start at the same phase of it.
+  static void NaCelouSekundu() {
+    const int ms = plat::app::Now().millisecond;
+    if (ms != 0) plat::drive::Wait(unsigned(1000 - ms));
   }
   static void Bez(int sekund) {
     for (int s = 0; s < sekund; ++s) plat::drive::Wait(1000);
@@ -97,13 +108,17 @@ std::string Rozdil(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
   if (a == b) return "";
   PosunyBloku posuny{};
   SestavTeloSituace(&posuny);
+  std::string r;
   for (size_t i = 0; i < a.size() && i < b.size(); ++i)
     if (a[i] != b[i]) {
       int blok = 1;
       while (blok < 91 && posuny[size_t(blok + 1)] <= i) ++blok;
-      return "byte " + std::to_string(i) + " of block " + std::to_string(blok) + " (+" + std::to_string(i - posuny[size_t(blok)]) + ")";
+      r += "byte " + std::to_string(i) + " of block " + std::to_string(blok) + " (+" +
+           std::to_string(i - posuny[size_t(blok)]) + ": " + std::to_string(a[i]) + " " + std::to_string(b[i]) + ") ";
+      if (r.size() > 1000) break;
     }
-  return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+  if (a.size() != b.size()) r += "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+  return r;
 }
 
 // The sizes of the blocks as the layouts give them for the sample area.
@@ -410,6 +425,9 @@ TEST_F(Situace, BehZeZaznamuPokracujeJakoBehBezPreruseni) {
   // What the load sets up, so that both runs count from the same point.
   PosledniSekunda = SimulacniCas;
   PosledniAutosave = SimulacniCas;
+  CtiHodinyPC();
+  PosledniSetina = uint8_t(CasPC.milisekunda / 10);
+  PosledniDesetina = uint8_t(CasPC.milisekunda / 100);
   const std::vector<uint8_t> soubor = Bajty(Slot('A'));
   const std::vector<uint8_t> telo(soubor.begin(), soubor.end() - 18);
   const uint32_t seed = RandSeed;
@@ -424,6 +442,7 @@ TEST_F(Situace, BehZeZaznamuPokracujeJakoBehBezPreruseni) {
   f.CheckBox9.SetChecked(true);
   f.CheckBox9Click();
   f.ComboBox1.SetItemIndex(1);
+  NaCelouSekundu();
   Klikni(f.Button1);
   plat::drive::Wait(0);
   ASSERT_EQ(CekaNaStart, 0);
@@ -435,6 +454,48 @@ TEST_F(Situace, BehZeZaznamuPokracujeJakoBehBezPreruseni) {
   Bez(10 * 60);
   EXPECT_EQ(Denik().substr(od), denik1);
   EXPECT_EQ(Rozdil(SestavTeloSituace(), konec1), "") << "the records ten minutes on";
+}
+
+// The records that the builds store differently: the runs, the station
+// tracks, the stations and the route slots.
+TEST(SituaceSestaveni, BlokyVeVelikostechSestaveni) {
+  struct Pripad {
+    const ProfilSestaveni* profil;
+    uint32_t vlak, kolej, stanice, cesta;
+  } pripady[] = {
+      {&kProfilDorvik, 199, 225, 4495, 171},
+      {&kProfilTelvo9, 168, 223, 4240, 161},
+      {&kProfilTelvo3U, 168, 223, 2240, 101},
+      {&kProfilTelvo3N, 168, 223, 2240, 101},
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.profil->program);
+    telvotest::VynulujVse();
+    NastavProfil(*p.profil);
+    oblastvlaku::PostavOblast();
+    SouborGVD.Data.assign(3 * size_t(kDelkaZaznamuGVD), ' ');
+    PocetRadkuGVD = 3;
+    PosunyBloku b{};
+    const std::vector<uint8_t> telo = SestavTeloSituace(&b);
+    EXPECT_EQ(b[3] - b[2], p.vlak * 10);
+    EXPECT_EQ(b[9] - b[8], p.kolej * 2);
+    EXPECT_EQ(b[13] - b[12], p.stanice * 3);
+    EXPECT_EQ(b[30] - b[29], p.cesta * 60);
+    EXPECT_EQ(b[43] - b[42], p.cesta * 60);
+    EXPECT_EQ(b[54] - b[53], p.cesta * 40);
+    EXPECT_EQ(b[85] - b[84], 117u);
+    EXPECT_EQ(b[92], telo.size());
+    // A situation of the build reads back in the build.
+    std::vector<uint8_t> soubor = telo;
+    const std::string zaver = ZaverSituace(telo);
+    soubor.insert(soubor.end(), zaver.begin(), zaver.end());
+    SouborGVD.Data.resize(2 * size_t(kDelkaZaznamuGVD));
+    EXPECT_FALSE(JeSituaceCitelna(soubor)) << "written with three timetable records, read with two";
+    SouborGVD.Data.resize(3 * size_t(kDelkaZaznamuGVD));
+    EXPECT_TRUE(PrectiSituaci(soubor));
+    EXPECT_EQ(Rozdil(SestavTeloSituace(), telo), "");
+  }
+  telvotest::VynulujVse();
 }
 
 TEST(TestujVazbyVyhybky, DilLeziNaNastavenychVetvich) {
