@@ -1,6 +1,6 @@
 // An hour of traffic on the sample area, headless: the timetable's trains
-// come in from Lesná (the line's consent box detached), and a dispatcher
-// playing the signalman sets their routes through Modrava and Vidly out to
+// come in from Lesná by consent, and a dispatcher playing the signalman
+// grants each offer and sets the routes through Modrava and Vidly out to
 // Zálesí as soon as each can be set, so trains run, stop, depart and leave
 // the area all hour. The tick is Timer6's handler on a virtual wall clock
 // at speed 3. Reports simulated seconds per CPU second and the tick's mean
@@ -19,6 +19,7 @@
 #include "core/topologie.h"
 #include "interlocking/hledani.h"
 #include "interlocking/rychlosti.h"
+#include "interlocking/souhlasy.h"
 #include "interlocking/stav.h"
 #include "interlocking/staveni.h"
 #include "lifecycle/tik.h"
@@ -30,23 +31,13 @@
 #include "timetable/index.h"
 #include "timetable/stav.h"
 #include "timetable/vypousteni.h"
+#include "tests/interlocking/zarad_cestu.h"
 
 namespace {
 
 // Queues the train route from main signal `start` to the element before
 // main signal `cil`, as a request by clicks does.
-void Pozaduj(uint16_t start, uint16_t cil) {
-  if (!HledejCestu(start, NajdiSouseda2(cil), 1, 0)) return;
-  uint8_t rychlosti[5];
-  RychlostiCest(rychlosti, 1);
-  std::string cesta = KandidatniCesty[1].str();
-  uint8_t ms = 0;
-  PrevedKmHNaMs(rychlosti[0], ms);
-  cesta.push_back(char(ms));
-  TCestaPrikazu prikaz;
-  prikaz.Cesty[0] = cesta;
-  ZaradPovel(HlavniNavestidla[start % 1000].Jmeno.Znak(1), prikaz, "CESTA", 1, false);
-}
+void Pozaduj(uint16_t start, uint16_t cil) { ZaradCestu(HlavniNavestidla[start % 1000].Jmeno.Znak(1), start, cil); }
 
 bool BezCesty(long navestidlo) {
   const THlavniNavestidlo& n = HlavniNavestidla[navestidlo];
@@ -55,9 +46,14 @@ bool BezCesty(long navestidlo) {
 
 bool StojiNaKoleji(long kolej) { return StanicniKoleje[kolej].Vlak != 0 && StanicniKoleje[kolej].Popisek == "@"; }
 
-// The signalman: each route of the way through, once the train waits for
-// it and the track ahead is free.
-void Dispecer() {
+// The signalman: the consent for a train Lesná offers, and each route of
+// the way through, once the train waits for it and the track ahead is free.
+void Dispecer(long souhlas, int& udeleno) {
+  const TSouhlas& b = Souhlasy[souhlas];
+  if (b.Priznaky & 0x01) {
+    ZpracujKlikNaSouhlas(b.X + 39, b.Y + 3);
+    udeleno += (b.Priznaky & 0x01) == 0;
+  }
   if (BezCesty(1) && Useky[2].Vlak != 0 && StanicniKoleje[1].Vlak == 0 && KolejoveDily[13].Barva == 8) Pozaduj(1001, 1006);
   if (BezCesty(6) && StojiNaKoleji(1) && TratoveKoleje[3].PocetVlaku == 0 && JeTratovaKolejVolna(3)) Pozaduj(1006, 1010);
   if (BezCesty(11) && Useky[7].Vlak != 0 && StanicniKoleje[8].Vlak == 0 && KolejoveDily[39].Barva == 8) Pozaduj(1011, 1021);
@@ -89,9 +85,7 @@ void PripravProvoz() {
   CasText = "06:00:00";
   NactiGVD();
   AktualniRadekGVD = NajdiPrvniRadekOdCasu(CasText);
-  // Trains from Lesná straight onto the line; nothing closes level
-  // crossings for routes yet, so both stand closed.
-  Souhlasy[NajdiSouhlasTrate(1)].Trat = 0;
+  // Nothing closes level crossings for routes yet, so both stand closed.
   for (TPrejezd& p : Prejezdy) p.Priznaky = 1;
   PozadavekKonce = PanelNastaveniOtevren = 0;
   ZapniTimer6(true);
@@ -103,6 +97,8 @@ static void BM_HodinaProvozu(benchmark::State& state) {
   PripravProvoz();
   double soucet = 0, nejhorsi = 0;
   int64_t tiku = 0;
+  const long lesna = NajdiSouhlasTrate(1);
+  int udeleno = 0;
   const int32_t zacatek = SimulacniCas;
   const std::clock_t cpu = std::clock();
   for (auto _ : state) {
@@ -111,7 +107,7 @@ static void BM_HodinaProvozu(benchmark::State& state) {
       const auto t0 = std::chrono::steady_clock::now();
       PosunCas();
       ZpracujTik();
-      if (CelaSekunda) Dispecer();
+      if (CelaSekunda) Dispecer(lesna, udeleno);
       const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
       soucet += us;
       nejhorsi = std::max(nejhorsi, us);
@@ -124,6 +120,7 @@ static void BM_HodinaProvozu(benchmark::State& state) {
   state.counters["tick_mean_us"] = soucet / double(std::max<int64_t>(tiku, 1));
   state.counters["tick_worst_us"] = nejhorsi;
   state.counters["trains_settled_points"] = SkoreMax;
+  state.counters["consents_granted"] = udeleno;
   ZapniTimer6(false);
   VynulujStavJizdnihoRadu();
   VynulujStavJadra();

@@ -1,5 +1,6 @@
 #include "core/cisla.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/texty.h"
@@ -82,6 +83,12 @@ int32_t PrevedCasNaMinuty(std::string_view cas) {
 std::string PrevedCisloNaText(int32_t cislo) { return std::to_string(cislo); }
 
 std::string FormatujCisloSNulami(int32_t cislo, int delka) { return DoplnZleva(PrevedCisloNaText(cislo), '0', delka); }
+
+std::string DvaZnakyCisla(int32_t cislo) {
+  cislo = std::clamp<int32_t>(cislo, 0, 255);
+  if (cislo < 100) return FormatujCisloSNulami(cislo, 2);
+  return std::string(1, char('A' + cislo / 10 - 10)) + char('0' + cislo % 10);
+}
 
 int32_t DejZnamenko(int32_t cislo) { return (cislo > 0) - (cislo < 0); }
 

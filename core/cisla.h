@@ -31,6 +31,10 @@ int32_t PrevedCasNaMinuty(std::string_view cas);
 std::string PrevedCisloNaText(int32_t cislo);
 // Decimal text prepended with '0' until it is at least `delka` long.
 std::string FormatujCisloSNulami(int32_t cislo, int delka);
+// A number for a two-character numeric field, clamped to 0..255: 0..99 as
+// two digits, from 100 on the hundreds and tens as a letter and the units as
+// a digit ("A0" = 100, "P5" = 255), the form CtiCislo reads back.
+std::string DvaZnakyCisla(int32_t cislo);
 // -1, 0 or 1 by the sign.
 int32_t DejZnamenko(int32_t cislo);
 

@@ -5,13 +5,6 @@
 #include "interlocking/kroky.h"
 #include "interlocking/prejezdy.h"
 #include "interlocking/pruchod.h"
-#include "interlocking/souhlasy.h"
-
-// Until the consent logic exists no request is shown from here.
-bool MaZobrazitZadostSouhlasu(long souhlas) {
-  (void)souhlas;
-  return false;
-}
 
 // The crossing number follows the piece record as the crossing logic reads
 // it; until the crossing logic exists no movement approaches a crossing, so
@@ -25,9 +18,6 @@ bool PrejezdMuzeBytOtevren(long, int) { return true; }
 uint16_t DobaPriblizeni(long, char) { return 0; }
 void UzavriPrejezdyNaCeste(std::string_view, long, char, int) {}
 
-// The consent boxes answer a click with the consent logic.
-void ZpracujKlikNaSouhlas(int, int) {}
-
 // Untying a shunting unit from its route comes with the shunting work.
 void PostupPoCesteH(long) {}
 void PostupPoCesteP(long) {}
@@ -37,12 +27,10 @@ void VjezdDoCestyH(long) {}
 void VjezdDoCestyP(long) {}
 
 // Steps of the interlocking not yet built: they do nothing.
-void SouhlasyTik() {}
 void VylukaTik() {}
 void PrejezdyTikCesty() {}
 void PrejezdyTikPrvky() {}
 void PrejezdyTikVlaky() {}
-void UklidOpusteneVlaky() {}
 void AutomatikaTik() {}
 
 void VynulujAutomatiku() {}

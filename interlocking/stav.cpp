@@ -49,6 +49,7 @@ PoSlotechH<uint8_t> PrejezdPotvrzenH;
 PoSlotechP<uint8_t> PrejezdPotvrzenP;
 PevnePole<TKandidatniCesta, 1, 5> KandidatniCesty;
 uint8_t UvolnitPrejezdy = 1;
+long KurzorUklidu = 1;
 TStavHledani StavHledani;
 bool CestaPresObracenyDil = false;
 char PismenoFronty = 'A';
@@ -137,6 +138,10 @@ void VynulujStavZabezpeceni() {
   VylukaDelka = 0;
   VylukaStav = 0;
   VylukaTermin = 2147483647;
+  KurzorUklidu = 1;
 }
 
-void VynulujBehZabezpeceni() { Vynuluj(PoziceVCesteV); }
+void VynulujBehZabezpeceni() {
+  Vynuluj(PoziceVCesteV);
+  KurzorUklidu = 1;
+}

@@ -129,6 +129,11 @@ struct TStavHledani {
 };
 extern TStavHledani StavHledani;
 
+// --- Clean-up of run records (interlocking/kroky.h, UklidOpusteneVlaky) ---
+
+// The run record the clean-up looks at next, 1.. the allocated records.
+extern long KurzorUklidu;
+
 // 1 except while a cancelled route is redrawn grey, when it holds that
 // route's own crossing flag: the crossing counts fall only while it is 1.
 extern uint8_t UvolnitPrejezdy;
@@ -149,5 +154,6 @@ extern int32_t VylukaTermin;
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavZabezpeceni();
 // The interlocking's markers of a run, as every start and new start resets
-// them: the group positions of the train-route movements.
+// them: the group positions of the train-route movements and the clean-up's
+// cursor.
 void VynulujBehZabezpeceni();

@@ -48,6 +48,12 @@ void Kresli(uint16_t kod, int barva) {
   if (DruhKodu(kod) == 3) KresliUsek(IndexKodu(kod), barva);
 }
 
+// The head of the train enters an element of its route, which shows
+// occupied from now on. Every element a train enters over a train route
+// (its first element at the start, each next one, the end station track's
+// body, the first section of the line) is entered here.
+void ObsadPrvekCesty(uint16_t kod) { Kresli(kod, 12); }
+
 // 1 when the run stops longer on the piece: it is marked 'z' in column 15
 // and the piece is a slow piece for such runs.
 int32_t PomalyDil(long vlak, uint16_t kod) {
@@ -135,7 +141,7 @@ void ProvadejJizduV(long i) {
   if (celo == 2 && casy.Celo < ted && rychlost > 0) {
     const char stanice = nav->Jmeno.Znak(1);
     if (KodOblasti == "05" && (stanice == 'K' || stanice == 'N') && rychlost > 8 && rychlost < 12 &&
-        Vlaky[vlak].RadekVlaku.Znak(1) > '3') {
+        vlak != 0 && Vlaky[vlak].RadekVlaku.Znak(1) > '3') {
       rychlost = 8;
       cesta[cesta.size() - 2] = char(8);
       SeznamCestV[i] = cesta;
@@ -155,7 +161,7 @@ void ProvadejJizduV(long i) {
     casy.Konec = ted + delka * 100 / rychlost;
     const uint16_t druhy = KodSkupiny(cesta, 2);
     draha += Delka(druhy);
-    Kresli(druhy, 12);
+    ObsadPrvekCesty(druhy);
     const uint16_t predposledni = KodSkupiny(cesta, n - 1);
     if (DruhKodu(predposledni) == 4)
       if (TKolejovyDil* d = ZaznamKZapisu(KolejoveDily, IndexKodu(predposledni))) d->Priznaky |= 0x1000;
@@ -243,7 +249,7 @@ void ProvadejJizduV(long i) {
     const uint16_t g = KodSkupiny(cesta, celo);
     if (celo < n - 1) {
       casy.Celo = ted;
-      Kresli(g, 12);
+      ObsadPrvekCesty(g);
       ++celo;
       draha += Delka(g);
     } else {
@@ -263,7 +269,7 @@ void ProvadejJizduV(long i) {
         // Arrival on the end station track.
         const long k = IndexKodu(kodKonce);
         casy.Celo = ted;
-        if (NajdiKolejPrvku(k) == 0) Kresli(g, 12);
+        if (NajdiKolejPrvku(k) == 0) ObsadPrvekCesty(g);
         KresliCisloVlaku(k, 12, 0);
         const long r = PlatnyVlak(t->Vlak);
         if (r != 0) {
@@ -304,7 +310,7 @@ void ProvadejJizduV(long i) {
         TUsek& u = Useky[s];
         casy.Celo = ted;
         trat.Stav &= uint8_t(~0x02);
-        Kresli(g, 12);
+        ObsadPrvekCesty(g);
         u.CasVjezdu = ted;
         long r = PlatnyVlak(u.Vlak);
         if (r == 0) r = PlatnyVlak(nav->Vlak);

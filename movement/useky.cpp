@@ -90,6 +90,7 @@ void PosunVlakyPoUsecich(long a) {
 
   // The speed percentage never gives 0, so no time below divides by 0.
   int32_t v = UpravRychlostProcentem(UrciRychlostNaUseku(vlak, e), vlak);
+  // The only place where a train on a line enters its next section.
   KresliUsek(e, 12);
   ue.CasVjezdu = ted;
   ue.Vlak = uint16_t(vlak);

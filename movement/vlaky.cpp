@@ -57,13 +57,7 @@ void PrictiSkore(int32_t body) {
 void ZmenDelkuVlaku(long vlak, int32_t delta) {
   TVlak* v = Vlak(vlak);
   if (!v || v->RadekVlaku.empty()) return;
-  int32_t delka = CtiCislo(Kopiruj(v->RadekVlaku.view(), 25, 2)) + delta;
-  if (delka < 0) delka = 0;
-  if (delka > 255) delka = 255;
-  std::string text = FormatujCisloSNulami(delka, 2);
-  // Two columns hold 0..99 as digits; from 100 on the hundreds and tens go
-  // into a letter, as the numeric fields are read back.
-  if (delka >= 100) text = std::string(1, char('A' + delka / 10 - 10)) + char('0' + delka % 10);
+  const std::string text = DvaZnakyCisla(CtiCislo(Kopiruj(v->RadekVlaku.view(), 25, 2)) + delta);
   std::string radek = v->RadekVlaku.str();
   radek = DoplnZprava(radek, ' ', 26);
   NastavZnak(radek, 25, text[0]);

@@ -107,12 +107,12 @@ void KresliTrat(long i, bool sPartnerem) {
     Obdelnik(x - 8, y - 2, x - 5, y + 1, k);
 
   if (f == 8 || f == 14) {
+    // A line marked free may still hold a train that entered it without
+    // clearing the mark: the sections it occupies keep their colour, so that
+    // no following train is let into them.
     const int od = std::min(t.PrvniUsek, t.PosledniUsek), po = std::max(t.PrvniUsek, t.PosledniUsek);
-    // A section that holds a run keeps its colour: the line's state can
-    // lag behind a second train on it, and a redraw must not wipe its
-    // occupation.
     for (int s = od; s <= po; ++s)
-      if (!Useky.Platny(s) || Useky[s].Vlak == 0) KresliUsek(s, f);
+      if (f != 8 || !Useky.Platny(s) || Useky[s].Vlak == 0 || Useky[s].Barva != 12) KresliUsek(s, f);
   }
 
   const long p = Partner(t);

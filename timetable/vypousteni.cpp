@@ -64,28 +64,6 @@ int MezOdmitnuti() {
   return -1;
 }
 
-// The short name of a station for the notices; three blanks for a letter
-// that names no station of the area.
-std::string NazevStanice(char pismeno) {
-  const long s = pismeno - 'A' + 1;
-  if (pismeno < 'A' || pismeno > 'Z' || !Stanice.Platny(s)) return "   ";
-  return Stanice[s].Nazev.str();
-}
-
-// The notices of a train brought in, by its column 22.
-void OhlasPrichod(std::string_view radek) {
-  const std::string n = OrizniMezery(Kopiruj(radek, 1, 5));
-  const char c = Znak(radek, 22);
-  if (c >= 'A' && c <= 'Z') {
-    PridejZpravu("VL." + n + " POTŘEBUJE POSTRK ZE ST." + NazevStanice(c));
-  } else if (c >= 'a' && c <= 'z') {
-    PridejZpravu("VL." + n + " : NÁCESTNÁ TECHNICKÁ PROHLÍDKA VE ST." + NazevStanice(char(c - 32)));
-  } else if (c == '!') {
-    PridejZpravu("VL." + n + " VEZE MIM. ZÁSILKU, RYCHLOST N/20 KM/H.");
-    ++PocetMimoradnychZasilek;
-  }
-}
-
 // A train onto the first section e of line track f, which has no consent
 // box: d (-5..0) minutes before it is due on the section, at the time r.
 void VjedNaTrat(std::string_view radek, uint16_t e, uint16_t f, char smer, int32_t d, const std::string& r,
@@ -94,7 +72,7 @@ void VjedNaTrat(std::string_view radek, uint16_t e, uint16_t f, char smer, int32
   // Both the entry section and the next one must be free; a line of one
   // section has only the first to be free.
   if (Useky[e].Barva != 8 || (g > 0 && ZaznamNeboNula(Useky, g).Barva != 8)) return;
-  TTratovaKolej& trat = TratoveKoleje[f];
+  const TTratovaKolej& trat = TratoveKoleje[f];
   // Ten runs fill the line track's slots: the train waits for one to go.
   if (trat.PocetVlaku >= 10) return;
   const std::string n = Cislo(radek);
@@ -108,36 +86,21 @@ void VjedNaTrat(std::string_view radek, uint16_t e, uint16_t f, char smer, int32
   if (Znak(radek, 7) > '2') CasPoslednihoVypusteni = SimulacniCas;
   PrehrajZvuk(7);
 
-  TUsek& u = Useky[e];
-  u.CasVjezdu = SimulacniCas - d * 600;
+  Useky[e].CasVjezdu = SimulacniCas - d * 600;
   const std::string p = PrictiMinuty(CasHHMM, -d);
   TVlak& v = Vlaky[vlak];
   if (t != "9999") {
     v.Zpozdeni = RozdilMinut(Kopiruj(RadekVypousteni.view(), 7, 4), p);
     v.HlaseneZpozdeni = v.Zpozdeni;
   }
-  v.Poloha = 6000 + f;
-  u.Vlak = uint16_t(vlak);
-  KresliUsek(e, 12);
   // A section without a speed limit would give the train no speed: it runs
   // at the least speed of the line instead.
   uint16_t rychlost = UrciRychlostNaUseku(vlak, e);
   if (rychlost == 0) rychlost = 11;
-  v.Rychlost = rychlost;
-  u.DobaVUseku = int32_t(int64_t(u.Delka) * 1000 / rychlost);
-
-  trat.SlotyVlaku[trat.PocetVlaku] = int16_t(vlak);
-  trat.Odjezdy = Kopiruj(trat.Odjezdy.str() + Kopiruj(r, 3, 2), 1, 20);
-  ++trat.PocetVlaku;
-  KresliVlakyNaTrati(f, false);
-
-  const uint16_t kod = smer == 'S' ? trat.Sousede[3] : trat.Sousede[0];
-  if (DruhKodu(kod) == 1 && HlavniNavestidla.Platny(IndexKodu(kod)) &&
-      HlavniNavestidla[IndexKodu(kod)].Barva == 10 && trat.PocetVlaku == 1)
-    VjezdDoCestyV(IndexKodu(kod));
+  PostavVlakNaTrat(vlak, f, e, rychlost, Kopiruj(r, 3, 2), smer == 'S' ? trat.Sousede[3] : trat.Sousede[0]);
 
   if (JeVypoustenyRadek(radek)) DalsiVlakIndexu();
-  OhlasPrichod(radek);
+  OhlasVlakNaTrati(radek, false);
 }
 
 // A train queued at consent box s of line track f: the box's consent logic
@@ -288,4 +251,50 @@ uint16_t NajdiSouhlasTrate(long trat) {
   for (long i = 1; i <= Souhlasy.Pocet() && i <= 30; ++i)
     if (Souhlasy[i].Trat == trat) return uint16_t(i);
   return 0;
+}
+
+void PostavVlakNaTrat(long vlak, uint16_t trat, uint16_t usek, uint16_t rychlost, std::string_view minuty,
+                      uint16_t vjezd) {
+  TTratovaKolej* t = ZaznamKZapisu(TratoveKoleje, trat);
+  if (!JeZaznamVlaku(vlak) || !t || !Useky.Platny(usek) || t->PocetVlaku >= 10) return;
+  TVlak& v = Vlaky[vlak];
+  TUsek& u = Useky[usek];
+  v.Poloha = 6000 + trat;
+  u.Vlak = uint16_t(vlak);
+  KresliUsek(usek, 12);
+  rychlost = std::max<uint16_t>(rychlost, 1);
+  v.Rychlost = rychlost;
+  u.DobaVUseku = int32_t(int64_t(u.Delka) * 1000 / rychlost);
+
+  t->SlotyVlaku[t->PocetVlaku] = int16_t(vlak);
+  t->Odjezdy = Kopiruj(t->Odjezdy.str() + std::string(minuty), 1, 20);
+  ++t->PocetVlaku;
+  KresliVlakyNaTrati(trat, false);
+
+  if (DruhKodu(vjezd) == 1 && HlavniNavestidla.Platny(IndexKodu(vjezd)) &&
+      HlavniNavestidla[IndexKodu(vjezd)].Barva == 10 && t->PocetVlaku == 1)
+    VjezdDoCestyV(IndexKodu(vjezd));
+}
+
+void OhlasVlakNaTrati(std::string_view radek, bool odSouseda) {
+  const std::string n = OrizniMezery(Kopiruj(radek, 1, 5));
+  const char c = Znak(radek, 22);
+  if (c >= 'A' && c <= 'Z') {
+    PridejZpravu("VL." + n + " POTŘEBUJE POSTRK ZE ST." + NazevStaniceOhlaseni(c));
+  } else if (c == '1' && odSouseda) {
+    PridejZpravu("VL." + n + " JEDE S POSTRKEM");
+  } else if (c >= 'a' && c <= 'z') {
+    PridejZpravu("VL." + n + " : NÁCESTNÁ TECHNICKÁ PROHLÍDKA VE ST." + NazevStaniceOhlaseni(char(c - 32)));
+  } else if (c == '!') {
+    PridejZpravu("VL." + n + " VEZE MIM. ZÁSILKU, RYCHLOST N/20 KM/H.");
+    ++PocetMimoradnychZasilek;
+  }
+  if (odSouseda && Znak(radek, 38) == 'o' && Znak(radek, 17) != ' ')
+    PridejZpravu("VL." + n + ": STŘÍDÁNÍ NA OSE VE ST." + NazevStaniceOhlaseni(Znak(radek, 17)));
+}
+
+std::string NazevStaniceOhlaseni(char pismeno) {
+  const long s = pismeno - 'A' + 1;
+  if (pismeno < 'A' || pismeno > 'Z' || !Stanice.Platny(s)) return "   ";
+  return Stanice[s].Nazev.str();
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Draws a random extra train into the line and NahodnyRadek; false (and
 // NahodnyRadek 0) when no draw found one or extra trains are off.
@@ -27,3 +28,26 @@ uint16_t ZjistiTratUseku(long usek);
 uint16_t ZjistiTratSouhlasu(long souhlas);
 // The first consent box of the line track; 0 when none.
 uint16_t NajdiSouhlasTrate(long trat);
+
+// Puts new run r on line section s of line track t, as a train that comes
+// onto a line from outside the area: its position on the track, the section
+// occupied by it, its speed there (at least 1 m/s) and the section's running
+// time, the run in the track's next run slot with the two minute digits of
+// its entry appended to the track's minute text (at most ten entries), the
+// track's labels drawn; when the main signal of code `vjezd` has a train
+// route lit and the run is now the track's only one, the run enters the
+// route. A track whose ten slots are taken takes nothing: the callers look
+// first.
+void PostavVlakNaTrat(long vlak, uint16_t trat, uint16_t usek, uint16_t rychlost, std::string_view minuty,
+                      uint16_t vjezd);
+// The notices of a train that comes onto a line, into the operator message
+// list, by its column 22: the banking engine it needs from a station ('A' to
+// 'Z'), the technical inspection at a station ('a' to 'z'), the exceptional
+// consignment ('!', counted in PocetMimoradnychZasilek). A train sent by a
+// neighbour (`odSouseda`) also tells that it runs with a banking engine
+// ('1') and that its crew changes at the station of column 17 (column 38
+// 'o'). Any other character gives no notice.
+void OhlasVlakNaTrati(std::string_view radek, bool odSouseda);
+// The short name of a station for the notices; three blanks for a letter
+// that names no station of the area.
+std::string NazevStaniceOhlaseni(char pismeno);

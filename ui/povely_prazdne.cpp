@@ -26,7 +26,6 @@ void ProvedPovelStanice() {
   ZavriNeprovedeneMenu(3);
   StaniceMenu = 0;
 }
-void ProvedPovelTratoveKoleje() { ZavriNeprovedeneMenu(4); }
 void NastavRychlostVlakuNaTrati() { ZavriNeprovedeneMenu(6); }
 void ProvedPovelPrejezdu() { ZavriNeprovedeneMenu(7); }
 void ProvedPovelStavedla() { ZavriNeprovedeneMenu(9); }

@@ -22,22 +22,14 @@
 #include "panel/prestaveni.h"
 #include "panel/stav.h"
 #include "panel/zasobnik.h"
+#include "zarad_cestu.h"
 
 namespace {
 
-// Searches the route and queues it at the station as the route request does:
-// the candidate with its speed character, a text and the command kind.
+// Searches the route and queues it at the station as the route request does.
 std::string Zarad(char stanice, uint16_t start, uint16_t cil, uint8_t druh = 1) {
-  EXPECT_TRUE(HledejCestu(start, NajdiSouseda2(cil), 1, 0)) << start << " " << cil;
-  uint8_t rychlosti[5];
-  RychlostiCest(rychlosti, druh);
-  std::string cesta = KandidatniCesty[1].str();
-  uint8_t ms = 0;
-  PrevedKmHNaMs(rychlosti[0], ms);
-  cesta.push_back(char(ms));
-  TCestaPrikazu prikaz;
-  prikaz.Cesty[0] = cesta;
-  ZaradPovel(stanice, prikaz, "CESTA", druh, false);
+  const std::string cesta = ZaradCestu(stanice, start, cil, druh);
+  EXPECT_FALSE(cesta.empty()) << start << " " << cil;
   return cesta;
 }
 

@@ -71,7 +71,7 @@ TEST_F(VlakyVBehu, VlakOdLesneDoFrontySouhlasuPetMinutPredZpozdenymVstupem) {
   Nastaveni[NastCetnostMimoradnych] = 0;  // only the timetable's trains here
   // 45107 (Pn from Lesná at 09:10) runs on Mondays; its entry is delayed
   // by the day's draw. The line from Lesná has a consent box: the train is
-  // queued there for the neighbour to offer.
+  // queued there, and the box makes it the neighbour's first offer at once.
   const int32_t i = NajdiVlakVIndexu("45107");
   ASSERT_GE(i, 0);
   ASSERT_EQ(VlakyDne[i].JedeDnes, 1);
@@ -81,10 +81,11 @@ TEST_F(VlakyVBehu, VlakOdLesneDoFrontySouhlasuPetMinutPredZpozdenymVstupem) {
   std::string zarazen;
   for (int s = 0; s < 30 * 60 && zarazen.empty(); ++s) {
     plat::drive::Wait(1000);
-    if (Souhlasy[box].Fronta[0] == i) zarazen = CasHHMM;
+    if (Souhlasy[box].IndexDneSlotu1 == i) zarazen = CasHHMM;
   }
   EXPECT_EQ(zarazen, vjezd);
-  EXPECT_EQ(Beh("45107"), 0) << "the consent logic brings it in";
+  EXPECT_EQ(Souhlasy[box].Nabidky[0].view().substr(0, 5), "45107");
+  EXPECT_EQ(Beh("45107"), 0) << "it comes once the user grants it";
 }
 
 TEST_F(VlakyVBehu, VlakBezSouhlasuVjedeNaTratPetMinutPredVstupemSeZvukemOznamenimATabuli) {
@@ -136,10 +137,10 @@ TEST_F(VlakyVBehu, NahodnyVlakAzPoIntervalu) {
   // From 02:30 no timetabled train is due on a Monday before 04:15.
   SpustBehV("02:30:00");
   if (HasFatalFailure()) return;
-  // Sent: a run on a line without a box, or the first place of a box.
+  // Sent: a run on a line without a box, or queued or offered at a box.
   const auto poslano = [] {
     int n = PocetBehu();
-    for (const TSouhlas& b : Souhlasy) n += b.Fronta[0] >= 0;
+    for (const TSouhlas& b : Souhlasy) n += b.Fronta[0] >= 0 || b.Nabidky[0].view() != "     ";
     return n;
   };
   // The first one is sent as soon as trains may come (35 s into the run).
@@ -154,7 +155,7 @@ TEST_F(VlakyVBehu, NahodnyVlakAzPoIntervalu) {
     for (long b = 1; b <= PocetZaznamuVlaku(); ++b) VynulujVlak(b);
     for (TUsek& u : Useky) u.Vlak = 0, u.Barva = 8;
     for (TTratovaKolej& t : TratoveKoleje) t.PocetVlaku = 0, t.SlotyVlaku[0] = 0, t.Odjezdy = "";
-    for (TSouhlas& b : Souhlasy) b.Fronta[0] = -1;
+    for (TSouhlas& b : Souhlasy) b.Fronta[0] = -1, b.Nabidky[0] = "     ", b.Priznaky &= 0x80;
   };
   uvolni();
   while (SimulacniCas + 20 < prvni + IntervalMimoradnych) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../interlocking/oblast00_pomoc.h"
+#include "../interlocking/zarad_cestu.h"
 #include "../timetable/oblast_vlaku.h"
 #include "core/kody.h"
 #include "core/sousede.h"
@@ -87,16 +88,7 @@ inline void NaKolej(long vlak, long k, int32_t pred = 100) {
 // Requests the train route from main signal `start` to the element before
 // main signal `cil` at its station's queue, as a click does.
 inline void Cesta(uint16_t start, uint16_t cil) {
-  ASSERT_TRUE(HledejCestu(start, NajdiSouseda2(cil), 1, 0)) << start << " " << cil;
-  uint8_t rychlosti[5];
-  RychlostiCest(rychlosti, 1);
-  std::string cesta = KandidatniCesty[1].str();
-  uint8_t ms = 0;
-  PrevedKmHNaMs(rychlosti[0], ms);
-  cesta.push_back(char(ms));
-  TCestaPrikazu prikaz;
-  prikaz.Cesty[0] = cesta;
-  ZaradPovel(HlavniNavestidla[start % 1000].Jmeno.Znak(1), prikaz, "CESTA", 1, false);
+  ASSERT_FALSE(ZaradCestu(HlavniNavestidla[start % 1000].Jmeno.Znak(1), start, cil).empty()) << start << " " << cil;
 }
 
 // The slot of the train route from main signal i, 0 when it has none.

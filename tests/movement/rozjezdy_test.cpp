@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/cisla.h"
 #include "core/stav.h"
 #include "core/vlaky.h"
 #include "interlocking/stav.h"
@@ -111,9 +112,10 @@ TEST_F(Rozjezdy, BehyZPoskozenychDatSeNepouziji) {
 
 TEST_F(Rozjezdy, VystupniOknoSeVyprazdniSedmdesatSekundPoOdjezdu) {
   // The exit window toward Lesná on the exit piece 2: a run slot in its
-  // label, the piece occupied.
+  // label (five digits, as the clean-up of run records reads it too), the
+  // piece occupied.
   const long v = Vlak("45001", 'L');
-  OknaVlaku[5].Popisek = "#=00" + std::to_string(v) + "  ";
+  OknaVlaku[5].Popisek = "#=" + FormatujCisloSNulami(int32_t(v), 5) + "  ";
   OknaVlaku[5].CasovaZnacka = SimulacniCas;
   KresliPrvek(2, 12);
   Vlaky[v].RadekVlaku.NastavZnak(18, 'A');

@@ -7,6 +7,7 @@
 
 #include "core/stav.h"
 #include "core/vlaky.h"
+#include "movement/obsazeni.h"
 #include "movement/stav.h"
 #include "movement/useky.h"
 #include "movement/vlaky.h"
@@ -63,6 +64,20 @@ TEST_F(Trat, VlakProjedeUsekyVRucneSpoctenychTicich) {
   EXPECT_EQ(Useky[2].Barva, 12);
   EXPECT_EQ(BarvaNaPanelu(2), 12);
   EXPECT_EQ(TratoveKoleje[1].PocetVlaku, 1);
+}
+
+// A line marked free while a train runs on it (a train put on a line by
+// the timetable leaves the mark as it was): drawing the line grey keeps the
+// train's section red, so a following train still waits behind it.
+TEST_F(Trat, VolnaTratPrekreslenaNechaObsazenyUsek) {
+  const long v = PozdniVlak();
+  NaUsek(v, 1);
+  TratoveKoleje[1].Stav |= 0x80;
+  KresliTratovouKolej(1);
+  EXPECT_EQ(Useky[1].Barva, 12);
+  EXPECT_EQ(BarvaNaPanelu(1), 12);
+  EXPECT_EQ(Useky[2].Barva, 8);
+  EXPECT_FALSE(JeUsekVolny(1));
 }
 
 TEST_F(Trat, VlakCekaZaObsazenymUsekemZpomalenARozjedeSeHnedPoUvolneni) {
