@@ -59,6 +59,8 @@ void ZahajDenik() {
   ZapisBezCasu(FormatujRadekCasu());
   ZapisBezCasu(kHvezdy);
   ZapisBezCasu("Verze " + CisloVerze());
+  // Faces that could not be read are named in every diary.
+  ZapisChybyFontuDoDeniku();
 
   SplneniOtevreno =
       SouborSplneni.Open(AdresarDat + "splng" + KodOblasti + ".txt", plat::File::Mode::Rewrite) ? 1 : 0;
@@ -86,8 +88,9 @@ void UzavriDenik() {
 }
 
 void SmazStareSoubory(std::string_view adresar, std::string_view maska, uint16_t dni) {
-  // File times are seconds of the epoch; the wall clock is local time, so it
-  // is turned into seconds of the epoch too before the two are compared.
+  // Ages are counted on one clock: file times are taken onto the clock that
+  // the wall clock reads, and the wall clock (local time) is turned into
+  // seconds of the epoch like them.
   const double ted = plat::app::EpochSeconds(plat::app::Now());
   std::string verze;
   for (char c : std::string_view(Profil().verze))
@@ -98,7 +101,11 @@ void SmazStareSoubory(std::string_view adresar, std::string_view maska, uint16_t
   // link is removed itself, never what it points to.
   for (const plat::FolderEntry& e : plat::ListFolder(adresar, maska)) {
     if (e.name == "." || e.name == "..") continue;
-    const double stariDni = (ted - e.modified) / 86400.0;
+    const double cas = plat::app::FileTimeOnClock(e.modified);
+    // What this run wrote (its own diary above all) is never old, however
+    // the clock was set.
+    if (cas >= plat::app::StartOnClock()) continue;
+    const double stariDni = (ted - cas) / 86400.0;
     if (stariDni <= double(dni)) continue;
     const std::string cesta = std::string(adresar) + e.name;
     if (e.folder)

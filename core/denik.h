@@ -27,7 +27,8 @@ std::string FormatujRadekCasu();
 
 // Deletes the entries of the folder (ending in '\') that match the mask and
 // are older than the given number of days; a matching folder loses the saved
-// situations of this version inside it. Links are never followed.
+// situations of this version inside it. Links are never followed, and
+// nothing written since the program started is deleted.
 void SmazStareSoubory(std::string_view adresar, std::string_view maska, uint16_t dni);
 // Deletes the diaries of the data folder older than 30 days.
 void SmazStareDeniky();

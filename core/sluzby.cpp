@@ -1,5 +1,6 @@
 #include "core/sluzby.h"
 
+#include "core/denik.h"
 #include "core/stav.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -16,6 +17,7 @@ void InstalujFont(std::string_view nazev) {
   // The faces are our own, loaded once by the platform; installing a font
   // file means making sure they are there.
   if (PridejFont(nazev) > 0) return;
+  OhlasChybyFontu();
   plat::Window& okno = plat::app::MainWindow();
   okno.SetColor(plat::RgbOf(0x00, 0x80, 0x00));
   okno.Erase();
@@ -26,6 +28,19 @@ void InstalujFont(std::string_view nazev) {
 int PridejFont(std::string_view cesta) {
   (void)cesta;
   return plat::LoadFonts() ? 1 : 0;
+}
+
+void OhlasChybyFontu() {
+  if (ChybyFontuOhlaseny) return;
+  ChybyFontuOhlaseny = 1;
+  for (const plat::FontFailure& f : plat::FontFailures())
+    plat::app::ReportError("font " + f.face + " not read from " + f.file + " (" + f.reason +
+                           "); its letters stay blank; the Debian package " + f.package + " installs it");
+}
+
+void ZapisChybyFontuDoDeniku() {
+  for (const plat::FontFailure& f : plat::FontFailures())
+    ZapisDoDeniku("FONT " + f.face + " NENACTEN, BALICEK " + f.package + ": " + f.file, 0);
 }
 
 void OdinstalujFont(std::string_view nazev) {

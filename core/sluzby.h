@@ -9,8 +9,14 @@ inline constexpr const char* kFontyBehu[4] = {"spec8.fon", "spec5.fon", "vga850.
 // Installs the four font files of the run, in order.
 void InstalujFonty();
 // Installs one font file; when it cannot be added, paints the main window's
-// background dark green and waits a second (the program goes on).
+// background dark green and waits a second (the program goes on), and the
+// first time says on standard error which faces could not be read.
 void InstalujFont(std::string_view nazev);
+// The faces that could not be read, one line each, naming the face, the
+// file tried and the Debian package that installs it: on standard error
+// (once in the life of the program) or into the open diary.
+void OhlasChybyFontu();
+void ZapisChybyFontuDoDeniku();
 // Adds one font; returns the number of fonts added.
 int PridejFont(std::string_view cesta);
 // Removes one font file of the run.

@@ -115,6 +115,7 @@ uint8_t NastaveniOtevreno = 0;
 uint8_t ChybaDenikuOhlasena = 0;
 uint8_t NastaveniNeulozeno = 0;
 uint8_t OblastNeulozena = 0;
+uint8_t ChybyFontuOhlaseny = 0;
 
 namespace {
 void VynulujTikAKontrolu() {
@@ -141,6 +142,7 @@ void VynulujTikAKontrolu() {
   NastaveniOtevreno = 0;
   ChybaDenikuOhlasena = 0;
   NastaveniNeulozeno = OblastNeulozena = 0;
+  ChybyFontuOhlaseny = 0;
 }
 }  // namespace
 // ==== end of tick, clock, data check and diary =============================

@@ -165,6 +165,8 @@ extern uint8_t ChybaDenikuOhlasena;
 // program then ends with a failure status (core/nastaveni_soubor.h).
 extern uint8_t NastaveniNeulozeno;
 extern uint8_t OblastNeulozena;
+// The faces that could not be read have been named on standard error.
+extern uint8_t ChybyFontuOhlaseny;
 // ==== end of tick, clock, data check and diary =============================
 
 // --- Display modes and window ---

@@ -294,6 +294,19 @@ void ResetState() {
   s.seed = detail::ParseSeed(std::getenv("SIM_SEED"));
 }
 
+// Notes when the backend started, on the real clock and on its own. The
+// real start is read from the coarse clock that file times are stamped from
+// and cut to the whole second, so that a file written an instant after the
+// start never has an earlier time (file systems stamp late by up to a tick
+// and some keep whole seconds only).
+void MarkClockStart() {
+  auto& s = State();
+  timespec ts{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &ts);
+  s.realStart = double(ts.tv_sec);
+  s.clockStart = EpochSeconds(s.backend->Now());
+}
+
 bool Fail(int* exitCode, int code) {
   *exitCode = code;
   return false;
@@ -389,6 +402,7 @@ bool Init(int argc, char** argv, int* exitCode) {
     s.backend = detail::MakeNull(true, std::move(lines), start);
   }
   s.mode = s.backend->Desktop();
+  MarkClockStart();
   detail::RestartTimers();
   return true;
 }
@@ -402,6 +416,7 @@ void InitForTests() {
   if (!st || !detail::ParseStartTime(st, start)) detail::ParseStartTime("2026-01-05 08:00:00", start);
   s.backend = detail::MakeNull(false, {}, start);
   s.mode = s.backend->Desktop();
+  MarkClockStart();
   detail::RestartTimers();
 }
 
@@ -463,6 +478,14 @@ double EpochSeconds(const WallTime& local) {
   t.tm_isdst = -1;  // the zone's rules decide whether summer time applies
   return double(::mktime(&t)) + local.millisecond / 1000.0;
 }
+
+double FileTimeOnClock(double fileTime) {
+  const auto& s = State();
+  // The real clock gives it back as it is (within the clocks' rounding).
+  return fileTime - s.realStart + s.clockStart;
+}
+
+double StartOnClock() { return State().clockStart; }
 
 int64_t TickMs() { return detail::Clock(); }
 

@@ -206,6 +206,16 @@ WallTime Now();
 // Seconds since the epoch (UTC, as file times count) of a local date and
 // time, by the rules of the local time zone.
 double EpochSeconds(const WallTime& local);
+// A file time (seconds of the epoch, as listings give them) on the clock
+// that Now reads: as it is on the real clock (to within a second); moved on
+// the virtual clock by as far as that stood from the real one when the
+// application started, so that a file's age against Now is its real age,
+// whatever SIM_START says.
+double FileTimeOnClock(double fileTime);
+// When the application started (Init, InitForTests), in seconds of the epoch
+// on the clock that Now reads: a file whose time on that clock is as late or
+// later was written in this run.
+double StartOnClock();
 // Milliseconds of a monotonic clock (virtual on the null backend).
 int64_t TickMs();
 // SIM_SEED when it is set to a decimal number.

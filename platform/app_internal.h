@@ -65,6 +65,10 @@ struct AppState {
   unsigned heldButtons = 0;
   display::Mode mode;      // the mode the program believes the screen is in
   bool modeSet = false;
+  // The moment the backend started: on the real clock and on the clock that
+  // Now reads (seconds of the epoch), which file times are measured against.
+  double realStart = 0;
+  double clockStart = 0;
 };
 
 // The one application (never destroyed, so that timers of static forms can

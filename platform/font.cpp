@@ -97,8 +97,16 @@ struct FontStore {
   bool loaded = false;
   bool complete = false;
   std::string error;
+  std::vector<FontFailure> failures;
+  std::string folder = fonts::kFontFolder;
 
-  FontStore() {
+  FontStore() { Reset(); }
+
+  // Our own glyphs only; the system fonts are read by the next LoadFonts.
+  void Reset() {
+    loaded = complete = false;
+    error.clear();
+    failures.clear();
     const auto& specs = fonts::Faces();
     for (size_t i = 0; i < specs.size(); ++i) fonts::StartFace(specs[i], faces[i]);
     // Our own rule glyphs are there even before the system fonts are read.
@@ -154,9 +162,14 @@ bool LoadFonts(std::string* error) {
     const auto& specs = fonts::Faces();
     for (size_t i = 0; i < specs.size(); ++i) {
       std::string why;
-      if (!fonts::BuildFace(specs[i], fonts::kFontFolder, s.faces[i], &why)) {
+      if (!fonts::BuildFace(specs[i], s.folder, s.faces[i], &why)) {
         s.complete = false;
         s.error += (s.error.empty() ? "" : "; ") + why;
+        // The reason without the face and the file it names.
+        const std::string file = s.folder + specs[i].file;
+        const std::string before = std::string("font ") + specs[i].name + ": " + file + ": ";
+        std::string reason = why.rfind(before, 0) == 0 ? why.substr(before.size()) : why;
+        s.failures.push_back({specs[i].name, file, reason, fonts::kFontPackage});
       }
     }
   }
@@ -165,6 +178,15 @@ bool LoadFonts(std::string* error) {
 }
 
 bool FontsLoaded() { return Store().loaded && Store().complete; }
+
+const std::vector<FontFailure>& FontFailures() { return Store().failures; }
+
+void UseFontFolder(std::string_view folder) {
+  FontStore& s = Store();
+  s.folder = folder.empty() ? std::string(fonts::kFontFolder) : std::string(folder);
+  if (s.folder.back() != '/') s.folder.push_back('/');
+  s.Reset();
+}
 
 const Font& FontByName(std::string_view name, int size) {
   std::vector<Font>& faces = Store().faces;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -52,6 +53,22 @@ class Font {
 bool LoadFonts(std::string* error = nullptr);
 // True once LoadFonts has run and every face was read whole.
 bool FontsLoaded();
+
+// A face that LoadFonts could not read whole: its name, the font file tried,
+// why, and the Debian package that installs that file.
+struct FontFailure {
+  std::string face;
+  std::string file;
+  std::string reason;
+  std::string package;
+};
+// The faces LoadFonts could not read whole, in the order of the faces; empty
+// before it ran and when every face was read.
+const std::vector<FontFailure>& FontFailures();
+// The next LoadFonts reads the fonts from this folder (tests hide the
+// system's fonts with it); "" gives back the folder of the system's fonts.
+// The faces go back to our own glyphs until then.
+void UseFontFolder(std::string_view folder);
 
 // The face for a name the system uses; unknown names give "spec8".
 const Font& FontByName(std::string_view name);

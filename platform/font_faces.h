@@ -28,6 +28,7 @@ struct FaceSpec {
 
 // The misc-fixed fonts of xfonts-base.
 inline constexpr const char* kFontFolder = "/usr/share/fonts/X11/misc/";
+inline constexpr const char* kFontPackage = "xfonts-base";
 
 // spec8, spec5, Fixedsys, Form, Courier, Arial11, Arial7, in this order.
 const std::vector<FaceSpec>& Faces();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <fcntl.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -129,9 +130,11 @@ TEST_F(Denik, BezSlozkyDatSeRadkyTiseVynechaji) {
 }
 
 // Sets an entry's own time (a link's, not its target's) to the given number
-// of days before `ted` (seconds of the epoch; by default the wall clock's).
+// of days before `ted` (seconds of the epoch; by default the wall clock's),
+// both on the clock that the wall clock reads: the time stored is the real
+// clock's.
 void Zestarni(const fs::path& p, double dni, double ted = plat::app::EpochSeconds(plat::app::Now())) {
-  const double t = ted - dni * 86400.0;
+  const double t = ted - dni * 86400.0 - plat::app::FileTimeOnClock(0);
   timespec casy[2];
   casy[0].tv_sec = casy[1].tv_sec = time_t(t);
   casy[0].tv_nsec = casy[1].tv_nsec = 0;
@@ -156,6 +159,10 @@ TEST_F(Denik, MazaniStarychDeniku) {
   Zestarni("venku/b.109", 40);
   Zestarni("venku", 40);
   Zestarni("DATA__05/denik_odkaz.txt", 31);
+  // Written in this run (an instant ago), though its folder is old.
+  plat::app::Sleep(1000);
+  adresar_.Zapis("DATA__05/denik_slozka.txt/b.109");
+  Zestarni("DATA__05/denik_slozka.txt", 31);
 
   SmazStareDeniky();
 
@@ -166,6 +173,7 @@ TEST_F(Denik, MazaniStarychDeniku) {
   // An old folder loses this version's saved situations, nothing else.
   EXPECT_TRUE(fs::exists("DATA__05/denik_slozka.txt/a.txt"));
   EXPECT_FALSE(fs::exists("DATA__05/denik_slozka.txt/a.109"));
+  EXPECT_TRUE(fs::exists("DATA__05/denik_slozka.txt/b.109"));
   // The old link goes; what it points to is never entered.
   EXPECT_FALSE(fs::is_symlink(fs::symlink_status("DATA__05/denik_odkaz.txt")));
   EXPECT_TRUE(fs::exists("venku/b.109"));
@@ -210,6 +218,36 @@ TEST_F(Denik, MazaniPocitaStariVJedneCasoveZone) {
     ::unsetenv("TZ");
   ::tzset();
   plat::app::InitForTests();
+}
+
+// The wall clock may stand years from the real one (SIM_START): ages are
+// still real ages, and the diary of this run is never deleted.
+TEST_F(Denik, MazaniSVirtualnimiHodinamiDalekoOdSkutecnych) {
+  const double realne = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto zestarniRealne = [&](const char* p, double dni) {
+    timespec casy[2];
+    casy[0].tv_sec = casy[1].tv_sec = time_t(realne - dni * 86400.0);
+    casy[0].tv_nsec = casy[1].tv_nsec = 0;
+    ASSERT_EQ(::utimensat(AT_FDCWD, p, casy, 0), 0) << p;
+  };
+  for (const char* start : {"2099-06-01 12:00:00", "2001-06-01 12:00:00"}) {
+    SCOPED_TRACE(start);
+    ::setenv("SIM_START", start, 1);
+    SetUp();
+    adresar_.Zapis("DATA__05/denik_31.txt");
+    adresar_.Zapis("DATA__05/denik_29.txt");
+    zestarniRealne("DATA__05/denik_31.txt", 31);
+    zestarniRealne("DATA__05/denik_29.txt", 29);
+    ZahajDenik();
+    plat::app::Sleep(3600 * 1000);
+    SmazStareDeniky();
+    EXPECT_TRUE(fs::exists("DATA__05/denik.txt"));
+    EXPECT_FALSE(fs::exists("DATA__05/denik_31.txt"));
+    EXPECT_TRUE(fs::exists("DATA__05/denik_29.txt"));
+    UzavriDenik();
+  }
+  ::unsetenv("SIM_START");
+  SetUp();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Fuzz target of the topology and screen-layout readers, in the libFuzzer
-// form. The input is a topology text; after a line "#####" the rest is the
-// text of a screen layout file. Without that line the whole input is given
-// to both readers.
+// Fuzz target of the topology and screen-layout readers and of what a loaded
+// area makes the drawing do, in the libFuzzer form. The input is a topology
+// text; after a line "#####" the rest is the text of a screen layout file.
+// Without that line the whole input is given to both readers. The area read
+// is then laid out and drawn whole onto the panel's canvas, as a start does,
+// so that elements lying off the canvas are drawn too.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -9,7 +11,11 @@
 #include "core/rozvrzeni.h"
 #include "core/stav.h"
 #include "core/topologie.h"
+#include "panel/kresleni.h"
+#include "panel/prekresleni.h"
 #include "panel/stav.h"
+#include "platform/app.h"
+#include "platform/font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view vstup(reinterpret_cast<const char*>(data), size);
@@ -29,5 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NactiPosunyZTextu(rozvrzeni);
   PosunVsechnyObjekty();
   NactiSouradniceZTextu(rozvrzeni);
+
+  // The full redraw on the wide panel, its fonts and palette prepared once.
+  static const bool pripraveno = [] {
+    plat::LoadFonts();
+    PripravPaletu();
+    return true;
+  }();
+  (void)pripraveno;
+  plat::app::MainWindow().SetClientSize(SirkaKresleni, 600);
+  PaintBox1().Fill(Paleta[0]);
+  LevyOkrajHlavicky = 427;
+  ZacatekZprav = 480;
+  CasText = "08:00:00";
+  PrekresliPanel(1);
   return 0;
 }

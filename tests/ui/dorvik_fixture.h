@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/platform/app_fixture.h"
 #include "tests/ui/telvo_fixture.h"
 
 namespace dorvikbeh {
@@ -49,6 +50,17 @@ class DorvikBeh : public ::testing::Test {
   }
   std::string Denik() const { return telvotest::Obsah((slozka_ / "DATA__00" / "denik.txt").string()); }
   std::string Chyby() const { return telvotest::Obsah((slozka_ / "stderr.txt").string()); }
+  // A shot the script took.
+  apptest::Bmp24 Snimek(const char* jmeno) const {
+    apptest::Bmp24 b;
+    EXPECT_TRUE(b.Load((slozka_ / jmeno).string())) << jmeno;
+    return b;
+  }
+  // The colour that a shot shows at (x, y); none when the shot is missing
+  // or the point lies outside it.
+  static plat::Rgb BarvaSnimku(const apptest::Bmp24& b, int x, int y) {
+    return b.bytes.size() >= 54 && x < b.Width() && y < b.Height() ? b.Pixel(x, y) : plat::Rgb{};
+  }
 
   fs::path slozka_;
 };

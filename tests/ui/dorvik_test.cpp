@@ -3,6 +3,7 @@
 // banners and the exit status of the ends.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -146,6 +147,28 @@ TEST_F(DorvikBeh, PoskozenyDatovySouborUkonciProgramSeSelhanim) {
   std::ofstream(slozka_ / "DATA__00" / "TOPO00.DAT", std::ios::app) << "; damaged\r\n";
   EXPECT_NE(Spust("wait 60000\nshot kontrola.bmp\nclose\n"), 0);
   EXPECT_FALSE(fs::exists(slozka_ / "DATA__00" / "Nast00.txt"));
+  // The window closed at any moment of the check, before the failure is
+  // shown, while "CHYBA !" or "PROGRAM NELZE SPUSTIT" stands: a failure too.
+  for (int ms = 6000; ms <= 13000; ms += 500)
+    EXPECT_EQ(Spust("wait " + std::to_string(ms) + "\nclose\n"), 1) << "closed after " << ms << " ms";
+}
+
+// With the wall clock years from the real one, the purge at start and at the
+// end keeps the diary the run has just written and deletes only a diary
+// older than 30 days.
+TEST_F(DorvikBeh, MazaniDenikuSHodinamiDalekoOdSkutecnych) {
+  for (const char* start : {"2099-06-01 10:00:00", "2001-06-01 10:00:00"}) {
+    SCOPED_TRACE(start);
+    for (const auto& [soubor, dni] : {std::pair{"denik_stary.txt", 31}, std::pair{"denik_mlady.txt", 29}}) {
+      std::ofstream(slozka_ / "DATA__00" / soubor) << "x";
+      const auto cas = fs::file_time_type::clock::now() - std::chrono::hours(24 * dni);
+      fs::last_write_time(slozka_ / "DATA__00" / soubor, cas);
+    }
+    EXPECT_EQ(Spust("wait 20000\nkey ENTER\nwait 2000\nclose\n", start), 0);
+    EXPECT_NE(Denik().find("KONEC PROGRAMU"), std::string::npos);
+    EXPECT_FALSE(fs::exists(slozka_ / "DATA__00" / "denik_stary.txt"));
+    EXPECT_TRUE(fs::exists(slozka_ / "DATA__00" / "denik_mlady.txt"));
+  }
 }
 
 }  // namespace

@@ -154,15 +154,8 @@ class VlakOblasti : public dorvikbeh::DorvikBeh {
     EXPECT_EQ(status, 0) << Chyby();
     return Denik();
   }
-  apptest::Bmp24 Snimek(const char* jmeno) {
-    apptest::Bmp24 b;
-    EXPECT_TRUE(b.Load((slozka_ / jmeno).string())) << jmeno;
-    return b;
-  }
   // The colour that the shot shows at the place.
-  static plat::Rgb Barva(const apptest::Bmp24& b, const Misto& m) {
-    return b.bytes.size() >= 54 && m.x < b.Width() && m.y < b.Height() ? b.Pixel(m.x, m.y) : plat::Rgb{};
-  }
+  static plat::Rgb Barva(const apptest::Bmp24& b, const Misto& m) { return BarvaSnimku(b, m.x, m.y); }
 
   Mista mista_;
 };
