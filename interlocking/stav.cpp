@@ -64,6 +64,11 @@ std::string DruhVlakuKontroly = "##";
 bool VlakKontrolyTridyT = false;
 uint16_t VysledekKontrolyGVD = 0;
 PevnePole<int32_t, 'A', 'Z'> PocetPrestavovanychVyhybek;
+uint16_t VylukaTrat = 0;
+int32_t VylukaZacatek = 0;
+int32_t VylukaDelka = 0;
+int32_t VylukaStav = 0;
+int32_t VylukaTermin = 2147483647;
 
 namespace {
 
@@ -132,6 +137,11 @@ void VynulujStavZabezpeceni() {
   DruhVlakuKontroly = "##";
   VlakKontrolyTridyT = false;
   VysledekKontrolyGVD = 0;
+  VylukaTrat = 0;
+  VylukaZacatek = 0;
+  VylukaDelka = 0;
+  VylukaStav = 0;
+  VylukaTermin = 2147483647;
   KurzorUklidu = 1;
 }
 

@@ -150,6 +150,19 @@ extern long KurzorUklidu;
 // route's own crossing flag: the crossing counts fall only while it is 1.
 extern uint8_t UvolnitPrejezdy;
 
+// --- Track possessions ---
+
+// The planned line-track possession: its line track (0 none planned), start
+// on the clock, duration in tenths of a second, state (0 planned, 1
+// announced, 2 due or may be ended, above 2 in force: its end on the clock)
+// and the time by which a due one must be taken (2147483647 none). Saved
+// with the situation.
+extern uint16_t VylukaTrat;
+extern int32_t VylukaZacatek;
+extern int32_t VylukaDelka;
+extern int32_t VylukaStav;
+extern int32_t VylukaTermin;
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavZabezpeceni();
 // The interlocking's markers of a run, as every start and new start resets

@@ -34,6 +34,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "timetable/kroky.h"
+#include "timetable/situace.h"
 #include "timetable/stav.h"
 #include "ui/kroky.h"
 #include "ui/ovladani_startu.h"
@@ -149,7 +150,9 @@ std::string UrciKodOblasti(std::string_view volba, std::string_view posledni) {
   return kod;
 }
 
-bool UkladatPriKonci() { return Nastaveni[NastUlozitPriKonci] == 1 && CekaNaStart == 0; }
+// A refused saved situation ends the program before anything ran: saving
+// then would put an empty run over a good slot.
+bool UkladatPriKonci() { return Nastaveni[NastUlozitPriKonci] == 1 && CekaNaStart == 0 && ZaznamOdmitnut == 0; }
 
 void Cekej(int n) {
   for (int i = 0; i <= n; ++i) {
@@ -206,6 +209,7 @@ void SpustProgram() {
 
   NastavAdresareOblasti(KodOblasti);
   NastavPromenneOblasti(KodOblasti);
+  ZjistiStartovniSituace();
   // The area's start hours: their range and step, and a start minute fixed
   // at 0 where the area starts only on whole hours.
   f.SpinEdit4.SetMaxValue(StartHodinaMax);
@@ -370,9 +374,19 @@ void SpustSimulaci() {
   f.SpinEdit5.SetEnabled(false);
 
   if (ZvolenySlot != '!' && (ZvolenySlot < 'A' || ZvolenySlot > 'Z')) StartZeZaznamu = 0;
-  const bool zeZaznamu = StartZeZaznamu == 1;
+  bool zeZaznamu = StartZeZaznamu == 1;
   if (zeZaznamu) {
     NactiZaznam(ZvolenySlot);
+    if (StartZeZaznamu == 0) {
+      // The slot's file went missing: the timetable is indexed and the run
+      // starts anew.
+      zeZaznamu = false;
+      NactiGVD();
+    } else if (Nastaveni[NastMaxZpozdeni] > 0) {
+      f.SpinEdit8.SetValue(Nastaveni[NastMaxZpozdeni]);
+    }
+  }
+  if (zeZaznamu) {
     RozlozeniPovoleno = RozlozeniPovoleno == 1 && Nastaveni[NastSirokyObraz] > 0 ? 1 : 0;
     if (RozlozeniPovoleno == 1)
       NastavSirokyObraz();
@@ -405,6 +419,7 @@ void SpustSimulaci() {
   Nastaveni[NastZaznamProStart] = 0;
   NacitaniStartu = 0;
   ZvolenySlot = '@';
+  NejnovejsiSlot = '@';
   ZrusVolbuCesty();
   if (zeZaznamu) Hlaseni("SIMULOVANÝ DEN V TÝDNU: " + PrevedCisloNaText(Nastaveni[NastDen]), 0);
   StartZeZaznamu = 0;

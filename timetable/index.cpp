@@ -197,6 +197,22 @@ void NactiGVD() {
   if (!plat::Exists(AdresarDat + "situ" + KodOblasti + ".txt")) SestavSituaciZGVD();
 }
 
+void SpocitejSablonyTras() {
+  PocetNecasovanychRadku = 0;
+  ZacatekSablonTras = 0;
+  UkazatelSablonTras = 0;
+  std::string radek;
+  for (long r = 0; r < PocetRadkuGVD; ++r) {
+    NactiRadekGVD(r, radek);
+    if (!JeVlakovyRadek(radek) || Kopiruj(radek, 7, 4) != "9999") continue;
+    if (!MaVstup(radek) && ZacatekSablonTras == 0) {
+      ZacatekSablonTras = uint16_t(r);
+      if (r > 0) UkazatelSablonTras = uint16_t(r);
+    }
+    if (MaVstup(radek)) ++PocetNecasovanychRadku;
+  }
+}
+
 void SeradIndexGVD() {
   for (long i = 0; i < PocetVlakuDne; ++i) VlakyDne[i].Cas = PrictiMinuty(VlakyDne[i].Cas.view(), VlakyDne[i].Zpozdeni);
   SeradPodleCasu();

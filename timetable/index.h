@@ -14,6 +14,10 @@
 // Reads and indexes the timetable and builds the day's list (unless a saved
 // situation is to be continued, which brings its own list).
 void NactiGVD();
+// Counts the untimed lines with an entry station again and finds the start
+// of the path templates, as the index does (a saved situation holds
+// neither).
+void SpocitejSablonyTras();
 // Adds each entry's delay to its time and sorts the list by time of day
 // (0000..2359, equal times keeping their order).
 void SeradIndexGVD();

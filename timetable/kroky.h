@@ -22,22 +22,27 @@ void VypisZpozdeniPriStartu();
 // (timetable/hospodarne_prejezdy.cpp).
 void VypniHospodarnePrejezdy();
 
+// Saved situations (timetable/situace.cpp). UlozZaznam completes every
+// turnout throw, then, while the diary is open, saves the whole state: mode
+// 0 into the first missing slot (else the oldest), mode 1 into the autosave
+// of the current minute's units digit. NactiZaznam continues from a slot at
+// the start of a run: a missing file says so and lets the run start anew
+// (StartZeZaznamu cleared); a file that cannot be continued from is refused
+// and the program ends without saving.
+void UlozZaznam(uint8_t rezim);
+void NactiZaznam(char slot);
+// Whether track piece `dil` lies on the legs its turnouts are set to: its
+// first turnout link is not 0 and each non-zero link of the two is met.
+bool TestujVazbyVyhybky(long dil);
+
 // Procedures that later work builds; until then they are empty
 // (kroky_prazdne.cpp).
-// Saves the whole simulation state: mode 0 into a slot, mode 1 into the
-// autosave of the current minute.
-void UlozZaznam(uint8_t rezim);
 // The run schedule and its pointer set to the current time.
 void NactiHDKV();
 void NastavUkazatelHDKV();
-// Loads a saved situation (slot letter, '!' the autosave).
-void NactiZaznam(char slot);
 // Start situations: a static one by number ("stat") or the one of a start
 // hour (" "); the sets placed by the fixed rules; the start built from the
 // timetable when the area has no start-hour situations.
 void NactiStartovniSituaci(int32_t cislo, std::string_view druh);
 void RozmistiSoupravy(uint8_t rezim);
 void SestavSituaciZGVD();
-// Whether track piece `dil` lies on the legs its turnouts are set to: its
-// first turnout link is not 0 and each non-zero link of the two is met.
-bool TestujVazbyVyhybky(long dil);

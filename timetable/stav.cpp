@@ -37,6 +37,15 @@ int32_t SekundyDoOdjezdu = 0;
 uint16_t PozadavekTrasy = 0;
 uint8_t CekaNaCilTrasy = 0;
 
+int32_t CasNahodneUdalosti = 2147483647;
+int32_t CasRezerva = 0;
+PevnePole<ShortString<146>, 1, 2> RezervniRadky;
+uint16_t UkazatelHDKV = 0;
+char NejnovejsiSlot = '@';
+int32_t NejnovejsiCasZaznamu = 0;
+uint8_t ZaznamOdmitnut = 0;
+PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
+
 void VynulujStavJizdnihoRadu() {
   SouborGVD = {};
   SekundyDoOdjezdu = 0;
@@ -70,10 +79,21 @@ void VynulujStavJizdnihoRadu() {
   NacitaniStartu = 0;
   PozadavekTrasy = 0;
   CekaNaCilTrasy = 0;
+  CasNahodneUdalosti = 2147483647;
+  CasRezerva = 0;
+  RezervniRadky = {};
+  UkazatelHDKV = 0;
+  NejnovejsiSlot = '@';
+  NejnovejsiCasZaznamu = 0;
+  ZaznamOdmitnut = 0;
+  DostupneStatickeSituace = {};
 }
 
 void VynulujBehJizdnihoRadu() {
   RadekVypousteni = "";
+  RezervniRadky = {};
+  CasRezerva = 1200;
+  CasNahodneUdalosti = 2147483647;
   PismenoSudych = 'A';
   PismenoLichych = 'a';
 }

@@ -108,6 +108,28 @@ extern uint8_t NacitaniStartu;
 extern uint16_t PozadavekTrasy;
 extern uint8_t CekaNaCilTrasy;
 
+// --- Saved situations (timetable/situace.h) ---
+
+// Clock value of the last random line event, 2147483647 while none is
+// armed; a value that the run start sets to 1200 and only the saved
+// situation keeps; two timetable-line buffers that the run start empties and
+// only the saved situation keeps.
+extern int32_t CasNahodneUdalosti;
+extern int32_t CasRezerva;
+extern PevnePole<ShortString<146>, 1, 2> RezervniRadky;
+// Record pointer of the run schedule (saved with the situation).
+extern uint16_t UkazatelHDKV;
+// The newest saved slot found by the last listing ('@' none) and its file
+// time (packed date and time, 2-second steps).
+extern char NejnovejsiSlot;
+extern int32_t NejnovejsiCasZaznamu;
+// Static start situations that the area's stsitu file offers: flag n
+// (1..100) is 1 when the file has a section "@nn".
+extern PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
+// 1 once a saved situation was refused at the start: the program then ends
+// without saving one.
+extern uint8_t ZaznamOdmitnut;
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJizdnihoRadu();
 // What every start and new start of a run resets here: the line under

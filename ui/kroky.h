@@ -9,7 +9,6 @@
 #include "ui/nahradni_cesty.h"
 #include "ui/volba_cesty.h"
 
-// Procedures that later work builds; until then they are empty
-// (kroky_prazdne.cpp).
-// Takes the saved situation chosen on the settings panel for the next start.
+// Takes the saved situation chosen on the settings panel for the next start
+// (ui/volba_zaznamu.cpp): ZvolenySlot, StartZeZaznamu and settings byte 3.
 void VyberZaznamSituace();

@@ -1,4 +1,3 @@
 // Steps of the operator input not yet built: they do nothing.
 #include "ui/kroky.h"
 
-void VyberZaznamSituace() {}

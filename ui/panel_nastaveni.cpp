@@ -222,6 +222,4 @@ void TTelvo::CheckBox10Click() {
   Label33.SetVisible(CheckBox10.Checked());
 }
 
-// The choice of a saved situation to start from comes with its own panel.
-void TTelvo::CheckBox9Click() {}
 void TTelvo::ComboBox1DblClick() {}

@@ -1,0 +1,263 @@
+// The store of saved situations: 26 slots, the autosave ring, the listing of
+// a slot and the load at the start of a run.
+#include "timetable/situace.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "core/cisla.h"
+#include "core/denik.h"
+#include "core/sluzby.h"
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "core/zapis_souboru.h"
+#include "edition/profil.h"
+#include "interlocking/vyhybky.h"
+#include "movement/okna_koleji.h"
+#include "movement/stav.h"
+#include "panel/hlaseni.h"
+#include "panel/hlavicka.h"
+#include "panel/kresleni.h"
+#include "panel/navestidla.h"
+#include "panel/okna_vlaku.h"
+#include "panel/prejezdy.h"
+#include "panel/prestaveni.h"
+#include "panel/prvky.h"
+#include "panel/souhlasy.h"
+#include "panel/stanicni_znacky.h"
+#include "panel/stav.h"
+#include "panel/stavedla.h"
+#include "panel/tratove_koleje.h"
+#include "panel/ukazatele.h"
+#include "panel/vyhybky.h"
+#include "panel/zasobnik.h"
+#include "panel/znacky.h"
+#include "panel/zpravy.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "timetable/gvd.h"
+#include "timetable/index.h"
+#include "timetable/kroky.h"
+#include "timetable/stav.h"
+
+namespace {
+
+constexpr int32_t kZadnyCas = 2147483647;
+
+// What the file does not hold is worked out again from what it does: the
+// untimed counters and the path templates from the timetable, the moving
+// turnouts from the turnouts, the next message line kept within the list.
+void DoplnPoNacteni() {
+  SpocitejSablonyTras();
+  PrepocitejPrestavovaneVyhybky();
+  if (DalsiRadekZprav < 1) DalsiRadekZprav = 1;
+  if (DalsiRadekZprav > 7) DalsiRadekZprav = 7;
+  // The clock goes on from the state that was saved: its next second and
+  // its next autosave are counted from there.
+  PosledniSekunda = SimulacniCas;
+  PosledniAutosave = SimulacniCas;
+  // The wall clock is read afresh, so that the first tick counts only the
+  // tenths that pass after the load.
+  CtiHodinyPC();
+  PosledniSetina = uint8_t(CasPC.milisekunda / 10);
+  PosledniDesetina = uint8_t(CasPC.milisekunda / 100);
+}
+
+// The panel drawn from the loaded state.
+void PrekresliPoNacteni() {
+  for (const TCara& c : Cary) Cara(c.X1, c.Y1, c.X2, c.Y2, c.Barva);
+  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) KresliNavestidlo(i, HlavniNavestidla[i].Barva);
+  for (long i = 1; i <= SeradovaciNavestidla.Pocet(); ++i)
+    KresliSeradovaciNavestidlo(i, SeradovaciNavestidla[i].Barva);
+  for (long i = 1; i <= Useky.Pocet(); ++i) KresliUsek(i, Useky[i].Barva);
+  for (long i = 1; i <= KolejoveDily.Pocet(); ++i) KresliPrvek(i, KolejoveDily[i].Barva);
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+    const TStanicniKolej& kolej = StanicniKoleje[k];
+    const long dil = DejPrvekKoleje(k);
+    if (NajdiKolejPrvku(k) == 0 && kolej.Vlak == 0 && Pozice("+", kolej.Popisek.view()) == 0) {
+      SmazOknoVlaku(k);
+      if (!KolejoveDily.Platny(dil)) continue;
+      KresliPrvek(dil, KolejoveDily[dil].Barva);
+      if (KolejoveDily[dil].Barva == 8) KresliPopisKoleje(k);
+    } else {
+      KresliCisloVlaku(k, kolej.BajtOkna1, kolej.BajtOkna2);
+    }
+  }
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    KresliVlakyNaTrati(t, true);
+    KresliTratovouKolej(t);
+  }
+  for (long s = 1; s <= Stanice.Pocet(); ++s) KresliStanici(char('A' + s - 1));
+  KresliSouhlasy();
+  for (long v = 1; v <= Prestavniky.Pocet(); ++v) KresliVyhybku(v);
+  for (long i = 1; i <= KolejoveDily.Pocet(); ++i)
+    if (TestujVazbyVyhybky(i)) KresliPrvek(i, KolejoveDily[i].Barva);
+  KresliSmerTrate();
+  for (long i = 1; i <= Prejezdy.Pocet(); ++i) KresliPrejezd(i, (Prejezdy[i].Priznaky & 0x04) ? 15 : 8);
+  for (long i = 1; i <= Stavedla.Pocet(); ++i) KresliStavedlo(i);
+  for (long i = 1; i <= Sipky.Pocet(); ++i) KresliSipku(i);
+  for (long i = 1; i <= SvisleZnacky.Pocet(); ++i) KresliSvislouZnacku(i);
+  for (long i = 1; i <= Ramecky.Pocet(); ++i) KresliRamecek(i);
+  for (long i = 1; i <= VodorovneZnacky.Pocet(); ++i) KresliVodorovnouZnacku(i);
+  for (long i = 1; i <= Napisy.Pocet(); ++i) KresliNapis(i);
+}
+
+// A file that cannot be continued from: the two messages, a short wait,
+// and the end of the program, which then saves nothing.
+void OdmitniZaznam(const std::string& soubor) {
+  ZapisZpravu("SOUBOR " + soubor + " NELZE NAČÍST.");
+  ZapisZpravu("PROGRAM BUDE UKONČEN.");
+  for (int i = 0; i <= 30; ++i) {
+    plat::app::Sleep(60);
+    ZpracujZpravy();
+  }
+  ZaznamOdmitnut = 1;
+  PozadavekKonce = 1;
+  PozadavekUkonceni = 1;
+}
+
+std::string Dve(int n) { return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10); }
+
+}  // namespace
+
+std::string PripponaZaznamu() {
+  const std::string_view v = Profil().verze;
+  return std::string() + Znak(v, 4) + Znak(v, 6) + Znak(v, 7);
+}
+
+std::string SouborSlotu(char slot) {
+  return AdresarZaznamu + "ZAZ_" + KodOblasti + slot + "." + PripponaZaznamu();
+}
+
+std::string SouborAutosave(char cislice) {
+  // The editions keep the ring beside the slots, the universal program in a
+  // folder named by the area.
+  const std::string slozka = Profil().edice ? AdresarZaznamu : AdresarZaznamu + KodOblasti + "\\";
+  return slozka + "ZAZ_" + KodOblasti + "_" + cislice + "." + PripponaZaznamu();
+}
+
+bool CasZaznamu(const std::string& soubor, int32_t& baleny, std::string& text) {
+  const size_t lomitko = soubor.find_last_of("\\/");
+  const std::string slozka = lomitko == std::string::npos ? "." : soubor.substr(0, lomitko);
+  const std::string jmeno = lomitko == std::string::npos ? soubor : soubor.substr(lomitko + 1);
+  const std::vector<plat::FolderEntry> nalez = plat::ListFolder(slozka, jmeno);
+  if (nalez.empty() || nalez.front().folder) return false;
+  const std::time_t t = std::time_t(nalez.front().modified);
+  const std::tm m = *std::localtime(&t);
+  const int rok = m.tm_year + 1900;
+  baleny = int32_t((uint32_t(std::max(rok - 1980, 0)) << 25) | (uint32_t(m.tm_mon + 1) << 21) |
+                   (uint32_t(m.tm_mday) << 16) | (uint32_t(m.tm_hour) << 11) | (uint32_t(m.tm_min) << 5) |
+                   uint32_t(m.tm_sec / 2));
+  std::string den = Dve(m.tm_mday), mesic = Dve(m.tm_mon + 1);
+  if (den[0] == '0') den[0] = ' ';
+  if (mesic[0] == '0') mesic[0] = ' ';
+  text = den + "." + mesic + "." + std::to_string(rok) + ", " + Dve(m.tm_hour) + ":" + Dve(m.tm_min) + ":" +
+         Dve(m.tm_sec);
+  return true;
+}
+
+char SlotProUlozeni() {
+  char nejstarsi = 'A';
+  int32_t cas = 0;
+  for (char slot = 'A'; slot <= 'Z'; ++slot) {
+    int32_t c = 0;
+    std::string text;
+    if (!CasZaznamu(SouborSlotu(slot), c, text)) return slot;
+    if (slot == 'A' || c < cas) {
+      nejstarsi = slot;
+      cas = c;
+    }
+  }
+  return nejstarsi;
+}
+
+void ZjistiStavZaznamu(char slot, bool& existuje) {
+  int32_t cas = 0;
+  std::string text;
+  existuje = CasZaznamu(SouborSlotu(slot), cas, text);
+  InfoText = "";
+  if (!existuje) {
+    InfoText = " neexistuje";
+    return;
+  }
+  if (cas > NejnovejsiCasZaznamu) {
+    NejnovejsiCasZaznamu = cas;
+    NejnovejsiSlot = slot;
+    Nastaveni[NastZaznamProStart] = uint8_t(slot - 'A' + 1);
+  }
+  InfoText = Kopiruj(" uložen " + text, 1, 60);
+}
+
+void UlozZaznam(uint8_t rezim) {
+  DokonciPrestaveniDo(1000);
+  // Before the area's folders are set up there is no place for the file.
+  if (!DenikOtevren || AdresarZaznamu.empty()) return;
+  if (rezim == 0) {
+    InfoText = "PROBÍHÁ UKLÁDÁNÍ DAT...";
+    KresliInfoRadek(1);
+  }
+  const std::string soubor = rezim == 1 ? SouborAutosave(Znak(CasText, 5)) : SouborSlotu(SlotProUlozeni());
+  std::vector<uint8_t> obsah = SestavTeloSituace();
+  const std::string zaver = ZaverSituace(obsah);
+  obsah.insert(obsah.end(), zaver.begin(), zaver.end());
+  // Written whole or not at all: a failed save keeps the old file, is said
+  // in the diary, and the run goes on.
+  if (!ZapisSouborCely(soubor, obsah)) return;
+  if (rezim == 0) ZapisDoDeniku("SITUACE ULOZENA DO SOUBORU " + soubor, 0);
+}
+
+void NactiZaznam(char slot) {
+  InfoText = "PROBÍHÁ NAČÍTÁNÍ DAT...";
+  KresliInfoRadek(1);
+  InfoText = "";
+  const std::string soubor = SouborSlotu(slot);
+  std::vector<uint8_t> obsah;
+  if (!plat::Exists(soubor) || !plat::ReadWholeFile(soubor, obsah)) {
+    // The slot went missing after it was chosen: the run starts anew.
+    Hlaseni("SOUBOR " + soubor + " NELZE NAČÍST.", 0);
+    StartZeZaznamu = 0;
+    return;
+  }
+  if (!PrectiSituaci(obsah)) {
+    OdmitniZaznam(soubor);
+    return;
+  }
+  DoplnPoNacteni();
+  ZapisDoDeniku("SITUACE NACTENA ZE SOUBORU " + soubor, 0);
+  PrekresliPoNacteni();
+  PreradIndexGVD();
+  KresliInfoRadek(0);
+  VybranaZalozka = 1;
+  KresliHlavicku();
+  KresliUkazatelUrovne();
+  KresliUkazatelRychlosti();
+  KresliZavorky();
+}
+
+bool TestujVazbyVyhybky(long dil) {
+  if (!KolejoveDily.Platny(dil)) return false;
+  const int32_t* vazby = KolejoveDily[dil].Prestavniky;
+  if (vazby[0] == 0) return false;
+  for (int i = 0; i < 2; ++i) {
+    const int32_t v = vazby[i];
+    if (v == 0) continue;
+    const long t = v > 0 ? v : -long(v);
+    if (!Prestavniky.Platny(t)) return false;
+    if (!(Prestavniky[t].Poloha & (v > 0 ? 1 : 2))) return false;
+  }
+  return true;
+}
+
+void ZjistiStartovniSituace() {
+  DostupneStatickeSituace = {};
+  plat::File f;
+  if (!f.Open(AdresarDat + "stsitu" + KodOblasti + ".txt", plat::File::Mode::Read)) return;
+  std::string radek;
+  while (f.ReadLine(radek)) {
+    if (radek.empty() || radek[0] != '@') continue;
+    const int32_t n = CtiCislo(Kopiruj(radek, 2, 2));
+    if (n >= 1 && n <= 99) DostupneStatickeSituace[n] = 1;
+  }
+}

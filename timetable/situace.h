@@ -1,0 +1,74 @@
+// Saved situations: the whole state of a run in one file, so that the run can
+// go on from it at a later start.
+//
+// The file is a body of 91 blocks written back to back (the area arrays in
+// the stored layouts of the build, the route lists with their per-slot
+// arrays, the clock, the timetable pointers, the board, the settings, the
+// operator messages, ...) and a trailer line of 16 digits and CR LF: the
+// eight digits of the checksum interleaved with eight random digits. The
+// file says nothing of the area it belongs to; the counts come from the
+// loaded area, so a file is read only with the same topology and timetable.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+inline constexpr int kBlokuSituace = 91;
+inline constexpr size_t kDelkaZaveruSituace = 18;
+// Added to the byte sum of the body: it ties a file to the program that
+// wrote it.
+inline constexpr uint16_t kVerzniCisloZaznamu = 1109;
+
+// Offsets of the blocks 1..91 in the body (index 0 unused) and, at index
+// 92, the size of the body.
+using PosunyBloku = std::array<uint32_t, kBlokuSituace + 2>;
+
+// The body of the run as it stands. The state is not changed: the board
+// rows and the message lines are padded in the copy that is written.
+std::vector<uint8_t> SestavTeloSituace(PosunyBloku* posuny = nullptr);
+// The checksum of a body: its bytes summed in 16 bits, plus the version
+// number.
+uint16_t KontrolniSoucetSituace(std::span<const uint8_t> telo);
+// The trailer line of a body; draws its eight random digits.
+std::string ZaverSituace(std::span<const uint8_t> telo);
+
+// Whether the file (body and trailer) is one this program can continue
+// from: the checksum of its trailer, its size from the loaded area's counts
+// and its day list, the timetable it was written with, its string lengths,
+// run, record and list numbers. Nothing is changed.
+bool JeSituaceCitelna(std::span<const uint8_t> soubor);
+// Reads a file that JeSituaceCitelna accepts into the state, and sets what
+// the file does not hold from what it does; false (and nothing changed) for
+// a file that it refuses.
+bool PrectiSituaci(std::span<const uint8_t> soubor);
+
+// The file of a slot 'A'..'Z' and the autosave file of a units digit of the
+// minute, as the system names them.
+std::string SouborSlotu(char slot);
+std::string SouborAutosave(char cislice);
+// The three version digits that end the names of saved situations.
+std::string PripponaZaznamu();
+
+// The file time of a saved situation as a packed date and time (2-second
+// steps; comparable as a number) and its text "dd.mm.yyyy, hh:nn:ss" with a
+// leading zero of the day and of the month shown as a blank. False when
+// the file does not exist.
+bool CasZaznamu(const std::string& soubor, int32_t& baleny, std::string& text);
+// The slot a save in mode 0 takes: the first missing one from 'A', else the
+// one with the oldest file time (the earlier letter among equal ones).
+char SlotProUlozeni();
+
+// The state of one slot for the slot listing: whether its file exists, and
+// its description in InfoText (" neexistuje" or " uložen " with its date);
+// a newer file than NejnovejsiCasZaznamu becomes the newest slot, with its
+// number in settings byte 3.
+void ZjistiStavZaznamu(char slot, bool& existuje);
+
+// Which static start situations the area's file stsitu<area>.txt offers
+// (DostupneStatickeSituace): every line "@nn" with nn from 1 to 99; none
+// when the file cannot be read.
+void ZjistiStartovniSituace();
