@@ -229,15 +229,20 @@ TEST_F(Situace, PoskozenyNeboCiziSouborJeOdmitnutANicNemeni) {
   SpustBeh(2);
   if (HasFatalFailure()) return;
   UlozZaznam(0);
-  const std::vector<uint8_t> dobry = Bajty(Slot('A'));
-  ASSERT_GT(dobry.size(), 18u);
-  const size_t telo = dobry.size() - 18;
   // A body with its trailer made anew, as a foreign file that passes the sum.
   const auto sZaverem = [](std::vector<uint8_t> t) {
     const std::string z = ZaverSituace(t);
     t.insert(t.end(), z.begin(), z.end());
     return t;
   };
+  // The redraw after a load lets a section recolour the line chain behind it
+  // (an entry chain shown grey ahead of its train turns red with the section
+  // until the next tick greys it again). The good file is the state as one
+  // load leaves it, which a further load leaves as it is.
+  NactiZaznam('A');
+  const std::vector<uint8_t> dobry = sZaverem(SestavTeloSituace());
+  ASSERT_GT(dobry.size(), 18u);
+  const size_t telo = dobry.size() - 18;
   std::vector<uint8_t> jinyGvd(dobry.begin(), dobry.end() - 18);
   PosunyBloku posuny{};
   SestavTeloSituace(&posuny);
