@@ -85,13 +85,13 @@ class Vyluky : public Plan00 {
     VylukaStav = 0;
   }
   static void MenuTrate(long trat, uint8_t polozka) {
-    PrvekMenu = uint16_t(6000 + trat);
+    PrvekMenu = uint16_t(5000 + trat);
     VybranaPolozka = polozka;
     OtevreneMenu = 5;
     ProvedPovelTratoveKoleje();
   }
   static void MenuKoleje(long kolej, uint8_t polozka) {
-    PrvekMenu = uint16_t(5000 + kolej);
+    PrvekMenu = uint16_t(6000 + kolej);
     VybranaPolozka = polozka;
     OtevreneMenu = 6;
     ProvedPovelVlaku();

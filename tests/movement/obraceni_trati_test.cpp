@@ -24,7 +24,7 @@ using namespace pohyb;
 constexpr long kM1 = 3;  // Modrava - Vidly track 1, sections 5..7, running S
 
 void MenuTrate(long trat, uint8_t polozka) {
-  PrvekMenu = uint16_t(6000 + trat);
+  PrvekMenu = uint16_t(5000 + trat);
   VybranaPolozka = polozka;
   OtevreneMenu = 5;
   ProvedPovelTratoveKoleje();
