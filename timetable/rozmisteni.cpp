@@ -1,0 +1,252 @@
+// Start states of the stations: parked repair cars, planned possessions of
+// station tracks, extra trains from the pool of untimed lines, the fixed
+// waiting sets of the areas; and the possessions of line tracks planned at
+// the start and at random later.
+#include <algorithm>
+#include <string>
+
+#include "core/cisla.h"
+#include "core/nahoda.h"
+#include "core/nastaveni.h"
+#include "core/oblast.h"
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "core/trate.h"
+#include "core/vlaky.h"
+#include "interlocking/prejezdy.h"
+#include "interlocking/stav.h"
+#include "panel/hlavicka.h"
+#include "panel/okna_vlaku.h"
+#include "panel/prvky.h"
+#include "panel/stav.h"
+#include "timetable/cas.h"
+#include "timetable/gvd.h"
+#include "timetable/index.h"
+#include "timetable/kroky.h"
+#include "timetable/pritomnost.h"
+#include "timetable/start.h"
+#include "timetable/stav.h"
+#include "timetable/trasy.h"
+#include "timetable/vypousteni.h"
+
+namespace {
+
+constexpr int kPokusu = 201;
+
+uint8_t Cetnost() { return Nastaveni[NastCetnostMimoradnych]; }
+
+bool JeZvlastni() { return KodOblasti == "02" || KodOblasti == "2N"; }
+
+// Puts waiting-set text x into window w over track piece p; a window or
+// piece the area does not have is left out.
+void UmistiSoupravuDoOkna(long w, std::string_view x, long p) {
+  if (!OknaVlaku.Platny(w) || !KolejoveDily.Platny(p)) return;
+  TOknoVlaku& o = OknaVlaku[w];
+  o.Popisek = x;
+  o.CasovaZnacka = SimulacniCas;
+  o.Hodnota1 = int32_t(o.Popisek.size() / 7 * 2);
+  o.Hodnota2 = 100;
+  KresliPrvek(p, 12);
+}
+
+void SpravkoveVozy(long prvni, long n, long oznacenych, bool& souprava) {
+  long umisteno = 0;
+  for (int pokus = 1; pokus <= kPokusu; ++pokus) {
+    const long t = prvni + NahodneCislo(int32_t(n));
+    const uint16_t u = DejPrvekKoleje(t);
+    bool konec = NahodneCislo(10) > Cetnost();
+    if (n > 5 && oznacenych > 1 && oznacenych / 2 > umisteno) konec = false;
+    TStanicniKolej& k = StanicniKoleje[t];
+    if (u != 0 && KolejoveDily.Platny(u) && (k.Priznaky & 0x04) && k.Popisek.empty()) {
+      ++umisteno;
+      k.Popisek = "  SPR  ";
+      k.ObsazenaDelka = std::max(0, int(KolejoveDily[u].Delka) - 5);
+      SmazOknoVlaku(t);
+      KresliPrvek(u, 12);
+      UzavriPrejezdPrvku(u);
+      souprava = true;
+    }
+    if (konec) break;
+  }
+}
+
+void VylukaStanice(long prvni, long n, bool souprava) {
+  const int mez = JeZvlastni() ? Cetnost() : Cetnost() + 2;
+  for (int pokus = 1; pokus <= kPokusu; ++pokus) {
+    const long t = prvni + NahodneCislo(int32_t(n));
+    bool konec = NahodneCislo(10) > mez;
+    if (konec || souprava) {
+      if (konec) break;
+      continue;
+    }
+    const uint16_t e = DejPrvekKoleje(t);
+    TStanicniKolej& k = StanicniKoleje[t];
+    if (e == 0 || !KolejoveDily.Platny(e)) continue;
+    TKolejovyDil& dil = KolejoveDily[e];
+    if (dil.Barva == 12 || !(k.Priznaky & 0x10) || !(k.Jmeno.size() < 5 || KodOblasti == "GW")) continue;
+    SmazOknoVlaku(t);
+    dil.Priznaky = uint16_t(dil.Priznaky | 0x0800);
+    KresliPrvek(e, 14);
+    const int32_t d = (NahodneCislo(10) + 1) * 36000;
+    k.CasPrijezdu = SimulacniCas + d;
+    k.TextCasu = PrictiMinuty(Kopiruj(CasText, 1, 2) + Kopiruj(CasText, 4, 2), d / 600);
+    break;
+  }
+}
+
+void MimoradneVlaky(char s) {
+  const int mez = Cetnost() + 7;
+  std::string radek;
+  for (int pokus = 1; pokus <= kPokusu && PocetUmistenych < mez; ++pokus) {
+    const long r = PrvniNecasovanyRadek + NahodneCislo(PocetNahodnychRadku);
+    NactiRadekGVD(r, radek);
+    if (JeVlakVOblasti(Kopiruj(radek, 1, 5)) || Znak(radek, 37) != ' ' || !VyhovujeOblasti(radek) ||
+        PoziceStaniceVZastavkach(s, OrizniMezery(Kopiruj(radek, 44, 255))) == 0)
+      continue;
+    uint16_t kolej = 0;
+    const bool nalezeno =
+        UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej);
+    const uint16_t u = DejPrvekKoleje(kolej);
+    if (u == 0 || kolej == 0 || !KolejoveDily.Platny(u) || !nalezeno) continue;
+    TStanicniKolej& k = StanicniKoleje[kolej];
+    TKolejovyDil& dil = KolejoveDily[u];
+    if (k.Jmeno.size() >= 3 || k.Vlak != 0 || (dil.Priznaky & 0x0800)) continue;
+    if (KodOblasti == "01" && (kolej == 6 || kolej == 7 || kolej == 16)) continue;
+    if (Kopiruj(radek, 25, 2) > "02" && CtiCislo(Kopiruj(radek, 25, 2)) >= dil.Delka) {
+      const std::string delka = DoplnZleva(PrevedCisloNaText(std::max(0, int(dil.Delka) - 2)), '0', 2);
+      NastavZnak(radek, 25, delka[0]);
+      NastavZnak(radek, 26, delka[1]);
+    }
+    if (!(NahodneCislo(12) < Cetnost() + 2 && dil.Barva == 8)) continue;
+    const long q = ZaradAktivniVlak(radek);
+    if (q == 0) continue;
+    k.Vlak = uint16_t(q);
+    k.ObsazenaDelka = CtiCislo(Kopiruj(radek, 25, 2));
+    k.Popisek = "@";
+    k.CasPrijezdu = 100;
+    k.Pobyt = uint16_t(200 + NahodneCislo(150));
+    Vlaky[q].PismenoStanice = Znak(k.Jmeno.view(), 1);
+    Vlaky[q].Poloha = 5000 + kolej;
+    KresliPrvek(u, 12);
+    UzavriPrejezdPrvku(u);
+    KresliCisloVlaku(kolej, 12, 0);
+    ++PocetUmistenych;
+  }
+}
+
+}  // namespace
+
+bool VyhovujeOblasti(std::string_view radek) {
+  const char z17 = Znak(radek, 17), z18 = Znak(radek, 18), z22 = Znak(radek, 22);
+  if (KodOblasti == "00") return z18 != 'S' && z22 == ' ';
+  if (KodOblasti == "01") return z22 == ' ' && z18 != 'M' && z17 != 'C';
+  if (KodOblasti == "02") return z22 == ' ' && z18 < 'V';
+  return false;
+}
+
+void NastavPevneOknaOblasti() {
+  const bool malo = Cetnost() < 5;
+  const std::string jedna = "*=?????", dve = jedna + jedna, tri = dve + jedna;
+  const std::string& o = KodOblasti;
+  if (o == "00") UmistiSoupravuDoOkna(7, malo ? jedna : dve, 67);
+  if (o == "01") UmistiSoupravuDoOkna(41, malo ? dve : tri, 261);
+  if (o == "02") {
+    UmistiSoupravuDoOkna(47, malo ? dve : tri, 260);
+    UmistiSoupravuDoOkna(99, malo ? dve : tri, 569);
+  }
+  if (o == "03" || o == "3N" || o == "3U") UmistiSoupravuDoOkna(32, jedna, 207);
+  if (o == "04") UmistiSoupravuDoOkna(59, jedna, 615);
+}
+
+void NastavOknaSouprav() {
+  const std::string t = TextySouprav.str();
+  const std::string& o = KodOblasti;
+  if (o == "05") {
+    UmistiSoupravuDoOkna(16, Kopiruj(t, 1, 7), 162);
+    UmistiSoupravuDoOkna(15, Kopiruj(t, 8, 7), 176);
+  }
+  if (o == "08") UmistiSoupravuDoOkna(31, t, 185);
+  if (o == "GW") UmistiSoupravuDoOkna(70, t, 343);
+  if (o == "11") UmistiSoupravuDoOkna(27, t, 224);
+  if (o == "14") UmistiSoupravuDoOkna(9, t, 43);
+}
+
+void UmistiPevnouSoupravu(int k) {
+  if (k < 1 || k > int(TabulkaG.Pocet()) || k > 3) return;
+  const TPolozkaG& g = TabulkaG[k];
+  UmistiSoupravuDoOkna(g.Okno, Kopiruj("*=   " + g.Text.str(), 1, 7), g.Prvek);
+}
+
+void VytvorUdalostNaTrati() {
+  if (Nastaveni[NastVylukyTratovych] != 1) return;
+  const bool zvlastni = JeZvlastni();
+  const long pocet = TratoveKoleje.Pocet();
+  for (int pokus = 1; pokus <= 151 && (pokus == 1 || VylukaTrat == 0); ++pokus) {
+    const long l = 1 + NahodneCislo(int32_t(pocet));
+    // An area without line tracks plans nothing (the draw is kept).
+    if (!TratoveKoleje.Platny(l)) continue;
+    const TTratovaKolej& t = TratoveKoleje[l];
+    const char znak = Znak(t.Stanice.view(), 2);
+    const bool bezZnaku = znak == ' ' || znak == '0' || znak == '\0';
+    if ((t.Stav & 0x3E) || !(t.X < SirkaKresleni) || (bezZnaku && !zvlastni)) continue;
+    VylukaTrat = NajdiTratovouKolej(l);
+    if (!zvlastni) {
+      VylukaZacatek = SimulacniCas + 15000 + NahodneCislo(3) * 3000;
+      VylukaDelka = (NahodneCislo(4) + 1) * 36000;
+    } else {
+      VylukaZacatek = SimulacniCas + 15000 + NahodneCislo(7) * 3000;
+      VylukaDelka = (NahodneCislo(4) + 1) * 36000;
+      if (bezZnaku) VylukaDelka = 18000;
+    }
+    VylukaStav = 0;
+  }
+}
+
+void VyvolejNahodnouUdalost() {
+  if (Nastaveni[NastVylukyTratovych] != 1) return;
+  if (CasNahodneUdalosti != 2147483647 && VylukaTrat == 0) {
+    if (SimulacniCas > CasNahodneUdalosti + 24000 + 600 * NahodneCislo(60)) {
+      VytvorUdalostNaTrati();
+      CasNahodneUdalosti = SimulacniCas;
+    }
+  } else if (CasNahodneUdalosti == 2147483647) {
+    CasNahodneUdalosti = SimulacniCas + 6000;
+  }
+}
+
+void PreskocPritomneVlaky() {
+  for (long i = 0; i < PocetVlakuDne; ++i) {
+    const int32_t cislo = VlakyDne[UkazatelVypousteni % PocetVlakuDne].Cislo;
+    if (!JeVlakVOblasti(DoplnZleva(PrevedCisloNaText(cislo), ' ', 5))) return;
+    DalsiVlakIndexu();
+  }
+}
+
+void RozmistiSoupravy(uint8_t rezim) {
+  VybranaZalozka = 2;
+  KresliHlavicku();
+  VylukaTrat = 0;
+  for (char s = 'A'; s <= PosledniPismenoStanice; ++s) {
+    if (KodOblasti == "01" && s == 'C') continue;
+    long prvni = 0, posledni = 0, oznacenych = 0;
+    for (long i = 1; i <= StanicniKoleje.Pocet(); ++i) {
+      if (Znak(StanicniKoleje[i].Jmeno.view(), 1) != s) continue;
+      if (prvni == 0) prvni = i;
+      posledni = i;
+      if (StanicniKoleje[i].Priznaky & 0x04) ++oznacenych;
+    }
+    if (prvni == 0) continue;
+    const long n = posledni - prvni + 1;
+    bool souprava = false;
+    if (Nastaveni[NastSpravkoveVozy] == 1) SpravkoveVozy(prvni, n, oznacenych, souprava);
+    if (Nastaveni[NastVylukyStanicnich] == 1) VylukaStanice(prvni, n, souprava);
+    if (rezim == 1 && PocetUmistenych < Cetnost() + 7) MimoradneVlaky(s);
+  }
+  VybranaZalozka = 1;
+  KresliHlavicku();
+  if (Nastaveni[NastVylukyTratovych] == 1) VytvorUdalostNaTrati();
+  if (rezim == 1) NastavPevneOknaOblasti();
+  NastavOknaSouprav();
+  PreskocPritomneVlaky();
+}
