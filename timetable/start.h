@@ -30,3 +30,38 @@ bool MaVlakZaznamHDKV(char kodDne, std::string_view cislo);
 // none or for another kind.
 long NajdiPodleJmena(char druh, std::string_view jmeno);
 
+// --- The start from the timetable (timetable/start_gvd.cpp) ---
+
+// The letter of the station where the train of the line is at the current
+// time, or a blank when it is not in the area. A train that has passed the
+// station where it continues under another number is rewritten to that
+// number (Prevzato, PrevzataStanice).
+char VytvorVlakZRadku(std::string& radek);
+// A free station track of station s for the train, tried in the area's
+// order of track characters; false (and `kolej` untouched in the areas
+// that never place trains so) when none.
+bool UrciPoradiKoleji(char s, char smer, char vstup, char prevzeti, char cil, uint16_t& kolej);
+// The line track on which the train leaves station s in direction `smer`,
+// and whether the track's direction mark admits the direction.
+uint16_t NajdiTratVlaku(char stanice, char smer, std::string_view radek);
+bool PovolujeTratSmer(long trat, char smer);
+// Whether line track `trat` runs (or can be turned) in the direction, with
+// a free section for the train near its far end in `usek`.
+bool OverSmerTrate(long trat, char smer, uint16_t& usek);
+
+// --- Start states of the stations (timetable/rozmisteni.cpp) ---
+
+// Whether an untimed line may stand at a station at the start, per area.
+bool VyhovujeOblasti(std::string_view radek);
+// The fixed waiting sets of the areas that start without a situation file,
+// and those of every start.
+void NastavPevneOknaOblasti();
+void NastavOknaSouprav();
+// Puts the waiting set of entry k (1..3) of the header table into its
+// window; an entry naming a window or piece the area lacks places nothing.
+void UmistiPevnouSoupravu(int k);
+// Plans a line-track possession (VylukaTrat and the rest) at random.
+void VytvorUdalostNaTrati();
+// Moves the dispatch pointer past trains already in the area, at most once
+// round the day's list.
+void PreskocPritomneVlaky();
