@@ -6,3 +6,7 @@ void HlidejStanicniKoleje() {}
 void ZpracujZaznamyK() {}
 void OdpocitavejZaznamyK() {}
 void PosunCislaVlaku() {}
+
+// The engine commands build it.
+#include "movement/vlak_posun.h"
+void ZmenLokomotivuNaPosun(long, int) {}

@@ -19,7 +19,6 @@ void ZavriNeprovedeneMenu(int akce) {
 
 }  // namespace
 
-void ProvedPovelVlaku() { ZavriNeprovedeneMenu(5); }
 void ProvedDalsiPovelVlaku() { ZavriNeprovedeneMenu(8); }
 void ProvedPovelVyhybky() { ZavriNeprovedeneMenu(2); }
 void ProvedPovelStanice() {
@@ -42,8 +41,6 @@ void ZpracujCislicovouKlavesu(uint16_t) {}
 void KlavesaZrusKontroluSmeru() {}
 void KlavesaZmenaSmeru() {}
 void KlavesaLokomotivaNaPosun() {}
-void KlavesaVlakNaPosun() {}
-void KlavesaPosunNaVlak() {}
 void KlavesaOdvesVozy() {}
 void KlavesaOdvesPostrk() {}
 void KlavesaPrivesLokomotivu() {}

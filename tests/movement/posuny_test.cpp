@@ -20,6 +20,7 @@
 #include "movement/kroky.h"
 #include "movement/posuny.h"
 #include "movement/rozjezdy.h"
+#include "movement/vlak_posun.h"
 #include "pohyb_pomoc.h"
 
 namespace {
@@ -348,6 +349,38 @@ TEST_F(Posuny, PlnyPopisekKonceJednotkuNeprijme) {
   Tiky(300);
   EXPECT_EQ(PoziceVCesteH[SlotH()], 0);
   EXPECT_EQ(StanicniKoleje[kK3].Popisek.size(), 7u);
+}
+
+// A train turned into a unit behind a shunting route already lit goes into
+// the route; marked as moving it is no unit to turn back, and after its
+// dwell it runs into the window at 6 m/s.
+TEST_F(Posuny, VlakNaPosunVstoupiDoRozsviceneCesty) {
+  const long v = Beh(oblastvlaku::Vlak("5101", "0800", "Os ", 'D', 'C', ' ', 'S', "A0302B0400C0600", "22", "12"));
+  NaKolej(v, kK3);
+  CestaAL3();
+  const long s = SlotH();
+  EXPECT_EQ(OknaVlaku[kOkno3].Popisek.view(), "");
+  EXPECT_EQ(CilPohybuH[s], 0);
+  Tiky(20);
+  EXPECT_EQ(PoziceVCesteH[s], 0) << "no unit, no start";
+
+  ZmenVlakNaPosun(kK3, DejPrvekKoleje(kK3));
+  EXPECT_EQ(StanicniKoleje[kK3].Popisek.view(), "#<00001");
+  EXPECT_EQ(OknaVlaku[kOkno3].Popisek.view(), "#=00001");
+  EXPECT_EQ(CilPohybuH[s], 12);
+  // Its time there counts from now: not armed before its dwell is up.
+  EXPECT_EQ(PoziceVCesteH[s], 0);
+  ZmenPosunNaVlak(kK3, DejPrvekKoleje(kK3));
+  EXPECT_EQ(StanicniKoleje[kK3].Popisek.view(), "#<00001");
+
+  const int32_t od = SimulacniCas;
+  ASSERT_TRUE(TikyDokud([&] { return PoziceVCesteH[s] == 2; }, 3000));
+  EXPECT_GE(SimulacniCas, od + int32_t(StanicniKoleje[kK3].Pobyt));
+  EXPECT_EQ(RychlostPohybuH[s], 6);
+  ASSERT_TRUE(TikyDokud([&] { return SeznamCestH[s].view() == "*"; }, 3000));
+  EXPECT_EQ(StanicniKoleje[kK3].Popisek.view(), "");
+  EXPECT_EQ(OknaVlaku[kOkno3].Popisek.view(), "#=00001");
+  EXPECT_EQ(OknaVlaku[kOkno3].Hodnota1, 12);
 }
 
 TEST_F(Posuny, PrujezdPocitaDveJednotkyADolu) {
