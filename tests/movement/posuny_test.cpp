@@ -56,6 +56,9 @@ class Posuny : public Pohyb00 {
     ASSERT_FALSE(ZaradCestu('A', 3000 + kA5, 2000 + kA6, 3).empty());
     ASSERT_TRUE(TikyDokud([] { return SeradovaciNavestidla[kA5].Barva == 15; }, 300));
   }
+  // AL3's route as its slot holds it once filed: the groups, the start
+  // signal, the speed and the shunting mark.
+  static std::string RetezecAL3() { return std::string("401440084005405040517003") + char(kAL3) + char(11) + char(2); }
   static long SlotH() { return SlotOdkazu(HlavniNavestidla[kAL3].OdkazCesty); }
   static long SlotP() { return SlotOdkazu(SeradovaciNavestidla[kA5].OdkazCesty); }
 };
@@ -257,13 +260,9 @@ TEST_F(Posuny, PrvniUvolneniBarvaPodlePopiskuADilu) {
       {"*=00000", 0x06, 0x1000, 12},
       {"*=00000*=00000", 0, 0, 12},
   };
-  std::string cesta = "401440084005405040517003";
-  cesta += char(kAL3);
-  cesta += char(11);
-  cesta += char(2);
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(p.popisek + " " + std::to_string(p.priznakyDilu) + " " + std::to_string(p.priznaky));
-    SeznamCestH[1] = cesta;
+    SeznamCestH[1] = RetezecAL3();
     PoziceVCesteH[1] = 3;
     PocatekPohybuH[1] = 0;
     DrahaPohybuH[1] = 3;
@@ -293,11 +292,7 @@ TEST_F(Posuny, PrvniUvolneniBarvaPodlePopiskuADilu) {
 // track length to the route that brought it there and still holds its
 // pieces; that route then releases at once.
 TEST_F(Posuny, SkupinaVozuUvolniNavazneCesty) {
-  std::string h = "401440084005405040517003";
-  h += char(kAL3);
-  h += char(11);
-  h += char(2);
-  SeznamCestH[1] = h;
+  SeznamCestH[1] = RetezecAL3();
   PoziceVCesteH[1] = 6;
   PocatekPohybuH[1] = 2;
   DrahaPohybuH[1] = 20;
@@ -322,11 +317,7 @@ TEST_F(Posuny, SkupinaVozuUvolniNavazneCesty) {
 // A piece lit again for another shunting route steps an arrived movement
 // back, so that the arrival is booked anew.
 TEST_F(Posuny, VraceniPoziceNaPosledniDil) {
-  std::string h = "401440084005405040517003";
-  h += char(kAL3);
-  h += char(11);
-  h += char(2);
-  SeznamCestH[2] = h;
+  SeznamCestH[2] = RetezecAL3();
   PoziceVCesteH[2] = 6;
   KresliPrvek(51, 12);
   VratPoziceCest();
