@@ -26,6 +26,7 @@
 #include "panel/okna_vlaku.h"
 #include "panel/prvky.h"
 #include "panel/stav.h"
+#include "panel/tratove_koleje.h"
 #include "timetable/soucty_cest.h"
 
 namespace {
@@ -135,6 +136,8 @@ void PrvniUvolneni(char seznam, long i, uint16_t f, uint16_t zpet, long sig) {
     d->Priznaky &= uint16_t(~0x3000);
     KresliPrvek(long(IndexKodu(f)), 8);
     OdeberPrejezdCeste(long(IndexKodu(f)), i, seznam);
+  } else if (DruhKodu(f) == 3) {
+    KresliUsek(long(IndexKodu(f)), 8);
   }
   if (seznam == 'H') {
     KresliNavestidlo(sig, 8);

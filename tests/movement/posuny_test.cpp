@@ -96,6 +96,7 @@ TEST_F(Posuny, LokomotivaPrejedeDoOknaPoDilech) {
   EXPECT_EQ(KolejoveDily[8].Barva, 12);
 
   // The first release 36 ticks after the start: the track left empty.
+  const int32_t start = t;
   Tiky(35);
   EXPECT_EQ(PocatekPohybuH[s], 0);
   Tik();
@@ -103,20 +104,33 @@ TEST_F(Posuny, LokomotivaPrejedeDoOknaPoDilech) {
   EXPECT_EQ(KolejoveDily[14].Barva, 8);
   EXPECT_EQ(HlavniNavestidla[kAL3].Barva, 8);
 
-  // Each next piece entered one tick after its predecessor's time.
+  // Each next piece entered one tick after its predecessor's time; each
+  // piece behind the tail released one tick after its own time counted
+  // from the last release.
   const std::vector<long> dily = {8, 5, 50, 51};
-  for (size_t k = 1; k < dily.size(); ++k) {
-    const int32_t za = t + Doba(dily[k - 1], 8) + 1;
-    ASSERT_TRUE(TikyDokud([&] { return KolejoveDily[dily[k]].Barva == 12; }, 200));
-    EXPECT_EQ(SimulacniCas, za) << dily[k];
-    t = za;
+  std::vector<int32_t> vjezd(dily.size(), 0), uvolneni(dily.size(), 0);
+  vjezd[0] = start;
+  while (SeznamCestH[s].view() != "*" && SimulacniCas < start + 1000) {
+    Tik();
+    for (size_t k = 0; k < dily.size(); ++k) {
+      if (vjezd[k] == 0 && KolejoveDily[dily[k]].Barva == 12) vjezd[k] = SimulacniCas;
+      if (vjezd[k] != 0 && uvolneni[k] == 0 && KolejoveDily[dily[k]].Barva == 8) uvolneni[k] = SimulacniCas;
+    }
+    if (PoziceVCesteH[s] == 6 && OknaVlaku[kOkno3].CasovaZnacka == SimulacniCas) {
+      EXPECT_EQ(OknaVlaku[kOkno3].Hodnota2, Doba(51, 8));
+      EXPECT_EQ(OknaVlaku[kOkno3].Hodnota1, 2);
+    }
   }
-  EXPECT_EQ(PoziceVCesteH[s], 6);
-  EXPECT_EQ(OknaVlaku[kOkno3].CasovaZnacka, t);
-  EXPECT_EQ(OknaVlaku[kOkno3].Hodnota2, Doba(51, 8));
+  int32_t uvolneno = start + 36;
+  for (size_t k = 1; k < dily.size(); ++k) {
+    EXPECT_EQ(vjezd[k], vjezd[k - 1] + Doba(dily[k - 1], 8) + 1) << dily[k];
+    uvolneno += Doba(dily[k - 1], 8) + 1;
+    EXPECT_EQ(uvolneni[k - 1], uvolneno) << dily[k - 1];
+  }
+  t = vjezd.back();
+  EXPECT_EQ(OknaVlaku[kOkno3].CasovaZnacka, t) << "the arrival booked";
   EXPECT_EQ(OknaVlaku[kOkno3].Hodnota1, 2);
-
-  ASSERT_TRUE(TikyDokud([&] { return SeznamCestH[s].view() == "*"; }, 300));
+  ASSERT_EQ(SeznamCestH[s].view(), "*");
   for (long d : {14, 8, 5, 50}) EXPECT_EQ(KolejoveDily[d].Barva, 8) << d;
   EXPECT_EQ(KolejoveDily[51].Barva, 12);
   EXPECT_EQ(KolejoveDily[51].PriznakyDilu & 0x0C, 0);
