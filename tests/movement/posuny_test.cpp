@@ -59,6 +59,16 @@ class Posuny : public Pohyb00 {
   // AL3's route as its slot holds it once filed: the groups, the start
   // signal, the speed and the shunting mark.
   static std::string RetezecAL3() { return std::string("401440084005405040517003") + char(kAL3) + char(11) + char(2); }
+  // Slot 1 of the H list on AL3's route, under way at 8 m/s.
+  static void VJizde(uint8_t celo, uint8_t konec, int32_t draha, int32_t cil, TCasyPohybu casy) {
+    SeznamCestH[1] = RetezecAL3();
+    PoziceVCesteH[1] = celo;
+    PocatekPohybuH[1] = konec;
+    DrahaPohybuH[1] = draha;
+    CilPohybuH[1] = cil;
+    RychlostPohybuH[1] = 8;
+    CasyPohybuH[1] = casy;
+  }
   static long SlotH() { return SlotOdkazu(HlavniNavestidla[kAL3].OdkazCesty); }
   static long SlotP() { return SlotOdkazu(SeradovaciNavestidla[kA5].OdkazCesty); }
 };
@@ -276,13 +286,7 @@ TEST_F(Posuny, PrvniUvolneniBarvaPodlePopiskuADilu) {
   };
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(p.popisek + " " + std::to_string(p.priznakyDilu) + " " + std::to_string(p.priznaky));
-    SeznamCestH[1] = RetezecAL3();
-    PoziceVCesteH[1] = 3;
-    PocatekPohybuH[1] = 0;
-    DrahaPohybuH[1] = 3;
-    CilPohybuH[1] = 2;
-    RychlostPohybuH[1] = 8;
-    CasyPohybuH[1] = {SimulacniCas, SimulacniCas - 1};
+    VJizde(3, 0, 3, 2, {SimulacniCas, SimulacniCas - 1});
     KresliPrvek(8, 12);
     KresliPrvek(14, 12);
     StanicniKoleje[kK3].Popisek = p.popisek;
@@ -306,13 +310,7 @@ TEST_F(Posuny, PrvniUvolneniBarvaPodlePopiskuADilu) {
 // track length to the route that brought it there and still holds its
 // pieces; that route then releases at once.
 TEST_F(Posuny, SkupinaVozuUvolniNavazneCesty) {
-  SeznamCestH[1] = RetezecAL3();
-  PoziceVCesteH[1] = 6;
-  PocatekPohybuH[1] = 2;
-  DrahaPohybuH[1] = 20;
-  CilPohybuH[1] = 20;
-  RychlostPohybuH[1] = 8;
-  CasyPohybuH[1] = {SimulacniCas - 500, SimulacniCas - 500};
+  VJizde(6, 2, 20, 20, {SimulacniCas - 500, SimulacniCas - 500});
   for (long d : {8, 5, 50, 51}) KresliPrvek(d, 12);
   KolejoveDily[51].Priznaky |= 0x1000;
   ProvadejPosun('H', 1);

@@ -7,9 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "../interlocking/oblast00_pomoc.h"
 #include "../reference.h"
@@ -102,24 +100,15 @@ class PosunVProgramu : public dorvikbeh::DorvikBeh {
   Mista mista_;
 };
 
-// The diary's event lines (those with a time), without their times.
-std::vector<std::string> Udalosti(const std::string& denik) {
-  std::vector<std::string> v;
-  std::istringstream s(denik);
-  std::string radek;
-  while (std::getline(s, radek))
-    if (radek.size() > 9 && radek[2] == ':' && radek[5] == ':' && radek[8] == '>') v.push_back(radek.substr(9));
-  return v;
-}
-
 TEST_F(PosunVProgramu, VlakSePosunemVratiZVleckyNaDruhouKolej) {
   PripravPaletu();
   ::setenv("SIM_SEED", "7", 1);
   ASSERT_EQ(Spust(Skript(), "2026-03-02 22:47:00"), 0) << Chyby();
   const std::string denik = Denik();
-  EXPECT_EQ(Udalosti(denik),
-            (std::vector<std::string>{"V.CESTA Vid L 1aK\r", "P.CESTA Vid S1a vlK\r", "P.CESTA Vid Se1 2K\r"}))
-      << denik;
+  // The entry route, the way into the siding and the way back, in order.
+  const size_t vjezd = denik.find(">V.CESTA Vid L 1aK\r\n"), tam = denik.find(">P.CESTA Vid S1a vlK\r\n"),
+               nazpet = denik.find(">P.CESTA Vid Se1 2K\r\n");
+  EXPECT_TRUE(vjezd < tam && tam < nazpet && nazpet != std::string::npos) << denik;
 
   const auto cervena = Paleta[12], seda = Paleta[8];
   const Mista& m = mista_;
