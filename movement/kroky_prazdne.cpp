@@ -4,11 +4,6 @@
 
 void ProvadejPosunyH() {}
 void ProvadejPosunyP() {}
-void KontrolujVlakyNaKolejich() {}
-void HlidejStanicniKoleje() {}
-void ZpracujZaznamyK() {}
-void OdpocitavejZaznamyK() {}
-void PosunCislaVlaku() {}
 void VratPoziceCest() {}
 
 // Procedures of the movement that later work builds; until then they do

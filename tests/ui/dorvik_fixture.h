@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/obsah_souboru.h"
@@ -48,6 +49,29 @@ class DorvikBeh : public ::testing::Test {
                                "' >/dev/null 2>stderr.txt";
     const int raw = std::system(prikaz.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  // The sample area in the basic layout, in which the records' places are
+  // the panel's; without consent boxes (`bezSouhlasu`) the timetable puts a
+  // train straight onto its line. The data check's sums are made anew.
+  void PripravOblast(bool bezSouhlasu) {
+    if (bezSouhlasu) {
+      const fs::path topo = slozka_ / "DATA__00" / "TOPO00.DAT";
+      const std::string obsah = ObsahSouboru(topo);
+      std::istringstream radky(obsah);
+      std::string radek, bez;
+      bool souhlasy = false;
+      while (std::getline(radky, radek)) {
+        const bool poznamka = radek.rfind(";", 0) == 0;
+        if (poznamka) souhlasy = radek.rfind("; Souhlas", 0) == 0;
+        if (souhlasy && !poznamka) continue;
+        bez += radek + "\n";
+      }
+      std::ofstream(topo, std::ios::binary) << bez;
+    }
+    fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
+    const std::string soucty = "'" + (fs::path(SIM_BINARY_DIR) / "sysvars").string() + "' '" + slozka_.string() +
+                               "' 00 >/dev/null";
+    ASSERT_EQ(std::system(soucty.c_str()), 0);
   }
   std::string Denik() const { return ObsahSouboru(slozka_ / "DATA__00" / "denik.txt"); }
   std::string Chyby() const { return ObsahSouboru(slozka_ / "stderr.txt"); }

@@ -118,28 +118,7 @@ class VlakOblasti : public dorvikbeh::DorvikBeh {
   void SetUp() override {
     DorvikBeh::SetUp();
     mista_ = NactiMista();
-    // Without consent boxes the timetable puts a train straight onto its
-    // line. The data check's sums are made anew for the changed topology,
-    // and the basic layout is used, in which the records' places are the
-    // panel's.
-    const fs::path topo = slozka_ / "DATA__00" / "TOPO00.DAT";
-    std::ifstream f(topo, std::ios::binary);
-    std::stringstream obsah;
-    obsah << f.rdbuf();
-    f.close();
-    std::string radek, bez;
-    bool souhlasy = false;
-    while (std::getline(obsah, radek)) {
-      const bool poznamka = radek.rfind(";", 0) == 0;
-      if (poznamka) souhlasy = radek.rfind("; Souhlas", 0) == 0;
-      if (souhlasy && !poznamka) continue;
-      bez += radek + "\n";
-    }
-    std::ofstream(topo, std::ios::binary) << bez;
-    fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
-    const std::string soucty = "'" + (fs::path(SIM_BINARY_DIR) / "sysvars").string() + "' '" + slozka_.string() +
-                               "' 00 >/dev/null";
-    ASSERT_EQ(std::system(soucty.c_str()), 0);
+    PripravOblast(true);
   }
   void Nastaveni(int rychlost) {
     std::ofstream(slozka_ / "DATA__00" / "Nast00.txt", std::ios::binary)
