@@ -141,32 +141,22 @@ void BarviNavestidlaCesty(std::string_view s, int barva) {
     for (size_t j = n; j-- > 0;) {
       const uint16_t kod = KodNaPozici(s, j);
       const long idx = IndexKodu(kod);
-      switch (DruhKodu(kod)) {
-        case 1:
-          o = Orientace(idx, 1);
-          break;
-        case 2:
-          if (j == 1) o = Orientace(idx, 2);
-          if (Orientace(idx, 2) == o && zkratit) {
-            NastavSeradovaci(idx, false);
-            zkratit = false;
-          }
-          break;
-        case 4: {
-          if (!KolejoveDily.Platny(idx)) break;
-          // A forced-red piece in front of an occupied station track ends
-          // the area short of it.
-          const uint16_t m = NajdiNavestidloDleSouseda(uint16_t(4000 + idx));
-          if (DruhKodu(m) == 5 && ZaznamNeboNula(StanicniKoleje, IndexKodu(m)).Vlak != 0 && JeVynuceneCerveny(idx))
-            zkratit = true;
-          if (zkratit) {
-            ZapocitejVetveVyhybek(idx, 8);
-            if (!JeVynuceneCerveny(idx)) KresliPrvek(idx, 8);
-          }
-          break;
-        }
-        default:
-          break;
+      const uint16_t druh = DruhKodu(kod);
+      if (druh == 1) o = Orientace(idx, 1);
+      if (druh == 2 && j == 1) o = Orientace(idx, 2);
+      if (druh == 2 && zkratit && Orientace(idx, 2) == o) {
+        NastavSeradovaci(idx, false);
+        zkratit = false;
+      }
+      if (druh != 4 || !KolejoveDily.Platny(idx)) continue;
+      // A forced-red piece in front of an occupied station track ends the
+      // area short of it.
+      const uint16_t m = NajdiNavestidloDleSouseda(uint16_t(4000 + idx));
+      if (DruhKodu(m) == 5 && ZaznamNeboNula(StanicniKoleje, IndexKodu(m)).Vlak != 0 && JeVynuceneCerveny(idx))
+        zkratit = true;
+      if (zkratit) {
+        ZapocitejVetveVyhybek(idx, 8);
+        if (!JeVynuceneCerveny(idx)) KresliPrvek(idx, 8);
       }
     }
   }

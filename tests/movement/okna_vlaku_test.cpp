@@ -15,6 +15,7 @@
 #include "movement/kroky.h"
 #include "movement/stav.h"
 #include "movement/vlaky_na_kolejich.h"
+#include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "pohyb_pomoc.h"
 
@@ -138,6 +139,40 @@ TEST_F(OknaVlaku00, PlaceholderBehindATrainBecomesItsBankingEngine) {
     EXPECT_EQ(StanicniKoleje[1].TextOdjezdu.view(), "0802");
     EXPECT_EQ(StanicniKoleje[1].BajtOkna2, 19);
   }
+}
+
+// Each colour of the last three minutes is drawn once; the departure
+// minute is drawn on every tick.
+TEST_F(OknaVlaku00, CountdownRedrawsTheWindowOnlyOnAChange) {
+  const long v = Vlak('S');
+  NaKolej(v, 1);
+  NastavSloupec(v, 28, 'F');
+  NastavSloupec(v, 29, ' ');
+  StanicniKoleje[1].TextOdjezdu = "0802";
+  const int x = StanicniKoleje[1].X + 29, y = StanicniKoleje[1].Y + 4;
+  for (const char* cas : {"0759", "0800", "0801", "0802"}) {
+    SCOPED_TRACE(cas);
+    CasHHMM = cas;
+    AktualizujVlakNaKoleji(1);
+    const uint8_t ramecek = BarvaBodu(x, y);
+    Obdelnik(x, y, x, y, 5);
+    AktualizujVlakNaKoleji(1);
+    if (std::string(cas) == "0802") {
+      EXPECT_EQ(BarvaBodu(x, y), ramecek);
+      EXPECT_EQ(Sloupec(v, 28), 'T');
+    } else {
+      EXPECT_EQ(BarvaBodu(x, y), 5);
+    }
+  }
+  // A departure text that is not a time counts nothing down.
+  NastavSloupec(v, 28, 'F');
+  NastavSloupec(v, 29, ' ');
+  StanicniKoleje[1].TextOdjezdu = "    ";
+  const uint8_t pred = StanicniKoleje[1].BajtOkna2;
+  CasHHMM = "0000";
+  AktualizujVlakNaKoleji(1);
+  EXPECT_EQ(StanicniKoleje[1].BajtOkna2, pred);
+  EXPECT_EQ(Sloupec(v, 28), 'F');
 }
 
 TEST_F(OknaVlaku00, NumberComparisonTakesPlaceholdersOnlyForAWaitingRun) {

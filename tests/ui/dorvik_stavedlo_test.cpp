@@ -84,9 +84,14 @@ class StavedloVProgramu : public dorvikbeh::DorvikBeh {
     DorvikBeh::SetUp();
     mista_ = NactiMista();
   }
-  void Nastaveni() {
-    std::ofstream(slozka_ / "DATA__00" / "Nast00.txt", std::ios::binary)
-        << "ry=1\r\nfr=0\r\nzv=0\r\ndi=1\r\npv=0\r\nvh=1\r\npr=0\r\npj=0\r\nnp=5\r\nhp=0\r\nzp=0\r\n";
+  // The basic layout, in which the records' places are the panel's;
+  // without consent boxes the timetable puts a train straight onto its
+  // line.
+  void PripravOblast(bool bezSouhlasu) {
+    if (bezSouhlasu) BezSouhlasu();
+    fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
+    NoveSoucty();
+    ZapisNastaveni(1);
   }
   static plat::Rgb Barva(const apptest::Bmp24& b, const Misto& m) { return BarvaSnimku(b, m.x, m.y); }
   // The shot's rectangle as a picture.
@@ -110,7 +115,6 @@ class StavedloVProgramu : public dorvikbeh::DorvikBeh {
 TEST_F(StavedloVProgramu, PstGrantsTheAreaVyzvaDropsBackAndPstAgainGreysIt) {
   PripravPaletu();
   PripravOblast(false);
-  Nastaveni();
   const std::string skript = "wait 20000\nkey ENTER\nwait 1000\n" + Klik(mista_.stavedlo, " right") + "wait 200\n" +
                              Polozka(1) + "wait 20000\nshot pst.bmp\n" + Klik(mista_.stavedlo, " right") +
                              "wait 200\n" + Polozka(3) + "wait 1000\nshot vyzva.bmp\n"
@@ -142,7 +146,6 @@ TEST_F(StavedloVProgramu, PstGrantsTheAreaVyzvaDropsBackAndPstAgainGreysIt) {
 TEST_F(StavedloVProgramu, TrainAtAPlatformCountsDownAndLeaves) {
   PripravPaletu();
   PripravOblast(true);
-  Nastaveni();
   struct Krok {
     int sekunda;
     std::string co;
