@@ -13,6 +13,7 @@
 #include "core/vlaky.h"
 #include "movement/cisla_vlaku.h"
 #include "movement/kroky.h"
+#include "movement/stanicni_koleje.h"
 #include "movement/stav.h"
 #include "movement/vlaky_na_kolejich.h"
 #include "panel/kresleni.h"
@@ -141,8 +142,8 @@ TEST_F(OknaVlaku00, PlaceholderBehindATrainBecomesItsBankingEngine) {
   }
 }
 
-// Each colour of the last three minutes is drawn once; the departure
-// minute is drawn on every tick.
+// Each colour of the last three minutes is drawn once, then the departure
+// minute marks the train departing.
 TEST_F(OknaVlaku00, CountdownRedrawsTheWindowOnlyOnAChange) {
   const long v = Vlak('S');
   NaKolej(v, 1);
@@ -150,20 +151,18 @@ TEST_F(OknaVlaku00, CountdownRedrawsTheWindowOnlyOnAChange) {
   NastavSloupec(v, 29, ' ');
   StanicniKoleje[1].TextOdjezdu = "0802";
   const int x = StanicniKoleje[1].X + 29, y = StanicniKoleje[1].Y + 4;
-  for (const char* cas : {"0759", "0800", "0801", "0802"}) {
+  for (const char* cas : {"0759", "0800", "0801"}) {
     SCOPED_TRACE(cas);
     CasHHMM = cas;
     AktualizujVlakNaKoleji(1);
-    const uint8_t ramecek = BarvaBodu(x, y);
+    EXPECT_NE(BarvaBodu(x, y), 5);
     Obdelnik(x, y, x, y, 5);
     AktualizujVlakNaKoleji(1);
-    if (std::string(cas) == "0802") {
-      EXPECT_EQ(BarvaBodu(x, y), ramecek);
-      EXPECT_EQ(Sloupec(v, 28), 'T');
-    } else {
-      EXPECT_EQ(BarvaBodu(x, y), 5);
-    }
+    EXPECT_EQ(BarvaBodu(x, y), 5) << "not drawn again";
   }
+  CasHHMM = "0802";
+  AktualizujVlakNaKoleji(1);
+  EXPECT_EQ(Sloupec(v, 28), 'T');
   // A departure text that is not a time counts nothing down.
   NastavSloupec(v, 28, 'F');
   NastavSloupec(v, 29, ' ');
