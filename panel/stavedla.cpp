@@ -16,7 +16,7 @@
 #include "panel/navestidla.h"
 #include "panel/prvky.h"
 #include "panel/stav.h"
-#include "timetable/kroky.h"
+#include "timetable/start.h"
 
 void KresliSloupec(int sloupec, int32_t hodnota, int rezim) {
   if (sloupec < 1 || sloupec > 3) return;

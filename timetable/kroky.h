@@ -45,6 +45,4 @@ void NastavUkazatelHDKV();
 // timetable when the area has no start-hour situations.
 void NactiStartovniSituaci(int32_t cislo, std::string_view druh);
 void RozmistiSoupravy(uint8_t rezim);
-// The waiting set of bar gauge 1..3 placed when its post's area is withdrawn.
-void UmistiPevnouSoupravu(uint16_t sloupec);
 void SestavSituaciZGVD();

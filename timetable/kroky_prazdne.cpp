@@ -2,5 +2,4 @@
 #include "timetable/kroky.h"
 
 void RozmistiSoupravy(uint8_t rezim) { (void)rezim; }
-void UmistiPevnouSoupravu(uint16_t sloupec) { (void)sloupec; }
 void SestavSituaciZGVD() {}
