@@ -26,7 +26,6 @@ void ProvedPovelStanice() {
   StaniceMenu = 0;
 }
 void NastavRychlostVlakuNaTrati() { ZavriNeprovedeneMenu(6); }
-void ProvedPovelStavedla() { ZavriNeprovedeneMenu(9); }
 
 void ZobrazInfoVlaku(long, long, long, uint8_t) {}
 void ZobrazInfoSouhlasu(long) {}
