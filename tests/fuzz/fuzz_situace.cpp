@@ -7,17 +7,15 @@
 // there. The file is checked and read as a load does it; what it leaves is
 // saved again, and that file must read back to the same state. The input is
 // also read as the area's stsitu file.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "../stav_vsech.h"
+#include "pracovni_slozka.h"
 #include "../timetable/oblast_vlaku_zaznamy.h"
 #include "core/stav.h"
 #include "platform/app.h"
@@ -42,16 +40,7 @@ void Oblast() {
 
 void Priprav() {
   if (!g_dobry.empty()) return;
-  const fs::path slozka = fs::temp_directory_path() / ("fuzz_situace_" + std::to_string(::getpid()));
-  fs::create_directories(slozka / "DATA__00");
-  const fs::path puvodni = fs::current_path();
-  fs::current_path(slozka);
-  static fs::path uklid[2] = {puvodni, slozka};
-  std::atexit([] {
-    std::error_code chyba;
-    fs::current_path(uklid[0], chyba);
-    fs::remove_all(uklid[1], chyba);
-  });
+  PracujVeSlozce("fuzz_situace");
   plat::app::InitForTests();
   Oblast();
   g_dobry = SestavTeloSituace();
