@@ -36,7 +36,7 @@ class PrejezdVProgramu : public VlakOblasti {
     });
     // Crossings worked by the user, not economical: a route over one
     // closes it at once.
-    Nastaveni(1, 1, 0);
+    ZapisNastaveni(1, 1, 0);
   }
   // The crossing's part of a shot, with the track on both sides of it.
   plat::Canvas Vyrez(const apptest::Bmp24& b) const {

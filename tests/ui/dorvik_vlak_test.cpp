@@ -45,7 +45,7 @@ class VlakPoCestach : public VlakOblasti {
   }
   // Runs the script at the speed with the seed; the diary it wrote.
   std::string Beh(int rychlost, const char* seed) {
-    Nastaveni(rychlost);
+    ZapisNastaveni(rychlost);
     return VlakOblasti::Beh(Skript(mista_, rychlost), seed);
   }
 

@@ -51,7 +51,7 @@ class ZaznamVProgramu : public VlakOblasti {
     VlakOblasti::SetUp();
     mista_ = NactiMista();
     ovladace_ = NactiOvladace();
-    Nastaveni(1);
+    ZapisNastaveni(1);
   }
   // Pixels in which two shots differ, but for the clock at the top left
   // and the message strip at the bottom.
