@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,7 +36,7 @@ void Priprav() {
   static bool hotovo = false;
   if (hotovo) return;
   hotovo = true;
-  PracujVeSlozce("fuzz_jizdni_rad");
+  VstupDoPracovniSlozky("fuzz_jizdni_rad");
   plat::app::InitForTests();
   plat::LoadFonts();
   plat::app::MainWindow().SetClientSize(800, 600);

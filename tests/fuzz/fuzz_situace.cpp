@@ -7,8 +7,11 @@
 // there. The file is checked and read as a load does it; what it leaves is
 // saved again, and that file must read back to the same state. The input is
 // also read as the area's stsitu file.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,7 +43,7 @@ void Oblast() {
 
 void Priprav() {
   if (!g_dobry.empty()) return;
-  PracujVeSlozce("fuzz_situace");
+  VstupDoPracovniSlozky("fuzz_situace");
   plat::app::InitForTests();
   Oblast();
   g_dobry = SestavTeloSituace();

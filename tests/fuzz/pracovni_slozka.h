@@ -1,6 +1,5 @@
-// The folder a fuzz target works in: made once in the temporary folder,
-// named after the target and the process, with the run's data folder in
-// it; the target's current folder while it runs, removed when it ends.
+// The folder a fuzz target works in: made once under the system's temporary
+// folder with its DATA__00 subfolder, entered, and removed at exit.
 #pragma once
 
 #include <unistd.h>
@@ -9,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-inline void PracujVeSlozce(const std::string& jmeno) {
+inline void VstupDoPracovniSlozky(const std::string& jmeno) {
   namespace fs = std::filesystem;
   const fs::path slozka = fs::temp_directory_path() / (jmeno + "_" + std::to_string(::getpid()));
   fs::create_directories(slozka / "DATA__00");

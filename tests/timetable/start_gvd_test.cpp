@@ -1,0 +1,156 @@
+// The lookups of the start from the timetable and of the start states of
+// the stations, on the small test area: where a train is at the start time,
+// which tracks it may take, the fixed waiting sets, and the line
+// possessions planned at random.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/nastaveni.h"
+#include "core/vlaky.h"
+#include "interlocking/stav.h"
+#include "oblast_vlaku.h"
+#include "panel/stav.h"
+#include "timetable/index.h"
+#include "timetable/kroky.h"
+#include "timetable/start.h"
+#include "timetable/stav.h"
+
+namespace {
+
+using oblastvlaku::OblastVlaku;
+using oblastvlaku::Vlak;
+
+class StartZGVD : public OblastVlaku {
+ protected:
+  void SetUp() override {
+    OblastVlaku::SetUp();
+    PoradiKoleji[0] = "13572468";
+    PoradiKoleji[1] = "24681357";
+    KolejeSmeru = "12";
+    PosledniPismenoStanice = 'C';
+    for (long k = 1; k <= 2; ++k) {
+      KolejoveDily[k].Delka = 30;
+      StanicniKoleje[k].Priznaky = 0x02;
+      StanicniKoleje[k].Text1 = "ABCD";
+    }
+  }
+};
+
+TEST_F(StartZGVD, KdeVlakJeVCaseStartu) {
+  // Entry at 06:00 at A (the first group's running minutes count from the
+  // entry): A arrives 06:03, leaves 06:04; B arrives 06:30, leaves 06:50; C.
+  const std::string radek = Vlak("5101", "0600", "Os", 'A', 'C', ' ', 'S', "A0301B2620C0600");
+  const struct {
+    const char* ted;
+    char stanice;
+  } pripady[] = {
+      {"0602", 'A'},  // before A's departure
+      {"0610", ' '},  // on the line, at B in 20 minutes: nowhere yet
+      {"0635", 'B'},  // arrived at B five minutes ago, leaves in 15
+      {"0638", 'B'},  // arrived, leaves in 12
+      {"0710", 'B'},  // left B 20 minutes ago
+      {"0711", ' '},  // 21 minutes ago: not in the area
+  };
+  for (const auto& p : pripady) {
+    Ted(p.ted);
+    std::string r = radek;
+    EXPECT_EQ(VytvorVlakZRadku(r), p.stanice) << p.ted;
+  }
+  // Not arrived yet and leaving in 15: nowhere.
+  Ted("0625");
+  std::string r = Vlak("5103", "0600", "Os", 'A', 'C', ' ', 'S', "A0301B2830C0600");
+  EXPECT_EQ(VytvorVlakZRadku(r), ' ');
+  // A line of one group is at its entry station.
+  r = Vlak("5105", "0600", "Os", 'A', 'C', ' ', 'S', "A0301");
+  EXPECT_EQ(VytvorVlakZRadku(r), 'A');
+}
+
+TEST_F(StartZGVD, KolejPodlePoradiAObsluhy) {
+  uint16_t kolej = 99;
+  EXPECT_TRUE(UrciPoradiKoleji('B', 'S', 'A', ' ', 'C', kolej));
+  EXPECT_EQ(kolej, 2);
+  StanicniKoleje[2].Text1 = "AB";
+  EXPECT_FALSE(UrciPoradiKoleji('B', 'S', 'A', ' ', 'C', kolej)) << "the track does not serve C";
+  EXPECT_EQ(kolej, 0);
+  // In the areas that never place trains on tracks the argument stays.
+  KodOblasti = "05";
+  kolej = 7;
+  EXPECT_FALSE(UrciPoradiKoleji('B', 'S', 'A', ' ', 'C', kolej));
+  EXPECT_EQ(kolej, 7);
+}
+
+TEST_F(StartZGVD, PoradiOblasti3NProFSmeremK) {
+  KodOblasti = "3N";
+  const char* jmena[] = {"F8", "F6", "F2", "F4", "F3", "F1"};
+  StanicniKoleje.Alokuj(6);
+  KolejoveDily.Alokuj(6);
+  for (long k = 1; k <= 6; ++k) {
+    StanicniKoleje[k].Jmeno = jmena[k - 1];
+    StanicniKoleje[k].Sousede[1] = uint16_t(4000 + k);
+    StanicniKoleje[k].Priznaky = 0x02;
+    StanicniKoleje[k].Text1 = "AK";
+    KolejoveDily[k].Delka = 30;
+  }
+  // Tracks ending in 1, 3, 4, 2, 6, 8 in that order: each taken in turn.
+  const uint16_t ocekavane[] = {6, 5, 4, 3, 2, 1};
+  for (uint16_t o : ocekavane) {
+    uint16_t kolej = 0;
+    ASSERT_TRUE(UrciPoradiKoleji('F', 'S', 'A', ' ', 'K', kolej));
+    EXPECT_EQ(kolej, o);
+    StanicniKoleje[kolej].Vlak = 1;
+  }
+}
+
+TEST_F(StartZGVD, VylukaTrateJenNaKolejiSeSmerem) {
+  Nastaveni[NastVylukyTratovych] = 1;
+  // Line track 2 ("B0C") has no direction mark: only track 1 may be chosen.
+  for (int i = 0; i < 20; ++i) {
+    VylukaTrat = 0;
+    SimulacniCas = 1000;
+    VytvorUdalostNaTrati();
+    EXPECT_EQ(VylukaTrat, 1);
+    EXPECT_TRUE(VylukaZacatek == 16000 || VylukaZacatek == 19000 || VylukaZacatek == 22000) << VylukaZacatek;
+    EXPECT_EQ(VylukaDelka % 36000, 0);
+    EXPECT_EQ(VylukaStav, 0);
+  }
+  // An area without line tracks plans nothing.
+  TratoveKoleje.Alokuj(0);
+  VylukaTrat = 0;
+  VytvorUdalostNaTrati();
+  EXPECT_EQ(VylukaTrat, 0);
+}
+
+TEST_F(StartZGVD, NahodnaUdalostSeNejdrivNatahne) {
+  Nastaveni[NastVylukyTratovych] = 1;
+  CasNahodneUdalosti = 2147483647;
+  SimulacniCas = 5000;
+  VyvolejNahodnouUdalost();
+  EXPECT_EQ(CasNahodneUdalosti, 11000);
+  EXPECT_EQ(VylukaTrat, 0);
+  // At least 40 minutes after that nothing comes.
+  SimulacniCas = 11000 + 24000;
+  VyvolejNahodnouUdalost();
+  EXPECT_EQ(VylukaTrat, 0);
+  SimulacniCas = 11000 + 24000 + 36000;
+  VyvolejNahodnouUdalost();
+  EXPECT_EQ(VylukaTrat, 1);
+  EXPECT_EQ(CasNahodneUdalosti, SimulacniCas);
+}
+
+TEST_F(StartZGVD, PevneOknoKtereOblastNemaSeVynecha) {
+  // Area "00" puts its fixed set into window 7 over piece 67: this area has
+  // neither, and nothing happens.
+  OknaVlaku.Alokuj(1);
+  NastavPevneOknaOblasti();
+  EXPECT_TRUE(OknaVlaku[1].Popisek.empty());
+  OknaVlaku.Alokuj(7);
+  KolejoveDily.Alokuj(67);
+  Nastaveni[NastCetnostMimoradnych] = 5;
+  NastavPevneOknaOblasti();
+  EXPECT_EQ(OknaVlaku[7].Popisek.view(), "*=?????*=?????");
+  EXPECT_EQ(OknaVlaku[7].Hodnota1, 4);
+  EXPECT_EQ(KolejoveDily[67].Barva, 12);
+}
+
+}  // namespace

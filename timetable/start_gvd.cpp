@@ -1,0 +1,176 @@
+// The start from the timetable: every timed train that by its itinerary is
+// in the area at the start time stands on a track of its station or runs on
+// the line towards the next one.
+#include <algorithm>
+#include <string>
+
+#include "core/cisla.h"
+#include "core/kody.h"
+#include "core/koleje.h"
+#include "core/nahoda.h"
+#include "core/nastaveni.h"
+#include "core/oblast.h"
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "core/trate.h"
+#include "core/vlaky.h"
+#include "interlocking/prejezdy.h"
+#include "interlocking/staveni.h"
+#include "movement/itinerar.h"
+#include "movement/obsazeni.h"
+#include "movement/prijezd.h"
+#include "movement/useky.h"
+#include "panel/hlavicka.h"
+#include "panel/okna_vlaku.h"
+#include "panel/prvky.h"
+#include "panel/tratove_koleje.h"
+#include "timetable/cas.h"
+#include "timetable/gvd.h"
+#include "timetable/kroky.h"
+#include "timetable/popis.h"
+#include "timetable/pritomnost.h"
+#include "timetable/start.h"
+#include "timetable/stav.h"
+#include "timetable/trasy.h"
+#include "timetable/vypousteni.h"
+
+namespace {
+
+void Sloupce(std::string& radek, long od, std::string_view text) {
+  for (long i = 0; i < long(text.size()); ++i) NastavZnak(radek, od + i, text[size_t(i)]);
+}
+
+// Whether a line track's mark means no direction: blank, or '0' as the
+// sample areas write a single-track line.
+bool BezSmeru(char znak) { return znak == ' ' || znak == '0' || znak == '\0'; }
+
+}  // namespace
+
+bool PovolujeTratSmer(long trat, char smer) {
+  if (!TratoveKoleje.Platny(trat)) return false;
+  const char znak = Znak(TratoveKoleje[trat].Stanice.view(), 2);
+  std::string znaky = KolejeSmeru.str();
+  if (KodOblasti == "GW" && (trat == 7 || trat == 8)) znaky = "21";
+  return BezSmeru(znak) || (znak == Znak(znaky, 1) && smer == 'S') || (znak == Znak(znaky, 2) && smer == 'L');
+}
+
+uint16_t NajdiTratVlaku(char stanice, char smer, std::string_view radek) {
+  const std::string zastavky = Kopiruj(radek, 44, 255);
+  for (long b = 1; b <= TratoveKoleje.Pocet(); ++b) {
+    const std::string_view konce = TratoveKoleje[b].Stanice.view();
+    if (Znak(konce, smer == 'S' ? 1 : 3) != stanice || !PovolujeTratSmer(b, smer)) continue;
+    if (PoziceStaniceVZastavkach(Znak(konce, 1), zastavky) > 0 && PoziceStaniceVZastavkach(Znak(konce, 3), zastavky) > 0)
+      return uint16_t(b);
+  }
+  return 0;
+}
+
+bool OverSmerTrate(long trat, char smer, uint16_t& usek) {
+  if (JeKodVSeznamu("GW_05_6A_6B_6C_6F_6T_2N_07_08_09_11", KodOblasti)) return false;
+  usek = 0;
+  if (trat == 0 || !TratoveKoleje.Platny(trat)) return false;
+  TTratovaKolej& t = TratoveKoleje[trat];
+  const bool bit = (t.Stav & 0x01) != 0;
+  bool nalezeno = (bit && smer == 'L') || (!bit && smer == 'S');
+  if (!nalezeno && (t.Stav & 0x80)) {
+    ZmenSmerTratoveKoleje(trat);
+    nalezeno = true;
+  }
+  if (!nalezeno) return false;
+  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
+    if (NajdiSouseda1(uint16_t(1000 + i)) != 6000 + trat) continue;
+    if (DejBitOrientace(HlavniNavestidla[i].Priznaky) != (smer == 'L' ? 1 : 0)) continue;
+    const uint16_t konec = NajdiSouseda2(uint16_t(1000 + i));
+    if (DruhKodu(konec) == 3) {
+      const int32_t pred = NajdiSousedniUsek(IndexKodu(konec), 'Z');
+      if (pred > 0 && JeUsekVolny(pred)) {
+        usek = uint16_t(pred);
+      } else if (pred > 0) {
+        const int32_t dale = NajdiSousedniUsek(pred, 'Z');
+        if (dale > 0 && JeUsekVolny(dale)) usek = uint16_t(dale);
+      }
+    }
+    break;
+  }
+  return usek != 0;
+}
+
+char VytvorVlakZRadku(std::string& radek) {
+  char r = Znak(radek, 16);
+  std::string t = Kopiruj(radek, 7, 4);
+  Prevzato = 0;
+  const std::string zastavky = Kopiruj(OrizniMezery(Kopiruj(radek, 44, 120)), 1, 110);
+  const long k = long(zastavky.size()) / 5 - 2;
+  if (k < 0) return Znak(radek, 16);
+  const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  int32_t a = 0, b = 0;
+  char c = ' ';
+  for (long i = 0; i <= k; ++i) {
+    const std::string g = Kopiruj(zastavky, 5 * i + 1, 5);
+    c = Znak(g, 1);
+    if (i > 0 && c == Znak(zastavky, 5 * (i - 1) + 1)) continue;
+    t = PrictiMinuty(t, CtiCislo(Kopiruj(g, 2, 2)));
+    a = RozdilMinut(ted, t);
+    if (Znak(radek, 17) == c && Znak(radek, 43) != ' ') {
+      if (NajdiRadekVlakuBezVstupu(Kopiruj(radek, 39, 5)).empty()) {
+        Sloupce(radek, 1, Kopiruj(radek, 39, 5));
+        NastavZnak(radek, 23, Znak(radek, 37));
+        NastavZnak(radek, 37, ' ');
+        Sloupce(radek, 39, "     ");
+        Sloupce(radek, 31, "     ");
+        NastavZnak(radek, 36, ' ');
+      }
+      Prevzato = 1;
+      PrevzataStanice = c;
+      r = c;
+    }
+    t = PrictiMinuty(t, CtiCislo(Kopiruj(g, 4, 2)));
+    // A station written twice in a row (running minutes "00") is a long
+    // stop: its dwell adds to this one.
+    if (Znak(zastavky, 5 * (i + 1) + 1) == c) t = PrictiMinuty(t, CtiCislo(Kopiruj(zastavky, 5 * (i + 1) + 2, 4)));
+    b = RozdilMinut(ted, t);
+    if (b >= 0 || (b >= -20 && i == k)) {
+      r = c;
+      break;
+    }
+  }
+  if (b > 12 || b < -20) r = ' ';
+  if (a < 0 && b > 0) r = c;
+  return r;
+}
+
+bool UrciPoradiKoleji(char s, char smer, char vstup, char prevzeti, char cil, uint16_t& kolej) {
+  if (JeKodVSeznamu("GW_2N_05_6A_6B_6C_6F_6T_07_08_09_11", KodOblasti)) return false;
+  kolej = 0;
+  std::string poradi = (smer == 'L' ? PoradiKoleji[1] : PoradiKoleji[0]).str();
+  const std::string& o = KodOblasti;
+  const bool tri = o == "03" || o == "3N" || o == "3U";
+  if (o == "00" && s == 'L' && cil == 'S') poradi = "2";
+  if (o == "01" && s == 'B' && cil == 'L') poradi = "357";
+  if (o == "01" && s == 'G' && cil == 'M') poradi = "86";
+  if (o == "02" && s == 'E' && cil == 'V') poradi = "64";
+  if (o == "03" && s == 'C' && (vstup == 'B' || cil == 'B')) poradi = "8";
+  if (tri && s == 'C' && vstup < 'B' && (cil == 'I' || cil == 'K' || cil == 'L')) poradi = "13";
+  if (tri && s == 'G' && cil == 'J') poradi = "573";
+  if (tri && s == 'H' && cil == 'L') poradi = "4";
+  if (o == "03" && s == 'F' && (cil == 'I' || cil == 'K')) poradi = "468231";
+  if ((o == "3N" || o == "3U") && s == 'F' && cil == 'I') poradi = "468231";
+  if ((o == "3N" || o == "3U") && s == 'F' && cil == 'K') poradi = "134268";
+  const char klic = prevzeti != ' ' ? prevzeti : cil;
+  const auto obsahuje = [](std::string_view text, char z) { return text.find(z) != std::string_view::npos; };
+  for (char znak : poradi)
+    for (long i = 1; i <= StanicniKoleje.Pocet(); ++i) {
+      const TStanicniKolej& k = StanicniKoleje[i];
+      const uint16_t u = DejPrvekKoleje(i);
+      if (u == 0 || !KolejoveDily.Platny(u)) continue;
+      const std::string_view obsluha = k.Text1.view();
+      if (KolejoveDily[u].Delka > 5 && Znak(k.Jmeno.view(), 1) == s && obsahuje(obsluha, klic) &&
+          !(KolejoveDily[u].PriznakyDilu & 0x02) && obsahuje(obsluha, vstup) && obsahuje(obsluha, cil) &&
+          k.Vlak == 0 && !k.Jmeno.empty() && k.Jmeno.view().back() == znak && TestujPriznakKoleje(i)) {
+        kolej = uint16_t(i);
+        return true;
+      }
+    }
+  return false;
+}
