@@ -64,10 +64,7 @@ void Dispecer(long souhlas, int& udeleno) {
 void PripravProvoz() {
   VynulujBenchmark();
   plat::app::MainWindow().SetClientSize(800, 600);
-  KodOblasti = "00";
-  AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
-  NastavPromenneOblasti("00");
-  NactiTopologii();
+  NactiOblast00ZeSlozky();
   Nastaveni[NastDen] = 1;
   Nastaveni[NastRychlost] = 3;
   Nastaveni[NastCetnostMimoradnych] = 3;
