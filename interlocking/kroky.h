@@ -11,7 +11,5 @@ void AktualizujNavestidla();
 void UklidOpusteneVlaky();
 void AutomatikaTik();
 
-// Procedures that later work builds; until then they are empty
-// (kroky_prazdne.cpp).
-// Clears the automatic working of the stations.
+// Clears the automatic working of the stations, at every area load.
 void VynulujAutomatiku();

@@ -10,9 +10,3 @@ void PostupPoCesteP(long) {}
 // Shunting units enter their routes with the shunting work.
 void VjezdDoCestyH(long) {}
 void VjezdDoCestyP(long) {}
-
-// Steps of the interlocking not yet built: they do nothing.
-void VylukaTik() {}
-void AutomatikaTik() {}
-
-void VynulujAutomatiku() {}

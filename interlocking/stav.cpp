@@ -70,6 +70,11 @@ int32_t VylukaDelka = 0;
 int32_t VylukaStav = 0;
 int32_t VylukaTermin = 2147483647;
 
+uint16_t KolejCekajicihoVlaku = 0;
+uint16_t TratCekajicihoVlaku = 0;
+uint8_t PrvniUsekCekani = 0;
+uint8_t PosledniUsekCekani = 0;
+
 namespace {
 
 template <typename Pole>
@@ -142,6 +147,10 @@ void VynulujStavZabezpeceni() {
   VylukaDelka = 0;
   VylukaStav = 0;
   VylukaTermin = 2147483647;
+  KolejCekajicihoVlaku = 0;
+  TratCekajicihoVlaku = 0;
+  PrvniUsekCekani = 0;
+  PosledniUsekCekani = 0;
   KurzorUklidu = 1;
 }
 

@@ -163,6 +163,16 @@ extern int32_t VylukaDelka;
 extern int32_t VylukaStav;
 extern int32_t VylukaTermin;
 
+// --- Automatic working of stations (interlocking/automatika.h) ---
+
+// Where the train found by the last VlakUNavestidla waits: its station
+// track or its line track (0 none), and that line track's first and last
+// section.
+extern uint16_t KolejCekajicihoVlaku;
+extern uint16_t TratCekajicihoVlaku;
+extern uint8_t PrvniUsekCekani;
+extern uint8_t PosledniUsekCekani;
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavZabezpeceni();
 // The interlocking's markers of a run, as every start and new start resets

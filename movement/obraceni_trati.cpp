@@ -7,6 +7,7 @@
 
 #include "core/pristup.h"
 #include "core/stav.h"
+#include "core/trate.h"
 #include "interlocking/staveni.h"
 #include "movement/kroky.h"
 #include "movement/smer_vlaku.h"
@@ -42,13 +43,19 @@ void ObratPoradiVlakuNaTrati(long trat) {
   TTratovaKolej* t = ZaznamKZapisu(TratoveKoleje, trat);
   if (!t) return;
   std::reverse(std::begin(t->SlotyVlaku), std::end(t->SlotyVlaku));
-  std::stable_partition(std::begin(t->SlotyVlaku), std::end(t->SlotyVlaku), [](int16_t v) { return v != 0; });
+  // The free slots in front move behind; a gap between two runs stays.
+  int16_t* prvni = std::find_if(std::begin(t->SlotyVlaku), std::end(t->SlotyVlaku), [](int16_t v) { return v != 0; });
+  if (prvni != std::end(t->SlotyVlaku)) std::rotate(std::begin(t->SlotyVlaku), prvni, std::end(t->SlotyVlaku));
 }
 
 void DokonciZmenySmeruTrati() {
   for (long i = 1; i <= TratoveKoleje.Pocet(); ++i) {
     const TTratovaKolej& t = TratoveKoleje[i];
     if ((t.Priznaky & 0x1E) || !(t.Stav & 0x40)) continue;
+    // A partner record shows the same line and its sections elsewhere on the
+    // panel: the line turns with its own record, whose change the partner
+    // takes over, so its trains are reversed once.
+    if (NajdiTratovouKolej(i) != i) continue;
     if (int64_t(t.CasZmeny) + 15 >= SimulacniCas || JeVlakNaDvouUsecich(i)) continue;
     ZmenSmerTratoveKoleje(i);
     ObratVlakyNaTrati(i);

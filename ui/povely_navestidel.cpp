@@ -9,6 +9,7 @@
 #include "core/texty.h"
 #include "interlocking/cesty.h"
 #include "interlocking/pruchod.h"
+#include "interlocking/staveni.h"
 #include "interlocking/stav.h"
 #include "movement/navestidla.h"
 #include "movement/obsazeni.h"
@@ -176,10 +177,14 @@ void Automatika(long i) {
   const int32_t typ = Abs(n.OdkazCesty) / 1000;
   const long s = Abs(n.OdkazCesty) % 1000;
   OznacPrvkyCesty(i, 0);
-  if (s >= 1 && s <= kSlotuV && ((typ == 1 && n.Barva == 8) || typ == 5)) {
+  if (s >= 1 && s <= kSlotuV && typ == 1 && n.Barva == 8) {
     RozsvitVlakovouCestu(i, Kopiruj(SeznamCestV[s].view(), 5, 255), 1, 8, 0, 0);
-    if (typ == 5) ZrusVlakovouCestuNavestidla(i);
     n.OdkazCesty = 0;
+  } else if (s >= 1 && s <= kSlotuV && typ == 5) {
+    // The route kept for the next train is released whole: drawn released
+    // and its slot freed, so that no slot of the list is lost to it.
+    ZrusVlakovouCestuNavestidla(i);
+    ZrusCestu(uint16_t(1000 + i));
   }
   n.Priznaky &= uint16_t(~0x8000);
   KresliNavestidlo(i, n.Barva);

@@ -19,7 +19,6 @@ void ZavriNeprovedeneMenu(int akce) {
 
 }  // namespace
 
-void ProvedPovelVlaku() { ZavriNeprovedeneMenu(5); }
 void ProvedDalsiPovelVlaku() { ZavriNeprovedeneMenu(8); }
 void ProvedPovelVyhybky() { ZavriNeprovedeneMenu(2); }
 void ProvedPovelStanice() {

@@ -11,8 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
+#include "core/kody.h"
+#include "core/sousede.h"
+#include "interlocking/hledani.h"
+#include "interlocking/stav.h"
 #include "tests/obsah_souboru.h"
 #include "tests/platform/app_fixture.h"
 #include "tests/ui/telvo_fixture.h"
@@ -20,6 +25,19 @@
 namespace dorvikbeh {
 
 namespace fs = std::filesystem;
+
+// The last track piece of the route from main signal `start` toward main
+// signal `cil` before the line (the area loaded): clicking it asks for the
+// route onto the line. 0 when there is no such route.
+inline long DilPredTrati(uint16_t start, uint16_t cil) {
+  if (!HledejCestu(start, NajdiSouseda2(cil), 1, 0)) return 0;
+  const std::string cesta = KandidatniCesty[1].str();
+  for (long g = long(cesta.size() / 4); g >= 1; --g) {
+    const uint16_t kod = KodSkupiny(cesta, g);
+    if (DruhKodu(kod) == 4) return IndexKodu(kod);
+  }
+  return 0;
+}
 
 class DorvikBeh : public ::testing::Test {
  protected:
@@ -48,6 +66,33 @@ class DorvikBeh : public ::testing::Test {
                                "' >/dev/null 2>stderr.txt";
     const int raw = std::system(prikaz.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  // The consent boxes taken out of the program's topology: the timetable
+  // then puts a train straight onto its line.
+  void BezSouhlasu() {
+    const fs::path topo = slozka_ / "DATA__00" / "TOPO00.DAT";
+    std::stringstream obsah(ObsahSouboru(topo));
+    std::string radek, bez;
+    bool souhlasy = false;
+    while (std::getline(obsah, radek)) {
+      const bool poznamka = radek.rfind(";", 0) == 0;
+      if (poznamka) souhlasy = radek.rfind("; Souhlas", 0) == 0;
+      if (souhlasy && !poznamka) continue;
+      bez += radek + "\n";
+    }
+    std::ofstream(topo, std::ios::binary) << bez;
+  }
+  // The data check's sums made anew for the area's files as they now are.
+  void NoveSoucty() {
+    const std::string soucty = "'" + (fs::path(SIM_BINARY_DIR) / "sysvars").string() + "' '" + slozka_.string() +
+                               "' 00 >/dev/null";
+    ASSERT_EQ(std::system(soucty.c_str()), 0);
+  }
+  // The settings file: the speed, no extra trains, no entry delays, sounds
+  // and level crossings off.
+  void ZapisNastaveni(int rychlost) {
+    std::ofstream(slozka_ / "DATA__00" / "Nast00.txt", std::ios::binary)
+        << "ry=" << rychlost << "\r\nfr=0\r\nzv=0\r\ndi=1\r\npv=0\r\nvh=1\r\npr=0\r\npj=0\r\nnp=5\r\nhp=0\r\nzp=0\r\n";
   }
   std::string Denik() const { return ObsahSouboru(slozka_ / "DATA__00" / "denik.txt"); }
   std::string Chyby() const { return ObsahSouboru(slozka_ / "stderr.txt"); }

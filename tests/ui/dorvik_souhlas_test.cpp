@@ -63,11 +63,8 @@ class SouhlasVProgramu : public dorvikbeh::DorvikBeh {
     // data check's sums made anew for it. No extra trains, no entry delays,
     // and level crossings off: nothing closes them for a route yet.
     fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
-    const std::string soucty = "'" + (fs::path(SIM_BINARY_DIR) / "sysvars").string() + "' '" + slozka_.string() +
-                               "' 00 >/dev/null";
-    ASSERT_EQ(std::system(soucty.c_str()), 0);
-    std::ofstream(slozka_ / "DATA__00" / "Nast00.txt", std::ios::binary)
-        << "ry=1\r\nfr=0\r\nzv=0\r\ndi=1\r\npv=0\r\nvh=1\r\npr=0\r\npj=0\r\nnp=5\r\nhp=0\r\nzp=0\r\n";
+    NoveSoucty();
+    ZapisNastaveni(1);
   }
   static plat::Rgb Barva(const apptest::Bmp24& b, const Misto& m) { return BarvaSnimku(b, m.x, m.y); }
   // Pixels of the box's area that are not black.

@@ -13,11 +13,8 @@
 #include <vector>
 
 #include "../interlocking/oblast00_pomoc.h"
-#include "core/kody.h"
 #include "core/sousede.h"
 #include "core/stav.h"
-#include "interlocking/hledani.h"
-#include "interlocking/stav.h"
 #include "panel/kresleni.h"
 #include "tests/platform/app_fixture.h"
 #include "tests/ui/dorvik_fixture.h"
@@ -45,29 +42,17 @@ Misto Navestidlo(long i) {
 Misto Dil(long k, int dx = 10) { return {KolejoveDily[k].X + dx, KolejoveDily[k].Y}; }
 Misto Usek(long s) { return {Useky[s].X + 2, Useky[s].Y}; }
 
-// The piece of the route from `start` toward main signal `cil` that lies
-// last before the line: clicking it asks for the route onto the line.
-long DilPredTrati(uint16_t start, uint16_t cil) {
-  if (!HledejCestu(start, NajdiSouseda2(cil), 1, 0)) return 0;
-  const std::string cesta = KandidatniCesty[1].str();
-  for (long g = long(cesta.size() / 4); g >= 1; --g) {
-    const uint16_t kod = KodSkupiny(cesta, g);
-    if (DruhKodu(kod) == 4) return IndexKodu(kod);
-  }
-  return 0;
-}
-
 Mista NactiMista() {
   NactiOblast00();
   Mista m;
   m.klik[0] = Navestidlo(1);                      // AS, entry from Lesná
   m.klik[1] = Dil(DejPrvekKoleje(1));             // track 1 at Modrava
   m.klik[2] = Navestidlo(6);                      // AS1 toward Vidly
-  m.klik[3] = Dil(DilPredTrati(1006, 1010));      // onto the line to Vidly
+  m.klik[3] = Dil(dorvikbeh::DilPredTrati(1006, 1010));      // onto the line to Vidly
   m.klik[4] = Navestidlo(11);                     // BS, entry from Modrava
   m.klik[5] = Dil(DejPrvekKoleje(8));             // track 3 at Vidly
   m.klik[6] = Navestidlo(21);                     // BS3 toward Zálesí
-  m.klik[7] = Dil(DilPredTrati(1021, 1023));      // onto the line to Zálesí
+  m.klik[7] = Dil(dorvikbeh::DilPredTrati(1021, 1023));      // onto the line to Zálesí
   m.usek1 = Usek(1);
   m.usekVidly = Usek(6);
   m.usek11 = Usek(11);
@@ -122,32 +107,13 @@ class VlakOblasti : public dorvikbeh::DorvikBeh {
     // line. The data check's sums are made anew for the changed topology,
     // and the basic layout is used, in which the records' places are the
     // panel's.
-    const fs::path topo = slozka_ / "DATA__00" / "TOPO00.DAT";
-    std::ifstream f(topo, std::ios::binary);
-    std::stringstream obsah;
-    obsah << f.rdbuf();
-    f.close();
-    std::string radek, bez;
-    bool souhlasy = false;
-    while (std::getline(obsah, radek)) {
-      const bool poznamka = radek.rfind(";", 0) == 0;
-      if (poznamka) souhlasy = radek.rfind("; Souhlas", 0) == 0;
-      if (souhlasy && !poznamka) continue;
-      bez += radek + "\n";
-    }
-    std::ofstream(topo, std::ios::binary) << bez;
+    BezSouhlasu();
     fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
-    const std::string soucty = "'" + (fs::path(SIM_BINARY_DIR) / "sysvars").string() + "' '" + slozka_.string() +
-                               "' 00 >/dev/null";
-    ASSERT_EQ(std::system(soucty.c_str()), 0);
-  }
-  void Nastaveni(int rychlost) {
-    std::ofstream(slozka_ / "DATA__00" / "Nast00.txt", std::ios::binary)
-        << "ry=" << rychlost << "\r\nfr=0\r\nzv=0\r\ndi=1\r\npv=0\r\nvh=1\r\npr=0\r\npj=0\r\nnp=5\r\nhp=0\r\nzp=0\r\n";
+    NoveSoucty();
   }
   // Runs the script at the speed with the seed; the diary it wrote.
   std::string Beh(int rychlost, const char* seed) {
-    Nastaveni(rychlost);
+    ZapisNastaveni(rychlost);
     fs::remove(slozka_ / "DATA__00" / "denik.txt");
     ::setenv("SIM_SEED", seed, 1);
     const int status = Spust(Skript(mista_, rychlost), "2026-03-02 00:14:00");
