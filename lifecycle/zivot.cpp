@@ -368,6 +368,7 @@ void SpustSimulaci() {
   KresliInfoRadek(1);
   InfoText = "";
   NactiHDKV();
+  StatickaSituace = f.SpinEdit6.Value();
   NactiGVD();
   NastavUkazatelHDKV();
   Nastaveni[NastMaxZpozdeni] = uint8_t(f.SpinEdit8.Value());

@@ -14,6 +14,7 @@
 #include "timetable/cas.h"
 #include "timetable/index.h"
 #include "timetable/stav.h"
+#include "timetable/vypousteni.h"
 
 namespace {
 
@@ -197,4 +198,15 @@ bool JeVlakVSeznamu(std::string_view cislo) {
   for (long s = 1; s <= PocetSeznamuVlaku && s <= 4; ++s)
     if (Pozice(cislo, SeznamyVlaku[s].view()) > 0) return true;
   return false;
+}
+
+std::string NajdiRadekGVD(std::string_view cislo) {
+  std::string radek;
+  for (long r = 0; r < PocetRadkuVlaku; ++r) {
+    if (!CtiRadekGVD(r, radek)) continue;
+    if (Kopiruj(radek, 1, 5) != cislo && Kopiruj(radek, 39, 5) != cislo) continue;
+    const char odkud = Znak(radek, 17) != ' ' ? Znak(radek, 17) : Znak(radek, 44);
+    return Kopiruj(NazevStaniceOhlaseni(odkud) + "-" + NazevStaniceOhlaseni(Znak(radek, 18)), 1, 20);
+  }
+  return "";
 }

@@ -416,8 +416,12 @@ void CasAGvd(Prenos& p, uint16_t pocetDne) {
                       (h[7] == 65535 || h[7] <= std::max<long>(n, pocetDne)) && (h[8] == 0 || zaznam(h[8])) &&
                       h[9] <= n;
   if (!platne) p.Odmitni();
-  if (p.Cte())
+  if (p.Cte()) {
     for (int i = 0; i < 11; ++i) *citace[i] = h[i];
+    // The schedule is read anew at every start: its pointer must name one
+    // of its records.
+    if (PocetZaznamuHDKV > 0) UkazatelHDKV = std::clamp<uint16_t>(UkazatelHDKV, 1, PocetZaznamuHDKV);
+  }
 }
 
 // Blocks 76 to 84: the board, the settings, the operator messages and the

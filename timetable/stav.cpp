@@ -41,6 +41,16 @@ int32_t CasNahodneUdalosti = 2147483647;
 int32_t CasRezerva = 0;
 PevnePole<ShortString<146>, 1, 2> RezervniRadky;
 uint16_t UkazatelHDKV = 0;
+PevnePole<TZaznamHDKV, 1, kMaxZaznamuHDKV> ZaznamyHDKV;
+uint16_t PocetZaznamuHDKV = 0;
+int32_t StatickaSituace = 0;
+uint8_t PocetUmistenych = 0;
+uint8_t Prevzato = 0;
+char PrevzataStanice = ' ';
+char StaniceZaznamu = ' ';
+char StaniceObratu = ' ';
+std::string NalezenyRadekVlaku;
+std::string StaniceZaznamuHDKV;
 char NejnovejsiSlot = '@';
 int32_t NejnovejsiCasZaznamu = 0;
 uint8_t ZaznamOdmitnut = 0;
@@ -83,6 +93,16 @@ void VynulujStavJizdnihoRadu() {
   CasRezerva = 0;
   RezervniRadky = {};
   UkazatelHDKV = 0;
+  ZaznamyHDKV = {};
+  PocetZaznamuHDKV = 0;
+  StatickaSituace = 0;
+  PocetUmistenych = 0;
+  Prevzato = 0;
+  PrevzataStanice = ' ';
+  StaniceZaznamu = ' ';
+  StaniceObratu = ' ';
+  NalezenyRadekVlaku.clear();
+  StaniceZaznamuHDKV.clear();
   NejnovejsiSlot = '@';
   NejnovejsiCasZaznamu = 0;
   ZaznamOdmitnut = 0;
@@ -90,6 +110,7 @@ void VynulujStavJizdnihoRadu() {
 }
 
 void VynulujBehJizdnihoRadu() {
+  PocetUmistenych = 0;
   RadekVypousteni = "";
   RezervniRadky = {};
   CasRezerva = 1200;

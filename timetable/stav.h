@@ -130,6 +130,46 @@ extern PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
 // without saving one.
 extern uint8_t ZaznamOdmitnut;
 
+// --- The run schedule (timetable/hdkv.h) ---
+
+// One record of the run schedule HDKV<area>.TXT: at time Cas the set, load
+// or engine of train Vlak (right-aligned) appears at the element Prvek (a
+// main signal 1000 + n or a shunting signal 2000 + n), or on station track
+// Kolej; the consent box Souhlas gets its mark.
+struct TZaznamHDKV {
+  ShortString<4> Cas;
+  ShortString<5> Vlak;
+  char Den = ' ';
+  uint16_t Prvek = 0;
+  uint16_t Souhlas = 0;
+  uint16_t Kolej = 0;
+};
+inline constexpr uint16_t kMaxZaznamuHDKV = 200;
+// The records in file order (ascending by time) and their count; read again
+// at every start, never saved.
+extern PevnePole<TZaznamHDKV, 1, kMaxZaznamuHDKV> ZaznamyHDKV;
+extern uint16_t PocetZaznamuHDKV;
+
+// --- Start situations (timetable/start.h) ---
+
+// The static start situation the start asks for (0 none): the start from
+// the timetable then stays out of the way.
+extern int32_t StatickaSituace;
+// Trains placed by the start builders at this start.
+extern uint8_t PocetUmistenych;
+// Set when the start builder took a train over under its continuing number
+// before the start time, at station PrevzataStanice.
+extern uint8_t Prevzato;
+extern char PrevzataStanice;
+// Station letter of the element a start-situation record fills.
+extern char StaniceZaznamu;
+// Column 17 of the line NajdiRadekProKolej accepted last; the last line of
+// the number that runs on the days asked.
+extern char StaniceObratu;
+extern std::string NalezenyRadekVlaku;
+// The station name MaVlakZaznamHDKV found for the record's consent box.
+extern std::string StaniceZaznamuHDKV;
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavJizdnihoRadu();
 // What every start and new start of a run resets here: the line under

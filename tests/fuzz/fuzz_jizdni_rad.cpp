@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../stav_vsech.h"
+#include "pracovni_slozka.h"
 #include "../timetable/oblast_vlaku_zaznamy.h"
 #include "core/stav.h"
 #include "panel/hlavicka.h"
@@ -35,16 +36,7 @@ void Priprav() {
   static bool hotovo = false;
   if (hotovo) return;
   hotovo = true;
-  const fs::path slozka = fs::temp_directory_path() / ("fuzz_jizdni_rad_" + std::to_string(::getpid()));
-  fs::create_directories(slozka / "DATA__00");
-  const fs::path puvodni = fs::current_path();
-  fs::current_path(slozka);
-  static fs::path uklid[2] = {puvodni, slozka};
-  std::atexit([] {
-    std::error_code chyba;
-    fs::current_path(uklid[0], chyba);
-    fs::remove_all(uklid[1], chyba);
-  });
+  VstupDoPracovniSlozky("fuzz_jizdni_rad");
   plat::app::InitForTests();
   plat::LoadFonts();
   plat::app::MainWindow().SetClientSize(800, 600);

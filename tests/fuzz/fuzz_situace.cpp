@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../stav_vsech.h"
+#include "pracovni_slozka.h"
 #include "../timetable/oblast_vlaku_zaznamy.h"
 #include "core/stav.h"
 #include "platform/app.h"
@@ -42,16 +43,7 @@ void Oblast() {
 
 void Priprav() {
   if (!g_dobry.empty()) return;
-  const fs::path slozka = fs::temp_directory_path() / ("fuzz_situace_" + std::to_string(::getpid()));
-  fs::create_directories(slozka / "DATA__00");
-  const fs::path puvodni = fs::current_path();
-  fs::current_path(slozka);
-  static fs::path uklid[2] = {puvodni, slozka};
-  std::atexit([] {
-    std::error_code chyba;
-    fs::current_path(uklid[0], chyba);
-    fs::remove_all(uklid[1], chyba);
-  });
+  VstupDoPracovniSlozky("fuzz_situace");
   plat::app::InitForTests();
   Oblast();
   g_dobry = SestavTeloSituace();

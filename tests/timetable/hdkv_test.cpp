@@ -1,0 +1,148 @@
+// The run schedule: its reader, its pointer placed at the time of day, and
+// the records carried out at their minute on the sample area.
+#include "timetable/hdkv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../interlocking/oblast00_pomoc.h"
+#include "core/vlaky.h"
+#include "movement/stav.h"
+#include "timetable/gvd.h"
+#include "timetable/index.h"
+#include "timetable/kroky.h"
+#include "timetable/start.h"
+#include "timetable/stav.h"
+
+namespace {
+
+TEST(HDKV, CteJenZaznamySLomitkemAPole) {
+  std::string text = "; note\r\n/0715,123,,1012,3,0\r\n/12\r\n/0716/82B/7/2001/1/4\r\n0800,1,,1,1,1\r\n/~0717,~45,X\n";
+  NactiHDKVZTextu(text);
+  ASSERT_EQ(PocetZaznamuHDKV, 3);
+  const TZaznamHDKV& a = ZaznamyHDKV[1];
+  EXPECT_EQ(a.Cas.view(), "0715");
+  EXPECT_EQ(a.Vlak.view(), "  123");
+  EXPECT_EQ(a.Den, ' ');
+  EXPECT_EQ(a.Prvek, 1012);
+  EXPECT_EQ(a.Souhlas, 3);
+  EXPECT_EQ(a.Kolej, 0);
+  const TZaznamHDKV& b = ZaznamyHDKV[2];
+  EXPECT_EQ(b.Vlak.view(), "  82B");
+  EXPECT_EQ(b.Den, '7');
+  EXPECT_EQ(b.Prvek, 2001);
+  EXPECT_EQ(b.Kolej, 4);
+  EXPECT_EQ(ZaznamyHDKV[3].Cas.view(), "0717");
+  EXPECT_EQ(ZaznamyHDKV[3].Vlak.view(), "   45");
+  EXPECT_EQ(ZaznamyHDKV[3].Prvek, 0) << "missing fields read as 0";
+
+  // Lines past the 200th record are ignored.
+  std::string dlouhy;
+  for (int i = 0; i < 230; ++i) dlouhy += "/0700,1,,1001,0,0\n";
+  NactiHDKVZTextu(dlouhy);
+  EXPECT_EQ(PocetZaznamuHDKV, 200);
+  VynulujStavVsech();
+}
+
+TEST(HDKV, UkazatelStojiZaAktualnimCasemAPretaci) {
+  NactiHDKVZTextu("/0600,1,,1001,0,0\n/0600,2,,1001,0,0\n/0700,3,,1001,0,0\n/0800,4,,1001,0,0\n");
+  const struct {
+    const char* cas;
+    uint16_t ukazatel;
+  } pripady[] = {{"0559", 1}, {"0600", 3}, {"0659", 3}, {"0700", 4}, {"2300", 1}};
+  for (const auto& p : pripady) {
+    CasHHMM = p.cas;
+    NastavUkazatelHDKV();
+    EXPECT_EQ(UkazatelHDKV, p.ukazatel) << p.cas;
+  }
+  UkazatelHDKV = 4;
+  DalsiZaznamHDKV();
+  EXPECT_EQ(UkazatelHDKV, 1);
+  VynulujStavVsech();
+}
+
+class HDKV00 : public Plan00 {
+ protected:
+  void SetUp() override {
+    Plan00::SetUp();
+    AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
+    Nastaveni[NastDen] = 1;
+    Vlaky.Alokuj(20);
+    for (long i = 1; i <= 20; ++i) VynulujVlak(i);
+    CasHHMM = "0300";
+    OtevriSouborGVD();
+    NactiGVD();
+  }
+  // The minute comes: the step runs as the step list runs it once a second.
+  static void Minuta(const char* cas) {
+    CasHHMM = cas;
+    ZpracujHDKV();
+  }
+  static bool MaZpravu(const std::string& text) {
+    for (const auto& z : ZpravyObsluze)
+      if (z.view().find(text) != std::string_view::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(HDKV00, ZaznamyMinutySeProvedouVJejiPrvniSekunde) {
+  NactiHDKV();
+  ASSERT_EQ(PocetZaznamuHDKV, 5);
+  NastavUkazatelHDKV();
+  EXPECT_EQ(UkazatelHDKV, 1);
+
+  Minuta("0559");
+  EXPECT_EQ(UkazatelHDKV, 1) << "nothing before its minute";
+  // Two records of 06:00: the set of 45118 made on track A1 beside its exit
+  // signal, then an engine for 5116 beside shunting signal A4.
+  Minuta("0600");
+  EXPECT_EQ(UkazatelHDKV, 3);
+  const TStanicniKolej& a1 = StanicniKoleje[1];
+  ASSERT_EQ(a1.Popisek.size(), 7u);
+  EXPECT_EQ(a1.Popisek.view().substr(0, 2), "#=");
+  const long sv = std::stol(std::string(a1.Popisek.view().substr(2)));
+  EXPECT_EQ(Vlaky[sv].RadekVlaku.view().substr(0, 5), "45118");
+  EXPECT_EQ(a1.Vlak, 0) << "the set stands as a shunting unit";
+  EXPECT_EQ(KolejoveDily[13].Barva, 12);
+  EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.1 SV PRO VL.45118"));
+
+  const TStanicniKolej& a4 = StanicniKoleje[4];
+  EXPECT_EQ(a4.Popisek.view(), "*= 5116");
+  EXPECT_EQ(a4.ObsazenaDelka, 2);
+  EXPECT_EQ(KolejoveDily[11].Barva, 12);
+  EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.4 LOK.PRO 5116 "));
+  EXPECT_TRUE(Souhlasy[1].Priznaky & 0x20) << "the consent box is marked";
+
+  // An engine whose train field ends in a letter goes "DO" that station.
+  Minuta("0700");
+  EXPECT_EQ(OknaVlaku[5].Popisek.view(), "*=  82B");
+  EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.Lesn"));
+  EXPECT_TRUE(MaZpravu("LOK.DO Vid"));
+
+  // A record of Sundays only is passed over on a Monday.
+  Minuta("0800");
+  EXPECT_EQ(UkazatelHDKV, 5);
+  EXPECT_EQ(a4.Popisek.view(), "*= 5116");
+}
+
+TEST_F(HDKV00, ZaznamyJedineMinutyNezacykli) {
+  // Every record has the same time and is passed over: one call examines
+  // each once and ends.
+  NactiHDKVZTextu("/0600,5117,7,2001,0,0\n/0600,5117,7,2001,0,0\n");
+  UkazatelHDKV = 1;
+  Minuta("0600");
+  EXPECT_EQ(UkazatelHDKV, 1);
+  EXPECT_TRUE(StanicniKoleje[4].Popisek.empty());
+}
+
+TEST_F(HDKV00, PlnyPopisekSePreskoci) {
+  NactiHDKVZTextu("/0600,5116,,2001,0,0\n");
+  StanicniKoleje[4].Popisek = std::string(96, 'x');
+  UkazatelHDKV = 1;
+  Minuta("0600");
+  EXPECT_EQ(StanicniKoleje[4].Popisek.size(), 96u);
+  EXPECT_FALSE(MaZpravu("5116"));
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include "timetable/hdkv.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/cisla.h"
+#include "core/kody.h"
+#include "core/nastaveni.h"
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "core/topologie.h"
+#include "core/topologie_kroky.h"
+#include "core/vlaky.h"
+#include "interlocking/pruchod.h"
+#include "movement/rychlost.h"
+#include "movement/zpravy_obsluze.h"
+#include "panel/hlaseni.h"
+#include "panel/kresleni.h"
+#include "panel/okna_vlaku.h"
+#include "panel/prvky.h"
+#include "panel/stavedla.h"
+#include "platform/files.h"
+#include "timetable/cas.h"
+#include "timetable/gvd.h"
+#include "timetable/kroky.h"
+#include "timetable/pritomnost.h"
+#include "timetable/start.h"
+#include "timetable/stav.h"
+#include "timetable/vypousteni.h"
+
+namespace {
+
+constexpr int16_t kZnackaHDKV = 0x20;
+
+std::string DoplnNa5(std::string_view cislo) { return DoplnZleva(Kopiruj(cislo, 1, 5), ' ', 5); }
+
+// Puts `co` at the end of the label (direction 'L') or in front, the label
+// holding at most 100 characters.
+template <typename Z>
+void PridejKPopisku(Z& popisek, std::string_view co, bool nakonec) {
+  const std::string p = nakonec ? popisek.str() + std::string(co) : std::string(co) + popisek.str();
+  popisek = Kopiruj(p, 1, 100);
+}
+
+// Whether the signal of the code already shows shunting.
+bool UkazujePosun(uint16_t druh, uint16_t index) {
+  if (druh == 1) return HlavniNavestidla.Platny(index) && HlavniNavestidla[index].Navest.view() == "0P";
+  return SeradovaciNavestidla.Platny(index) && SeradovaciNavestidla[index].Stav == 'P';
+}
+
+void VjedDoPosunu(uint16_t druh, uint16_t index) {
+  if (druh == 1)
+    VjezdDoCestyH(index);
+  else
+    VjezdDoCestyP(index);
+}
+
+void Ohlas(const std::string& text) {
+  const std::string zprava = Kopiruj(text, 1, 80);
+  PridejZpravu(zprava);
+  Hlaseni(zprava, 1);
+}
+
+// The interlocking posts lit again after a load has come onto its track.
+void RozsvitStavedla() {
+  for (uint16_t maska : {uint16_t(0x02 | 0x08), uint16_t(0x01)})
+    for (long k = 1; k <= Stavedla.Pocet(); ++k) {
+      const TStavedlo& s = Stavedla[k];
+      if (!(s.Priznaky & maska)) continue;
+      BarviNavestidlaCesty("K" + DoplnZleva(PrevedCisloNaText(k), '0', 3) + s.TextNavestidla.str(), 18);
+      KresliStavedlo(k);
+    }
+}
+
+// Carries out one record; true when it is done (processing stops for this
+// second), false when it was passed over or placed and the next record of
+// the same time follows.
+bool ProvedZaznam(const TZaznamHDKV& z) {
+  int32_t s = 2;
+  const std::string vlakCislo = DoplnNa5(z.Vlak.view());
+  if (!JeVlakNaZnameni(CtiDlouheCislo(OrizniMezery(vlakCislo))) && !JedeVDen(Nastaveni[NastDen], z.Den, "", 2))
+    return false;
+
+  uint16_t druh = 0, index = 0;
+  RozlozKod(z.Prvek, druh, index);
+  if (!((druh == 1 && HlavniNavestidla.Platny(index)) || (druh == 2 && SeradovaciNavestidla.Platny(index))))
+    return false;
+  const uint16_t n1 = NajdiSouseda1(z.Prvek), n2 = NajdiSouseda2(z.Prvek);
+  if (DruhKodu(n2) != 4 || !KolejoveDily.Platny(IndexKodu(n2))) return false;
+  TKolejovyDil& p2 = KolejoveDily[IndexKodu(n2)];
+  // The signal's own orientation, for a shunting signal too.
+  const char smer = UrciSmerNavestidla(z.Prvek);
+  std::string m = "*=" + vlakCislo;
+  long vlak = 0;
+
+  if (z.Kolej != 0 && !StanicniKoleje.Platny(z.Kolej)) return false;
+  if (z.Kolej != 0) {
+    if (JeVlakAktivni(vlakCislo, 0)) return true;
+  } else if (CekaSoupravaNaVlak(vlakCislo)) {
+    return true;
+  }
+
+  if (z.Kolej != 0 && DejPrvekKoleje(z.Kolej) > 0) {
+    TStanicniKolej& t = StanicniKoleje[z.Kolej];
+    const uint16_t p = DejPrvekKoleje(z.Kolej);
+    const std::string radek = NajdiRadekProKolej(vlakCislo, '!', z.Den);
+    if (radek.empty() || JeVlakVOblasti(vlakCislo) || t.Vlak != 0) return true;
+    // With no free run record nothing is touched.
+    vlak = ZaradAktivniVlak(radek);
+    if (vlak == 0) return true;
+    KresliPrvek(p, 12);
+    Vlaky[vlak].PismenoStanice = Znak(radek, 44);
+    t.Vlak = uint16_t(vlak);
+    PridejKPopisku(t.Popisek, "@", smer == 'L');
+    s = CtiDelkuVlaku(vlak);
+    if (KolejoveDily[p].Delka + 2 < s) s = std::max(0, KolejoveDily[p].Delka - 3);
+    // The train becomes a shunting unit: its '@' in the label turns into
+    // the unit's run number.
+    std::string popisek = t.Popisek.str();
+    const long at = Pozice("@", popisek);
+    if (at > 0) {
+      Smaz(popisek, at, 1);
+      Vloz("#=" + DoplnZleva(PrevedCisloNaText(vlak), '0', 5), popisek, at);
+    }
+    m = Kopiruj(popisek, 1, 10);
+    if (!(KolejoveDily[p].PriznakyDilu & 0x02)) {
+      t.Vlak = 0;
+      t.Popisek = "";
+      KresliPrvek(p, 8);
+    } else {
+      // A track that may hold a load keeps it as a finished train.
+      t.ObsazenaDelka = s;
+      std::string r = Vlaky[vlak].RadekVlaku.str();
+      NastavZnak(r, 28, 'F');
+      NastavZnak(r, 29, 'O');
+      Vlaky[vlak].RadekVlaku = r;
+      Vlaky[vlak].PocetLokomotiv = 0;
+      KresliCisloVlaku(z.Kolej, 12, 19);
+      t.Vlak = uint16_t(vlak);
+      const long st = long(uint8_t(Znak(t.Jmeno.view(), 1)));
+      Ohlas("VE ST." + OrizniMezery(NazevStaniceOhlaseni(char(st))) + " NA KOL." + Kopiruj(t.Jmeno.view(), 2, 20) +
+            " ZÁTĚŽ PRO VL." + OrizniMezery(vlakCislo));
+      RozsvitStavedla();
+      return true;
+    }
+  }
+
+  uint16_t k1 = 0, i1 = 0;
+  RozlozKod(n1, k1, i1);
+  std::string jmeno;
+  if (k1 == 5 && StanicniKoleje.Platny(i1)) {
+    TStanicniKolej& t = StanicniKoleje[i1];
+    if (t.Popisek.size() > 95) return true;
+    jmeno = t.Jmeno.str();
+    PridejKPopisku(t.Popisek, m, smer == 'L');
+    if (p2.Barva != 12) {
+      SmazOknoVlaku(i1);
+      KresliPrvek(IndexKodu(n2), 12);
+      t.CasPrijezdu = SimulacniCas;
+      t.Pobyt = uint16_t(2 * p2.Delka);
+    }
+    if (t.Popisek.size() == 7 && UkazujePosun(druh, index)) VjedDoPosunu(druh, index);
+    t.ObsazenaDelka += s;
+  } else if (k1 == 7 && OknaVlaku.Platny(i1)) {
+    TOknoVlaku& o = OknaVlaku[i1];
+    if (o.Popisek.size() > 95) return true;
+    jmeno = o.Jmeno.str();
+    if (!jmeno.empty() && jmeno.back() == 'K') jmeno.pop_back();
+    PridejKPopisku(o.Popisek, m, smer == 'L');
+    if (p2.Barva != 12) {
+      KresliPrvek(IndexKodu(n2), 12);
+      o.CasovaZnacka = SimulacniCas;
+      o.Hodnota2 = uint16_t(2 * p2.Delka);
+    }
+    if (o.Popisek.size() == 7 && UkazujePosun(druh, index)) VjedDoPosunu(druh, index);
+    o.Hodnota1 += s;
+  } else {
+    return false;
+  }
+
+  const std::string_view navestidlo =
+      druh == 1 ? HlavniNavestidla[index].Jmeno.view() : SeradovaciNavestidla[index].Jmeno.view();
+  const std::string nazev = OrizniMezery(NazevStaniceOhlaseni(Znak(navestidlo, 1)));
+  const std::string kolej = Kopiruj(jmeno, 2, 20);
+  if (vlak == 0) {
+    std::string text = "VE ST." + nazev + " NA KOL." + kolej + " LOK.";
+    const char posledni = Znak(vlakCislo, 5);
+    if (posledni > '9')
+      text += "DO " + OrizniMezery(NazevStaniceOhlaseni(posledni));
+    else
+      text += "PRO " + OrizniMezery(vlakCislo) + " " + NajdiRadekGVD(vlakCislo);
+    Ohlas(text);
+  } else {
+    Ohlas("VE ST." + nazev + " NA KOL." + kolej + " SV PRO VL." + OrizniMezery(vlakCislo));
+  }
+
+  if (z.Souhlas >= 1 && z.Souhlas <= 30 && Souhlasy.Platny(z.Souhlas)) {
+    TSouhlas& b = Souhlasy[z.Souhlas];
+    b.Priznaky = int16_t(b.Priznaky | kZnackaHDKV);
+    Text(b.X, b.Y, 9, "||", "spec8");
+  }
+  return false;
+}
+
+}  // namespace
+
+void NactiHDKVZTextu(std::string_view text) {
+  ZaznamyHDKV = {};
+  PocetZaznamuHDKV = 0;
+  for (const std::string& radek : RozdelNaRadky(text)) {
+    if (PocetZaznamuHDKV >= kMaxZaznamuHDKV) break;
+    if (radek.size() <= 3 || radek[0] != '/') continue;
+    std::string zbytek = radek.substr(1), pole;
+    TZaznamHDKV& z = ZaznamyHDKV[++PocetZaznamuHDKV];
+    CtiPole(zbytek, pole);
+    z.Cas = Kopiruj(pole, 1, 4);
+    CtiPole(zbytek, pole);
+    z.Vlak = DoplnNa5(OrizniMezery(pole));
+    CtiPole(zbytek, pole);
+    z.Den = pole.empty() ? ' ' : pole[0];
+    CtiPole(zbytek, pole);
+    z.Prvek = uint16_t(CtiCislo(pole));
+    CtiPole(zbytek, pole);
+    z.Souhlas = uint16_t(CtiCislo(pole));
+    CtiPole(zbytek, pole);
+    z.Kolej = uint16_t(CtiCislo(pole));
+  }
+}
+
+void NactiHDKV() {
+  ZaznamyHDKV = {};
+  PocetZaznamuHDKV = 0;
+  std::vector<uint8_t> obsah;
+  const std::string soubor = AdresarDat + "HDKV" + KodOblasti + ".TXT";
+  if (!plat::Exists(soubor) || !plat::ReadWholeFile(soubor, obsah)) return;
+  NactiHDKVZTextu(std::string_view(reinterpret_cast<const char*>(obsah.data()), obsah.size()));
+}
+
+void DalsiZaznamHDKV() {
+  ++UkazatelHDKV;
+  if (UkazatelHDKV > PocetZaznamuHDKV) UkazatelHDKV = 1;
+}
+
+void NastavUkazatelHDKV() {
+  if (PocetZaznamuHDKV == 0) return;
+  UkazatelHDKV = 1;
+  for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
+    if (ZaznamyHDKV[i].Cas.view() > std::string_view(CasHHMM).substr(0, std::min<size_t>(4, CasHHMM.size()))) break;
+    DalsiZaznamHDKV();
+  }
+}
+
+bool JeVlakNaZnameni(int32_t cislo) {
+  bool vysledek = false;
+  std::string radek;
+  for (long i = 0; i < PocetVlakuDne; ++i) {
+    if (VlakyDne[i].Cislo != cislo || VlakyDne[i].JedeDnes != 1) continue;
+    CtiRadekGVD(VlakyDne[i].Zaznam, radek);
+    vysledek = Znak(radek, 19) == 'P';
+  }
+  return vysledek;
+}
+
+void ZpracujHDKV() {
+  if (PocetZaznamuHDKV == 0) return;
+  if (UkazatelHDKV < 1 || UkazatelHDKV > PocetZaznamuHDKV) UkazatelHDKV = 1;
+  const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  // Each record at most once a call: a schedule whose every record has this
+  // time would otherwise wrap round for ever.
+  for (long i = 0; i < PocetZaznamuHDKV; ++i) {
+    const TZaznamHDKV z = ZaznamyHDKV[UkazatelHDKV];
+    if (z.Cas.view() != ted) return;
+    const bool hotovo = ProvedZaznam(z);
+    DalsiZaznamHDKV();
+    if (hotovo) return;
+  }
+}

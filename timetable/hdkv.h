@@ -1,0 +1,17 @@
+// The run schedule HDKV<area>.TXT: loads, car sets and engines that appear
+// in the area at fixed times of day. Read once at the start of a run; once a
+// simulated second the records of the current minute are carried out and
+// announced, and the neighbouring consent box gets its mark.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Moves the pointer to the next record, from the last back to the first.
+void DalsiZaznamHDKV();
+// Whether train `cislo` is an on-demand train ('P') that runs today by the
+// day's list: the last entry of that number that runs today decides.
+bool JeVlakNaZnameni(int32_t cislo);
+// Parses the schedule's text into ZaznamyHDKV (lines that begin with '/'
+// and are longer than three characters; at most 200).
+void NactiHDKVZTextu(std::string_view text);
