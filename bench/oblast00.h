@@ -28,6 +28,15 @@ inline void VynulujBenchmark() {
   PripravPaletu();
 }
 
+// The sample area read from its folder in the source tree, as the program
+// reads it.
+inline void NactiOblast00ZeSlozky() {
+  KodOblasti = "00";
+  AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
+  NastavPromenneOblasti("00");
+  NactiTopologii();
+}
+
 inline void NactiOblast00() {
   VynulujBenchmark();
   plat::app::MainWindow().SetClientSize(800, 600);

@@ -5,24 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "core/oblast.h"
+#include "oblast00.h"
 #include "core/stav.h"
-#include "core/topologie.h"
 #include "timetable/index.h"
 #include "timetable/situace.h"
 #include "timetable/stav.h"
 
 namespace {
 
-const std::string kOblast00 = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
-
 void PripravOblast() {
-  VynulujStavJadra();
-  VynulujStavJizdnihoRadu();
-  KodOblasti = "00";
-  AdresarDat = kOblast00;
-  NastavPromenneOblasti("00");
-  NactiTopologii();
+  VynulujBenchmark();
+  NactiOblast00ZeSlozky();
   Nastaveni[NastDen] = 1;
   CasHHMM = "1000";
   RandSeed = 1;

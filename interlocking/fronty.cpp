@@ -145,6 +145,9 @@ void ZrusPriznakyPrejezduStanice(char c) {
     if (p.Jmeno.Znak(1) != c) continue;
     const TStanice* ridici = StaniceDlePismene(RidiciStanice(*st, c, p.X));
     if (!ridici || !JePrazdnyText(ridici->TextyPrikazu[0].view())) continue;
+    // Redrawn only when the mark goes: the queues run every tick, and a
+    // redraw each time would cut the blinking of a closing crossing short.
+    if (!(p.Priznaky & 0x20)) continue;
     p.Priznaky &= int16_t(~0x20);
     KresliPrejezd(i, (p.Priznaky & 4) ? 15 : 8);
   }

@@ -181,10 +181,9 @@ void UzavriPrejezdyNaCeste(std::string_view cesta, long slot, char seznam, int r
 
 void ZavriPrejezdyCesty(char seznam, long slot) {
   TSlotCesty sl;
-  if (!SlotCesty(seznam, slot, sl)) return;
+  if (!SlotCesty(seznam, slot, sl) || sl.Cesta->view().size() < 2 || sl.Prejezdy->view().empty()) return;
   const std::string R = sl.Cesta->str();
   const std::string pismena = sl.Prejezdy->str();
-  if (R.size() < 2 || pismena.empty()) return;
   const long s = NavestidloCesty(R);
   const uint16_t* doba = DobaPriblizeniNavestidla(s, seznam);
   const int64_t ted = SimulacniCas;

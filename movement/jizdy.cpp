@@ -96,8 +96,8 @@ void ProvadejJizduV(long i) {
   if (i < 1 || i > kSlotuV) return;
   const int32_t ted = SimulacniCas;
   TCasyPohybu& casy = CasyPohybuV[i];
+  if (SeznamCestV[i].view() == "*" || casy.Celo == 0 || (casy.Celo > ted && casy.Konec > ted)) return;
   std::string cesta = SeznamCestV[i].str();
-  if (cesta == "*" || casy.Celo == 0 || (casy.Celo > ted && casy.Konec > ted)) return;
   const long n = long(cesta.size() / 4);
   // A route string too short to hold an approach, an element, an end and
   // its tail moves nothing.

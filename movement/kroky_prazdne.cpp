@@ -1,16 +1,6 @@
 // Steps of the train movement not yet built: they do nothing.
 #include "movement/kroky.h"
-#include "movement/rozjezdy.h"
 
-void ProvadejPosunyH() {}
-void ProvadejPosunyP() {}
-void KontrolujVlakyNaKolejich() {}
-void HlidejStanicniKoleje() {}
-void ZpracujZaznamyK() {}
-void OdpocitavejZaznamyK() {}
-void PosunCislaVlaku() {}
-void VratPoziceCest() {}
-
-// Procedures of the movement that later work builds; until then they do
-// nothing.
-void RozjedPosunOdNavestidla(long, char) {}
+// The engine commands build it.
+#include "movement/vlak_posun.h"
+void ZmenLokomotivuNaPosun(long, int) {}

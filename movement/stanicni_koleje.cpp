@@ -93,3 +93,23 @@ void AktualizujVlakNaKoleji(long kolej) {
   }
   r.RadekVlaku = Kopiruj(radek, 1, 110);
 }
+
+void HlidejStanicniKoleje() {
+  for (long kolej = 1; kolej <= StanicniKoleje.Pocet(); ++kolej) {
+    TStanicniKolej& k = StanicniKoleje[kolej];
+    const uint16_t dil = DejPrvekKoleje(kolej);
+    if (dil == 0) continue;
+    const TKolejovyDil& p = KolejoveDily[dil];
+    const std::string_view popisek = k.Popisek.view();
+    if (p.Barva == 8 && popisek.empty()) k.ObsazenaDelka = 0;
+    // Standing vehicles take 20 m a group.
+    if (p.Barva == 12 && !(p.Priznaky & 0x7000) && k.ObsazenaDelka <= 0 && popisek.size() > 6)
+      for (size_t i = 0; i + 7 <= popisek.size(); i += 7)
+        if (popisek[i] == '*') k.ObsazenaDelka += 2;
+    if (KodOblasti == "02" && PlatnyVlak(k.Vlak) != 0 && k.CasZnacky != 2147483647 &&
+        int64_t(k.CasZnacky) + 600 < SimulacniCas) {
+      KresliRamVlaku(kolej, 0);
+      k.CasZnacky = 2147483647;
+    }
+  }
+}

@@ -4,7 +4,3 @@
 void BlikejDetailemPrejezdu() {}
 void VyprsDetail() {}
 void NastavBarvuOblohy() {}
-
-// The routes of auxiliary posts are shown with the post areas.
-#include "panel/stavedla.h"
-void BarviNavestidlaCesty(std::string_view, int) {}

@@ -90,6 +90,14 @@ void KresliHodiny() {
 
 }  // namespace
 
+void KresliPrvkyVeSvychBarvach() {
+  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) KresliNavestidlo(i, HlavniNavestidla[i].Barva);
+  for (long i = 1; i <= SeradovaciNavestidla.Pocet(); ++i)
+    KresliSeradovaciNavestidlo(i, SeradovaciNavestidla[i].Barva);
+  for (long i = 1; i <= Useky.Pocet(); ++i) KresliUsek(i, Useky[i].Barva);
+  for (long i = 1; i <= KolejoveDily.Pocet(); ++i) KresliPrvek(i, KolejoveDily[i].Barva);
+}
+
 void PrekresliPanel(uint8_t rezim) {
   (void)rezim;
   SmazPanel();
@@ -98,11 +106,7 @@ void PrekresliPanel(uint8_t rezim) {
 
   PlnePrekresleni = 1;
   KresliZnacky();
-  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) KresliNavestidlo(i, HlavniNavestidla[i].Barva);
-  for (long i = 1; i <= SeradovaciNavestidla.Pocet(); ++i)
-    KresliSeradovaciNavestidlo(i, SeradovaciNavestidla[i].Barva);
-  for (long i = 1; i <= Useky.Pocet(); ++i) KresliUsek(i, Useky[i].Barva);
-  for (long i = 1; i <= KolejoveDily.Pocet(); ++i) KresliPrvek(i, KolejoveDily[i].Barva);
+  KresliPrvkyVeSvychBarvach();
   for (long i = 1; i <= TratoveKoleje.Pocet(); ++i) {
     KresliTratovouKolej(i);
     KresliVlakyNaTrati(i, false);

@@ -11,6 +11,9 @@
 // lock bits and changes no crossing counts. The message log keeps its lines
 // unless the pause replaces them with its own line.
 void PrekresliPanel(uint8_t rezim);
+// Main signals, shunting signals, sections and track pieces, each kind in
+// turn, drawn in the colour their records hold.
+void KresliPrvkyVeSvychBarvach();
 // True when the position of some main signal reads back black: the panel
 // has lost its drawing and wants a full redraw.
 bool ChybiKresbaNavestidla();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Bar gauge 1..3 at its place from the gauge table: 41 pixels wide, coloured
@@ -13,5 +14,14 @@ void KresliSloupec(int sloupec, int32_t hodnota, int rezim);
 // when the colour at the post's position changes; turning white plays
 // sound 8.
 void KresliStavedlo(long stavedlo);
-// Shows the route of an auxiliary post (colour 18) or removes it (8).
-void BarviNavestidlaCesty(std::string_view cesta, int barva);
+// The permission string of post i: "K", the post's number in three digits
+// and its route text (its start signal, then the codes of its area); at
+// most 170 characters. Empty for a post the area does not have.
+std::string PovoleniStavedla(long stavedlo);
+// The area of an auxiliary post by its permission string. Colour 18 grants
+// it: the pieces are counted as locked and drawn blue (cut back again from
+// a forced-red piece in front of an occupied station track to the nearest
+// shunting signal facing the start), the start signal shows white and the
+// post is marked granted. Colour 8 releases and greys the area and resets
+// the post. Colour 0 only puts the area's shunting signals back to rest.
+void BarviNavestidlaCesty(std::string_view povoleni, int barva);

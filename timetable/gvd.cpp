@@ -66,7 +66,7 @@ bool OtevriSouborGVD() {
 bool CtiRadekGVD(long zaznam, std::string& radek) {
   radek.clear();
   if (zaznam < 0 || zaznam >= SouborGVD.PocetZaznamu()) return false;
-  radek = SouborGVD.Data.substr(size_t(zaznam * kDelkaZaznamuGVD + 1), kSloupcu);
+  radek.assign(SouborGVD.Data, size_t(zaznam * kDelkaZaznamuGVD + 1), kSloupcu);
   return true;
 }
 

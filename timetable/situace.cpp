@@ -23,6 +23,7 @@
 #include "panel/navestidla.h"
 #include "panel/okna_vlaku.h"
 #include "panel/prejezdy.h"
+#include "panel/prekresleni.h"
 #include "panel/prestaveni.h"
 #include "panel/prvky.h"
 #include "panel/souhlasy.h"
@@ -54,25 +55,13 @@ void DoplnPoNacteni() {
   PrepocitejPrestavovaneVyhybky();
   if (DalsiRadekZprav < 1) DalsiRadekZprav = 1;
   if (DalsiRadekZprav > 7) DalsiRadekZprav = 7;
-  // The clock goes on from the state that was saved: its next second and
-  // its next autosave are counted from there.
-  PosledniSekunda = SimulacniCas;
-  PosledniAutosave = SimulacniCas;
-  // The wall clock is read afresh, so that the first tick counts only the
-  // tenths that pass after the load.
-  CtiHodinyPC();
-  PosledniSetina = uint8_t(CasPC.milisekunda / 10);
-  PosledniDesetina = uint8_t(CasPC.milisekunda / 100);
+  NavazHodiny();
 }
 
 // The panel drawn from the loaded state.
 void PrekresliPoNacteni() {
   for (const TCara& c : Cary) Cara(c.X1, c.Y1, c.X2, c.Y2, c.Barva);
-  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) KresliNavestidlo(i, HlavniNavestidla[i].Barva);
-  for (long i = 1; i <= SeradovaciNavestidla.Pocet(); ++i)
-    KresliSeradovaciNavestidlo(i, SeradovaciNavestidla[i].Barva);
-  for (long i = 1; i <= Useky.Pocet(); ++i) KresliUsek(i, Useky[i].Barva);
-  for (long i = 1; i <= KolejoveDily.Pocet(); ++i) KresliPrvek(i, KolejoveDily[i].Barva);
+  KresliPrvkyVeSvychBarvach();
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
     const long dil = DejPrvekKoleje(k);
@@ -121,6 +110,16 @@ void OdmitniZaznam(const std::string& soubor) {
 std::string Dve(int n) { return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10); }
 
 }  // namespace
+
+void NavazHodiny() {
+  PosledniSekunda = SimulacniCas;
+  PosledniAutosave = SimulacniCas;
+  // The wall clock is read afresh, so that the first tick counts only the
+  // tenths that pass from here.
+  CtiHodinyPC();
+  PosledniSetina = uint8_t(CasPC.milisekunda / 10);
+  PosledniDesetina = uint8_t(CasPC.milisekunda / 100);
+}
 
 std::string PripponaZaznamu() {
   const std::string_view v = Profil().verze;

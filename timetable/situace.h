@@ -68,6 +68,11 @@ char SlotProUlozeni();
 // number in settings byte 3.
 void ZjistiStavZaznamu(char slot, bool& existuje);
 
+// The clock goes on from the simulated time as it stands, as after a load:
+// its next second and its next autosave are counted from there, and the
+// wall clock's tenths from the moment of the call.
+void NavazHodiny();
+
 // Which static start situations the area's file stsitu<area>.txt offers
 // (DostupneStatickeSituace): every line "@nn" with nn from 1 to 99; none
 // when the file cannot be read.

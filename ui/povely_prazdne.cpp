@@ -26,7 +26,6 @@ void ProvedPovelStanice() {
   StaniceMenu = 0;
 }
 void NastavRychlostVlakuNaTrati() { ZavriNeprovedeneMenu(6); }
-void ProvedPovelStavedla() { ZavriNeprovedeneMenu(9); }
 
 void ZobrazInfoVlaku(long, long, long, uint8_t) {}
 void ZobrazInfoSouhlasu(long) {}
@@ -41,8 +40,6 @@ void ZpracujCislicovouKlavesu(uint16_t) {}
 void KlavesaZrusKontroluSmeru() {}
 void KlavesaZmenaSmeru() {}
 void KlavesaLokomotivaNaPosun() {}
-void KlavesaVlakNaPosun() {}
-void KlavesaPosunNaVlak() {}
 void KlavesaOdvesVozy() {}
 void KlavesaOdvesPostrk() {}
 void KlavesaPrivesLokomotivu() {}

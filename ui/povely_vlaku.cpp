@@ -1,5 +1,7 @@
-// Menu 6 of a station-track window: the possession of the track. The menu
-// is closed before the item is carried out.
+// Menu 6 of a station-track window: the possession of the track and the
+// train turned into a shunting unit and back; the keys that do the same
+// for the window under the cursor. The menu is closed before the item is
+// carried out.
 #include <cstdint>
 
 #include "core/kody.h"
@@ -7,11 +9,13 @@
 #include "core/pristup.h"
 #include "core/sousede.h"
 #include "core/stav.h"
+#include "movement/vlak_posun.h"
 #include "panel/menu.h"
 #include "panel/okna_vlaku.h"
 #include "panel/prvky.h"
 #include "panel/stav.h"
 #include "timetable/cas.h"
+#include "ui/mys.h"
 #include "ui/povely.h"
 #include "ui/povely_navestidel.h"
 
@@ -41,6 +45,16 @@ void VylukaKoleje(long i) {
   }
 }
 
+// The station track whose window lies under the last mouse position, and
+// its piece; false when there is none.
+bool KolejPodMysi(long& kolej, long& dil) {
+  int priznak = 0, x = 0, y = 0;
+  DejPosledniPoziciMysi(priznak, x, y);
+  kolej = NajdiOknoKolejeProNajeti(x, y);
+  dil = kolej > 0 ? DejPrvekKoleje(kolej) : 0;
+  return kolej > 0 && dil > 0;
+}
+
 }  // namespace
 
 void ProvedPovelVlaku() {
@@ -51,4 +65,19 @@ void ProvedPovelVlaku() {
   ZavriMenu();
   // The other items come with the commands to trains.
   if (polozka == 5) VylukaKoleje(i);
+  if (polozka == 6) ZmenVlakNaPosun(i, DejPrvekKoleje(i));
+  if (polozka == 7) ZmenPosunNaVlak(i, DejPrvekKoleje(i));
+}
+
+void KlavesaVlakNaPosun() {
+  long t = 0, e = 0;
+  if (!KolejPodMysi(t, e)) return;
+  const TStanicniKolej& k = StanicniKoleje[t];
+  if (JeLokomotivaVCili(k.Vlak, k.Jmeno.Znak(1))) ZmenLokomotivuNaPosun(t, 0);
+  else ZmenVlakNaPosun(t, e);
+}
+
+void KlavesaPosunNaVlak() {
+  long t = 0, e = 0;
+  if (KolejPodMysi(t, e)) ZmenPosunNaVlak(t, e);
 }

@@ -181,7 +181,7 @@ TEST_F(Topologie, SampleAreaRecordsAsTheObjectListDescribesThem) {
   EXPECT_EQ(KolejoveDily[50].Prestavniky[0], -14);
   // The exit piece toward Lesná: speed code 4 and the exit flag 0x80.
   EXPECT_EQ(KolejoveDily[2].Priznaky, 4 | 0x80);
-  // The two scrambled lines: X001 "BPZ1" 724,277, 1 track, 25 s, equipment 4;
+  // The two scrambled lines: X001 "BPZ1" 724,271, 1 track, 25 s, equipment 4;
   // D001 742,222, line track 5, watched piece 4049, orientation L.
   EXPECT_EQ(Prejezdy[1].Jmeno, "BPZ1");
   EXPECT_EQ(Prejezdy[1].X, 724);

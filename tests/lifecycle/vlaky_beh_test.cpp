@@ -26,22 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class VlakyVBehu : public telvotest::TelvoTest {
+class VlakyVBehu : public telvotest::TelvoBehTest {
  protected:
-  void SetUp() override {
-    ::setenv("SIM_SEED", "31337", 1);
-    TelvoTest::SetUp();
-    const fs::path program = fs::path(SIM_BINARY_DIR) / "run" / "dorvik";
-    for (int n = 1; n <= 8; ++n) {
-      const std::string zvuk = "zv" + std::to_string(n) + ".wav";
-      fs::copy_file(program / zvuk, adresar_.Cesta() / zvuk, fs::copy_options::overwrite_existing);
-    }
-  }
-  void TearDown() override {
-    TelvoTest::TearDown();
-    ::unsetenv("SIM_SEED");
-    ::unsetenv("SIM_START");
-  }
+  VlakyVBehu() : TelvoBehTest("31337") {}
   // The program started on a Monday at the time, the run started from the
   // settings panel.
   void SpustBehV(const char* cas) {

@@ -51,22 +51,9 @@ std::map<std::string, std::string> Soubory(const fs::path& slozka) {
   return m;
 }
 
-class Situace : public telvotest::TelvoTest {
+class Situace : public telvotest::TelvoBehTest {
  protected:
-  void SetUp() override {
-    ::setenv("SIM_SEED", "4242", 1);
-    TelvoTest::SetUp();
-    const fs::path program = fs::path(SIM_BINARY_DIR) / "run" / "dorvik";
-    for (int n = 1; n <= 8; ++n) {
-      const std::string zvuk = "zv" + std::to_string(n) + ".wav";
-      fs::copy_file(program / zvuk, adresar_.Cesta() / zvuk, fs::copy_options::overwrite_existing);
-    }
-  }
-  void TearDown() override {
-    TelvoTest::TearDown();
-    ::unsetenv("SIM_SEED");
-    ::unsetenv("SIM_START");
-  }
+  Situace() : TelvoBehTest("4242") {}
   // The program started on a Monday at 09:00, the run started from the
   // settings panel and `minut` simulated minutes run.
   void SpustBeh(int minut) {
@@ -100,6 +87,11 @@ class Situace : public telvotest::TelvoTest {
     plat::app::InitForTests();
     Spust();
     ASSERT_EQ(CekaNaStart, 1);
+  }
+  // "Nahrát stav ze záznamu" checked: the slots listed.
+  static void ZaskrtniNahrani() {
+    Telvo->CheckBox9.SetChecked(true);
+    Telvo->CheckBox9Click();
   }
 };
 
@@ -387,8 +379,7 @@ TEST_F(Situace, VybranySlotPoZaskrtnutiAVolbeZeSeznamu) {
   ZnovuSpust();
   if (HasFatalFailure()) return;
   TTelvo& f = *Telvo;
-  f.CheckBox9.SetChecked(true);
-  f.CheckBox9Click();
+  ZaskrtniNahrani();
   EXPECT_EQ(f.ComboBox1.Items()[0], "Nejnovější (B)");
   EXPECT_EQ(f.ComboBox1.Items()[3], "C neexistuje");
   EXPECT_EQ(f.ComboBox1.Items()[27], " ");
@@ -428,11 +419,7 @@ TEST_F(Situace, BehZeZaznamuPokracujeJakoBehBezPreruseni) {
 
   UlozZaznam(0);
   // What the load sets up, so that both runs count from the same point.
-  PosledniSekunda = SimulacniCas;
-  PosledniAutosave = SimulacniCas;
-  CtiHodinyPC();
-  PosledniSetina = uint8_t(CasPC.milisekunda / 10);
-  PosledniDesetina = uint8_t(CasPC.milisekunda / 100);
+  NavazHodiny();
   const std::vector<uint8_t> soubor = Bajty(Slot('A'));
   const std::vector<uint8_t> telo(soubor.begin(), soubor.end() - 18);
   const uint32_t seed = RandSeed;
@@ -444,8 +431,7 @@ TEST_F(Situace, BehZeZaznamuPokracujeJakoBehBezPreruseni) {
   ZnovuSpust();
   if (HasFatalFailure()) return;
   TTelvo& f = *Telvo;
-  f.CheckBox9.SetChecked(true);
-  f.CheckBox9Click();
+  ZaskrtniNahrani();
   f.ComboBox1.SetItemIndex(1);
   NaCelouSekundu();
   Klikni(f.Button1);

@@ -89,10 +89,12 @@ class DorvikBeh : public ::testing::Test {
     ASSERT_EQ(std::system(soucty.c_str()), 0);
   }
   // The settings file: the speed, no extra trains, no entry delays, sounds
-  // and level crossings off.
-  void ZapisNastaveni(int rychlost) {
+  // off; level crossings worked by the user and economical crossings as
+  // asked (off unless said).
+  void ZapisNastaveni(int rychlost, int prejezdy = 0, int hospodarne = 0) {
     std::ofstream(slozka_ / "DATA__00" / "Nast00.txt", std::ios::binary)
-        << "ry=" << rychlost << "\r\nfr=0\r\nzv=0\r\ndi=1\r\npv=0\r\nvh=1\r\npr=0\r\npj=0\r\nnp=5\r\nhp=0\r\nzp=0\r\n";
+        << "ry=" << rychlost << "\r\nfr=0\r\nzv=0\r\ndi=1\r\npv=0\r\nvh=1\r\npr=" << prejezdy
+        << "\r\npj=0\r\nnp=5\r\nhp=" << hospodarne << "\r\nzp=0\r\n";
   }
   std::string Denik() const { return ObsahSouboru(slozka_ / "DATA__00" / "denik.txt"); }
   std::string Chyby() const { return ObsahSouboru(slozka_ / "stderr.txt"); }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,6 +122,32 @@ class TelvoTest : public ::testing::Test {
 
   DocasnyAdresar adresar_;
   std::unique_ptr<TTelvo> forma_;
+};
+
+// A run of the program in its folder as a scripted run has it: the build's
+// sounds beside it, the generator's seed fixed; a test sets the wall
+// clock's start (SIM_START) before it starts the program.
+class TelvoBehTest : public TelvoTest {
+ protected:
+  explicit TelvoBehTest(const char* seed) : seed_(seed) {}
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    ::setenv("SIM_SEED", seed_, 1);
+    TelvoTest::SetUp();
+    const fs::path program = fs::path(SIM_BINARY_DIR) / "run" / "dorvik";
+    for (int n = 1; n <= 8; ++n) {
+      const std::string zvuk = "zv" + std::to_string(n) + ".wav";
+      fs::copy_file(program / zvuk, adresar_.Cesta() / zvuk, fs::copy_options::overwrite_existing);
+    }
+  }
+  void TearDown() override {
+    TelvoTest::TearDown();
+    ::unsetenv("SIM_SEED");
+    ::unsetenv("SIM_START");
+  }
+
+ private:
+  const char* seed_;
 };
 
 }  // namespace telvotest

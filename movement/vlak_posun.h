@@ -1,0 +1,32 @@
+// A train standing on a station track turned into a shunting unit and back.
+// As a unit the run keeps its record but leaves the track's run slot: the
+// label remembers it as "#=" and its run number in five digits, and the
+// shunting routes from the track's signals take it. Turning it back puts
+// the run on the track again, ready to depart with a fresh dwell and a
+// departure time, on the departure board, with the signals' movements at
+// the track brought up to date.
+#pragma once
+
+#include <cstdint>
+
+// "VLAK>PD": the train on station track `kolej` (its piece `dil`) becomes a
+// shunting unit, or a refusal goes to the message log and nothing changes.
+void ZmenVlakNaPosun(long kolej, long dil);
+// "PD>VLAK": the unit on the track whose planned departure is most overdue
+// becomes a train again.
+void ZmenPosunNaVlak(long kolej, long dil);
+// Phase 1 before and 2 after the track's label changes; kind 'P' a train
+// became a unit, 'V' the way back: the routes set from the signals at the
+// track untie and tie again, and their movements are armed afresh.
+void AktualizujNavestidlaUVlaku(long kolej, int faze, char druh);
+// Position in the track's label of the unit to turn back (the "#=" whose
+// run's planned departure here lies furthest in the past); 0 when none, or
+// while a run stands in the track's slot.
+long RozeberSoupravu(long kolej);
+
+// Run r is a light engine at its destination, station `stanice`: it goes
+// shunting as an engine, not as a train.
+bool JeLokomotivaVCili(long vlak, char stanice);
+// A light engine at its destination goes shunting (the engine commands
+// build it; until then it does nothing).
+void ZmenLokomotivuNaPosun(long kolej, int rezim);

@@ -1,0 +1,221 @@
+// Traffic on the sample area, headless, for the whole-day test and the
+// benchmarks: the program's tick on a virtual wall clock from 06:00 of
+// day 1 with a fixed seed, and a dispatcher playing the signalman once a
+// simulated second. The dispatcher grants the consent that Lesná and
+// Zálesí ask for and sets a train route in front of every train that waits
+// at a main signal: onto a line track when the train stands on a station
+// track, else into the first free station track of the signal's station
+// that a route reaches. A line track is only ever used in the direction it
+// had at the start of the day (Zálesí's trains come in on the single line
+// by consent), so the signalman never sends two trains against each other.
+// Sets that stay where their run ended only take a track out of use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/kody.h"
+#include "core/nastaveni.h"
+#include "core/nastaveni_soubor.h"
+#include "core/oblast.h"
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "core/topologie.h"
+#include "core/vlaky.h"
+#include "interlocking/hledani.h"
+#include "interlocking/souhlasy.h"
+#include "interlocking/staveni.h"
+#include "lifecycle/tik.h"
+#include "movement/rozjezdy.h"
+#include "movement/stav.h"
+#include "panel/kresleni.h"
+#include "panel/zasobnik.h"
+#include "platform/app.h"
+#include "tests/interlocking/zarad_cestu.h"
+#include "tests/stav_vsech.h"
+#include "timetable/index.h"
+#include "timetable/stav.h"
+#include "timetable/vypousteni.h"
+
+namespace provoz00 {
+
+// Direction bit of a line track's state byte (set: toward L) and the mark
+// of a consent granted on it that waits for the line to turn.
+inline constexpr uint8_t kSmerL = 0x01;
+inline constexpr uint8_t kSouhlasDan = 0x10;
+
+struct Dispecer {
+  // The direction of each line track at the start of the day, by index.
+  std::vector<char> smerTrati;
+  // The consent boxes of Lesná's line track 1 and Zálesí's single line.
+  long lesna = 0, zalesi = 0;
+  int udeleno = 0;
+  // The second the dispatcher last worked: the clock stands on a whole
+  // second for several ticks.
+  int32_t posledni = -1;
+  // Every route queued: the time, the start signal and the signal that
+  // ends it ("06:00:36 AS -> AS1": into track 1 of Modrava).
+  std::vector<std::string> cesty;
+};
+
+inline bool BezCesty(long navestidlo) {
+  const THlavniNavestidlo& n = HlavniNavestidla[navestidlo];
+  return n.OdkazCesty == 0 && Stanice[n.Jmeno.Znak(1) - 'A' + 1].PocetPrikazu == 0;
+}
+
+// A run waits for a route at main signal s: one on the line track before
+// an entry signal that runs toward it (the route is set before the train
+// comes into sight of the signal), or one on the station track (or the
+// track's twin) before an exit signal, due to go in the signal's direction.
+inline bool CekaVlak(long s) {
+  const uint16_t kod = uint16_t(1000 + s);
+  const uint16_t e1 = NajdiSouseda1(kod);
+  if (DruhKodu(e1) == 6) {
+    const TTratovaKolej& t = TratoveKoleje[IndexKodu(e1)];
+    return t.PocetVlaku != 0 && (t.Stav & kSmerL) == DejBitOrientace(HlavniNavestidla[s].Priznaky);
+  }
+  if (DruhKodu(e1) != 5) return false;
+  const TStanicniKolej& k = StanicniKoleje[IndexKodu(e1)];
+  long vlak = k.Vlak;
+  if (vlak == 0 && StanicniKoleje.Platny(k.KolejDp)) vlak = StanicniKoleje[k.KolejDp].Vlak;
+  vlak = PlatnyVlak(vlak);
+  // A run that has reached its destination stays where it is.
+  return vlak != 0 && Vlaky[vlak].RadekVlaku.Znak(18) != k.Jmeno.Znak(1) && JeSmerVlakuShodny(s, vlak);
+}
+
+// Nothing stands on station track k or its twin, no route leads there and
+// its piece is free.
+inline bool JeKolejVolna(long k) {
+  const TStanicniKolej& t = StanicniKoleje[k];
+  if (t.Vlak != 0 || t.VlakCesty != 0) return false;
+  if (StanicniKoleje.Platny(t.KolejDp) && StanicniKoleje[t.KolejDp].Vlak != 0) return false;
+  const uint16_t dil = t.Sousede[1];
+  return DruhKodu(dil) == 4 && KolejoveDily[IndexKodu(dil)].Barva == 8;
+}
+
+// Queues the train route from main signal s to the element in front of
+// main signal `cil` when the search finds one that can be set now.
+inline bool Pozaduj(Dispecer& d, long s, uint16_t cil) {
+  if (DruhKodu(cil) != 1 || cil == 1000 + s) return false;
+  const std::string cesta = HledejCestuKZarazeni(uint16_t(1000 + s), cil);
+  if (cesta.empty() || !JeCestaPostavitelna(cesta, 1, 0)) return false;
+  ZaradNalezenouCestu(HlavniNavestidla[s].Jmeno.Znak(1), cesta);
+  d.cesty.push_back(CasText + " " + HlavniNavestidla[s].Jmeno.str() + " -> " +
+                    HlavniNavestidla[IndexKodu(cil)].Jmeno.str());
+  return true;
+}
+
+// A main signal with station tracks on both sides: it divides one long
+// track into two.
+inline bool DeliKolej(uint16_t kod) {
+  int koleji = 0;
+  for (int slot = 1; slot <= 4; ++slot) koleji += DruhKodu(SousedPrvku(kod, slot)) == 5;
+  return koleji >= 2;
+}
+
+// A train route for the run waiting at main signal s: from a station track
+// onto the first free line track that ran the signal's way at the start of
+// the day; from a line into the first free station track of the signal's
+// station that a route reaches. Tracks that a dividing signal ends come
+// last: a long train would stand across the signal.
+inline void NastavCestu(Dispecer& d, long s) {
+  const uint16_t kod = uint16_t(1000 + s);
+  const char smer = UrciSmerNavestidla(kod);
+  const char stanice = HlavniNavestidla[s].Jmeno.Znak(1);
+  if (DruhKodu(NajdiSouseda1(kod)) == 5) {
+    for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+      const TTratovaKolej& trat = TratoveKoleje[t];
+      const uint16_t cil = smer == 'S' ? trat.Sousede[0] : trat.Sousede[3];
+      if (d.smerTrati[size_t(t)] != smer || DruhKodu(cil) != 1) continue;
+      if (HlavniNavestidla[IndexKodu(cil)].Jmeno.Znak(1) != stanice) continue;
+      if (trat.PocetVlaku != 0 || (trat.Stav & kSouhlasDan) || !JeTratovaKolejVolna(t)) continue;
+      if (Pozaduj(d, s, cil)) return;
+    }
+    return;
+  }
+  for (const bool deleny : {false, true})
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+      const TStanicniKolej& kolej = StanicniKoleje[k];
+      if (kolej.Jmeno.Znak(1) != stanice || (DeliKolej(kolej.Sousede[0]) || DeliKolej(kolej.Sousede[3])) != deleny)
+        continue;
+      if (JeKolejVolna(k) && Pozaduj(d, s, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0])) return;
+    }
+}
+
+// Grants the request that the box shows: Lesná's always (its line runs only
+// into the area), Zálesí's while the single line is empty and no route
+// leads onto it.
+inline void Udel(Dispecer& d, long souhlas) {
+  if (!Souhlasy.Platny(souhlas)) return;
+  const TSouhlas& b = Souhlasy[souhlas];
+  if (!(b.Priznaky & 0x01)) return;
+  if (souhlas == d.zalesi) {
+    const TTratovaKolej& trat = TratoveKoleje[b.Trat];
+    if (trat.PocetVlaku != 0 || !JeTratovaKolejVolna(b.Trat) || trat.VlakCesty != 0) return;
+  }
+  ZpracujKlikNaSouhlas(b.X + 39, b.Y + 3);
+  d.udeleno += (b.Priznaky & 0x01) == 0;
+}
+
+// The signalman's second: the consents, then a route for every waiting
+// train, signal by signal.
+inline void Ridit(Dispecer& d) {
+  if (SimulacniCas == d.posledni) return;
+  d.posledni = SimulacniCas;
+  Udel(d, d.lesna);
+  Udel(d, d.zalesi);
+  for (long s = 1; s <= HlavniNavestidla.Pocet(); ++s)
+    if (BezCesty(s) && CekaVlak(s)) NastavCestu(d, s);
+}
+
+// The sample area loaded and its timetable read, the clock at 06:00:00 of
+// day 1 at speed 3, random extra trains as often as setting 3 gives, seed 1.
+inline Dispecer PripravProvoz() {
+  plat::app::InitForTests();
+  VynulujStavVsech();
+  PripravPaletu();
+  plat::app::MainWindow().SetClientSize(800, 600);
+  KodOblasti = "00";
+  AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
+  NastavPromenneOblasti("00");
+  NactiTopologii();
+  Nastaveni[NastDen] = 1;
+  Nastaveni[NastRychlost] = 3;
+  Nastaveni[NastCetnostMimoradnych] = 3;
+  Nastaveni[NastMaxZpozdeni] = 20;
+  Nastaveni[NastMaxPrestavovanych] = 5;
+  SpocitejIntervalMimoradnych();
+  RandSeed = 1;
+  CasHodiny = 6;
+  CasHHMM = "0600";
+  CasText = "06:00:00";
+  NactiGVD();
+  AktualniRadekGVD = NajdiPrvniRadekOdCasu(CasText);
+  PozadavekKonce = PanelNastaveniOtevren = 0;
+  ZapniTimer6(true);
+
+  Dispecer d;
+  d.smerTrati.assign(size_t(TratoveKoleje.Pocet() + 1), ' ');
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t)
+    d.smerTrati[size_t(t)] = (TratoveKoleje[t].Stav & kSmerL) ? 'L' : 'S';
+  d.lesna = NajdiSouhlasTrate(1);
+  d.zalesi = NajdiSouhlasTrate(5);
+  return d;
+}
+
+// One tick of the program's timer, the dispatcher on every whole second.
+inline void Tik(Dispecer& d) {
+  PosunCas();
+  ZpracujTik();
+  if (CelaSekunda) Ridit(d);
+  plat::app::Sleep(20);
+}
+
+// The end of the run: the timer stopped, every folder's state cleared.
+inline void UkonciProvoz() {
+  ZapniTimer6(false);
+  VynulujStavVsech();
+}
+
+}  // namespace provoz00
