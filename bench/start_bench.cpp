@@ -50,11 +50,15 @@ void BM_StartZGVD(benchmark::State& state) {
     CasHHMM = "1030";
     CasText = "10:30:00";
     SimulacniCas = 40000;
+    PocetUmistenych = 0;
     state.ResumeTiming();
     SestavSituaciZGVD();
     benchmark::DoNotOptimize(PocetUmistenych);
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * kRadku);
+  // The trains the last build placed, so that a timetable that places none
+  // shows.
+  state.counters["umisteno"] = PocetUmistenych;
 }
 BENCHMARK(BM_StartZGVD)->Unit(benchmark::kMillisecond);
 
