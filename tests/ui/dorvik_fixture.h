@@ -92,6 +92,16 @@ class DorvikBeh : public ::testing::Test {
                                "' 00 >/dev/null";
     ASSERT_EQ(std::system(soucty.c_str()), 0);
   }
+  // The program folder for a run on the basic layout, in which the area
+  // records' places are the panel's: the wide layout's file taken out and
+  // the data check's sums made anew for the area's files as they then are
+  // (so after every other change to them), with the settings at the speed
+  // (ZapisNastaveni).
+  void ZakladniRozlozeni(int rychlost = 1) {
+    fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
+    NoveSoucty();
+    ZapisNastaveni(rychlost);
+  }
   // The settings file: the speed, no extra trains, no entry delays, sounds
   // off; level crossings worked by the user and economical crossings as
   // asked (off unless said).

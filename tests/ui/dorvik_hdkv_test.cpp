@@ -33,11 +33,9 @@ class HDKVVProgramu : public dorvikbeh::DorvikBeh {
       m_.okno = Dil(IndexKodu(NajdiSouseda2(2008)));
       m_.souhlas = {Souhlasy[3].X, Souhlasy[3].Y};
     });
-    // The basic layout; the area starts empty, and no extra trains come.
+    // The area starts empty, and no extra trains come.
     PrazdnyStart();
-    fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
-    NoveSoucty();
-    ZapisNastaveni(1);
+    ZakladniRozlozeni();
   }
   // Runs the program from the wall-clock time; one minute after the start
   // a shot "pred.bmp", after the schedule's minute a shot "po.bmp", and a

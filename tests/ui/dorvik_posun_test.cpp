@@ -73,12 +73,7 @@ class PosunVProgramu : public dorvikbeh::DorvikBeh {
   void SetUp() override {
     DorvikBeh::SetUp();
     mista_ = NactiMista();
-    // The basic layout, in which the records' places are the panel's; the
-    // data check's sums made anew for it. No extra trains, no entry delays,
-    // and level crossings off.
-    fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
-    NoveSoucty();
-    ZapisNastaveni(1);
+    ZakladniRozlozeni();
   }
   static plat::Rgb Barva(const apptest::Bmp24& b, const Misto& m) { return BarvaSnimku(b, m.x, m.y); }
 

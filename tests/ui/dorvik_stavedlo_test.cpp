@@ -90,9 +90,7 @@ class StavedloVProgramu : public dorvikbeh::DorvikBeh {
   void PripravOblast(bool bezSouhlasu) {
     PrazdnyStart();
     if (bezSouhlasu) BezSouhlasu();
-    fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
-    NoveSoucty();
-    ZapisNastaveni(1);
+    ZakladniRozlozeni();
   }
   static plat::Rgb Barva(const apptest::Bmp24& b, const Misto& m) { return BarvaSnimku(b, m.x, m.y); }
   // The shot's rectangle as a picture.

@@ -110,13 +110,10 @@ class VlakOblasti : public dorvikbeh::DorvikBeh {
   void SetUp() override {
     DorvikBeh::SetUp();
     // The area starts empty; without consent boxes the timetable puts a
-    // train straight onto its line. The data check's sums are made anew for the changed topology,
-    // and the basic layout is used, in which the records' places are the
-    // panel's.
+    // train straight onto its line. Each test writes its own settings.
     BezSouhlasu();
     PrazdnyStart();
-    fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
-    NoveSoucty();
+    ZakladniRozlozeni();
   }
   // Runs the script with the seed from the wall-clock time `start`; the
   // diary it wrote.

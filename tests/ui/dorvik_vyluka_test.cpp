@@ -78,14 +78,12 @@ class VylukaVProgramu : public dorvikbeh::DorvikBeh {
   void SetUp() override {
     DorvikBeh::SetUp();
     mista_ = NactiMista();
-    fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
   }
-  // The area starting empty; the data check's sums made anew for the
-  // changed files; no extra trains, no entry delays, level crossings off.
+  // The area starting empty, on the basic layout, once the test has
+  // changed its files; level crossings off.
   void Priprav() {
     PrazdnyStart();
-    NoveSoucty();
-    ZapisNastaveni(1);
+    ZakladniRozlozeni();
   }
   static plat::Rgb Barva(const apptest::Bmp24& b, const Misto& m) { return BarvaSnimku(b, m.x, m.y); }
   // The area around M1's marker as a picture.
