@@ -8,36 +8,25 @@
 #include <vector>
 
 #include "../core/denik_zachyceni.h"
-#include "../movement/pohyb_pomoc.h"
 #include "core/kody.h"
 #include "core/stav.h"
 #include "interlocking/stav.h"
 #include "panel/stav.h"
 #include "ui/klavesnice.h"
 #include "ui/povely.h"
-#include "volba_oblast00.h"
+#include "kolej3_oblast00.h"
 
 namespace {
 
-using pohyb::Beh;
-using pohyb::NaKolej;
-
-constexpr long kK3 = 3;  // Modrava track 3, body piece 14
-
-class ZmenaSmeru : public Vstup00 {
+class ZmenaSmeru : public Kolej3 {
  protected:
   void SetUp() override {
-    Vstup00::SetUp();
-    CasHHMM = "0800";
-    CasText = "08:00:00";
-    SimulacniCas = 5000;
+    Kolej3::SetUp();
     Skore = 500;
   }
   // A run of the category standing on track 3 for `stal` tenths.
   static long Vlak(const std::string& cislo, const std::string& kategorie, int32_t stal) {
-    const long v = Beh(oblastvlaku::Vlak(cislo, "0800", kategorie, 'D', 'C', ' ', 'S', "A0302B0400C0600", "22"));
-    NaKolej(v, kK3, stal);
-    return v;
+    return NaKolej3(oblastvlaku::Vlak(cislo, "0800", kategorie, 'D', 'C', ' ', 'S', "A0302B0400C0600", "22"), stal);
   }
   static std::string Radek(long v) { return Vlaky[v].RadekVlaku.str(); }
 };
