@@ -7,6 +7,7 @@
 #include "panel/menu.h"
 #include "panel/stav.h"
 #include "ui/povely_navestidel.h"
+#include "ui/seznamy.h"
 
 namespace {
 
@@ -22,18 +23,11 @@ void ZavriNeprovedeneMenu(int akce) {
 void ProvedDalsiPovelVlaku() { ZavriNeprovedeneMenu(8); }
 void ProvedPovelVyhybky() { ZavriNeprovedeneMenu(2); }
 void ProvedPovelStanice() {
+  ProvedPolozkuSeznamu();
   ZavriNeprovedeneMenu(3);
   StaniceMenu = 0;
 }
 void NastavRychlostVlakuNaTrati() { ZavriNeprovedeneMenu(6); }
-
-void ZobrazInfoVlaku(long, long, long, uint8_t) {}
-void ZobrazInfoSouhlasu(long) {}
-void ZobrazInfoPosunoveKoleje(long) {}
-void ZobrazInfoPodKurzorem(uint8_t) {}
-void ZobrazInfoObjektu() {}
-void ZobrazSeznamVlakuKoleje() {}
-void KlavesaJizdniRadVlaku() {}
 
 void PotvrdPovelZasobniku() {}
 void ZpracujCislicovouKlavesu(uint16_t) {}
