@@ -10,8 +10,9 @@
 // The station's message name without blanks at both ends; empty for a
 // letter that names no station.
 inline std::string Jmeno(char pismeno) { return OrizniMezery(NazevStaniceZprav(pismeno)); }
-// The same for a letter from 'A' to the last station letter of the area
-// only (a letter of a note or a label, which may name anything).
-inline std::string JmenoVOblasti(char pismeno) {
-  return pismeno >= 'A' && pismeno <= PosledniPismenoStanice ? Jmeno(pismeno) : std::string();
-}
+// Whether the letter names a station record of the area ('A' up to its
+// highest letter, drawn on the panel or not).
+inline bool JeStaniceOblasti(char pismeno) { return pismeno >= 'A' && Stanice.Platny(pismeno - 'A' + 1); }
+// The name of such a station only (a letter of a note or a label, which
+// may name anything); empty for any other character.
+inline std::string JmenoVOblasti(char pismeno) { return JeStaniceOblasti(pismeno) ? Jmeno(pismeno) : std::string(); }

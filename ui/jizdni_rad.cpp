@@ -11,6 +11,7 @@
 #include "panel/seznam.h"
 #include "panel/stav.h"
 #include "panel/zasobnik.h"
+#include "ui/info_texty.h"
 #include "ui/mys.h"
 
 namespace {
@@ -91,7 +92,7 @@ std::vector<std::string> SestavJizdniRadVlaku(long vlak) {
     // itinerary that follows it.
     if (b == c17 && b != ' ') v.RadekVlaku = OznacProjeteStanice(kopie, b, 3);
     const bool bezBoxu = ZaznamNeboNula(Stanice, b - 'A' + 1).X == 0 && p != 1;
-    if (b != ' ' && b >= 'A' && b <= PosledniPismenoStanice && !bezBoxu) {
+    if (JeStaniceOblasti(b) && !bezBoxu) {
       std::string a = BezNuly(OcistiKodZastavky(UrciCasVeStanici(vlak, b, 1)));
       std::string e = BezNuly(OcistiKodZastavky(UrciCasVeStanici(vlak, b, 2)));
       if (p == 1 && c16 == c44) {

@@ -14,6 +14,7 @@
 #include "panel/zasobnik.h"
 #include "timetable/cas.h"
 #include "timetable/stav.h"
+#include "ui/info_texty.h"
 #include "ui/mys.h"
 #include "ui/seznamy.h"
 
@@ -55,11 +56,11 @@ char StaniceTrate(const TTratovaKolej& t) {
     case 0x04: case 0x10: case 0x14: s = t.Stanice.Znak(3); break;
     default: break;
   }
-  for (char c = 'A'; c <= PosledniPismenoStanice; ++c) {
-    const std::string_view spojeni = ZaznamNeboNula(Stanice, c - 'A' + 1).Spojeni.view();
+  for (long i = 1; i <= Stanice.Pocet() && i <= 26; ++i) {
+    const std::string_view spojeni = Stanice[i].Spojeni.view();
     const int32_t usek = CtiCislo(Kopiruj(spojeni, 2, 3));
     if ((Znak(spojeni, 1) == 'S' && usek == t.PrvniUsek) || (Znak(spojeni, 1) == 'L' && usek == t.PosledniUsek)) {
-      s = c;
+      s = char('A' + i - 1);
       break;
     }
   }
@@ -92,7 +93,7 @@ void ZobrazSeznamVlakuKoleje() {
   const TTratovaKolej& k = TratoveKoleje[t];
   if ((k.Priznaky & 0x1E) == 0) return;
   const char s = StaniceTrate(k);
-  if (s >= 'A' && s <= PosledniPismenoStanice) SeznamVlakuStanice(t, s);
+  if (JeStaniceOblasti(s)) SeznamVlakuStanice(t, s);
 }
 
 std::vector<std::string> SestavSeznamZaznamu(long souhlas) {

@@ -20,7 +20,6 @@ class Info : public oblastvlaku::OblastVlaku {
  protected:
   void SetUp() override {
     OblastVlaku::SetUp();
-    PosledniPismenoStanice = 'C';
     for (long s = 1; s <= 3; ++s) Stanice[s].X = uint16_t(100 * s);
     KolejoveDily[1].Delka = 45;
     KolejoveDily[2].Delka = 30;
