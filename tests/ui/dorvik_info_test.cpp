@@ -16,6 +16,7 @@
 #include "panel/kresleni.h"
 #include "platform/canvas.h"
 #include "tests/ui/dorvik_vlak.h"
+#include "../interlocking/oblast00_pomoc.h"
 
 namespace {
 
@@ -46,67 +47,34 @@ plat::Canvas Seznam(const apptest::Bmp24& b) { return Vyrez(b, 182, 0, 316, 78);
 plat::Canvas Hodiny(const apptest::Bmp24& b) { return Vyrez(b, 0, 0, 64, 16); }
 
 struct Mista {
-  Misto okno;     // the window of track 1 at Modrava
+  Misto okno;     // the window of track 2 at Modrava
+  Misto kolej;    // and its piece
   Misto znacka;   // the marker of the line from Lesná
   Misto stanice;  // the name of Modrava, for its menu
 };
 
-// The places, read with the sample area loaded: the train of the route
-// script stands in track 1 at Modrava.
-Mista NactiMista(dorvikvlak::Mista& vlak) {
+Mista NactiMista() {
+  NactiOblast00();
   Mista m;
-  vlak = dorvikvlak::NactiMista([&] {
-    m.okno = {StanicniKoleje[1].X + 10, StanicniKoleje[1].Y};
-    const TTratovaKolej& t = TratoveKoleje[Useky[1].Sousede[0] % 1000];
-    m.znacka = {t.X, t.Y};
-    const TStanice& s = Stanice[StanicniKoleje[1].Jmeno.Znak(1) - 'A' + 1];
-    m.stanice = {s.X + 10, s.Y - 5};
-  });
+  m.okno = {StanicniKoleje[2].X + 10, StanicniKoleje[2].Y};
+  m.kolej = {KolejoveDily[DejPrvekKoleje(2)].X + 10, KolejoveDily[DejPrvekKoleje(2)].Y};
+  const TTratovaKolej& t = TratoveKoleje[Useky[1].Sousede[0] % 1000];
+  m.znacka = {t.X, t.Y};
+  const TStanice& s = Stanice[StanicniKoleje[2].Jmeno.Znak(1) - 'A' + 1];
+  m.stanice = {s.X + 10, s.Y - 5};
+  VynulujStavVsech();
   return m;
 }
 
-class InfoVProgramu : public dorvikvlak::VlakOblasti {
- protected:
-  void SetUp() override {
-    VlakOblasti::SetUp();
-    mista_ = NactiMista(vlak_);
-    ZapisNastaveni(1);
-  }
-  dorvikvlak::Mista vlak_;
-  Mista mista_;
-};
-
 std::string Presun(const Misto& m) { return "move " + std::to_string(m.x) + " " + std::to_string(m.y) + "\n"; }
 
-// Train 81101 stands in track 1 at Modrava from 00:26: F1 over its window
-// writes its line on the message line and its timetable into the popup
-// box; F3 over the line's marker lists what is coming to Modrava.
-TEST_F(InfoVProgramu, F1NadStojicimVlakemAF3NadTrati) {
-  PripravPaletu();
-  const std::string skript = dorvikvlak::Skript(
-      {
-          {0, Klik(vlak_.klik[0])},
-          {1, Klik(vlak_.klik[1])},  // the entry route at Modrava
-          {720, Presun(mista_.okno) + "key F1\nwait 100\nshot f1.bmp\n"},
-          {730, Presun(mista_.znacka) + "key F3\nwait 100\nshot f3.bmp\n"},
-      },
-      1);
-  Beh(skript, "7");
-  const apptest::Bmp24 f1 = Snimek("f1.bmp"), f3 = Snimek("f3.bmp");
-  EXPECT_EQ(Barva(f1, vlak_.kolejA1), Paleta[12]) << "the train stands in track 1";
-  bool zapsano = false;
-  EXPECT_TRUE(JakoReference(RadekZprav(f1), "info_f1_radek.bmp", zapsano));
-  EXPECT_TRUE(JakoReference(Seznam(f1), "info_f1_jizdni_rad.bmp", zapsano));
-  EXPECT_TRUE(JakoReference(Seznam(f3), "info_f3_seznam.bmp", zapsano));
-  if (zapsano) GTEST_SKIP() << "reference written";
-}
-
-class SeznamVProgramu : public dorvikbeh::DorvikBeh {
+// The sample area started at 07:30 with its trains placed from the
+// timetable (seed 7), in the basic layout.
+class InfoVProgramu : public dorvikbeh::DorvikBeh {
  protected:
   void SetUp() override {
     DorvikBeh::SetUp();
-    dorvikvlak::Mista vlak;
-    mista_ = NactiMista(vlak);
+    mista_ = NactiMista();
     fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
     // Modrava's list longer than the window, so that it can scroll: a
     // train every ten minutes from 05:00 to 22:50.
@@ -122,23 +90,39 @@ class SeznamVProgramu : public dorvikbeh::DorvikBeh {
     NoveSoucty();
     ZapisNastaveni(1);
   }
+  void Beh(const std::string& kroky) {
+    ::setenv("SIM_SEED", "7", 1);
+    const int status = Spust("wait 20000\nkey ENTER\nwait 2000\n" + kroky + "close\n", "2026-03-02 07:30:00");
+    ::unsetenv("SIM_SEED");
+    ASSERT_EQ(status, 0) << Chyby();
+  }
   Mista mista_;
 };
 
-// At 07:30 Modrava's list opens with 07:10 at its top, the first train due no earlier
-// than 20 minutes ago. The clock stands while the list is shown and runs
-// again after "X". The help tab shows the area's help lines.
-TEST_F(SeznamVProgramu, SeznamStaniceANapoveda) {
-  const std::string skript =
-      "wait 20000\nkey ENTER\nwait 1000\n" + Klik(mista_.stanice, " right") +
+// Ex 121 stands in track 2 at Modrava from the start: F1 over its window
+// writes its line on the message line and its timetable into the popup
+// box; F3 over the marker of the line from Lesná lists what is coming.
+TEST_F(InfoVProgramu, F1NadStojicimVlakemAF3NadTrati) {
+  PripravPaletu();
+  Beh(Presun(mista_.okno) + "key F1\nwait 100\nshot f1.bmp\n" + Presun(mista_.znacka) +
+      "key F3\nwait 100\nshot f3.bmp\n");
+  const apptest::Bmp24 f1 = Snimek("f1.bmp"), f3 = Snimek("f3.bmp");
+  EXPECT_EQ(BarvaSnimku(f1, mista_.kolej.x, mista_.kolej.y), Paleta[12]) << "a train stands in track 2";
+  bool zapsano = false;
+  EXPECT_TRUE(JakoReference(RadekZprav(f1), "info_f1_radek.bmp", zapsano));
+  EXPECT_TRUE(JakoReference(Seznam(f1), "info_f1_jizdni_rad.bmp", zapsano));
+  EXPECT_TRUE(JakoReference(Seznam(f3), "info_f3_seznam.bmp", zapsano));
+  if (zapsano) GTEST_SKIP() << "reference written";
+}
+
+// Modrava's list opens with 07:10 at its top, the first train due no
+// earlier than 20 minutes ago. The clock stands while the list is shown
+// and runs again after "X". The help tab shows the area's help lines.
+TEST_F(InfoVProgramu, SeznamStaniceANapoveda) {
+  Beh(Klik(mista_.stanice, " right") +
       "move 100 45\nwait 300\nshot pred.bmp\nclick 100 45\nwait 100\nshot seznam.bmp\n"
       "wait 30000\nclick 786 12\nshot po.bmp\nwait 3000\nshot dale.bmp\n"
-      "click 670 72\nwait 100\nshot napoveda.bmp\nclick 686 112\nwait 100\n"
-      "close\n";
-  ::setenv("SIM_SEED", "7", 1);
-  const int status = Spust(skript, "2026-03-02 07:30:00");
-  ::unsetenv("SIM_SEED");
-  ASSERT_EQ(status, 0) << Chyby();
+      "click 670 72\nwait 100\nshot napoveda.bmp\nclick 686 112\nwait 100\n");
   const apptest::Bmp24 pred = Snimek("pred.bmp"), seznam = Snimek("seznam.bmp"), po = Snimek("po.bmp"),
                        dale = Snimek("dale.bmp"), napoveda = Snimek("napoveda.bmp");
   bool zapsano = false;
