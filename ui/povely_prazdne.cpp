@@ -7,6 +7,7 @@
 #include "panel/menu.h"
 #include "panel/stav.h"
 #include "ui/povely_navestidel.h"
+#include "ui/seznamy.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ void ZavriNeprovedeneMenu(int akce) {
 }  // namespace
 
 void ProvedDalsiPovelVlaku() { ZavriNeprovedeneMenu(8); }
-
-void ZobrazInfoVlaku(long, long, long, uint8_t) {}
-void ZobrazInfoSouhlasu(long) {}
-void ZobrazInfoPosunoveKoleje(long) {}
-void ZobrazInfoPodKurzorem(uint8_t) {}
-void ZobrazInfoObjektu() {}
-void ZobrazSeznamVlakuKoleje() {}
-void KlavesaJizdniRadVlaku() {}
-void ZobrazSeznamVlaku(char) {}
-
 void KlavesaZrusKontroluSmeru() {}
 void KlavesaOdvesVozy() {}
 void KlavesaOdvesPostrk() {}
