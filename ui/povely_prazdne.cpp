@@ -19,7 +19,6 @@ void ZavriNeprovedeneMenu(int akce) {
 
 }  // namespace
 
-void ProvedDalsiPovelVlaku() { ZavriNeprovedeneMenu(8); }
 void ProvedPovelVyhybky() { ZavriNeprovedeneMenu(2); }
 void ProvedPovelStanice() {
   ZavriNeprovedeneMenu(3);
@@ -28,6 +27,7 @@ void ProvedPovelStanice() {
 void NastavRychlostVlakuNaTrati() { ZavriNeprovedeneMenu(6); }
 
 void ZobrazInfoVlaku(long, long, long, uint8_t) {}
+void ZobrazInfoKoleje(long) {}
 void ZobrazInfoSouhlasu(long) {}
 void ZobrazInfoPosunoveKoleje(long) {}
 void ZobrazInfoPodKurzorem(uint8_t) {}
@@ -37,12 +37,9 @@ void KlavesaJizdniRadVlaku() {}
 
 void PotvrdPovelZasobniku() {}
 void ZpracujCislicovouKlavesu(uint16_t) {}
-void KlavesaZrusKontroluSmeru() {}
 void KlavesaZmenaSmeru() {}
 void KlavesaLokomotivaNaPosun() {}
-void KlavesaOdvesVozy() {}
-void KlavesaOdvesPostrk() {}
-void KlavesaPrivesLokomotivu() {}
 
 void NastavPripoj(uint8_t, uint16_t) {}
+void ProvedZmenuSmeru(long) {}
 void UlozObrazPanelu(bool) {}
