@@ -11,6 +11,7 @@
 #include "../movement/pohyb_pomoc.h"
 #include "core/stav.h"
 #include "interlocking/stav.h"
+#include "movement/konec_jizdy.h"
 #include "movement/lokomotivy.h"
 #include "movement/stav.h"
 #include "panel/menu.h"
@@ -529,4 +530,16 @@ TEST_F(ZadaniVlaku, StornoADruhy) {
   EXPECT_FALSE(f.Panel2.Visible());
   EXPECT_EQ(OtevrenaOkna, 0);
   EXPECT_TRUE(LogUkazuje({}));
+}
+
+// A train whose banking engine ends its work at the train's destination
+// drops it on arrival once it has settled.
+TEST_F(PovelyVlaku, PostrkVCiliOdvesenPriPrijezdu) {
+  const long v = Vlak(1, 'L', "Os ", 1000);
+  Znak(v, 17, 'A');
+  Znak(v, 18, 'A');
+  Znak(v, 22, '1');
+  ZpracujPrijezd(kK3);
+  EXPECT_EQ(Sloupec(v, 22), ' ');
+  EXPECT_EQ(Popisek(), "@*=?????");
 }
