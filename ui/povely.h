@@ -39,8 +39,14 @@ void ZobrazInfoPodKurzorem(uint8_t rezim);
 void ZobrazInfoObjektu();
 void ZobrazSeznamVlakuKoleje();
 void KlavesaJizdniRadVlaku();
+// The train list of station `pismeno` in the text window.
+void ZobrazSeznamVlaku(char pismeno);
 
 // --- Train commands by key, over the window under the cursor ---
+
+// "SMĚR<>": the train standing on station track `kolej` turns round, once it
+// has stood 35 s and has an engine; a refusal goes to the message log.
+void ProvedZmenuSmeru(long kolej);
 
 // ENTER: confirms the command of the station box under the cursor.
 void PotvrdPovelZasobniku();
@@ -49,8 +55,6 @@ void ZpracujCislicovouKlavesu(uint16_t klavesa);
 // " ODKLON": the train on station track `kolej` may leave against its
 // timetabled direction; costs 20 points, once.
 void ZrusKontroluSmeru(long kolej);
-// " SMĚR<>": the train on the track reverses.
-void ProvedZmenuSmeru(long kolej);
 void KlavesaZrusKontroluSmeru();  // Ctrl+F5
 void KlavesaZmenaSmeru();         // Alt+F5
 void KlavesaLokomotivaNaPosun();  // F8

@@ -1,30 +1,5 @@
-// Commands that later work builds. A menu action reports itself to the hook
-// of menu actions and closes its menu, so every menu opens and closes;
-// everything else does nothing.
+// Commands that later work builds: they do nothing.
 #include "ui/povely.h"
-
-#include "core/kody.h"
-#include "panel/menu.h"
-#include "panel/stav.h"
-#include "ui/povely_navestidel.h"
-
-namespace {
-
-void ZavriNeprovedeneMenu(int akce) {
-  uint16_t druh = 0, index = 0;
-  RozlozKod(PrvekMenu, druh, index);
-  OhlasAkciMenu(akce, 0, index, VybranaPolozka);
-  ZavriMenu();
-}
-
-}  // namespace
-
-void ProvedPovelVyhybky() { ZavriNeprovedeneMenu(2); }
-void ProvedPovelStanice() {
-  ZavriNeprovedeneMenu(3);
-  StaniceMenu = 0;
-}
-void NastavRychlostVlakuNaTrati() { ZavriNeprovedeneMenu(6); }
 
 void ZobrazInfoVlaku(long, long, long, uint8_t) {}
 void ZobrazInfoKoleje(long) {}
@@ -34,12 +9,7 @@ void ZobrazInfoPodKurzorem(uint8_t) {}
 void ZobrazInfoObjektu() {}
 void ZobrazSeznamVlakuKoleje() {}
 void KlavesaJizdniRadVlaku() {}
-
-void PotvrdPovelZasobniku() {}
-void ZpracujCislicovouKlavesu(uint16_t) {}
-void KlavesaZmenaSmeru() {}
-void KlavesaLokomotivaNaPosun() {}
+void ZobrazSeznamVlaku(char) {}
 
 void NastavPripoj(uint8_t, uint16_t) {}
-void ProvedZmenuSmeru(long) {}
 void UlozObrazPanelu(bool) {}
