@@ -39,6 +39,9 @@ void ProvedZmenuSmeru(long kolej);
 void PotvrdPovelZasobniku();
 // '0'..'5' and the numeric pad's: moves a neighbour's offer.
 void ZpracujCislicovouKlavesu(uint16_t klavesa);
+// " ODKLON": the train on station track `kolej` may leave against its
+// timetabled direction; costs 20 points, once.
+void ZrusKontroluSmeru(long kolej);
 void KlavesaZrusKontroluSmeru();  // Ctrl+F5
 void KlavesaZmenaSmeru();         // Alt+F5
 void KlavesaLokomotivaNaPosun();  // F8
