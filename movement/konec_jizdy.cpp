@@ -13,6 +13,7 @@
 #include "core/vlaky.h"
 #include "interlocking/pruchod.h"
 #include "movement/itinerar.h"
+#include "movement/lokomotivy.h"
 #include "movement/smer_vlaku.h"
 #include "movement/useky.h"
 #include "movement/vlaky.h"
@@ -49,12 +50,13 @@ void ZpracujPrijezd(long kolej) {
   const long vlak = PlatnyVlak(k->Vlak);
   const char c = k->Jmeno.Znak(1);
   if (vlak != 0) {
-    // A banking engine that ends its work here with the train: it may be
-    // detached; the operator's detach command does it.
+    // A banking engine that ends its work here with the train is detached
+    // at once (once the train has settled, and no exit route is set).
     std::string radek = Vlaky[vlak].RadekVlaku.str();
     if (Znak(radek, 17) == c && Znak(radek, 18) == c && Znak(radek, 22) == '1') {
       NastavZnak(radek, 22, '0');
       Vlaky[vlak].RadekVlaku = radek;
+      OdvesPostrk(kolej, 0);
     }
   }
   std::string popisek = k->Popisek.str();

@@ -13,6 +13,7 @@
 #include "interlocking/cesty.h"
 #include "interlocking/stav.h"
 #include "movement/itinerar.h"
+#include "movement/lokomotivy.h"
 #include "movement/prijezd.h"
 #include "movement/useky.h"
 #include "movement/vlaky.h"
@@ -130,9 +131,12 @@ void VytvorVlakZGVD(uint16_t predcisli, std::string_view /*cislo*/, std::string_
     if (JeCasHHMM(a->TextOdjezdu.view()))
       a->TextOdjezdu = RozdilMinut(t, a->TextOdjezdu.view()) < -3 ? t : PrictiMinuty(a->TextOdjezdu.view(), 4);
   } else {
-    // The wagons stay with the engine's former direction: detaching them is
-    // the operator's command.
+    // The train turns: its engine runs round to the new head, and the
+    // station-track supervision couples it there again.
     NastavZnak(radek, 23, d23);
+    v.RadekVlaku = radek;
+    OdvesVozy(kolej, false, true, true);
+    radek = v.RadekVlaku.str();
   }
   v.PredcisliVlaku = predcisli;
   if (Znak(R, 11) == '!') NastavZnak(radek, 11, '!');

@@ -6,6 +6,7 @@ PevnePole<plat::Rgb, 0, 22> Paleta = VychoziPaleta();
 uint16_t SirkaTextu = 0;
 
 void (*RozvrhniHlavniFormular)(int, int) = nullptr;
+void (*ZobrazInfoKolejeHak)(long) = nullptr;
 uint8_t VybranaZalozka = 1;
 PevnePole<ShortString<132>, 1, 4> SeznamyVlaku;
 uint8_t PosunSlunce = 1;

@@ -26,6 +26,10 @@ extern uint16_t SirkaTextu;
 // empty there is no form to lay out. It is wiring of the form, not state of
 // a run, so the reset leaves it as it is.
 extern void (*RozvrhniHlavniFormular)(int sirka, int vyska);
+// Shows the information line of station track k, as a command on a train
+// does when it has changed the track; empty while no form shows it. Wiring,
+// not state: the reset leaves it.
+extern void (*ZobrazInfoKolejeHak)(long kolej);
 
 // --- Header ---
 

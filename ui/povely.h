@@ -28,6 +28,8 @@ void ProvedPovelStavedla();
 // The line of run `vlak`; `prvek` and `kolej` the piece and station track
 // it stands on (0 when not known); `sJizdnimRadem` also opens its timetable.
 void ZobrazInfoVlaku(long vlak, long prvek, long kolej, uint8_t sJizdnimRadem);
+// The line of station track `kolej`: what stands on it.
+void ZobrazInfoKoleje(long kolej);
 void ZobrazInfoSouhlasu(long souhlas);
 void ZobrazInfoPosunoveKoleje(long okno);
 // F1 (mode 1) and F9 (mode 2): the train under the cursor; F2: the element
@@ -50,6 +52,9 @@ void ProvedZmenuSmeru(long kolej);
 void PotvrdPovelZasobniku();
 // '0'..'5' and the numeric pad's: moves a neighbour's offer.
 void ZpracujCislicovouKlavesu(uint16_t klavesa);
+// " ODKLON": the train on station track `kolej` may leave against its
+// timetabled direction; costs 20 points, once.
+void ZrusKontroluSmeru(long kolej);
 void KlavesaZrusKontroluSmeru();  // Ctrl+F5
 void KlavesaZmenaSmeru();         // Alt+F5
 void KlavesaLokomotivaNaPosun();  // F8

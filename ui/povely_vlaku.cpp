@@ -1,23 +1,37 @@
-// Menu 6 of a station-track window: the possession of the track and the
-// train turned into a shunting unit and back; the keys that do the same
-// for the window under the cursor. The menu is closed before the item is
-// carried out.
+// The two menus of a station-track window and the commands to trains that
+// they and the keys give: menu 6 (information lines, the stay, the number
+// entry, the possession of the track, train and shunting unit, the engines)
+// is closed before its item is carried out, menu 9 (how the train is run)
+// after it. The keys act on the window under the last mouse position.
 #include <cstdint>
+#include <string>
 
+#include "core/denik.h"
 #include "core/kody.h"
 #include "core/nastaveni.h"
 #include "core/pristup.h"
 #include "core/sousede.h"
 #include "core/stav.h"
+#include "core/texty.h"
+#include "core/vlaky.h"
+#include "movement/lokomotivy.h"
 #include "movement/vlak_posun.h"
+#include "movement/vlaky.h"
+#include "movement/zkraceni.h"
+#include "panel/hlaseni.h"
 #include "panel/menu.h"
 #include "panel/okna_vlaku.h"
 #include "panel/prvky.h"
 #include "panel/stav.h"
+#include "panel/zpravy.h"
 #include "timetable/cas.h"
+#include "timetable/stav.h"
+#include "timetable/trasy.h"
 #include "ui/mys.h"
 #include "ui/povely.h"
 #include "ui/povely_navestidel.h"
+#include "ui/stav.h"
+#include "ui/zadani_vlaku.h"
 
 namespace {
 
@@ -45,6 +59,59 @@ void VylukaKoleje(long i) {
   }
 }
 
+// "POB.": the train stays; accepted once its exit route is set, and on
+// any occupied track during the first five minutes of a run.
+void PobytVlaku(long i) {
+  TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, i);
+  if (!k || PlatnyVlak(k->Vlak) == 0) return;
+  if (ZaznamNeboNula(KolejoveDily, DejPrvekKoleje(i)).Barva == 10 || SimulacniCas < 3655) k->Priznaky |= 0x80;
+}
+
+// "ČÍS.": the train's number entry; on a track without a train a shunting
+// unit made from a train becomes the train again, and a waiting engine is
+// sent on its path or asks for its destination.
+void CisloVlaku(long i) {
+  const TStanicniKolej& k = ZaznamNeboNula(StanicniKoleje, i);
+  const long e = DejPrvekKoleje(i);
+  const TKolejovyDil& d = ZaznamNeboNula(KolejoveDily, e);
+  if (!InfoText.empty() || d.Barva != 12 || (d.Priznaky & 0x3000)) return;
+  if (const long r = PlatnyVlak(k.Vlak); r != 0) {
+    const TVlak& v = Vlaky[r];
+    std::string n = Kopiruj(OrizniMezery(Kopiruj(v.RadekVlaku.view(), 1, 5)), 1, 6);
+    if (v.PredcisliVlaku != 0) n = Kopiruj(std::to_string(v.PredcisliVlaku) + DoplnZleva(n, '0', 5), 1, 6);
+    OtevriZadaniVlaku(n, v.RadekVlaku.Znak(15), i);
+    return;
+  }
+  const std::string l = k.Popisek.str();
+  const bool jednotka = l.size() == 7 && Kopiruj(l, 1, 2) == "#=";
+  if (!jednotka && Kopiruj(l, 1, 2) != "*=") return;
+  if (k.VlakCesty != 0) return;
+  if (Pozice("#=", l) > 0) {
+    ZmenPosunNaVlak(i, e);
+    return;
+  }
+  if (Znak(l, 3) != '7') {
+    CekaNaCilTrasy = 1;
+    PozadavekTrasy = uint16_t(i);
+    InfoText = "URČETE CÍLOVOU STANICI LOKOMOTIVY.";
+    KresliInfoRadek(1);
+    InfoText = "";
+    KonecVariantnichBodu = SimulacniCas + 100;
+  }
+  if (Kopiruj(l, 1, 3) == "*=7") {
+    TrasujVlak(uint16_t(i), Kopiruj(l, 3, 5), k.Jmeno.Znak(1));
+    InfoText = "";
+  }
+}
+
+// The station track whose window lies under the last mouse position (the
+// window's box as a click finds it); 0 when none.
+long KolejNaPozici() {
+  int priznak = 0, x = 0, y = 0;
+  DejPosledniPoziciMysi(priznak, x, y);
+  return NajdiOknoKolejeNaPozici(x, y);
+}
+
 // The station track whose window lies under the last mouse position, and
 // its piece; false when there is none.
 bool KolejPodMysi(long& kolej, long& dil) {
@@ -63,11 +130,103 @@ void ProvedPovelVlaku() {
   OhlasAkciMenu(5, 0, i, VybranaPolozka);
   const uint8_t polozka = VybranaPolozka;
   ZavriMenu();
-  // The other items come with the commands to trains.
-  if (polozka == 5) VylukaKoleje(i);
-  if (polozka == 6) ZmenVlakNaPosun(i, DejPrvekKoleje(i));
-  if (polozka == 7) ZmenPosunNaVlak(i, DejPrvekKoleje(i));
+  const long e = DejPrvekKoleje(i);
+  const long r = PlatnyVlak(ZaznamNeboNula(StanicniKoleje, i).Vlak);
+  switch (polozka) {
+    case 1:
+      if (r == 0) break;
+      ZobrazInfoVlaku(r, e, i, 1);
+      PosledniOknoKoleje = i;
+      break;
+    case 2:
+      ZobrazInfoKoleje(i);
+      PosledniOknoKoleje = i;
+      ZacatekKlidu = SimulacniCas + 5;
+      break;
+    case 3:
+      PobytVlaku(i);
+      break;
+    case 4:
+      CisloVlaku(i);
+      break;
+    case 5:
+      VylukaKoleje(i);
+      break;
+    case 6:
+      ZmenVlakNaPosun(i, e);
+      break;
+    case 7:
+      ZmenPosunNaVlak(i, e);
+      break;
+    case 9:
+      OdvesVozy(i, true, false, false);
+      break;
+    case 10:
+      PrivesLokomotivu(i);
+      break;
+    default:
+      break;
+  }
 }
+
+void ProvedDalsiPovelVlaku() {
+  uint16_t druh = 0, i = 0;
+  RozlozKod(PrvekMenu, druh, i);
+  if (i != 0) {
+    OhlasAkciMenu(8, 0, i, VybranaPolozka);
+    switch (VybranaPolozka) {
+      case 1:
+        ZkratVlakNouzove(i, 0, 0);
+        break;
+      case 2:
+        ZmenLokomotivuNaPosun(i, 0);
+        break;
+      case 3:
+        ZrusKontroluSmeru(i);
+        break;
+      case 4:
+        OdvesPostrk(i, 0);
+        break;
+      case 5:
+        ProvedZmenuSmeru(i);
+        break;
+      case 6:
+        if (InfoText.empty()) NastavPripoj(1, i);
+        break;
+      default:  // " ROZDĚL", "  SPOJ " and the blank items do nothing
+        break;
+    }
+  }
+  ZavriMenu();
+}
+
+void ZrusKontroluSmeru(long kolej) {
+  const long r = PlatnyVlak(ZaznamNeboNula(StanicniKoleje, kolej).Vlak);
+  const long e = DejPrvekKoleje(kolej);
+  if (r == 0 || e == 0) return;
+  const uint8_t barva = KolejoveDily[e].Barva;
+  if ((barva != 12 && barva != 10) || Vlaky[r].RadekVlaku.Znak(11) != ' ') return;
+  Vlaky[r].RadekVlaku.NastavZnak(11, '!');
+  const std::string n = SestavCisloVlaku(r);
+  ZapisDoDeniku(Kopiruj("ZRUSENA KONTROLA SMERU U VL." + n + ". (-20 b.)", 1, 80));
+  PrictiSkore(-20);
+  ZapisZpravu(Kopiruj("ZRUŠENA KONTROLA SMĚRU U VL." + n + ".", 1, 80));
+  ZobrazInfoPodKurzorem(1);
+}
+
+void KlavesaZrusKontroluSmeru() {
+  if (const long t = KolejNaPozici(); t > 0) ZrusKontroluSmeru(t);
+}
+
+void KlavesaOdvesVozy() {
+  if (const long t = KolejNaPozici(); t > 0) OdvesVozy(t, true, false, false);
+}
+
+void KlavesaPrivesLokomotivu() {
+  if (const long t = KolejNaPozici(); t > 0) PrivesLokomotivu(t);
+}
+
+void KlavesaOdvesPostrk() { OdvesPostrk(KolejNaPozici(), 1); }
 
 void KlavesaVlakNaPosun() {
   long t = 0, e = 0;

@@ -3,6 +3,7 @@
 TTelvo* Telvo = nullptr;
 void (*UkonceniProgramu)() = nullptr;
 int32_t OtevrenaOkna = 0;
+uint16_t VlakZadani = 0;
 uint8_t PocetOblasti = 0;
 uint16_t OdpocetOblasti = 0;
 std::string PosledniOblast;
@@ -25,6 +26,7 @@ ShortString<60> TextKlavesy;
 
 void VynulujStavRozhrani() {
   OtevrenaOkna = 0;
+  VlakZadani = 0;
   PocetOblasti = 0;
   OdpocetOblasti = 0;
   PosledniOblast.clear();

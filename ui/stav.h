@@ -16,6 +16,9 @@ extern TTelvo* Telvo;
 
 // Open overlay panels (train-number entry, text window).
 extern int32_t OtevrenaOkna;
+// The run that stood on the track when the train-number entry opened; the
+// entry renumbers only that run.
+extern uint16_t VlakZadani;
 // Listed areas and the seconds counted on the area panel; the area code
 // remembered from the last run (moblast.txt).
 extern uint8_t PocetOblasti;

@@ -17,6 +17,7 @@
 #include "ui/klavesnice.h"
 #include "ui/kroky.h"
 #include "ui/panel_nastaveni.h"
+#include "ui/povely.h"
 #include "ui/stav.h"
 
 namespace {
@@ -59,6 +60,7 @@ TTelvo::TTelvo() {
   // they stay right after the form has gone.
   JePanelNastaveniNaObrazovce = JePanelNastaveniZobrazen;
   RozvrhniHlavniFormular = RozvrhniNaOkno;
+  ZobrazInfoKolejeHak = ZobrazInfoKoleje;
 }
 
 TTelvo::~TTelvo() {
