@@ -27,6 +27,11 @@ long RozeberSoupravu(long kolej);
 // Run r is a light engine at its destination, station `stanice`: it goes
 // shunting as an engine, not as a train.
 bool JeLokomotivaVCili(long vlak, char stanice);
-// A light engine at its destination goes shunting (the engine commands
-// build it; until then it does nothing).
+// "LV>POS.": the run of the path engine on station track `kolej` ends there
+// and the engine stays for shunting, marked "*=" + the train it is to take
+// over ("?????" none) in place of its number; a second engine is uncoupled
+// first. Allowed for a path train (number beginning with '7') whose last
+// stop is this station, elsewhere for 5 of the 11 values of a random draw
+// that is made for every train; else "U VLAKU n NENÍ ZMĚNA MOŽNÁ.".
+// `rezim` (0 menu, 1 key) changes nothing.
 void ZmenLokomotivuNaPosun(long kolej, int rezim);
