@@ -43,6 +43,3 @@ void KlavesaLokomotivaNaPosun() {}
 void KlavesaOdvesVozy() {}
 void KlavesaOdvesPostrk() {}
 void KlavesaPrivesLokomotivu() {}
-
-void NastavPripoj(uint8_t, uint16_t) {}
-void UlozObrazPanelu(bool) {}
