@@ -400,7 +400,10 @@ void SpustSimulaci() {
   } else {
     PrekresliPanel(1);
     const int staticka = f.SpinEdit6.Value();
-    if (!JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti)) {
+    // An area with its start-hour file starts from that file, as the
+    // timetable loader has already assumed, whether or not the fixed list
+    // names it: the file is never left unread with no picture built.
+    if (!JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti) && !MaSituaciDleHodiny()) {
       if (staticka > 0)
         NactiStartovniSituaci(staticka, "stat");
       else

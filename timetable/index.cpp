@@ -11,7 +11,6 @@
 #include "edition/profil.h"
 #include "panel/zpravy.h"
 #include "platform/app.h"
-#include "platform/files.h"
 #include "timetable/cas.h"
 #include "timetable/gvd.h"
 #include "timetable/kroky.h"
@@ -194,7 +193,7 @@ void NactiGVD() {
   VarujPredMezerou();
   CasPoslednihoVypusteni = -int32_t(std::trunc(IntervalMimoradnych));
   UkazatelTrasy = PrvniNecasovanyRadek;
-  if (!plat::Exists(AdresarDat + "situ" + KodOblasti + ".txt")) SestavSituaciZGVD();
+  if (!MaSituaciDleHodiny()) SestavSituaciZGVD();
 }
 
 void SpocitejSablonyTras() {

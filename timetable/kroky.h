@@ -35,8 +35,6 @@ void NactiZaznam(char slot);
 // first turnout link is not 0 and each non-zero link of the two is met.
 bool TestujVazbyVyhybky(long dil);
 
-// Procedures that later work builds; until then they are empty
-// (kroky_prazdne.cpp).
 // The run schedule and its pointer set to the current time.
 void NactiHDKV();
 void NastavUkazatelHDKV();
@@ -46,3 +44,7 @@ void NastavUkazatelHDKV();
 void NactiStartovniSituaci(int32_t cislo, std::string_view druh);
 void RozmistiSoupravy(uint8_t rezim);
 void SestavSituaciZGVD();
+// Whether the area has its start-hour situation file (situ<area>.txt): a
+// start then places that file's section instead of building the picture
+// from the timetable, and adds no extra trains.
+bool MaSituaciDleHodiny();

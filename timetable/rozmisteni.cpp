@@ -32,6 +32,7 @@
 
 namespace {
 
+constexpr int kPokusu = 201;
 
 uint8_t Cetnost() { return Nastaveni[NastCetnostMimoradnych]; }
 
@@ -47,6 +48,91 @@ void UmistiSoupravuDoOkna(long w, std::string_view x, long p) {
   o.Hodnota1 = int32_t(o.Popisek.size() / 7 * 2);
   o.Hodnota2 = 100;
   KresliPrvek(p, 12);
+}
+
+void SpravkoveVozy(long prvni, long n, long oznacenych, bool& souprava) {
+  long umisteno = 0;
+  for (int pokus = 1; pokus <= kPokusu; ++pokus) {
+    const long t = prvni + NahodneCislo(int32_t(n));
+    const uint16_t u = DejPrvekKoleje(t);
+    bool konec = NahodneCislo(10) > Cetnost();
+    if (n > 5 && oznacenych > 1 && oznacenych / 2 > umisteno) konec = false;
+    TStanicniKolej& k = StanicniKoleje[t];
+    if (u != 0 && KolejoveDily.Platny(u) && (k.Priznaky & 0x04) && k.Popisek.empty()) {
+      ++umisteno;
+      k.Popisek = "  SPR  ";
+      k.ObsazenaDelka = std::max(0, int(KolejoveDily[u].Delka) - 5);
+      SmazOknoVlaku(t);
+      KresliPrvek(u, 12);
+      UzavriPrejezdPrvku(u);
+      souprava = true;
+    }
+    if (konec) break;
+  }
+}
+
+void VylukaStanice(long prvni, long n, bool souprava) {
+  const int mez = JeZvlastni() ? Cetnost() : Cetnost() + 2;
+  for (int pokus = 1; pokus <= kPokusu; ++pokus) {
+    const long t = prvni + NahodneCislo(int32_t(n));
+    bool konec = NahodneCislo(10) > mez;
+    if (konec || souprava) {
+      if (konec) break;
+      continue;
+    }
+    const uint16_t e = DejPrvekKoleje(t);
+    TStanicniKolej& k = StanicniKoleje[t];
+    if (e == 0 || !KolejoveDily.Platny(e)) continue;
+    TKolejovyDil& dil = KolejoveDily[e];
+    if (dil.Barva == 12 || !(k.Priznaky & 0x10) || !(k.Jmeno.size() < 5 || KodOblasti == "GW")) continue;
+    SmazOknoVlaku(t);
+    dil.Priznaky = uint16_t(dil.Priznaky | 0x0800);
+    KresliPrvek(e, 14);
+    const int32_t d = (NahodneCislo(10) + 1) * 36000;
+    k.CasPrijezdu = SimulacniCas + d;
+    k.TextCasu = PrictiMinuty(Kopiruj(CasText, 1, 2) + Kopiruj(CasText, 4, 2), d / 600);
+    break;
+  }
+}
+
+void MimoradneVlaky(char s) {
+  const int mez = Cetnost() + 7;
+  std::string radek;
+  for (int pokus = 1; pokus <= kPokusu && PocetUmistenych < mez; ++pokus) {
+    const long r = PrvniNecasovanyRadek + NahodneCislo(PocetNahodnychRadku);
+    NactiRadekGVD(r, radek);
+    if (JeVlakVOblasti(Kopiruj(radek, 1, 5)) || Znak(radek, 37) != ' ' || !VyhovujeOblasti(radek) ||
+        PoziceStaniceVZastavkach(s, OrizniMezery(Kopiruj(radek, 44, 255))) == 0)
+      continue;
+    uint16_t kolej = 0;
+    const bool nalezeno =
+        UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej);
+    const uint16_t u = DejPrvekKoleje(kolej);
+    if (u == 0 || kolej == 0 || !KolejoveDily.Platny(u) || !nalezeno) continue;
+    TStanicniKolej& k = StanicniKoleje[kolej];
+    TKolejovyDil& dil = KolejoveDily[u];
+    if (k.Jmeno.size() >= 3 || k.Vlak != 0 || (dil.Priznaky & 0x0800)) continue;
+    if (KodOblasti == "01" && (kolej == 6 || kolej == 7 || kolej == 16)) continue;
+    if (Kopiruj(radek, 25, 2) > "02" && CtiCislo(Kopiruj(radek, 25, 2)) >= dil.Delka) {
+      const std::string delka = DoplnZleva(PrevedCisloNaText(std::max(0, int(dil.Delka) - 2)), '0', 2);
+      NastavZnak(radek, 25, delka[0]);
+      NastavZnak(radek, 26, delka[1]);
+    }
+    if (!(NahodneCislo(12) < Cetnost() + 2 && dil.Barva == 8)) continue;
+    const long q = ZaradAktivniVlak(radek);
+    if (q == 0) continue;
+    k.Vlak = uint16_t(q);
+    k.ObsazenaDelka = CtiCislo(Kopiruj(radek, 25, 2));
+    k.Popisek = "@";
+    k.CasPrijezdu = 100;
+    k.Pobyt = uint16_t(200 + NahodneCislo(150));
+    Vlaky[q].PismenoStanice = Znak(k.Jmeno.view(), 1);
+    Vlaky[q].Poloha = 5000 + kolej;
+    KresliPrvek(u, 12);
+    UzavriPrejezdPrvku(u);
+    KresliCisloVlaku(kolej, 12, 0);
+    ++PocetUmistenych;
+  }
 }
 
 }  // namespace
@@ -135,4 +221,32 @@ void PreskocPritomneVlaky() {
     if (!JeVlakVOblasti(DoplnZleva(PrevedCisloNaText(cislo), ' ', 5))) return;
     DalsiVlakIndexu();
   }
+}
+
+void RozmistiSoupravy(uint8_t rezim) {
+  VybranaZalozka = 2;
+  KresliHlavicku();
+  VylukaTrat = 0;
+  for (char s = 'A'; s <= PosledniPismenoStanice; ++s) {
+    if (KodOblasti == "01" && s == 'C') continue;
+    long prvni = 0, posledni = 0, oznacenych = 0;
+    for (long i = 1; i <= StanicniKoleje.Pocet(); ++i) {
+      if (Znak(StanicniKoleje[i].Jmeno.view(), 1) != s) continue;
+      if (prvni == 0) prvni = i;
+      posledni = i;
+      if (StanicniKoleje[i].Priznaky & 0x04) ++oznacenych;
+    }
+    if (prvni == 0) continue;
+    const long n = posledni - prvni + 1;
+    bool souprava = false;
+    if (Nastaveni[NastSpravkoveVozy] == 1) SpravkoveVozy(prvni, n, oznacenych, souprava);
+    if (Nastaveni[NastVylukyStanicnich] == 1) VylukaStanice(prvni, n, souprava);
+    if (rezim == 1 && PocetUmistenych < Cetnost() + 7) MimoradneVlaky(s);
+  }
+  VybranaZalozka = 1;
+  KresliHlavicku();
+  if (Nastaveni[NastVylukyTratovych] == 1) VytvorUdalostNaTrati();
+  if (rezim == 1) NastavPevneOknaOblasti();
+  NastavOknaSouprav();
+  PreskocPritomneVlaky();
 }

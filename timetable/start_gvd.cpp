@@ -45,6 +45,44 @@ void Sloupce(std::string& radek, long od, std::string_view text) {
 // sample areas write a single-track line.
 bool BezSmeru(char znak) { return znak == ' ' || znak == '0' || znak == '\0'; }
 
+// The train's length in columns 25-26 cut to the piece (at least "00").
+void ZkratNaDil(std::string& radek, uint16_t dil, bool smazUdalost) {
+  if (dil == 0 || !KolejoveDily.Platny(dil) || !(Kopiruj(radek, 25, 2) > "02")) return;
+  const int delka = KolejoveDily[dil].Delka;
+  if (CtiCislo(Kopiruj(radek, 25, 2)) < delka) return;
+  Sloupce(radek, 25, DoplnZleva(PrevedCisloNaText(std::max(0, delka - 2)), '0', 2));
+  if (smazUdalost) NastavZnak(radek, 22, ' ');
+}
+
+void PostavNaKolej(long q, uint16_t kolej, const std::string& radek) {
+  TStanicniKolej& k = StanicniKoleje[kolej];
+  const uint16_t u = DejPrvekKoleje(kolej);
+  k.Vlak = uint16_t(q);
+  k.ObsazenaDelka = CtiCislo(Kopiruj(radek, 25, 2));
+  k.Popisek = "@";
+  k.CasPrijezdu = k.CasZnacky = SimulacniCas;
+  k.TextPrijezdu = Kopiruj(CasHHMM, 1, 4);
+  Vlaky[q].PismenoStanice = Znak(k.Jmeno.view(), 1);
+  Vlaky[q].Poloha = 5000 + kolej;
+  if (u > 0) {
+    KresliPrvek(u, 12);
+    UzavriPrejezdPrvku(u);
+  }
+  KresliCisloVlaku(kolej, 12, 0);
+  ZpracujVlakNaKoleji(kolej, 0);
+}
+
+bool JeVCislech(const std::string& n, int pruchod) {
+  switch (pruchod) {
+    case 1:
+      return n > "     " && n < " 1600";
+    case 2:
+      return n >= " 1600" && n < "30000";
+    default:
+      return n >= "30000" && n < "9999A";
+  }
+}
+
 }  // namespace
 
 bool PovolujeTratSmer(long trat, char smer) {
@@ -173,4 +211,62 @@ bool UrciPoradiKoleji(char s, char smer, char vstup, char prevzeti, char cil, ui
       }
     }
   return false;
+}
+
+void SestavSituaciZGVD() {
+  if (StatickaSituace > 0 && StatickaSituace <= 100 && DostupneStatickeSituace[StatickaSituace]) return;
+  const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  std::string radek;
+  for (int pruchod = 1; pruchod <= 3; ++pruchod)
+    for (long r = 0; r < PocetVlakuDne; ++r) {
+      if (!NactiRadekGVD(r, radek)) continue;
+      const int32_t rozdil = RozdilMinut(ted, Kopiruj(radek, 7, 4));
+      if (rozdil < -199 || rozdil > -2 || !JeVCislech(Kopiruj(radek, 1, 5), pruchod)) continue;
+      char d = Znak(radek, 23);
+      const char s = VytvorVlakZRadku(radek);
+      uint16_t kolej = 0;
+      const bool naKoleji =
+          UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej);
+      if (naKoleji && JedeVDen(Nastaveni[NastDen], Znak(radek, 19), "", 2) &&
+          !JeVlakVOblasti(Kopiruj(radek, 1, 5))) {
+        ZkratNaDil(radek, DejPrvekKoleje(kolej), true);
+        const long q = ZaradAktivniVlak(radek);
+        if (q == 0) continue;
+        ++PocetUmistenych;
+        if (Prevzato) {
+          AktualizujRadekVlaku(q, PrevzataStanice, 3);
+          ProcistiTabuli("");
+          PridejNaTabuli(SestavPopisVlaku(radek, 0, uint8_t(Vlaky[q].PredcisliVlaku)));
+        }
+        PostavNaKolej(q, kolej, radek);
+      } else if (Prevzato) {
+        radek = OznacProjeteStanice(radek, PrevzataStanice, 5);
+        d = Znak(radek, 23);
+      }
+      if (naKoleji || s == ' ') continue;
+
+      const uint16_t l = NajdiTratovouKolej(NajdiTratVlaku(s, d, radek));
+      uint16_t usek = 0;
+      if (!OverSmerTrate(l, d, usek) || !Useky.Platny(usek)) continue;
+      if (!JedeVDen(Nastaveni[NastDen], Znak(radek, 19), "", 2) || JeVlakVOblasti(Kopiruj(radek, 1, 5))) continue;
+      TTratovaKolej& t = TratoveKoleje[l];
+      // A line track with ten runs takes no more.
+      if (t.PocetVlaku >= 10) continue;
+      const long q = ZaradAktivniVlak(radek);
+      if (q == 0) continue;
+      ++PocetUmistenych;
+      if (Prevzato) AktualizujRadekVlaku(q, PrevzataStanice, 3);
+      t.Stav = uint8_t(t.Stav & ~0x80);
+      KresliTratovouKolej(l);
+      TUsek& u = Useky[usek];
+      u.Vlak = uint16_t(q);
+      u.CasVjezdu = SimulacniCas;
+      u.DobaVUseku = 600 + NahodneCislo(1200);
+      KresliUsek(usek, 12);
+      Vlaky[q].Poloha = 6000 + l;
+      t.SlotyVlaku[t.PocetVlaku] = int16_t(q);
+      t.Odjezdy = Kopiruj(t.Odjezdy.str() + Kopiruj(PrictiMinuty(ted, -3), 3, 2), 1, 20);
+      ++t.PocetVlaku;
+      KresliVlakyNaTrati(l, false);
+    }
 }

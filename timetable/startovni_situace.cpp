@@ -267,6 +267,8 @@ void UmistiZaznam(const std::string& text, const std::string& r) {
 
 }  // namespace
 
+bool MaSituaciDleHodiny() { return plat::Exists(AdresarDat + "situ" + KodOblasti + ".txt"); }
+
 void NactiStartovniSituaci(int32_t cislo, std::string_view druh) {
   const bool staticka = !OrizniMezery(druh).empty();
   ReferencniHodina = uint8_t(std::clamp(cislo, 0, 255));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../docasny_adresar.h"
+#include "../prazdny_start.h"
 #include "../timetable/oblast_vlaku.h"
 #include "core/stav.h"
 #include "oblast00_pomoc.h"
@@ -46,11 +47,13 @@ class Souhlasy00 : public ::testing::Test {
   void TearDown() override { VynulujStavVsech(); }
 
   // The timetable of the lines (as the sample file holds them), read and
-  // indexed with the clock at the time given.
+  // indexed with the clock at the time given. No train is placed at the
+  // start: each case brings its train through the box.
   void NactiGVDRadky(const std::vector<std::string>& radky, const std::string& hhmm) {
     std::string obsah;
     for (const std::string& r : radky) obsah += " " + oblastvlaku::Radek(r) + ".\r\n";
     adresar_.Zapis("DATA__00/GVD_00.DAT", obsah);
+    ZapisPrazdnyStart(adresar_.Cesta() / "DATA__00");
     Ted(hhmm, 20, 36200);
     NactiGVD();
   }

@@ -30,8 +30,9 @@ class VlakyVBehu : public telvotest::TelvoBehTest {
  protected:
   VlakyVBehu() : TelvoBehTest("31337") {}
   // The program started on a Monday at the time, the run started from the
-  // settings panel.
+  // settings panel with the area empty.
   void SpustBehV(const char* cas) {
+    PrazdnyStart();
     ::setenv("SIM_START", (std::string("2026-03-02 ") + cas).c_str(), 1);
     Spust();
     Klikni(Telvo->Button1);

@@ -1,7 +1,7 @@
-// The lookups of the start from the timetable and of the start states of
-// the stations, on the small test area: where a train is at the start time,
-// which tracks it may take, the fixed waiting sets, and the line
-// possessions planned at random.
+// The start from the timetable and the start states of the stations, on
+// the small test area: where a train is at the start time, which tracks it
+// may take, the extra trains, repair cars and possessions that complete the
+// stations, and the line possessions planned at random.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,6 +100,60 @@ TEST_F(StartZGVD, PoradiOblasti3NProFSmeremK) {
     EXPECT_EQ(kolej, o);
     StanicniKoleje[kolej].Vlak = 1;
   }
+}
+
+TEST_F(StartZGVD, StartZGVDPostaviVlakyNaKolejeAPreskociJeVSeznamu) {
+  ZapisGVD({Vlak("5101", "0600", "Os", 'A', 'C', ' ', 'S', "A0301B2620C0600", "22", "35"),
+            Vlak("5103", "0200", "Os", 'A', 'C', ' ', 'S', "A0301B0401C0600"),
+            Vlak("81901", "9999", "Mn", 'A', 'B', ' ', 'S', "A0310B0405", "17", "35"), "; konec"});
+  Ted("0635", 40000);
+  NactiGVD();
+  ASSERT_GT(StanicniKoleje[2].Vlak, 0);
+  const TVlak& v = Vlaky[StanicniKoleje[2].Vlak];
+  EXPECT_EQ(v.RadekVlaku.view().substr(0, 5), " 5101");
+  EXPECT_EQ(v.RadekVlaku.view().substr(24, 2), "28") << "35 cut to the piece of 30";
+  EXPECT_EQ(StanicniKoleje[2].ObsazenaDelka, 28);
+  EXPECT_EQ(StanicniKoleje[2].Popisek.view(), "@");
+  EXPECT_EQ(v.Poloha, 5002);
+  EXPECT_EQ(KolejoveDily[2].Barva, 12);
+  EXPECT_EQ(PocetUmistenych, 1);
+  EXPECT_EQ(StanicniKoleje[1].Vlak, 0) << "5103 entered 275 minutes ago";
+
+  // The start states skip the placed train in the dispatch list.
+  RozmistiSoupravy(1);
+  EXPECT_NE(VlakyDne[UkazatelVypousteni].Cislo, 5101);
+}
+
+TEST_F(StartZGVD, StatickaSituaceVypinaStartZGVD) {
+  ZapisGVD({Vlak("5101", "0600", "Os", 'A', 'C', ' ', 'S', "A0301B2620C0600"), "; konec"});
+  StatickaSituace = 4;
+  DostupneStatickeSituace[4] = 1;
+  Ted("0635", 40000);
+  NactiGVD();
+  EXPECT_EQ(StanicniKoleje[2].Vlak, 0);
+}
+
+TEST_F(StartZGVD, SpravkoveVozyAVylukaStanice) {
+  ZapisGVD({Vlak("5101", "0100", "Os", 'A', 'C', ' ', 'S', "A0301B0401C0600"), "; konec"});
+  Ted("1200", 40000);
+  NactiGVD();
+  StanicniKoleje[1].Priznaky = 0x04 | 0x10;
+  StanicniKoleje[2].Priznaky = 0x10;
+  Nastaveni[NastSpravkoveVozy] = 1;
+  Nastaveni[NastVylukyStanicnich] = 1;
+  Nastaveni[NastCetnostMimoradnych] = 8;
+  RozmistiSoupravy(0);
+  // Station A, one track: the repair cars go onto A1, and A gets no
+  // possession; B1 may hold no cars, so B's possession closes it.
+  EXPECT_EQ(StanicniKoleje[1].Popisek.view(), "  SPR  ");
+  EXPECT_EQ(StanicniKoleje[1].ObsazenaDelka, 25);
+  EXPECT_EQ(KolejoveDily[1].Barva, 12);
+  EXPECT_FALSE(KolejoveDily[1].Priznaky & 0x0800);
+  EXPECT_TRUE(KolejoveDily[2].Priznaky & 0x0800);
+  EXPECT_EQ(KolejoveDily[2].Barva, 14);
+  const int32_t d = StanicniKoleje[2].CasPrijezdu - 40000;
+  EXPECT_TRUE(d % 36000 == 0 && d >= 36000 && d <= 360000) << d;
+  EXPECT_EQ(StanicniKoleje[2].TextCasu.view().substr(2, 2), "00");
 }
 
 TEST_F(StartZGVD, VylukaTrateJenNaKolejiSeSmerem) {

@@ -19,6 +19,7 @@
 #include "interlocking/hledani.h"
 #include "interlocking/stav.h"
 #include "tests/obsah_souboru.h"
+#include "tests/prazdny_start.h"
 #include "tests/platform/app_fixture.h"
 #include "tests/ui/telvo_fixture.h"
 
@@ -67,6 +68,9 @@ class DorvikBeh : public ::testing::Test {
     const int raw = std::system(prikaz.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
+  // The area starts empty (an empty start-hour situation in its working
+  // copy), for the tests that follow their own trains through it.
+  void PrazdnyStart() { ZapisPrazdnyStart(slozka_ / "DATA__00"); }
   // The consent boxes taken out of the program's topology: the timetable
   // then puts a train straight onto its line.
   void BezSouhlasu() {

@@ -84,10 +84,11 @@ class StavedloVProgramu : public dorvikbeh::DorvikBeh {
     DorvikBeh::SetUp();
     mista_ = NactiMista();
   }
-  // The basic layout, in which the records' places are the panel's;
-  // without consent boxes the timetable puts a train straight onto its
-  // line.
+  // The area starting empty, in the basic layout, in which the records'
+  // places are the panel's; without consent boxes the timetable puts a
+  // train straight onto its line.
   void PripravOblast(bool bezSouhlasu) {
+    PrazdnyStart();
     if (bezSouhlasu) BezSouhlasu();
     fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
     NoveSoucty();

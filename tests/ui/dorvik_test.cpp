@@ -46,6 +46,8 @@ TEST_F(DorvikBeh, PoStartuUkazujeCelouOblastJakoReference) {
   // The wide layout, the clock at 08:00: the program's own picture right
   // after the start is the reference picture of the sample area, but for the
   // clock, which has counted its first second at once (HodinyPocitajiPrvniSekunduHned).
+  // The area starts empty, as the reference draws it.
+  PrazdnyStart();
   fs::remove(slozka_ / "DATA__00" / "Nast00.txt");
   ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 100\nshot start.bmp\nclose\n", "2026-01-05 08:00:00"), 0);
   plat::Canvas obraz, reference;
@@ -63,8 +65,9 @@ TEST_F(DorvikBeh, PoStartuUkazujeCelouOblastJakoReference) {
 }
 
 // The user sets a route with two clicks, AS and track A3 at Modrava, and
-// cancels it from the signal's menu.
+// cancels it from the signal's menu, the area empty.
 TEST_F(DorvikBeh, CestaDvemaKliknutimaAZruseniZMenuNavestidla) {
+  PrazdnyStart();
   EXPECT_EQ(Spust("wait 20000\nkey ENTER\nwait 1000\n"
                   "click 72 289\nwait 100\nclick 179 298\nwait 200\nshot fronta.bmp\n"
                   "wait 4000\nshot postaveno.bmp\n"

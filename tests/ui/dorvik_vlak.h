@@ -109,11 +109,12 @@ class VlakOblasti : public dorvikbeh::DorvikBeh {
  protected:
   void SetUp() override {
     DorvikBeh::SetUp();
-    // Without consent boxes the timetable puts a train straight onto its
-    // line. The data check's sums are made anew for the changed topology,
+    // The area starts empty; without consent boxes the timetable puts a
+    // train straight onto its line. The data check's sums are made anew for the changed topology,
     // and the basic layout is used, in which the records' places are the
     // panel's.
     BezSouhlasu();
+    PrazdnyStart();
     fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
     NoveSoucty();
   }

@@ -80,9 +80,10 @@ class VylukaVProgramu : public dorvikbeh::DorvikBeh {
     mista_ = NactiMista();
     fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
   }
-  // The data check's sums made anew for the changed files; no extra trains,
-  // no entry delays, level crossings off.
+  // The area starting empty; the data check's sums made anew for the
+  // changed files; no extra trains, no entry delays, level crossings off.
   void Priprav() {
+    PrazdnyStart();
     NoveSoucty();
     ZapisNastaveni(1);
   }

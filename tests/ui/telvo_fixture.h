@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../docasny_adresar.h"
+#include "../prazdny_start.h"
 #include "core/kontrola.h"
 #include "core/stav.h"
 #include "edition/profil.h"
@@ -72,6 +73,8 @@ class TelvoTest : public ::testing::Test {
     plat::app::InitForTests();
   }
 
+  // The area starts empty (an empty start-hour situation in its folder).
+  void PrazdnyStart() { ZapisPrazdnyStart(adresar_.Cesta() / "DATA__00"); }
   // Opens the null backend (with a script when lines are given) and creates
   // the form; nothing is shown yet.
   void Vytvor(std::vector<std::string> skript = {}) {

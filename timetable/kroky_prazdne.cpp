@@ -1,5 +1,0 @@
-// Procedures of the timetable not yet built: they do nothing.
-#include "timetable/kroky.h"
-
-void RozmistiSoupravy(uint8_t rezim) { (void)rezim; }
-void SestavSituaciZGVD() {}
