@@ -15,6 +15,7 @@
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "tests/oblast00_slozka.h"
 #include "timetable/stav.h"
 
 // Every folder's state as at program start, the palette prepared.
@@ -26,15 +27,6 @@ inline void VynulujBenchmark() {
   VynulujStavPohybu();
   VynulujStavJizdnihoRadu();
   PripravPaletu();
-}
-
-// The sample area read from its folder in the source tree, as the program
-// reads it.
-inline void NactiOblast00ZeSlozky() {
-  KodOblasti = "00";
-  AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
-  NastavPromenneOblasti("00");
-  NactiTopologii();
 }
 
 inline void NactiOblast00() {

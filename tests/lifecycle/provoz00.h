@@ -33,6 +33,7 @@
 #include "panel/zasobnik.h"
 #include "platform/app.h"
 #include "tests/interlocking/zarad_cestu.h"
+#include "tests/oblast00_slozka.h"
 #include "tests/stav_vsech.h"
 #include "timetable/index.h"
 #include "timetable/stav.h"
@@ -176,10 +177,7 @@ inline Dispecer PripravProvoz() {
   VynulujStavVsech();
   PripravPaletu();
   plat::app::MainWindow().SetClientSize(800, 600);
-  KodOblasti = "00";
-  AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
-  NastavPromenneOblasti("00");
-  NactiTopologii();
+  NactiOblast00ZeSlozky();
   Nastaveni[NastDen] = 1;
   Nastaveni[NastRychlost] = 3;
   Nastaveni[NastCetnostMimoradnych] = 3;

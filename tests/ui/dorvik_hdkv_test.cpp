@@ -1,0 +1,109 @@
+// The run schedule in the real program, on the null backend: a run across
+// 06:00 shows Pn 45118's load made on track 1 at Modrava as a set beside
+// its signal and the engine for Os 5116 beside shunting signal A4, with
+// their messages; a run started after that minute passes its records over
+// and carries out the next one, the engine 82B by the window of the line
+// from Lesná at 07:00, with the mark on the consent box that watches it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/stav.h"
+#include "panel/kresleni.h"
+#include "tests/obsah_souboru.h"
+#include "tests/ui/dorvik_vlak.h"
+
+namespace {
+
+using namespace dorvikvlak;
+
+struct MistaHDKV {
+  Misto kolejA1, kolejA4, okno;  // the pieces the set, the engine and 82B take
+  Misto souhlas;                 // where the box of Lesná's track 2 shows its mark
+};
+
+class HDKVVProgramu : public dorvikbeh::DorvikBeh {
+ protected:
+  void SetUp() override {
+    DorvikBeh::SetUp();
+    NactiMista([this] {
+      m_.kolejA1 = Dil(DejPrvekKoleje(1));
+      m_.kolejA4 = Dil(DejPrvekKoleje(4));
+      m_.okno = Dil(IndexKodu(NajdiSouseda2(2008)));
+      m_.souhlas = {Souhlasy[3].X, Souhlasy[3].Y};
+    });
+    // The basic layout; the area starts empty, and no extra trains come.
+    PrazdnyStart();
+    fs::remove(slozka_ / "DATA__00" / "SO960_00.DAT");
+    NoveSoucty();
+    ZapisNastaveni(1);
+  }
+  // Runs the program from the wall-clock time; one minute after the start
+  // a shot "pred.bmp", after the schedule's minute a shot "po.bmp", and a
+  // minute more for the automatic save after it.
+  void Beh(const std::string& start) {
+    fs::remove_all(slozka_ / "DATA__00" / "ZAZN_00");
+    ::setenv("SIM_SEED", "5", 1);
+    const int status = Spust("wait 20000\nkey ENTER\nwait 50000\nshot pred.bmp\nwait 20000\nshot po.bmp\n"
+                             "wait 70000\nclose\n",
+                             start);
+    ::unsetenv("SIM_SEED");
+    ASSERT_EQ(status, 0) << Chyby();
+  }
+  // The operator messages of the run's saved situations (the automatic
+  // saves of its minutes), all together.
+  std::string Ulozeno() const {
+    std::string s;
+    for (const auto& e : fs::recursive_directory_iterator(slozka_ / "DATA__00" / "ZAZN_00"))
+      if (e.is_regular_file()) s += ObsahSouboru(e.path());
+    return s;
+  }
+  // Pixels of the box's mark "||" (colour 9).
+  static int Znacka(const apptest::Bmp24& b, const Misto& m) {
+    int n = 0;
+    for (int y = m.y; y < m.y + 12; ++y)
+      for (int x = m.x; x < m.x + 12; ++x) n += BarvaSnimku(b, x, y) == Paleta[9];
+    return n;
+  }
+  static plat::Rgb Barva(const apptest::Bmp24& b, const Misto& m) { return BarvaSnimku(b, m.x, m.y); }
+
+  MistaHDKV m_;
+};
+
+TEST_F(HDKVVProgramu, MinutaHDKVUkazeZatezSoupravuALokomotivuSeZpravami) {
+  PripravPaletu();
+  Beh("2026-03-02 05:59:00");
+  if (HasFatalFailure()) return;
+  const apptest::Bmp24 pred = Snimek("pred.bmp"), po = Snimek("po.bmp");
+  EXPECT_EQ(Barva(pred, m_.kolejA1), Paleta[8]);
+  EXPECT_EQ(Barva(pred, m_.kolejA4), Paleta[8]);
+  // 06:00:10: the set on track 1, the engine on track 4.
+  EXPECT_EQ(Barva(po, m_.kolejA1), Paleta[12]);
+  EXPECT_EQ(Barva(po, m_.kolejA4), Paleta[12]);
+  const std::string zpravy = Ulozeno();
+  EXPECT_NE(zpravy.find("06:00:00 VE ST.Mod NA KOL.1 SV PRO VL.45118"), std::string::npos);
+  EXPECT_NE(zpravy.find("06:00:00 VE ST.Mod NA KOL.4 LOK.PRO 5116 "), std::string::npos);
+}
+
+TEST_F(HDKVVProgramu, StartPoMinuteZaznamyPreskociADalsiProvedeSeZnackou) {
+  PripravPaletu();
+  Beh("2026-03-02 06:59:00");
+  if (HasFatalFailure()) return;
+  const apptest::Bmp24 pred = Snimek("pred.bmp"), po = Snimek("po.bmp");
+  EXPECT_EQ(Barva(pred, m_.okno), Paleta[8]);
+  EXPECT_EQ(Znacka(pred, m_.souhlas), 0);
+  // 07:00:10: the engine 82B by the window, the box marked while its
+  // piece is red; the records of 06:00 stayed behind the pointer.
+  EXPECT_EQ(Barva(po, m_.okno), Paleta[12]);
+  EXPECT_GT(Znacka(po, m_.souhlas), 0);
+  EXPECT_EQ(Barva(po, m_.kolejA1), Paleta[8]);
+  EXPECT_EQ(Barva(po, m_.kolejA4), Paleta[8]);
+  const std::string zpravy = Ulozeno();
+  EXPECT_NE(zpravy.find("07:00:00 VE ST.Mod NA KOL.Lesn"), std::string::npos);
+  EXPECT_NE(zpravy.find("LOK.DO Vid"), std::string::npos);
+  EXPECT_EQ(zpravy.find("45118"), std::string::npos);
+  EXPECT_EQ(zpravy.find("5116 "), std::string::npos);
+}
+
+}  // namespace
