@@ -40,6 +40,12 @@ std::string Itinerar(std::string_view radek) {
 
 }  // namespace
 
+long NajdiPosledniPismeno(std::string_view text) {
+  for (size_t i = text.size(); i > 0; --i)
+    if (static_cast<unsigned char>(text[i - 1]) > '@') return long(i);
+  return 0;
+}
+
 std::string SpoctiCasZItinerare(std::string_view cas, std::string_view itinerar, char pismeno, int druh) {
   if (Znak(cas, 1) > '2' || pismeno < 'A' || Pozice(std::string_view(&pismeno, 1), itinerar) == 0) return "";
   int64_t minuty = PrevedCasNaMinuty(cas);

@@ -17,6 +17,10 @@
 // Two consecutive groups of one letter other than 'Z' are one long stop
 // whose dwell is the second group's bytes as hundreds and units.
 std::string SpoctiCasZItinerare(std::string_view cas, std::string_view itinerar, char pismeno, int druh);
+// Position (1-based) of the last character above '@' in the text, 0 when
+// none. In a compact itinerary that is the last stop's letter, as long as
+// its minutes stay below 65.
+long NajdiPosledniPismeno(std::string_view text);
 // The run's planned arrival (1) or departure (2) at the station, "****"
 // when it has none there; an untimed "Mn" is due now.
 std::string UrciCasVeStanici(long vlak, char pismeno, int druh);

@@ -194,6 +194,13 @@ void ZapisPouzityVlak(std::string_view cislo) {
   PouziteNahodneVlaky = seznam;
 }
 
+int32_t NajdiRadekGVDPodleKlice(std::string_view klic) {
+  std::string radek;
+  for (long r = 0; CtiRadekGVD(r, radek); ++r)
+    if (Kopiruj(radek, 1, 18) == klic) return int32_t(r);
+  return -1;
+}
+
 bool JeVlakVSeznamu(std::string_view cislo) {
   for (long s = 1; s <= PocetSeznamuVlaku && s <= 4; ++s)
     if (Pozice(cislo, SeznamyVlaku[s].view()) > 0) return true;

@@ -67,3 +67,6 @@ bool JeVlakVSeznamu(std::string_view cislo);
 // destination joined by '-', at most 20 characters; empty when the
 // timetable has no line of that number or continuing number.
 std::string NajdiRadekGVD(std::string_view cislo);
+// The first record (from 0) whose first 18 columns are the key (an offered
+// train's number, time, category and stations); -1 when none.
+int32_t NajdiRadekGVDPodleKlice(std::string_view klic);

@@ -37,8 +37,14 @@ void ZobrazInfoPodKurzorem(uint8_t rezim);
 void ZobrazInfoObjektu();
 void ZobrazSeznamVlakuKoleje();
 void KlavesaJizdniRadVlaku();
+// The train list of station `pismeno` in the text window.
+void ZobrazSeznamVlaku(char pismeno);
 
 // --- Train commands by key, over the window under the cursor ---
+
+// "SMĚR<>": the train standing on station track `kolej` turns round, once it
+// has stood 35 s and has an engine; a refusal goes to the message log.
+void ProvedZmenuSmeru(long kolej);
 
 // ENTER: confirms the command of the station box under the cursor.
 void PotvrdPovelZasobniku();

@@ -20,12 +20,6 @@ void ZavriNeprovedeneMenu(int akce) {
 }  // namespace
 
 void ProvedDalsiPovelVlaku() { ZavriNeprovedeneMenu(8); }
-void ProvedPovelVyhybky() { ZavriNeprovedeneMenu(2); }
-void ProvedPovelStanice() {
-  ZavriNeprovedeneMenu(3);
-  StaniceMenu = 0;
-}
-void NastavRychlostVlakuNaTrati() { ZavriNeprovedeneMenu(6); }
 
 void ZobrazInfoVlaku(long, long, long, uint8_t) {}
 void ZobrazInfoSouhlasu(long) {}
@@ -34,12 +28,9 @@ void ZobrazInfoPodKurzorem(uint8_t) {}
 void ZobrazInfoObjektu() {}
 void ZobrazSeznamVlakuKoleje() {}
 void KlavesaJizdniRadVlaku() {}
+void ZobrazSeznamVlaku(char) {}
 
-void PotvrdPovelZasobniku() {}
-void ZpracujCislicovouKlavesu(uint16_t) {}
 void KlavesaZrusKontroluSmeru() {}
-void KlavesaZmenaSmeru() {}
-void KlavesaLokomotivaNaPosun() {}
 void KlavesaOdvesVozy() {}
 void KlavesaOdvesPostrk() {}
 void KlavesaPrivesLokomotivu() {}

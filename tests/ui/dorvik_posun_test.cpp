@@ -2,12 +2,14 @@
 // Zálesí's train 5118 is let into track 1a at Vidly, turned into a shunting
 // unit with Shift+F8, sent into the siding by a shunting route from the
 // track's exit signal, brought back into track 2 from the siding's shunting
-// signal, and made a train again with Shift+F9.
+// signal, and made a train again with Shift+F9. And the direction change:
+// Alt+F5 over the train's window is refused until it has stood 35 s.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../interlocking/oblast00_pomoc.h"
 #include "../reference.h"
@@ -142,6 +144,35 @@ TEST_F(PosunVProgramu, VlakSePosunemVratiZVleckyNaDruhouKolej) {
   EXPECT_EQ(Spust(Skript(), "2026-03-02 22:47:00"), 0) << Chyby();
   ::unsetenv("SIM_SEED");
   EXPECT_EQ(Denik(), denik);
+  if (zapsano) GTEST_SKIP() << "reference written";
+}
+
+TEST_F(PosunVProgramu, AltF5TurnsTheTrainOnceItHasStood35Seconds) {
+  const Mista& m = mista_;
+  // 5118 comes to stand in track 1a at 22:59:56. Alt+F5 at 23:00:11,
+  // after 15 s, is refused; at 23:00:41, after 45 s, it turns the train.
+  const std::string skript = "wait 20000\nkey ENTER\nwait 210000\n" + Klik(m.vjezd) + "wait 100\n" + Klik(m.kolej1a) +
+                             "wait 6000\n" + Klik(m.souhlas) + "wait 574000\n" + Klavesa(m.okno1a, "F5 alt") +
+                             "wait 1000\nshot odmitnuto.bmp\nwait 29000\n" + Klavesa(m.okno1a, "F5 alt") +
+                             "wait 1000\nclose\n";
+  ::setenv("SIM_SEED", "7", 1);
+  const int status = Spust(skript, "2026-03-02 22:47:00");
+  ::unsetenv("SIM_SEED");
+  ASSERT_EQ(status, 0) << Chyby();
+
+  const std::string denik = Denik();
+  std::vector<std::string> zmeny;
+  for (size_t p = denik.find("SMERU"); p != std::string::npos; p = denik.find("SMERU", p + 1))
+    zmeny.push_back(denik.substr(p - 15, denik.find('\r', p) - (p - 15)));
+  EXPECT_EQ(zmeny, std::vector<std::string>{"23:00:41>ZMENA SMERU U VL.5118. (-25 b.)"}) << denik;
+
+  // The refusal on the message log.
+  const apptest::Bmp24 odmitnuto = Snimek("odmitnuto.bmp");
+  plat::Canvas log(400, 38);
+  for (int y = 0; y < 38; ++y)
+    for (int x = 0; x < 400; ++x) log.SetPixel(x, y, odmitnuto.Pixel(400 + x, 562 + y));
+  bool zapsano = false;
+  EXPECT_TRUE(reftest::ShodaSReferenci(log, fs::path(SIM_TEST_DIR) / "ui" / "reference" / "smer_odmitnut.bmp", zapsano));
   if (zapsano) GTEST_SKIP() << "reference written";
 }
 

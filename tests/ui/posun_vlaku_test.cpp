@@ -14,33 +14,23 @@
 #include "panel/stav.h"
 #include "timetable/cas.h"
 #include "ui/povely.h"
-#include "volba_oblast00.h"
+#include "kolej3_oblast00.h"
 
 namespace {
 
 using pohyb::Beh;
 using pohyb::NaKolej;
 
-constexpr long kK3 = 3;  // Modrava track 3, body piece 14 (550 m)
-
-class PosunVlaku : public Vstup00 {
+class PosunVlaku : public Kolej3 {
  protected:
-  void SetUp() override {
-    Vstup00::SetUp();
-    CasHHMM = "0800";
-    CasText = "08:00:00";
-    SimulacniCas = 5000;
-  }
   // A run standing on track 3 (the line's departure at Modrava given by
   // its time), `pred` tenths after its arrival.
   static long Vlak(const std::string& cislo, const std::string& cas, const std::string& delka = "30",
                    int32_t pred = 100) {
-    const long v = Beh(oblastvlaku::Vlak(cislo, cas, "Os ", 'D', 'C', ' ', 'S', "A0302B0400C0600", "22", delka));
+    const long v = NaKolej3(oblastvlaku::Vlak(cislo, cas, "Os ", 'D', 'C', ' ', 'S', "A0302B0400C0600", "22", delka), pred);
     Vlaky[v].Zpozdeni = Vlaky[v].HlaseneZpozdeni = 0;
-    NaKolej(v, kK3, pred);
     return v;
   }
-  static std::string Popisek() { return StanicniKoleje[kK3].Popisek.str(); }
   static long Dil() { return DejPrvekKoleje(kK3); }
 };
 
