@@ -23,3 +23,10 @@ uint8_t RychlostMs(uint16_t kod) {
     default: return 11;
   }
 }
+
+int32_t PrevedMsNaKmH(int32_t ms) {
+  // 36v + 50 over 100 rounded down is 0.36v rounded; v is whole, so there
+  // is never a tie to break.
+  const int64_t citatel = int64_t(ms) * 36 + 50;
+  return int32_t(10 * (citatel >= 0 ? citatel / 100 : -((-citatel + 99) / 100)));
+}

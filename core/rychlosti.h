@@ -9,3 +9,6 @@
 uint8_t RychlostKmH(uint16_t kod);
 // m/s of a speed code: 1 17, 2 22, 4 28, 8 33, 16 39, 32 44, else 11.
 uint8_t RychlostMs(uint16_t kod);
+// km/h of a speed in m/s rounded to tens, as the information lines show it:
+// 10 x (v x 0.36 rounded to the nearest whole number); 33 gives 120.
+int32_t PrevedMsNaKmH(int32_t ms);

@@ -33,6 +33,12 @@ char Znak(std::string_view s, long i) {
   return (i >= 1 && i <= long(s.size())) ? s[size_t(i - 1)] : '\0';
 }
 
+char ZnakNeboMezera(std::string_view s, long i) { return i > long(s.size()) ? ' ' : Znak(s, i); }
+
+std::string KopirujDoplnene(std::string_view s, long od, long pocet) {
+  return DoplnZprava(Kopiruj(s, od, pocet), ' ', int(pocet));
+}
+
 void NastavZnak(std::string& s, long i, char c) {
   if (i >= 1 && i <= long(s.size())) s[size_t(i - 1)] = c;
 }

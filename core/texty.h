@@ -25,6 +25,12 @@ void Vloz(std::string_view co, std::string& s, long pozice);
 char Znak(std::string_view s, long i);
 // Overwrites the character at position i when it lies within 1..length.
 void NastavZnak(std::string& s, long i, char c);
+// The character at position i, or a blank past the end of the text (a
+// record's line read beyond what it holds); '\0' for i below 1.
+char ZnakNeboMezera(std::string_view s, long i);
+// `pocet` characters from position `od`, padded with blanks to `pocet` when
+// the text ends before them.
+std::string KopirujDoplnene(std::string_view s, long od, long pocet);
 // `pocet` copies of the character ("" for a count below 1).
 std::string OpakujZnak(char c, long pocet);
 

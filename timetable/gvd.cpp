@@ -213,7 +213,8 @@ std::string NajdiRadekGVD(std::string_view cislo) {
     if (!CtiRadekGVD(r, radek)) continue;
     if (Kopiruj(radek, 1, 5) != cislo && Kopiruj(radek, 39, 5) != cislo) continue;
     const char odkud = Znak(radek, 17) != ' ' ? Znak(radek, 17) : Znak(radek, 44);
-    return Kopiruj(NazevStaniceOhlaseni(odkud) + "-" + NazevStaniceOhlaseni(Znak(radek, 18)), 1, 20);
+    return Kopiruj(OrizniMezery(NazevStaniceOhlaseni(odkud)) + "-" + OrizniMezery(NazevStaniceOhlaseni(Znak(radek, 18))),
+                   1, 20);
   }
   return "";
 }

@@ -63,8 +63,9 @@ void ZapisPouzityVlak(std::string_view cislo);
 // Whether train n (five characters) has an entry on the board.
 bool JeVlakVSeznamu(std::string_view cislo);
 // The stations train n (five characters) runs between, for the notices:
-// the short names of its reversal station (else its first stop) and of its
-// destination joined by '-', at most 20 characters; empty when the
+// the short names (without blanks at both ends) of its reversal station
+// (else its first stop) and of its destination joined by '-', at most 20
+// characters; empty when the
 // timetable has no line of that number or continuing number.
 std::string NajdiRadekGVD(std::string_view cislo);
 // The first record (from 0) whose first 18 columns are the key (an offered

@@ -178,7 +178,7 @@ bool PravyKlik(int x, int y) {
   }
   if (const long q = NajdiVlakNaTrati(x, y); q > 0) {
     OtevriMenu(7, uint16_t(7000 + q), x - 1, y + 1);
-    ZobrazInfoVlaku(q, 0, 1, 1);
+    ZobrazInfoVlaku(q, 0, 0, 1);
     return true;
   }
   if (const long p = NajdiStavedloNaPozici(x, y); p > 0) {

@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+#include "ui/info.h"
+#include "ui/jizdni_rad.h"
+#include "ui/seznamy.h"
+
 // --- Actions of the element menus (a left click while the menu is open;
 // each reads PrvekMenu and VybranaPolozka) ---
 
@@ -23,22 +27,7 @@ void NastavRychlostVlakuNaTrati();
 void ProvedPovelPrejezdu();
 void ProvedPovelStavedla();
 
-// --- Information lines and lists ---
-
-// The line of run `vlak`; `prvek` and `kolej` the piece and station track
-// it stands on (0 when not known); `sJizdnimRadem` also opens its timetable.
-void ZobrazInfoVlaku(long vlak, long prvek, long kolej, uint8_t sJizdnimRadem);
-void ZobrazInfoSouhlasu(long souhlas);
-void ZobrazInfoPosunoveKoleje(long okno);
-// F1 (mode 1) and F9 (mode 2): the train under the cursor; F2: the element
-// under the cursor; F3: the train list of the line track under it; F7: the
-// timetable of the train under it.
-void ZobrazInfoPodKurzorem(uint8_t rezim);
-void ZobrazInfoObjektu();
-void ZobrazSeznamVlakuKoleje();
-void KlavesaJizdniRadVlaku();
-// The train list of station `pismeno` in the text window.
-void ZobrazSeznamVlaku(char pismeno);
+// --- Information lines and lists: ui/info.h, ui/jizdni_rad.h, ui/seznamy.h ---
 
 // --- Train commands by key, over the window under the cursor ---
 

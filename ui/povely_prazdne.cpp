@@ -21,15 +21,6 @@ void ZavriNeprovedeneMenu(int akce) {
 
 void ProvedDalsiPovelVlaku() { ZavriNeprovedeneMenu(8); }
 
-void ZobrazInfoVlaku(long, long, long, uint8_t) {}
-void ZobrazInfoSouhlasu(long) {}
-void ZobrazInfoPosunoveKoleje(long) {}
-void ZobrazInfoPodKurzorem(uint8_t) {}
-void ZobrazInfoObjektu() {}
-void ZobrazSeznamVlakuKoleje() {}
-void KlavesaJizdniRadVlaku() {}
-void ZobrazSeznamVlaku(char) {}
-
 void KlavesaZrusKontroluSmeru() {}
 void KlavesaOdvesVozy() {}
 void KlavesaOdvesPostrk() {}

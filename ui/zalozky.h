@@ -5,5 +5,6 @@
 // becomes selected and shows its page; tab 2 opens the settings panel and
 // tab 6 the help, after which the board is selected again.
 void CvaklaMysZalozka(int x);
-// Opens the help window (not built yet: nothing opens).
+// Opens the help window (ui/seznam_vlaku.cpp): the area's help lines in the
+// text window; opening it inverts the pause.
 void ZobrazNapovedu();

@@ -1,0 +1,80 @@
+// The information lines over a timetable of 2,000 train lines on the sample
+// area: the hover step composes them inside the tick. The train line of a
+// run whose set comes from a train the timetable holds last (both lookups
+// scan the whole file), and the track line of a track with a run and a set
+// waiting for a train the timetable does not hold.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/stav.h"
+#include "core/vlaky.h"
+#include "oblast00.h"
+#include "timetable/gvd.h"
+#include "timetable/stav.h"
+#include "ui/info.h"
+
+namespace {
+
+constexpr int kRadku = 2000;
+
+// Train i of the timetable, as the file holds it: Lesná (D) toward Zálesí
+// (C) or back, stopping at Modrava and Vidly, every seven minutes.
+std::string Radek(int i) {
+  char cislo[16];
+  std::snprintf(cislo, sizeof cislo, "%5d", 10000 + i);
+  const int minuta = (i * 7) % 1440;
+  char cas[16];
+  std::snprintf(cas, sizeof cas, "%02d%02d", minuta / 60, minuta % 60);
+  std::string r(143, ' ');
+  auto dej = [&](long sloupec, const std::string& text) { r.replace(size_t(sloupec - 1), text.size(), text); };
+  const bool tam = i % 2 == 0;
+  dej(1, std::string(cislo, 5));
+  dej(7, cas);
+  dej(12, "Os  ");
+  dej(16, tam ? "D" : "C");
+  dej(18, tam ? "C" : "D");
+  dej(20, "22");
+  dej(23, tam ? "S" : "L");
+  dej(25, "12");
+  dej(44, tam ? "D0000A0402B0502C0300" : "C0000B0302A0502D0400");
+  return r;
+}
+
+void Priprav() {
+  NactiOblast00();
+  SouborGVD.Data.clear();
+  for (int i = 0; i < kRadku; ++i) SouborGVD.Data += " " + Radek(i) + ".\r\n";
+  SouborGVD.Otevren = true;
+  PocetRadkuVlaku = kRadku;
+  Nastaveni[NastDen] = 1;
+  CasHHMM = "1030";
+  // Run 1: train 10002 taking over the set of the last train of the file.
+  std::string l = Radek(2);
+  char posledni[16];
+  std::snprintf(posledni, sizeof posledni, "%5d", 10000 + kRadku - 1);
+  l.replace(30, 5, posledni);
+  VynulujVlak(1);
+  Vlaky[1].RadekVlaku = ZhustiRadekGVD(l);
+  Vlaky[1].Zpozdeni = 3;
+  Vlaky[1].Poznamka = "A1";
+  Vlaky[1].PismenoStanice = 'A';
+}
+
+void BM_RadekVlaku(benchmark::State& state) {
+  Priprav();
+  for (auto _ : state) benchmark::DoNotOptimize(SestavInfoVlaku(1, 0, 0));
+}
+BENCHMARK(BM_RadekVlaku);
+
+void BM_RadekKoleje(benchmark::State& state) {
+  Priprav();
+  TStanicniKolej& k = StanicniKoleje[1];
+  k.Vlak = 1;
+  k.Popisek = "#=00001*=99999+    08";
+  for (auto _ : state) benchmark::DoNotOptimize(SestavInfoKoleje(1));
+}
+BENCHMARK(BM_RadekKoleje);
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The lines of station tracks, windows, consent boxes and line sections,
+// and the label entries' texts.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "timetable/index.h"
+#include "timetable/stav.h"
+#include "ui/info.h"
+#include "info_pomoc.h"
+
+namespace {
+
+using infotest::Info;
+using oblastvlaku::Sloupce;
+using oblastvlaku::Vlak;
+
+// Os 5103 at 08:00 from A over B (dwell 2) to C.
+std::string Cekajici() { return Vlak("5103", "0800", "Os", ' ', 'C', ' ', 'S', "A0001B0502C0400", "22", "12"); }
+
+TEST_F(Info, RadekKoleje) {
+  ZapisGVD({Vlak("1234", "0730", "Os", ' ', 'C', ' ', 'S', "A0000C0500"), "; konec"});
+  NactiGVD();
+  struct Pripad {
+    const char* popis;
+    std::function<void(TStanicniKolej&)> uprav;
+    std::string text;
+  } pripady[] = {
+      {"an empty track", [](TStanicniKolej&) {}, "Alf 1K, 450 m"},
+      {"a platform for direction ->", [](TStanicniKolej& k) { k.Priznaky = 0x103; },
+       "Alf 1K, 450 m,NÁST.PRO SMĚR ->"},
+      {"a platform for direction <- on a long name",
+       [](TStanicniKolej& k) {
+         k.Priznaky = 0x203;
+         k.Jmeno = "A12a";
+       },
+       "Alf 12aK, 450 mPRO SMĚR <-"},
+      {"a set without locomotive on it",
+       [](TStanicniKolej& k) {
+         std::string l = Cekajici();
+         Sloupce(l, 29, "O");
+         Beh(2, l);
+         k.Vlak = 2;
+         k.Popisek = "@";
+       },
+       "Alf 1K, 450 m,5103 BEZ LOK."},
+      {"loose cars",
+       [](TStanicniKolej& k) {
+         k.Popisek = "       ";
+         k.ObsazenaDelka = 12;
+       },
+       "Alf 1K, 450 m,SPR.VOZY 120 m"},
+      {"a shunting set ready at 09:35",
+       [](TStanicniKolej& k) {
+         k.Popisek = "+    08";
+         k.TextPrijezdu = "0935";
+       },
+       "Alf 1K, 450 m,POSUN 80 m (9.35)"},
+      {"a shunting set without engine", [](TStanicniKolej& k) { k.Popisek = "+__  08"; },
+       "Alf 1K, 450 m,POSUN BEZ LOK.,80 m"},
+      {"a set waiting for a train the timetable knows", [](TStanicniKolej& k) { k.Popisek = "*= 1234"; },
+       "Alf 1K, 450 m,*1234 (Alf-Cvk,7.30)"},
+      {"a banking engine", [](TStanicniKolej& k) { k.Popisek = "*=?????"; }, "Alf 1K, 450 m,*?????"},
+      {"an unknown entry is skipped whole", [](TStanicniKolej& k) { k.Popisek = "x@@@@@@+    05"; },
+       "Alf 1K, 450 m,POSUN 50 m"},
+      {"a run waiting on the track",
+       [](TStanicniKolej& k) {
+         TVlak& v = Beh(3, Cekajici());
+         v.PismenoStanice = 'B';
+         k.Popisek = "#=00003";
+       },
+       "Alf 1K, 450 m,Sv VL.5103 DO Cvk, (Z Bre 8.08),120 m"},
+      {"a run number that names no run in use",
+       [](TStanicniKolej& k) { k.Popisek = "#=00007#=00000#=99999@"; }, "Alf 1K, 450 m,"},
+      {"closed without an end time", [](TStanicniKolej&) { KolejoveDily[1].Priznaky = 0xC00; },
+       "Alf 1K, 450 m,VÝLUKA "},
+      {"closed until 14:30",
+       [](TStanicniKolej& k) {
+         KolejoveDily[1].Priznaky = 0x800;
+         k.TextCasu = "1430";
+       },
+       "Alf 1K, 450 m,VÝLUKA DO 14.30"},
+  };
+  for (const Pripad& p : pripady) {
+    TStanicniKolej& k = StanicniKoleje[1];
+    k.Jmeno = "A1";
+    k.Priznaky = 0;
+    k.Popisek.Assign("");
+    k.TextPrijezdu.Assign("");
+    k.Vlak = 0;
+    KolejoveDily[1].Priznaky = 0;
+    p.uprav(k);
+    EXPECT_EQ(SestavInfoKoleje(1), p.text) << p.popis;
+  }
+}
+
+TEST_F(Info, RadekOknaVlaku) {
+  TOknoVlaku& o = OknaVlaku[1];
+  EXPECT_EQ(SestavInfoPosunoveKoleje(1), "Alf 5K,300 m");
+  // A window knows waiting sets, runs and shunting sets, with no ready time
+  // and no "without engine"; anything else is skipped.
+  StanicniKoleje[1].TextPrijezdu = "0935";
+  o.Popisek = "+__  08@      *=?????";
+  EXPECT_EQ(SestavInfoPosunoveKoleje(1), "Alf 5K,300 m,POSUN 80 m,*?????");
+  TVlak& v = Beh(3, Cekajici());
+  v.PismenoStanice = ' ';
+  o.Popisek = "#=00003";
+  EXPECT_EQ(SestavInfoPosunoveKoleje(1), "Alf 5K,300 m,Sv VL.5103 DO Cvk, (Z Alf 8.01)");
+  EXPECT_EQ(SestavInfoPosunoveKoleje(0), " K,0 m");
+}
+
+TEST_F(Info, VypisCekajicihoVlaku) {
+  struct Pripad {
+    const char* popis;
+    std::function<void(std::string&, TVlak&)> uprav;
+    std::string text;
+  } pripady[] = {
+      {"standing at B", [](std::string&, TVlak& v) { v.PismenoStanice = 'B'; }, ",Sv VL.5103 DO Cvk, (Z Bre 8.08)"},
+      {"standing at B with its track in the note",
+       [](std::string&, TVlak& v) {
+         v.PismenoStanice = 'B';
+         v.Poznamka = "C2";
+       },
+       ",Sv VL.5103 DO Cvk, KOL.2 (Z Bre 8.08)"},
+      {"reversing at B",
+       [](std::string& l, TVlak& v) {
+         v.PismenoStanice = 'B';
+         v.Poznamka = "B3";
+         Sloupce(l, 17, "B");
+       },
+       ",Sv VL.5103 DO Bre, KOL.3/Cvk (Z Cvk 8.08)"},
+      {"starting at its first stop",
+       [](std::string& l, TVlak&) { Sloupce(l, 16, "A"); },
+       ",Sv VL.5103 DO Cvk, (Z Alf 8.01)"},
+      {"a number prefix", [](std::string&, TVlak& v) { v.PredcisliVlaku = 2, v.PismenoStanice = 'B'; },
+       ",Sv VL.205103 DO Cvk, (Z Bre 8.08)"},
+  };
+  for (const Pripad& p : pripady) {
+    std::string l = Cekajici();
+    TVlak& v = Beh(3, l);
+    p.uprav(l, v);
+    v.RadekVlaku = ZhustiRadekGVD(l);
+    EXPECT_EQ(VypisVlakyNaKoleji(1, 5, 1, 3), p.text) << p.popis;
+  }
+  EXPECT_EQ(VypisVlakyNaKoleji(1, 5, 1, 4), "");
+}
+
+TEST(UdajeVlaku, PoznamkaSeRozdeliNaStaniciAKolej) {
+  struct Pripad {
+    const char* poznamka;
+    const char* prvni;
+    const char* druhy;
+  } pripady[] = {
+      {"B12/5", "B12", "B5"}, {"B12", "B12", "B12"}, {"B1/2/3", "B1", "B3"}, {"/5", "/5", "/5"}, {"", "", ""},
+  };
+  for (const Pripad& p : pripady) {
+    std::string prvni, druhy;
+    DejUdajeVlakuNaKoleji(p.poznamka, prvni, druhy);
+    EXPECT_EQ(prvni, p.prvni) << p.poznamka;
+    EXPECT_EQ(druhy, p.druhy) << p.poznamka;
+  }
+}
+
+TEST_F(Info, KodStanice) {
+  struct Pripad {
+    const char* zaznam;
+    const char* text;
+  } pripady[] = {
+      {"*=?????", "*?????"}, {"*=OPER.", "*OPER."}, {"*AB1234", "*1234"}, {"*=  456", "*456"},
+      {"*=Z1234", "*Z1234"}, {"*=1234B", "*1 Bre"}, {"*", "*"},         {"", ""},
+  };
+  for (const Pripad& p : pripady) EXPECT_EQ(FormatujKodStanice(p.zaznam), p.text) << p.zaznam;
+}
+
+TEST_F(Info, RadekSouhlasu) {
+  struct Pripad {
+    const char* popis;
+    std::function<void(std::string&)> uprav;
+    std::string text;
+  } pripady[] = {
+      {"an offered train", [](std::string&) {}, "Os 1234 : 80 m, 80 km/h, Bre"},
+      {"an untimed one", [](std::string& l) { Sloupce(l, 7, "9999"); }, "Mim.Os 1234 : 80 m, 80 km/h, Bre"},
+      {"120 m at 33 m/s",
+       [](std::string& l) {
+         Sloupce(l, 25, "12");
+         Sloupce(l, 20, "33");
+       },
+       "Os 1234 : 120 m, 120 km/h, Bre"},
+      {"one that returns to where it came from",
+       [](std::string& l) {
+         Sloupce(l, 16, "B");
+         Sloupce(l, 17, "C");
+       },
+       "Os 1234 : 80 m, 80 km/h, Cvk"},
+  };
+  for (const Pripad& p : pripady) {
+    std::string l = Vlak("1234", "0730", "Os", 'A', 'B', ' ', 'S', "A0000B0500");
+    p.uprav(l);
+    Souhlasy[1].Nabidky[0] = l;
+    EXPECT_EQ(SestavInfoSouhlasu(1), p.text) << p.popis;
+  }
+}
+
+TEST_F(Info, RadekUseku) {
+  struct Pripad {
+    const char* popis;
+    int8_t sklon;
+    uint16_t priznaky, priznakyTrate;
+    uint16_t trat;
+    std::string text;
+  } pripady[] = {
+      {"level", 0, 0, 0, 6001, "AB,1000 m, \x85\x85 0%."},
+      {"rising", 3, 0, 0, 6001, "AB,1000 m, \x7F\x80 3%."},
+      {"falling", -7, 0, 0, 6001, "AB,1000 m, \x81\x82 7%."},
+      {"rising shown reversed", 5, 0, 0x100, 6001, "AB,1000 m, \x81\x82 5%."},
+      {"a stop for both", 0, 0x11, 0, 6001, "AB,1000 m, \x85\x85 0%., ZAST.I PRO R"},
+      {"automatic block", 0, 0x20, 0, 6001, "AHr,1000 m, \x85\x85 0%."},
+      {"no line track", 0, 0, 0, 6009, ",1000 m, \x85\x85 0%."},
+  };
+  for (const Pripad& p : pripady) {
+    Useky[1].Sklon = p.sklon;
+    Useky[1].Priznaky = p.priznaky;
+    Useky[1].Sousede[0] = p.trat;
+    TratoveKoleje[1].Priznaky = p.priznakyTrate;
+    EXPECT_EQ(SestavInfoUseku(1), p.text) << p.popis;
+  }
+  TratoveKoleje[1].PosledniUsek = 1;
+  Useky[1].Sousede[0] = 6001;
+  EXPECT_EQ(SestavZacatekInfoObjektu(1), "AHr");
+  EXPECT_EQ(SestavZacatekInfoObjektu(99), "");
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// A station's train list and the help in the text window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/stav.h"
+#include "panel/menu.h"
+#include "panel/stav.h"
+#include "ui/seznamy.h"
+#include "ui/stav.h"
+#include "telvo_fixture.h"
+#include "ui/zalozky.h"
+
+namespace {
+
+using telvotest::TelvoTest;
+
+// A list line with the hours at characters 20-21, a separator and the
+// minutes at 23-24.
+std::string Radek(const std::string& hodiny, const std::string& minuty) {
+  return "Os   5401 z Lesné  " + hodiny + "." + minuty + "   5.11   1  do Zálesí";
+}
+
+TEST(SeznamVlaku, PoziceVeSeznamu) {
+  const std::vector<std::string> seznam = {"Vlak   Číslo Odkud   Příj.", Radek(" 6", "55"), "-- dopoledne --",
+                                           Radek(" 7", "12"),           Radek("10", "05"), "", "kratky   7"};
+  struct Pripad {
+    const char* cas;
+    long radek;
+  } pripady[] = {
+      {"0730", 3},  // 07:10 or later: 07:12, past the sub-heading
+      {"0715", 1},  {"0716", 3},  // 06:55 is 20 minutes before 07:15
+      {"0700", 1},
+      {"1020", 4},  {"1026", 0},  // nothing due so late: the top
+      {"0150", 0},  {"0200", 0},  // up to 02:00 the list stays at its top
+      {"0201", 1},
+  };
+  for (const Pripad& p : pripady) EXPECT_EQ(NajdiRadekSeznamu(seznam, p.cas), p.radek) << p.cas;
+  // The heading is never a train line, however it looks.
+  EXPECT_EQ(NajdiRadekSeznamu({Radek("23", "59")}, "1200"), 0);
+  EXPECT_EQ(NajdiRadekSeznamu({}, "1200"), 0);
+}
+
+class TextoveOkno : public TelvoTest {
+ protected:
+  void SetUp() override {
+    TelvoTest::SetUp();
+    Vytvor();
+    SirkaKresleni = SirkaRozlozeni = 800;
+    VyskaObrazovky = 600;
+    Stanice.Alokuj(2);
+    Stanice[2].Nazev = "Vid";
+  }
+};
+
+TEST_F(TextoveOkno, SeznamStaniceOdVlakuPredDvacetiMinutami) {
+  std::string obsah = "Vlak   Číslo\r\n";
+  // Every ten minutes from 05:00 to 22:50: more than the window shows.
+  for (int h = 5; h <= 22; ++h)
+    for (int m = 0; m < 60; m += 10)
+      obsah += Radek((h < 10 ? " " : "") + std::to_string(h), std::to_string(m / 10) + "0") + "\r\n";
+  adresar_.Zapis("DATA__00/seznam00B.txt", obsah);
+  SouborSeznamuVlaku = (adresar_.Cesta() / "DATA__00" / "seznam00B.txt").string();
+  CasHHMM = "0930";
+  Pauza = 0;
+  ZobrazSeznamVlaku('B');
+  const plat::Memo& memo = Telvo->Memo1;
+  ASSERT_TRUE(Telvo->Panel3.Visible());
+  EXPECT_EQ(Telvo->Panel3.Width(), 800);
+  EXPECT_EQ(Telvo->Panel3.Height(), 600);
+  EXPECT_EQ(Telvo->Label30.Caption(), "Dorvik Seznam vlaků Vid");
+  EXPECT_EQ(memo.LineCount(), 109);
+  EXPECT_EQ(memo.TopLine(), 26);  // 09:10, the first due no earlier than 09:10
+  EXPECT_TRUE(memo.ReadOnly());
+  EXPECT_EQ(Pauza, 1);
+  Telvo->Button8Click();
+  EXPECT_EQ(Pauza, 0);
+
+  // Opened during a pause, the list lets the clock run behind it.
+  Pauza = 1;
+  CasHHMM = "0130";
+  ZobrazSeznamVlaku('B');
+  EXPECT_EQ(Telvo->Memo1.TopLine(), 0);
+  EXPECT_EQ(Pauza, 0);
+  Telvo->Button8Click();
+}
+
+TEST_F(TextoveOkno, SeznamKteryUzNejdePrecistOtevreOknoPrazdne) {
+  SouborSeznamuVlaku = (adresar_.Cesta() / "DATA__00" / "seznam00X.txt").string();
+  Telvo->Memo1.Add("stary text");
+  ZobrazSeznamVlaku('B');
+  ASSERT_TRUE(Telvo->Panel3.Visible());
+  EXPECT_EQ(Telvo->Memo1.LineCount(), 0);
+  EXPECT_EQ(Pauza, 1);
+  Telvo->Button8Click();
+  // Another overlay panel open: no window and the pause stays as it is.
+  OtevrenaOkna = 1;
+  ZobrazSeznamVlaku('B');
+  EXPECT_FALSE(Telvo->Panel3.Visible());
+  EXPECT_EQ(Pauza, 0);
+}
+
+// The station menu's item 3 opens the list of the menu's station only
+// while it is labelled " SEZNAM" (the list file could be opened).
+TEST_F(TextoveOkno, PolozkaSeznamMenuStanice) {
+  adresar_.Zapis("DATA__00/seznam00B.txt", "Vlak\r\n");
+  SouborSeznamuVlaku = (adresar_.Cesta() / "DATA__00" / "seznam00B.txt").string();
+  StaniceMenu = 2;
+  VybranaPolozka = 3;
+  PopiskyMenu[3][3] = "       ";
+  EXPECT_FALSE(ProvedPolozkuSeznamu());
+  EXPECT_FALSE(Telvo->Panel3.Visible());
+  PopiskyMenu[3][3] = " SEZNAM";
+  VybranaPolozka = 2;
+  EXPECT_FALSE(ProvedPolozkuSeznamu());
+  VybranaPolozka = 3;
+  EXPECT_TRUE(ProvedPolozkuSeznamu());
+  EXPECT_TRUE(Telvo->Panel3.Visible());
+  EXPECT_EQ(Telvo->Label30.Caption(), "Dorvik Seznam vlaků Vid");
+  Telvo->Button8Click();
+}
+
+TEST_F(TextoveOkno, NapovedaOblasti) {
+  PocetRadkuNapovedy = 2;
+  Napoveda.Radky[0] = "F1 - informace o vlaku";
+  Napoveda.Radky[1] = "F2 - informace o koleji";
+  ZobrazNapovedu();
+  ASSERT_TRUE(Telvo->Panel3.Visible());
+  EXPECT_EQ(Telvo->Panel3.Width(), 600);
+  EXPECT_EQ(Telvo->Panel3.Top(), 100);
+  EXPECT_EQ(Telvo->Label30.Caption(), "Dorvik Nápověda");
+  EXPECT_EQ(Telvo->Memo1.Lines(), (std::vector<std::string>{" ", "F1 - informace o vlaku", "F2 - informace o koleji"}));
+  EXPECT_EQ(Pauza, 1);
+  Telvo->Button8Click();
+  // An area without help lines: one blank line.
+  PocetRadkuNapovedy = 0;
+  ZobrazNapovedu();
+  EXPECT_EQ(Telvo->Memo1.Lines(), std::vector<std::string>{" "});
+  Telvo->Button8Click();
+}
+
+}  // namespace
