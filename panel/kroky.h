@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "panel/detail.h"
 #include "panel/hlaseni.h"
 #include "panel/hlavicka.h"
 #include "panel/menu.h"
+#include "panel/obloha.h"
 #include "panel/obrazovka.h"
 #include "panel/pauza.h"
 #include "panel/prejezdy.h"
@@ -16,10 +18,3 @@
 #include "panel/seznam.h"
 #include "panel/souhlasy.h"
 #include "panel/ukazatele.h"
-
-// Steps of the step list whose drawing is not built yet.
-void BlikejDetailemPrejezdu();
-void VyprsDetail();
-
-// The sky colour from the PC date and the simulated time of day.
-void NastavBarvuOblohy();

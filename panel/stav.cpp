@@ -10,6 +10,9 @@ void (*ZobrazInfoKolejeHak)(long) = nullptr;
 uint8_t VybranaZalozka = 1;
 PevnePole<ShortString<132>, 1, 4> SeznamyVlaku;
 uint8_t PosunSlunce = 1;
+uint16_t DenVRoce = 0;
+uint8_t Leto = 0;
+uint8_t FazeDne = 0;
 
 // ==== Line tracks, consent boxes, crossings and marks ======================
 // ==== end of line tracks, consent boxes, crossings and marks ===============
@@ -28,10 +31,11 @@ TBlikajiciSvetlo BlikajiciSvetlo1;
 TBlikajiciSvetlo BlikajiciSvetlo2;
 uint16_t VybraneNavestidlo = 0;
 uint16_t DetailPrejezduId = 0;
+int32_t KonecDetailu = 2147483647;
 uint8_t ZobrazitSmerTrati = 1;
 
 void VynulujBehPanelu() {
-  KonecHlaseni = KonecSeznamu = KonecVariantnichBodu = 2147483647;
+  KonecHlaseni = KonecSeznamu = KonecVariantnichBodu = KonecDetailu = 2147483647;
   ZnackaPoruchy = 2147483647;
   PocetZprav = 0;
 }
@@ -93,6 +97,9 @@ void VynulujStavPanelu() {
   VybranaZalozka = 1;
   SeznamyVlaku = {};
   PosunSlunce = 1;
+  DenVRoce = 0;
+  Leto = 0;
+  FazeDne = 0;
   // line tracks, consent boxes, crossings and marks
   VynulujZasobnikyAZpravy();
   SimulaceNespustena = 1;  // panel1

@@ -41,6 +41,12 @@ extern PevnePole<ShortString<132>, 1, 4> SeznamyVlaku;
 
 // Shift of the sun in the sky colour: 1 or 2, drawn when the time is set.
 extern uint8_t PosunSlunce;
+// The sky colour (panel/obloha.h): the day of the year of the PC's date
+// (1..365), 1 in the summer half (days 86..299), and the daylight phase 0
+// night, 1..3 twilight, 4 day.
+extern uint16_t DenVRoce;
+extern uint8_t Leto;
+extern uint8_t FazeDne;
 // ==== Line tracks, consent boxes, crossings and marks ======================
 
 // 1 from the choice of a saved situation until the simulation has started
@@ -95,6 +101,8 @@ extern TBlikajiciSvetlo BlikajiciSvetlo2;  // fast
 // detail area of the header; 0 none.
 extern uint16_t VybraneNavestidlo;
 extern uint16_t DetailPrejezduId;
+// Clock value at which the detail view is cleared; 2147483647 none.
+extern int32_t KonecDetailu;
 // 1 while the stop marks beside the line sections are shown.
 extern uint8_t ZobrazitSmerTrati;
 
@@ -153,6 +161,6 @@ extern TPoziceMysi PoziceKlidu;
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavPanelu();
 // The panel's timers and markers of a run, as every start and new start
-// resets them: no expiry of the message line, the popup list or the shown
-// via-points, no turnout-fault mark, an empty message log.
+// resets them: no expiry of the message line, the popup list, the shown
+// via-points or the detail view, no turnout-fault mark, an empty message log.
 void VynulujBehPanelu();

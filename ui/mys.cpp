@@ -52,19 +52,6 @@ char DejStaniciBoduCesty(unsigned druh, unsigned index) {
   return pismeno == '\0' ? ' ' : pismeno;
 }
 
-void ZpracujPohybMysi() {
-  int x = 0, y = 0;
-  CtiPoziciMysi(x, y);
-  if (OtevreneMenu != 0) {
-    ZvyrazniPolozkuMenu(x, y);
-    return;
-  }
-  if (x != PoziceKlidu.X || y != PoziceKlidu.Y) {
-    ZacatekKlidu = 0;
-    PoziceKlidu = {x, y};
-  }
-}
-
 bool JeBlizkoBodu5(int x, int y, int px, int py) { return px - 5 < x && x < px + 5 && py - 5 < y && y < py + 5; }
 bool JeBlizkoBodu4(int x, int y, int px, int py) { return px - 4 < x && x < px + 4 && py - 4 < y && y < py + 4; }
 

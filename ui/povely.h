@@ -1,9 +1,7 @@
 // Commands of the operator that the element menus and the keyboard map
 // reach: the actions of the menus other than the signal menu, the
 // information lines and lists, the train commands by key, the connection
-// command and the screenshot. Until their own work builds them they are
-// stand-ins (ui/povely_prazdne.cpp): a menu action only closes its menu,
-// everything else does nothing.
+// command and the screenshot.
 #pragma once
 
 #include <cstdint>

@@ -17,6 +17,7 @@
 #include "ui/mys.h"
 #include "ui/povely.h"
 #include "ui/povely_navestidel.h"
+#include "ui/seznamy.h"
 
 namespace {
 

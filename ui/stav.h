@@ -67,6 +67,12 @@ extern uint8_t KonecVeSkupine;
 
 // 1 while the connection command waits for the click on the awaited train.
 extern uint8_t StavPripoje;
+// The run that is to wait and the awaited run, 0 none, and the station
+// letters of their tracks, ' ' none.
+extern uint16_t CekajiciVlak;
+extern char StaniceCekajiciho;
+extern uint16_t OcekavanyVlak;
+extern char StaniceOcekavaneho;
 // The station track and the train-number window whose information line was
 // shown last; 0 none.
 extern uint16_t PosledniOknoKoleje;

@@ -1,0 +1,36 @@
+// Alt+F2: the panel's canvas into the area's picture archive.
+#include <string>
+
+#include "core/cisla.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "core/zapis_souboru.h"
+#include "edition/profil.h"
+#include "panel/hlaseni.h"
+#include "panel/kresleni.h"
+#include "platform/bmp.h"
+#include "ui/povely.h"
+
+namespace {
+
+std::string Dve(int n) { return FormatujCisloSNulami(n, 2); }
+
+}  // namespace
+
+void UlozObrazPanelu(bool tise) {
+  // The PC time of the last tick, ddmmyy-hhnnss, and the version's digits.
+  const std::string verze = Profil().verze;
+  std::string cas = Dve(CasPC.den) + Dve(CasPC.mesic) + Dve(CasPC.rok % 100) + Dve(CasPC.hodina) +
+                    Dve(CasPC.minuta) + Dve(CasPC.sekunda) + "_" + std::string(1, Znak(verze, 4)) +
+                    std::string(1, Znak(verze, 6)) + std::string(1, Znak(verze, 7));
+  Vloz("-", cas, 7);
+  const std::string jmeno = Kopiruj("Obl_" + KodOblasti + "_", 1, 7) + cas + ".bmp";
+
+  // The drawing as wide as the layout and 600 high, without the controls.
+  plat::Canvas obraz(SirkaKresleni, 600);
+  obraz.CopyRect(0, 0, PaintBox1(), 0, 0, SirkaKresleni, 600);
+  const bool ulozeno = ZapisSouborCely(AdresarArchivu + jmeno, plat::EncodeBmp24(obraz));
+  if (tise) return;
+  // A file that could not be written is said so, never reported as saved.
+  Hlaseni("SOUBOR " + jmeno + (ulozeno ? " BYL ULOŽEN" : " NELZE ULOŽIT"), 3);
+}
