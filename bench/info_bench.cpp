@@ -10,6 +10,7 @@
 
 #include "core/stav.h"
 #include "core/vlaky.h"
+#include "gvd_radek.h"
 #include "oblast00.h"
 #include "timetable/gvd.h"
 #include "timetable/stav.h"
@@ -22,24 +23,9 @@ constexpr int kRadku = 2000;
 // Train i of the timetable, as the file holds it: Lesná (D) toward Zálesí
 // (C) or back, stopping at Modrava and Vidly, every seven minutes.
 std::string Radek(int i) {
-  char cislo[16];
-  std::snprintf(cislo, sizeof cislo, "%5d", 10000 + i);
-  const int minuta = (i * 7) % 1440;
-  char cas[16];
-  std::snprintf(cas, sizeof cas, "%02d%02d", minuta / 60, minuta % 60);
-  std::string r(143, ' ');
-  auto dej = [&](long sloupec, const std::string& text) { r.replace(size_t(sloupec - 1), text.size(), text); };
   const bool tam = i % 2 == 0;
-  dej(1, std::string(cislo, 5));
-  dej(7, cas);
-  dej(12, "Os  ");
-  dej(16, tam ? "D" : "C");
-  dej(18, tam ? "C" : "D");
-  dej(20, "22");
-  dej(23, tam ? "S" : "L");
-  dej(25, "12");
-  dej(44, tam ? "D0000A0402B0502C0300" : "C0000B0302A0502D0400");
-  return r;
+  return RadekGVDOblasti00(10000 + i, (i * 7) % 1440, tam, "12",
+                           tam ? "D0000A0402B0502C0300" : "C0000B0302A0502D0400");
 }
 
 void Priprav() {

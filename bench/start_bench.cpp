@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/vlaky.h"
+#include "gvd_radek.h"
 #include "oblast00.h"
 #include "timetable/kroky.h"
 #include "timetable/stav.h"
@@ -17,23 +18,10 @@ constexpr int kRadku = 2000;
 // Timed lines with an entry station both ways along Lesná - Modrava -
 // Vidly - Zálesí, spread over the day in ascending time.
 std::string Zaznam(int i) {
-  std::string r(143, ' ');
-  auto dej = [&](long sloupec, const std::string& text) { r.replace(size_t(sloupec - 1), text.size(), text); };
-  const std::string cislo = std::to_string(1000 + i * 17);
-  const int minuta = (i * 1440) / kRadku;
-  const std::string cas = std::string(1, char('0' + minuta / 600)) + char('0' + minuta / 60 % 10) +
-                          char('0' + minuta % 60 / 10) + char('0' + minuta % 10);
   const bool tam = i % 2 == 0;
-  dej(1, std::string(5 - cislo.size(), ' ') + cislo);
-  dej(7, cas);
-  dej(12, "Os  ");
-  dej(16, tam ? "D" : "C");
-  dej(18, tam ? "C" : "D");
-  dej(20, "22");
-  dej(23, tam ? "S" : "L");
-  dej(25, "08");
-  dej(44, tam ? "A0301B0401C0600" : "B0601A0401D0300");
-  return " " + r + ".\r\n";
+  return " " +
+         RadekGVDOblasti00(1000 + i * 17, (i * 1440) / kRadku, tam, "08", tam ? "A0301B0401C0600" : "B0601A0401D0300") +
+         ".\r\n";
 }
 
 void BM_StartZGVD(benchmark::State& state) {

@@ -22,27 +22,22 @@
 #include "ui/stav.h"
 #include "ui/telvo.h"
 #include "ui/zadani_vlaku.h"
-#include "volba_oblast00.h"
+#include "kolej3_oblast00.h"
 
 namespace {
 
 using pohyb::Beh;
 using pohyb::NaKolej;
 
-constexpr long kK3 = 3;  // Modrava track 3, body piece 14 (550 m)
-
-class PovelyVlaku : public Vstup00 {
+class PovelyVlaku : public Kolej3 {
  protected:
   void SetUp() override {
-    Vstup00::SetUp();
-    CasHHMM = "0800";
-    CasText = "08:00:00";
-    SimulacniCas = 5000;
+    Kolej3::SetUp();
     Skore = 500;
   }
   void TearDown() override {
     ZobrazInfoKolejeHak = nullptr;
-    Vstup00::TearDown();
+    Kolej3::TearDown();
   }
   // Train 5101 (category `druh`, running `smer`) standing on track 3 with
   // `lokomotiv` engines, arrived `pred` tenths ago.
@@ -54,7 +49,6 @@ class PovelyVlaku : public Vstup00 {
   }
   static void Znak(long v, long sloupec, char c) { Vlaky[v].RadekVlaku.NastavZnak(sloupec, c); }
   static char Sloupec(long v, long sloupec) { return Vlaky[v].RadekVlaku.Znak(sloupec); }
-  static std::string Popisek() { return StanicniKoleje[kK3].Popisek.str(); }
   // Restarts the case with a fresh area.
   void Znovu() {
     TearDown();

@@ -14,7 +14,7 @@
 #include "ui/povely.h"
 #include "ui/pripoj.h"
 #include "ui/stav.h"
-#include "volba_oblast00.h"
+#include "kolej3_oblast00.h"
 
 namespace {
 
@@ -27,14 +27,8 @@ constexpr long kCeka = 3;    // Modrava track 3
 constexpr long kPrijede = 1; // Modrava track 1
 constexpr long kJinde = 8;   // Vidly track 3
 
-class Pripoj : public Vstup00 {
+class Pripoj : public Kolej3 {
  protected:
-  void SetUp() override {
-    Vstup00::SetUp();
-    CasHHMM = "0800";
-    CasText = "08:00:00";
-    SimulacniCas = 5000;
-  }
   // A run of the number from the time, stopping at Modrava and Vidly.
   static long Vlak(const std::string& cislo, const std::string& cas) {
     return Beh(oblastvlaku::Vlak(cislo, cas, "Os ", 'D', 'C', ' ', 'S', "A0305B0400"));
