@@ -1,2 +1,0 @@
-// Steps of the train movement not yet built: they do nothing.
-#include "movement/kroky.h"
