@@ -63,6 +63,7 @@ uint8_t CasHodiny = 0, CasMinuty = 0, CasSekundy = 0;
 int32_t PosledniSekunda = 0;
 uint16_t UplynuleMinuty = 0;
 uint8_t NovaSetina = 0, PosledniSetina = 0, PosledniDesetina = 0;
+uint8_t CekaNaCelouSekundu = 0;
 int32_t CasBlikuPomaleho = 0, CasBlikuRychleho = 0;
 int32_t PosledniAutosave = 650;
 uint16_t AktualniRadekGVD = 0;
@@ -125,6 +126,7 @@ void VynulujTikAKontrolu() {
   PosledniSekunda = 0;
   UplynuleMinuty = 0;
   NovaSetina = CelaSekunda = PosledniSetina = PosledniDesetina = 0;
+  CekaNaCelouSekundu = 0;
   BlikPomaly = BlikRychly = FazeBlikani = 0;
   CasBlikuPomaleho = CasBlikuRychleho = 0;
   Pauza = 0;

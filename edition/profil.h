@@ -26,6 +26,13 @@ struct ProfilSestaveni {
   bool maKolejDp;                 // the station track has its twin-track ("dp") word
   bool maPoznamkuVlaku;           // the run record ends with its note text
   unsigned horniIndexVlakuDne;    // the day's train list holds indices 0..this: 2000, 1000
+
+  // The settings panel as the build designs it: its title, the first item of
+  // the route-check box, and whether the start time, speed, frequency,
+  // turnouts and crossing limit can be typed (else only the arrows work).
+  const char* titulekNastaveni;
+  const char* zakladniKontrolaCest;
+  bool cislaSPsanim;
 };
 
 extern const ProfilSestaveni kProfilDorvik;

@@ -21,6 +21,7 @@ namespace {
 
 // The activation of the main window.
 void Main(TTelvo& f) {
+  if (Profil().edice) return MainTelvo(f);
   // Every activation stops the tick: a return to the window pauses the run
   // until "Start / Pokračování" resumes it.
   f.Timer1.SetEnabled(false);
@@ -76,6 +77,7 @@ void Button4Click(TTelvo& f) {
 
 // "Nový start"
 void Button5Click(TTelvo& f) {
+  if (Profil().edice) return Button5ClickTelvo(f);
   f.Timer6.SetEnabled(false);
   PozadavekKonce = 1;
   ZpracujZpravy();
@@ -84,6 +86,7 @@ void Button5Click(TTelvo& f) {
 }
 
 void Timer6Timer() {
+  if (Profil().edice) return Timer6TimerTelvo();
   PosunCas();
   ZpracujTik();
   PosledniKlavesa = 255;
@@ -97,12 +100,17 @@ void KonecBehuSFormularem() {
   UzavriOblast();
   UkonciBeh();
   const std::string cas = FormatujRadekCasu();
-  ZapisDoDeniku("*       KONEC PROGRAMU " + std::string(Profil().program) + " PRO OBLAST " + KodOblasti + "       *", 0);
+  ZapisDoDeniku(RadekKonceProgramu(), 0);
   ZapisDoDeniku(cas, 0);
   ZapisDoDeniku("****************************************", 0);
 }
 
 }  // namespace
+
+std::string RadekKonceProgramu() {
+  if (Profil().edice) return RadekKonceProgramuTelvo();
+  return "*       KONEC PROGRAMU " + std::string(Profil().program) + " PRO OBLAST " + KodOblasti + "       *";
+}
 
 void PripojObsluhuBehu(TTelvo& f) {
   UkonceniProgramu = UkonciProgram;

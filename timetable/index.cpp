@@ -45,6 +45,7 @@ bool JeKVypusteni(std::string_view t) {
 // number, whether it runs today and its random entry delay. The draws are
 // made for every entry in this order; the operating-day test adds its own.
 void LosujVlakDne(long i, const std::string& radek) {
+  if (Profil().edice) return LosujVlakDneTelvo(i, radek);
   TVlakDne& e = VlakyDne[i];
   e.Zaznam = uint16_t(i);
   e.Zpozdeni = 0;
@@ -262,7 +263,8 @@ uint16_t NajdiPrvniRadekOdCasu(std::string_view cas) {
 void ZahajNovyDen() {
   NastavUkazatelHDKV();
   std::string radek;
-  for (long r = 0; r < PrvniNecasovanyRadek && r < PocetVlakuDne && r < SouborGVD.PocetZaznamu(); ++r) {
+  const long mez = long(Profil().horniIndexVlakuDne);
+  for (long r = 0; r < PrvniNecasovanyRadek && r < PocetVlakuDne && r <= mez && r < SouborGVD.PocetZaznamu(); ++r) {
     NactiRadekGVD(r, radek);
     LosujVlakDne(r, radek);
   }

@@ -2,6 +2,7 @@
 // ranges and fonts. Positions are (left, top) within the panel.
 #include <string>
 
+#include "edition/profil.h"
 #include "ui/telvo.h"
 
 namespace {
@@ -19,7 +20,7 @@ void Spin(plat::SpinEdit& s, int x, int y, int sirka, int min, int max, int hodn
   s.SetMinValue(min);
   s.SetMaxValue(max);
   s.SetValue(hodnota);
-  // Only the arrows change the value.
+  // Only the arrows change the value (the build may let some be typed).
   s.SetEditorEnabled(false);
 }
 
@@ -33,6 +34,7 @@ void TTelvo::RozvrhniPanelNastaveni() {
   Panel1.Hide();
 
   Label14.SetFont(Pismo("MS Sans Serif", 16, true));
+  Label14.SetCaption(Profil().titulekNastaveni);
   const struct {
     plat::Label* l;
     int x, y;
@@ -57,6 +59,8 @@ void TTelvo::RozvrhniPanelNastaveni() {
   Spin(SpinEdit8, 538, 136, 41, 0, 60, 20);
   Spin(SpinEdit7, 568, 254, 38, 1, 5, 5);
   Spin(SpinEdit9, 568, 278, 38, 20, 60, 20);
+  for (plat::SpinEdit* s : {&SpinEdit2, &SpinEdit3, &SpinEdit4, &SpinEdit5, &SpinEdit7, &SpinEdit9})
+    s->SetEditorEnabled(Profil().cislaSPsanim);
 
   Box(CheckBox9, 32, 194);
   Box(CheckBox1, 384, 38);
@@ -79,7 +83,7 @@ void TTelvo::RozvrhniPanelNastaveni() {
   ComboBox1.Items().push_back(" ");
 
   ComboBox4.SetBounds(32, 316, 281, 22);
-  ComboBox4.Items() = {"základní", "s kontrolou směru jízdy vlaku",
+  ComboBox4.Items() = {Profil().zakladniKontrolaCest, "s kontrolou směru jízdy vlaku",
                        "s kontrolou směru jízdy vlaku a volnosti nástupiště"};
   ComboBox2.SetBounds(500, 163, 55, 22);
   ComboBox2.Items() = {"žádné", "auto", "uživ."};

@@ -1,0 +1,31 @@
+// The editions' draw of an entry of the day's list.
+#include <string>
+
+#include "core/cisla.h"
+#include "core/nahoda.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "timetable/cas.h"
+#include "timetable/index.h"
+#include "timetable/stav.h"
+
+void LosujVlakDneTelvo(long i, const std::string& radek) {
+  TVlakDne& e = VlakyDne[i];
+  e.Zaznam = uint16_t(i);
+  e.Zpozdeni = 0;
+  e.Cislo = CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5)));
+  const char den = Znak(radek, 19);
+  e.JedeDnes = JedeVDen(Nastaveni[NastDen], den, "", 1) ? 1 : 0;
+  if (den == 'P') e.JedeDnes = 0;
+
+  const int32_t n = e.Cislo;
+  const bool rada10000 = n >= 10000 && n <= 11999;
+  const int32_t a = NahodneCislo(15);
+  if (a > 12 && !rada10000 && n < 70000 && n / 1000 != 39 && e.JedeDnes == 1) {
+    const uint8_t m = MaxZpozdeniVstupu;
+    e.Zpozdeni = m == 0 ? 0 : uint8_t(NahodneCislo(m + 1));
+  }
+  const int32_t b = NahodneCislo(rada10000 ? 28 : 14);
+  if (den == 'P' && Nastaveni[NastCetnostMimoradnych] + 2 > b) e.JedeDnes = 1;
+  e.Cas = Kopiruj(radek, 7, 4);
+}
