@@ -1,4 +1,8 @@
 // The editions' font files.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/denik.h"
 #include "core/sluzby.h"
 #include "platform/font.h"
@@ -11,7 +15,13 @@ void InstalujFontTelvo(std::string_view nazev) {
 }
 
 void ZapisChybyFontuDoDenikuTelvo() {
-  for (const plat::FontFailure& f : plat::FontFailures()) ZapisDoDeniku("Nezaveden font " + f.file, 0);
+  // One line per file that could not be read, however many faces it has.
+  std::vector<std::string> soubory;
+  for (const plat::FontFailure& f : plat::FontFailures()) {
+    if (std::find(soubory.begin(), soubory.end(), f.file) != soubory.end()) continue;
+    soubory.push_back(f.file);
+    ZapisDoDeniku("Nezaveden font " + f.file, 0);
+  }
 }
 
 void OdinstalujFontTelvo(std::string_view nazev) {
