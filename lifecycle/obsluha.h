@@ -14,6 +14,11 @@ class TTelvo;
 // is created, before it is shown.
 void PripojObsluhuBehu(TTelvo& f);
 
+// A return to the window during a run pauses it, as F10 does, where the
+// settings panel does not already hold the clock. The tick runs on: keys are
+// taken only inside it, so F10 resumes the run, as does the settings panel.
+void PozastavPriNavratu(TTelvo& f);
+
 // The banner of the diary when the form goes without "Ukončení programu".
 std::string RadekKonceProgramu();
 

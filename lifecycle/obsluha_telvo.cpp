@@ -14,7 +14,7 @@
 
 void MainTelvo(TTelvo& f) {
   f.Timer1.SetEnabled(false);
-  f.Timer6.SetEnabled(false);
+  PozastavPriNavratu(f);
   SpustProgram();
 }
 
