@@ -43,14 +43,8 @@ void PosunCas() {
   ZpracujSekundu();
   if (Pauza || PanelNastaveniOtevren) return;
 
-  // The fields stored by the last CtiHodinyPC: the form's own call before
-  // ZpracujTik sees no new centisecond, the call inside ZpracujTik decides.
-  const int ms = CasPC.milisekunda;
-  const uint8_t setina = uint8_t(ms / 10);
-  const uint8_t desetina = uint8_t(ms / 100);
-  NovaSetina = setina != PosledniSetina ? 1 : 0;
-  PosledniSetina = setina;
-
+  const uint8_t setina = ZjistiNovouSetinu();
+  const uint8_t desetina = uint8_t(CasPC.milisekunda / 100);
   if (desetina != PosledniDesetina) {
     const uint8_t rychlost = Nastaveni[NastRychlost];
     SimulacniCas += rychlost;
@@ -66,6 +60,15 @@ void PosunCas() {
   }
 
   PosunBliky(setina);
+}
+
+uint8_t ZjistiNovouSetinu() {
+  // The fields stored by the last CtiHodinyPC: the form's own call before
+  // ZpracujTik sees no new centisecond, the call inside ZpracujTik decides.
+  const uint8_t setina = uint8_t(CasPC.milisekunda / 10);
+  NovaSetina = setina != PosledniSetina ? 1 : 0;
+  PosledniSetina = setina;
+  return setina;
 }
 
 void PosunBliky(uint8_t setina) {

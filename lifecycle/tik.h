@@ -34,10 +34,12 @@ void PosunCasTelvo();
 void ZpracujSekunduTelvo();
 
 // Parts of the clock that the shared and the editions' forms share: the
-// blink ticks of a real centisecond; one second counted into the time of day
+// real centisecond of the last wall-clock reading (NovaSetina set when it is
+// new); the blink ticks of a real centisecond; one second counted into the time of day
 // (pocitejMinutu counts the elapsed minutes at each new minute); the clock
 // texts of the time of day (CasHHMM set, the hh:mm:ss text returned); the
 // clock redrawn where its characters changed, CasText then the new text.
+uint8_t ZjistiNovouSetinu();
 void PosunBliky(uint8_t setina);
 struct TPrechodCasu {
   bool minuta = false;  // a minute passed

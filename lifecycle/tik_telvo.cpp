@@ -14,12 +14,8 @@
 void PosunCasTelvo() {
   if (Pauza || PanelNastaveniOtevren) return;
 
-  const int ms = CasPC.milisekunda;
-  const uint8_t setina = uint8_t(ms / 10);
-  const uint8_t desetina = uint8_t(ms / 100);
-  NovaSetina = setina != PosledniSetina ? 1 : 0;
-  PosledniSetina = setina;
-
+  const uint8_t setina = ZjistiNovouSetinu();
+  const uint8_t desetina = uint8_t(CasPC.milisekunda / 100);
   if (desetina != PosledniDesetina) {
     // At speed 2 or 3 the clock need not pass through whole seconds.
     SimulacniCas += Nastaveni[NastRychlost];

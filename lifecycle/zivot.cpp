@@ -230,7 +230,35 @@ void SpustProgram() {
     return;
   }
 
-  f.Timer6.SetEnabled(false);
+  PrepniObrazovkuNaPanel();
+  Cekej(10);
+  NaplnDruhyVlaku();
+  ZahajBeh();
+  ZpracujZpravy();
+  ZkontrolujDatoveSoubory(VysledekKontroly);
+
+  if (VysledekKontroly == 1 && StartPovolen == 1) {
+    CekaNaStart = 1;
+    ZamichejNahodu();
+    SmazStareDeniky();
+    ZpracujZpravy();
+    NactiOblastProBeh();
+    InicializujGVD();
+    ZpracujZpravy();
+    StartZeZaznamu = 0;
+    f.Show();
+  }
+
+  Nastaveni[NastBeh] = 0;
+  ZpracujZpravy();
+  PrepniPanelNastaveni(1);
+  plat::app::Sleep(50);
+  f.Button1.SetFocus();
+  ZpracujZpravy();
+}
+
+void PrepniObrazovkuNaPanel() {
+  Telvo->Timer6.SetEnabled(false);
   int sirka = 0, vyska = 0;
   ZjistiVelikostObrazovky(sirka, vyska);
   PuvodniSirkaObrazovky = sirka;
@@ -249,35 +277,20 @@ void SpustProgram() {
     NastavRezimObrazovky(SirkaPrvnihoRezimu, VyskaObrazovky, uspech);
   RezimZmenen = uspech ? 1 : 0;
   RozvrhniOkno();
+}
 
-  Cekej(10);
-  NaplnDruhyVlaku();
+void ZahajBehOblasti() {
   ZahajBeh();
   ZpracujZpravy();
-  ZkontrolujDatoveSoubory(VysledekKontroly);
+  NactiOblastProBeh();
+}
 
-  if (VysledekKontroly == 1 && StartPovolen == 1) {
-    CekaNaStart = 1;
-    ZamichejNahodu();
-    SmazStareDeniky();
-    ZpracujZpravy();
-    NactiDataOblasti();
-    ZpracujZpravy();
-    NastavCasPodlePC();
-    PozadavekKonce = 0;
-    PozadavekUkonceni = 0;
-    InicializujGVD();
-    ZpracujZpravy();
-    StartZeZaznamu = 0;
-    f.Show();
-  }
-
-  Nastaveni[NastBeh] = 0;
+void NactiOblastProBeh() {
+  NactiDataOblasti();
   ZpracujZpravy();
-  PrepniPanelNastaveni(1);
-  plat::app::Sleep(50);
-  f.Button1.SetFocus();
-  ZpracujZpravy();
+  NastavCasPodlePC();
+  PozadavekKonce = 0;
+  PozadavekUkonceni = 0;
 }
 
 void NactiDataOblasti() {
@@ -514,13 +527,7 @@ void ProvedNovyStart() {
   ZpracujZpravy();
   for (const char* font : kFontyBehu) InstalujFont(font);
   ZpracujZpravy();
-  ZahajBeh();
-  ZpracujZpravy();
-  NactiDataOblasti();
-  ZpracujZpravy();
-  NastavCasPodlePC();
-  PozadavekKonce = 0;
-  PozadavekUkonceni = 0;
+  ZahajBehOblasti();
   CekaNaStart = 1;
   OblastNastavena = 0;
   ZpracujZpravy();

@@ -65,6 +65,14 @@ bool UkladatPriKonci();
 void NastavVychoziNastaveni(uint8_t rezimStaveni);
 // The settings panel centred on ZacatekZprav, at the top.
 void CentrujPanelNastaveni();
+// The start-up's switch to the panel: the tick stopped, the screen size
+// remembered, the wide layout tried, the layout width set, the display
+// switched and the window laid out.
+void PrepniObrazovkuNaPanel();
+// A run's diary opened (ZahajBeh), then NactiOblastProBeh: the area loaded,
+// the start time from the PC clock, no stop or end requested.
+void ZahajBehOblasti();
+void NactiOblastProBeh();
 void DoplnNastaveniOblasti();
 void NactiTopologiiOblasti();
 void PripravSimulaci();

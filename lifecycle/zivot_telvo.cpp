@@ -66,26 +66,8 @@ void SpustProgramTelvo() {
     return;
   }
 
-  f.Timer6.SetEnabled(false);
-  int sirka = 0, vyska = 0;
-  ZjistiVelikostObrazovky(sirka, vyska);
-  PuvodniSirkaObrazovky = sirka;
-  PuvodniVyskaObrazovky = vyska;
   ZjistiRezimyObrazovky();
-  SirkaRozlozeni = uint16_t(SirkaPrvnihoRezimu);
-  NastavRezimPodleRozvrzeni(960, 600);
-  SirkaRozlozeni = RozlozeniPovoleno == 1 ? 960 : 800;
-  SirkaKresleni = SirkaRozlozeni;
-  ZacatekZprav = uint16_t(SirkaRozlozeni / 2);
-  CentrujPanelNastaveni();
-
-  bool uspech = false;
-  if (RozlozeniPovoleno == 1)
-    NastavRezimObrazovky(SirkaRozlozeni, 600, uspech);
-  else
-    NastavRezimObrazovky(SirkaPrvnihoRezimu, VyskaObrazovky, uspech);
-  RezimZmenen = uspech ? 1 : 0;
-  RozvrhniOkno();
+  PrepniObrazovkuNaPanel();
   Cekej(10);
   NaplnDruhyVlaku();
 
@@ -100,13 +82,7 @@ void SpustProgramTelvo() {
     InstalujFontyBehu();
     SmazStareDeniky();
     ZpracujZpravy();
-    ZahajBeh();
-    ZpracujZpravy();
-    NactiDataOblasti();
-    ZpracujZpravy();
-    NastavCasPodlePC();
-    PozadavekKonce = 0;
-    PozadavekUkonceni = 0;
+    ZahajBehOblasti();
     StartZeZaznamu = 0;
     f.Show();
   }
@@ -160,13 +136,7 @@ void ProvedNovyStartTelvo() {
   ZpracujZpravy();
   Obdelnik(0, 0, SirkaKresleni - 1, 599, 0);
   InstalujFontyBehu();
-  ZahajBeh();
-  ZpracujZpravy();
-  NactiDataOblasti();
-  ZpracujZpravy();
-  NastavCasPodlePC();
-  PozadavekKonce = 0;
-  PozadavekUkonceni = 0;
+  ZahajBehOblasti();
   CekaNaStart = 1;
   // The run starts at once with the settings as they stand; its clock stands
   // while the panel is open, and "Start / Pokračování" lets it go.

@@ -46,13 +46,8 @@ bool JeKVypusteni(std::string_view t) {
 // made for every entry in this order; the operating-day test adds its own.
 void LosujVlakDne(long i, const std::string& radek) {
   if (Profil().edice) return LosujVlakDneTelvo(i, radek);
-  TVlakDne& e = VlakyDne[i];
-  e.Zaznam = uint16_t(i);
-  e.Zpozdeni = 0;
-  e.Cislo = CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5)));
+  TVlakDne& e = ZacniVlakDne(i, radek);
   const char den = Znak(radek, 19);
-  e.JedeDnes = JedeVDen(Nastaveni[NastDen], den, "", 1) ? 1 : 0;
-  if (den == 'P') e.JedeDnes = 0;
 
   const int32_t n = e.Cislo;
   const bool rada10000 = n >= 10000 && n <= 11999;
@@ -66,8 +61,23 @@ void LosujVlakDne(long i, const std::string& radek) {
   if (den == 'P' && Nastaveni[NastCetnostMimoradnych] + 2 > b &&
       (KodOblasti != "07" || n > 30000 || Nastaveni[NastDen] > 5))
     e.JedeDnes = 1;
-  e.Cas = Kopiruj(radek, 7, 4);
 }
+
+}  // namespace
+
+TVlakDne& ZacniVlakDne(long i, const std::string& radek) {
+  TVlakDne& e = VlakyDne[i];
+  e.Zaznam = uint16_t(i);
+  e.Zpozdeni = 0;
+  e.Cislo = CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5)));
+  const char den = Znak(radek, 19);
+  e.JedeDnes = JedeVDen(Nastaveni[NastDen], den, "", 1) ? 1 : 0;
+  if (den == 'P') e.JedeDnes = 0;
+  e.Cas = Kopiruj(radek, 7, 4);
+  return e;
+}
+
+namespace {
 
 void SeradPodleCasu() {
   if (PocetVlakuDne < 2) return;

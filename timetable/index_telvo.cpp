@@ -1,22 +1,15 @@
 // The editions' draw of an entry of the day's list.
 #include <string>
 
-#include "core/cisla.h"
 #include "core/nahoda.h"
 #include "core/stav.h"
 #include "core/texty.h"
-#include "timetable/cas.h"
 #include "timetable/index.h"
 #include "timetable/stav.h"
 
 void LosujVlakDneTelvo(long i, const std::string& radek) {
-  TVlakDne& e = VlakyDne[i];
-  e.Zaznam = uint16_t(i);
-  e.Zpozdeni = 0;
-  e.Cislo = CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5)));
+  TVlakDne& e = ZacniVlakDne(i, radek);
   const char den = Znak(radek, 19);
-  e.JedeDnes = JedeVDen(Nastaveni[NastDen], den, "", 1) ? 1 : 0;
-  if (den == 'P') e.JedeDnes = 0;
 
   const int32_t n = e.Cislo;
   const bool rada10000 = n >= 10000 && n <= 11999;
@@ -27,5 +20,4 @@ void LosujVlakDneTelvo(long i, const std::string& radek) {
   }
   const int32_t b = NahodneCislo(rada10000 ? 28 : 14);
   if (den == 'P' && Nastaveni[NastCetnostMimoradnych] + 2 > b) e.JedeDnes = 1;
-  e.Cas = Kopiruj(radek, 7, 4);
 }

@@ -48,6 +48,18 @@ void OcekavejSeznam(const std::vector<Polozka>& ocekavany) {
   }
 }
 
+// 23:59:59 of weekday `den`, a second due, the generator at seed 31337.
+void PredPulnociDne(uint8_t den) {
+  Nastaveni[NastDen] = den;
+  CasHodiny = 23;
+  CasMinuty = 59;
+  CasSekundy = 59;
+  CasText = "23:59:59";
+  PosledniSekunda = SimulacniCas = 5000;
+  SimulacniCas += 10;
+  RandSeed = 31337;
+}
+
 // The sample area's timetable in the test's data folder.
 class VzorovyGVD : public OblastVlaku {
  protected:
@@ -150,14 +162,7 @@ TEST_F(VzorovyGVD, OPulnociDenPostoupiASeznamSeSestaviNaNovyDen) {
   RandSeed = 5;
   NactiGVD();
   Nastaveni[NastMaxZpozdeni] = 0;
-  Nastaveni[NastDen] = 5;
-  CasHodiny = 23;
-  CasMinuty = 59;
-  CasSekundy = 59;
-  CasText = "23:59:59";
-  PosledniSekunda = SimulacniCas = 5000;
-  SimulacniCas += 10;
-  RandSeed = 31337;
+  PredPulnociDne(5);
   ZpracujSekundu();
   EXPECT_EQ(CasText, "00:00:00");
   EXPECT_EQ(Nastaveni[NastDen], 6);
@@ -298,14 +303,7 @@ TEST_P(GVDEdice, OPulnociSeznamNovehoDne) {
   NactiGVD();
   Nastaveni[NastMaxZpozdeni] = 20;
   MaxZpozdeniVstupu = 0;
-  Nastaveni[NastDen] = 5;
-  CasHodiny = 23;
-  CasMinuty = 59;
-  CasSekundy = 59;
-  CasText = "23:59:59";
-  PosledniSekunda = SimulacniCas = 5000;
-  SimulacniCas += 10;
-  RandSeed = 31337;
+  PredPulnociDne(5);
   ZpracujSekundu();
   EXPECT_EQ(CasText, "00:00:00");
   EXPECT_EQ(Nastaveni[NastDen], 6);
