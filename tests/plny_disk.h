@@ -62,6 +62,14 @@ class PlnyDisk {
     std::filesystem::remove(cesta_ / kVypln, ec);
   }
 
+  // Nothing can be written on the disk any more (as in a read-only folder,
+  // whoever the user is); false where that cannot be done.
+  bool JenProCteni() {
+    return tmpfs_ && ::mount(nullptr, cesta_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  // Writable again.
+  bool ProZapis() { return tmpfs_ && ::mount(nullptr, cesta_.c_str(), nullptr, MS_REMOUNT, nullptr) == 0; }
+
   // The names in a folder under the disk (relative to it), but the filler.
   std::set<std::string> Jmena(const std::string& slozka = "") const {
     std::set<std::string> jmena;
