@@ -13,17 +13,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/stav.h"
-#include "platform/app.h"
 #include "tests/obsah_souboru.h"
 #include "tests/oblast00_slozka.h"
 #include "tests/plny_disk.h"
-#include "ui/telvo.h"
+#include "tests/ui/panel_nastaveni_mista.h"
 
 namespace {
 
@@ -82,26 +80,13 @@ struct Souradnice {
 };
 
 Souradnice ZjistiSouradnice() {
-  plat::app::InitForTests();
-  Souradnice s;
-  {
-    TTelvo f;
-    f.Panel1.SetLeft(400 - f.Panel1.Width() / 2);
-    f.Panel1.SetTop(8);
-    const auto stred = [](const plat::Control& c) {
-      const plat::Rect r = c.WindowRect();
-      return Bod((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    };
-    s.ulozitPriKonci = stred(f.CheckBox8);
-    s.pokracovat = stred(f.CheckBox9);
-    s.start = stred(f.Button1);
-    s.konec = stred(f.Button4);
-  }
+  const panelnastaveni::Mista m = panelnastaveni::NactiMista();
+  const auto text = [](panelnastaveni::Bod b) { return Bod(b.x, b.y); };
+  Souradnice s{text(m.ulozit), text(m.nahrat), text(m.start), text(m.konec), ""};
   VynulujStavJadra();
   EXPECT_TRUE(NactiOblast00ZeSlozky());
   s.zalozkaNastaveni = Bod(int(PolozkyLisy[2].X) + int(PolozkyLisy[2].Sirka) / 2, 72);
   VynulujStavJadra();
-  plat::app::InitForTests();
   return s;
 }
 
