@@ -55,6 +55,7 @@ std::string StaniceZaznamuHDKV;
 char NejnovejsiSlot = '@';
 int32_t NejnovejsiCasZaznamu = 0;
 uint8_t ZaznamOdmitnut = 0;
+uint8_t ZaznamNeulozen = 0;
 PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
 
 void VynulujStavJizdnihoRadu() {
@@ -108,6 +109,7 @@ void VynulujStavJizdnihoRadu() {
   NejnovejsiSlot = '@';
   NejnovejsiCasZaznamu = 0;
   ZaznamOdmitnut = 0;
+  ZaznamNeulozen = 0;
   DostupneStatickeSituace = {};
 }
 
