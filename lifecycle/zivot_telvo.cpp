@@ -157,7 +157,7 @@ void UkonciProgramTelvo() {
   bool uspech = false;
   NastavRezimObrazovkyTelvo(PuvodniSirkaObrazovky, PuvodniVyskaObrazovky, uspech, 1);
   ZpracujZpravy();
-  Ukonci(0);
+  Ukonci(KonecSeSelhanim() ? kStatusSelhani : 0);
 }
 
 void UzavriOblastTelvo() {
