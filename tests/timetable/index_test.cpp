@@ -239,7 +239,8 @@ TEST_F(OblastVlaku, NovyDenLosujePodleSvychPravidel) {
 
   // One train: the operating-day test, a and b; the load in "6F" draws b
   // once more.
-  ZapisGVD({Vlak("2", "0800", "Os", 'A', 'B', ' ', 'S', "A0301"), Vlak("1", "9999", "Os", 'A', 'B', ' ', 'S', "A0301")});
+  ZapisGVD({Vlak("2", "0800", "Os", 'A', 'B', ' ', 'S', "A0301"),
+            Vlak("1", "9999", "Os", 'A', 'B', ' ', 'S', "A0301")});
   std::filesystem::copy_file(adresar_.Cesta() / "DATA__00/GVD_00.DAT", adresar_.Cesta() / "DATA__00/GVD_6F.DAT",
                              std::filesystem::copy_options::overwrite_existing);
   adresar_.Zapis("DATA__00/situ6F.txt", "");
