@@ -123,6 +123,16 @@ TEST_P(PanelEdice, ZaznamBezSlotuNechaStartovniCas) {
   EXPECT_EQ(f.SpinEdit5.Enabled(), !Telvo9());
 }
 
+TEST_P(PanelEdice, KliknutiNaFormularMuVratiFokus) {
+  TTelvo& f = *Telvo;
+  f.Show();
+  PrepniPanelNastaveni(1);
+  ASSERT_TRUE(f.SpinEdit2.SetFocus());
+  f.FormClick();
+  EXPECT_EQ(f.ActiveControl(), nullptr);
+  EXPECT_FALSE(f.SpinEdit2.Focused());
+}
+
 PRO_KAZDOU_EDICI(PanelEdice);
 
 }  // namespace
