@@ -7,6 +7,7 @@
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "core/zapis_souboru.h"
 #include "edition/profil.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -50,8 +51,12 @@ void ZahajDenik() {
   // there is nothing to switch off here.
   ZpracujZpravy();
 
-  DenikOtevren = SouborDeniku.Open(AdresarDat + "denik.txt", plat::File::Mode::Rewrite) ? 1 : 0;
+  // A diary that cannot be opened is said once on standard error; the run
+  // and its saves go on without it.
+  SouborDeniku.Close();
+  DenikOtevren = 0;
   ChybaDenikuOhlasena = 0;
+  DenikOtevren = OtevriProZapis(SouborDeniku, AdresarDat + "denik.txt", plat::File::Mode::Rewrite) ? 1 : 0;
   ZpracujZpravy();
 
   ZapisBezCasu(kHvezdy);
@@ -63,7 +68,7 @@ void ZahajDenik() {
   ZapisChybyFontuDoDeniku();
 
   SplneniOtevreno =
-      SouborSplneni.Open(AdresarDat + "splng" + KodOblasti + ".txt", plat::File::Mode::Rewrite) ? 1 : 0;
+      OtevriProZapis(SouborSplneni, AdresarDat + "splng" + KodOblasti + ".txt", plat::File::Mode::Rewrite) ? 1 : 0;
   NastaveniOtevreno =
       SouborNastaveni.Open(AdresarDat + "Nast" + KodOblasti + ".txt", plat::File::Mode::Read) ? 1 : 0;
 

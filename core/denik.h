@@ -16,7 +16,9 @@ void ZapisDoDeniku(std::string_view text, uint8_t sCasem = 1);
 
 // Rewrites the diary with its opening banner, rewrites the fulfilment log,
 // opens the area's settings file for the area load and resets the run's
-// timers and markers.
+// timers and markers. The diary and the log are opened through
+// OtevriProZapis (core/zapis_souboru.h): never through a link, and a file
+// that cannot be opened is said on standard error while the run goes on.
 void ZahajDenik();
 // Writes the closing banner and closes the diary and the fulfilment log;
 // later event lines are dropped.

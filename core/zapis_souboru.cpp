@@ -22,3 +22,11 @@ void OhlasChybuZapisu(std::string_view cesta, std::string_view duvod) {
   // The diary line is cut to its 100 characters like every other.
   ZapisDoDeniku("SOUBOR " + std::string(cesta) + " NEZAPSAN (" + std::string(duvod) + ")");
 }
+
+bool OtevriProZapis(plat::File& soubor, std::string_view cesta, plat::File::Mode rezim) {
+  if (soubor.Open(cesta, rezim)) return true;
+  plat::app::ReportError("cannot open " + std::string(cesta) + " for writing (" + soubor.ErrorText() +
+                         "); the run goes on without it");
+  ZapisDoDeniku("SOUBOR " + std::string(cesta) + " NELZE OTEVRIT (" + soubor.ErrorText() + ")");
+  return false;
+}

@@ -2,6 +2,7 @@
 
 #include "core/cisla.h"
 #include "core/stav.h"
+#include "core/zapis_souboru.h"
 #include "edition/profil.h"
 #include "gvdwindow/gvd.h"
 #include "gvdwindow/mrizka.h"
@@ -30,12 +31,21 @@ std::string NazevVyrezuGVD(int32_t i, int32_t rozsah) {
          FormatujCisloSNulami(((i + 1) * rozsah) % 24, 2) + ".bmp";
 }
 
+std::string ZpravaOVyrezechGVD(int32_t ulozeno, int32_t vyrezu) {
+  if (ulozeno <= 0) return "Žádná bitmapa nebyla uložena.";
+  if (ulozeno < vyrezu)
+    return "Uloženo " + PrevedCisloNaText(ulozeno) + " z " + PrevedCisloNaText(vyrezu) +
+           " bitmap v adr. DATA_NJR\\VYSTUPY";
+  return "Vytvořené bitmapy uloženy v adr. DATA_NJR\\VYSTUPY";
+}
+
 void UlozGVDDoObrazu() {
   if (ChybaDefiniceGVD != 0 || DvkGVD == nullptr) return;
   const int32_t hodina = PocatecniHodinaGVD, rozsah = RozsahGVD;
   plat::MakeFolder("DATA_NJR\\VYSTUPY");
   const std::vector<plat::Rgb> paleta = PaletaGVD();
   const int32_t vyrezu = PocetVyrezuGVD(RozsahGVD);
+  int32_t ulozeno = 0;
   for (int32_t i = 0; i < vyrezu; ++i) {
     DvkGVD->SetCaption(DvkGVD->Caption() + "..");
     const std::string nazev = NazevVyrezuGVD(i, RozsahGVD);
@@ -45,11 +55,15 @@ void UlozGVDDoObrazu() {
     // The image has the bitmap's size, so it is copied pixel for pixel.
     plat::Canvas obraz(kSirkaObrazuGVD * MeritkoGVD, kVyskaObrazuGVD * MeritkoGVD, 0xFFFFFF);
     obraz.CopyRect(0, 0, PlatnoGVD(), 0, 0, obraz.Width(), obraz.Height());
-    if (!plat::SaveBmp8(nazev, obraz, paleta))
+    // Written whole or not at all, and a slice that fails is reported on
+    // standard error and in the diary as well as in its box.
+    if (ZapisSouborCely(nazev, plat::EncodeBmp8(obraz, paleta)))
+      ++ulozeno;
+    else
       plat::app::MessageBox("Nelze vytvořit soubor " + nazev + ".", Profil().titulek);
     plat::app::Sleep(100);
   }
-  plat::app::MessageBox("Vytvořené bitmapy uloženy v adr. DATA_NJR\\VYSTUPY", Profil().titulek);
+  plat::app::MessageBox(ZpravaOVyrezechGVD(ulozeno, vyrezu), Profil().titulek);
   PocatecniHodinaGVD = hodina;
   RozsahGVD = rozsah;
   PocatecniMinutaGVD = PocatecniHodinaGVD * 60;

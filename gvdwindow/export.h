@@ -11,10 +11,16 @@
 
 #include "platform/canvas.h"
 
-// The export of the current range; nothing without a station table. A slice
-// that cannot be written is reported by a message naming its file, and the
-// export goes on. The view is restored afterwards.
+// The export of the current range; nothing without a station table. Each
+// slice is written whole or not at all (core/zapis_souboru.h); one that
+// cannot be written is reported by a message naming its file, and the
+// export goes on. The closing message says how many were saved
+// (ZpravaOVyrezechGVD). The view is restored afterwards.
 void UlozGVDDoObrazu();
+// The closing message of an export that saved `ulozeno` of `vyrezu` slices:
+// where they are when all were saved, how many when some were, and that
+// none was when none was.
+std::string ZpravaOVyrezechGVD(int32_t ulozeno, int32_t vyrezu);
 // The name of slice i of the range (hours i x range to (i + 1) x range).
 std::string NazevVyrezuGVD(int32_t i, int32_t rozsah);
 // The slices of a range: 24 hours divided by it, rounded up.

@@ -19,18 +19,23 @@
 
 namespace {
 
+// A return to the window during a run pauses it, as F10 does, where the
+// settings panel does not already hold the clock. The tick runs on: keys are
+// taken only inside it, so F10 resumes the run, as does the settings panel.
+void PozastavPriNavratu(TTelvo& f) {
+  if (f.Timer6.Enabled() && CekaNaStart == 0 && !Pauza && !f.Panel1.Visible()) PrepniPauzu(0);
+}
+
 // The activation of the main window.
 void Main(TTelvo& f) {
-  // Every activation stops the tick: a return to the window pauses the run
-  // until "Start / Pokračování" resumes it.
   f.Timer1.SetEnabled(false);
-  f.Timer6.SetEnabled(false);
+  PozastavPriNavratu(f);
   InstalujFonty();
   SpustProgram();
 }
 
 // "Start / Pokračování"
-void Button1Click(TTelvo& f) {
+void Button1Click() {
   PrepniPanelNastaveni(0);
   Nastaveni[NastBeh] ^= 1;
   ZpracujZpravy();
@@ -39,8 +44,6 @@ void Button1Click(TTelvo& f) {
     SpustSimulaci();
   } else {
     PrekresliPanel(1);
-    // A return to the window stopped the tick; a run in progress goes on.
-    f.Timer6.SetEnabled(true);
   }
 }
 
@@ -53,15 +56,12 @@ void Button2Click() {
 }
 
 // "Pauza"
-void Button3Click(TTelvo& f) {
+void Button3Click() {
   PrepniPanelNastaveni(0);
   ZpracujZpravy();
   plat::app::Sleep(20);
   PrekresliPanel(1);
   PrepniPauzu(0);
-  // The pause holds the clock; the tick runs on so that the pause can be
-  // lifted again after a return to the window had stopped it.
-  if (CekaNaStart == 0) f.Timer6.SetEnabled(true);
 }
 
 // "Ukončení programu"
@@ -109,9 +109,9 @@ void PripojObsluhuBehu(TTelvo& f) {
   f.OnActivate = [&f] { Main(f); };
   f.OnDestroy = [] { KonecBehuSFormularem(); };
 
-  f.Button1.OnClick = [&f] { Button1Click(f); };
+  f.Button1.OnClick = [] { Button1Click(); };
   f.Button2.OnClick = [] { Button2Click(); };
-  f.Button3.OnClick = [&f] { Button3Click(f); };
+  f.Button3.OnClick = [] { Button3Click(); };
   f.Button4.OnClick = [&f] { Button4Click(f); };
   f.Button5.OnClick = [&f] { Button5Click(f); };
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/nastaveni_soubor.h"
 #include "gvdwindow/gvd.h"
 #include "gvdwindow/stav.h"
 #include "lifecycle/obsluha.h"
+#include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
 #include "platform/app.h"
 #include "ui/stav.h"
@@ -31,9 +31,9 @@ int SpustAplikaci(int argc, char** argv, const ProfilSestaveni& profil) {
   status = plat::app::Run();
 
   Telvo->FormDestroy();
-  // Settings or a remembered area that could not be saved (at the end or
-  // at the last new start) make the end a failure, whatever ended the run.
-  if (status == 0 && UlozeniNastaveniSelhalo()) status = 1;
+  // A save or a load that failed makes the end a failure, whatever ended
+  // the run.
+  if (status == 0 && KonecSeSelhanim()) status = 1;
   DvkGVD = nullptr;
   graf.reset();
   Telvo = nullptr;

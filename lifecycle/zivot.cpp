@@ -154,6 +154,8 @@ std::string UrciKodOblasti(std::string_view volba, std::string_view posledni) {
 // then would put an empty run over a good slot.
 bool UkladatPriKonci() { return Nastaveni[NastUlozitPriKonci] == 1 && CekaNaStart == 0 && ZaznamOdmitnut == 0; }
 
+bool KonecSeSelhanim() { return UlozeniNastaveniSelhalo() || ZaznamNeulozen == 1 || ZaznamOdmitnut == 1; }
+
 void Cekej(int n) {
   for (int i = 0; i <= n; ++i) {
     plat::app::Sleep(60);
@@ -458,7 +460,7 @@ void UkonciProgram() {
     UkonciBeh();
     ZpracujZpravy();
     ZpracujZpravy();
-    Ukonci(0);
+    Ukonci(KonecSeSelhanim() ? kStatusSelhani : 0);
   }
 }
 

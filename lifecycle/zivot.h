@@ -17,8 +17,14 @@ void SpustSimulaci();
 // "Nový start": throws the run away and prepares a fresh one in the same
 // area; the next activation of the window runs the start-up again.
 void ProvedNovyStart();
-// The orderly end after a stop request; ends the program when it is to end.
+// The orderly end after a stop request; ends the program when it is to end,
+// with status 1 when KonecSeSelhanim says so.
 void UkonciProgram();
+// Whether the program's end is a failure, whatever ended it: the settings or
+// the remembered area could not be saved, a situation could not be saved
+// (a slot, an autosave or the save at the end) or a saved situation was
+// refused.
+bool KonecSeSelhanim();
 // Loads the area: settings defaults and file, run state, topology.
 void NactiDataOblasti();
 // Saves the settings, clears the screen, releases the area's records and

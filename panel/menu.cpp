@@ -65,13 +65,13 @@ std::string PripravSeradovaciNavestidlo(long i) {
 }
 
 // Station: served by another station when its link text begins with '@';
-// its list file, EOV mark and automatic working. A station without a box
-// gets no items.
+// its list file, EOV mark and automatic working. The items are drawn at once
+// when the clicked station has a box, and again with their new labels when
+// the station that serves it has one.
 std::string PripravStanici(char pismeno) {
   TStanice* st = StaniceDlePismene(pismeno);
   CisloMenu = 3;
-  const bool maBox = st->Hranice >= 0;
-  if (maBox) KresliMenu(3, VybranaPolozka);
+  if (st->Hranice >= 0) KresliMenu(3, VybranaPolozka);
   // Only a letter that names a station of the area is followed.
   if (Znak(st->Spojeni.view(), 1) == '@' && StaniceDlePismene(Znak(st->Spojeni.view(), 2))) {
     pismeno = Znak(st->Spojeni.view(), 2);
@@ -86,7 +86,7 @@ std::string PripravStanici(char pismeno) {
     NastavPopisek(3, 5, (st->Priznaky & 0x02) ? " ASC < " : " ASC > ");
   else
     NastavPopisek(3, 5, kPrazdnaPolozka);
-  if (maBox) KresliMenu(3, VybranaPolozka);
+  if (st->Hranice >= 0) KresliMenu(3, VybranaPolozka);
   return st->Nazev.str();
 }
 

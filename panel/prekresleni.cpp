@@ -28,12 +28,10 @@
 
 namespace {
 
-// Clears the whole panel, the message log with it: the log is empty after a
-// full redraw, and the next message starts it on its first line.
-void SmazPanel() {
-  Obdelnik(0, 0, int(SirkaKresleni) - 1, 599, 0);
-  PocetZprav = 0;
-}
+// Clears the whole panel, the message log's lines with it. The log keeps its
+// count of lines in use: the next message finds the log's background gone,
+// paints it anew and goes to the line after the last one counted.
+void SmazPanel() { Obdelnik(0, 0, int(SirkaKresleni) - 1, 599, 0); }
 
 // The static furniture: vertical ticks, small boxes, dashes and captions.
 void KresliZnacky() {

@@ -3,6 +3,7 @@
 // client coordinates and Windows virtual-key numbers, timers on a monotonic
 // clock in the event loop, and one audio stream for the sounds.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
@@ -110,6 +111,22 @@ uint16_t VirtualKey(const SDL_Keysym& k) {
   }
 }
 
+// The sound library under SDL writes its own complaints straight to standard
+// error ("ALSA lib ..." lines, eight of them on a machine without a sound
+// card). Its error handler is pointed at one that says nothing; the program
+// says in its own words that it runs without sound. The library stays
+// loaded while the backend lives, so that SDL finds it with the handler set.
+void QuietHandler(const char*, int, const char*, int, const char*, ...) {}
+
+void* QuietenSoundLibrary() {
+  void* lib = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!lib) return nullptr;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (void* set = ::dlsym(lib, "snd_lib_error_set_handler")) reinterpret_cast<SetHandler>(set)(&QuietHandler);
+  return lib;
+}
+
 MouseButton ButtonOf(Uint8 b, bool& known) {
   known = true;
   if (b == SDL_BUTTON_LEFT) return MouseButton::Left;
@@ -127,6 +144,7 @@ class SdlBackend final : public BackendImpl {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
+    if (soundLibrary_) ::dlclose(soundLibrary_);
   }
 
   bool Open(std::string* error) {
@@ -268,15 +286,24 @@ class SdlBackend final : public BackendImpl {
   display::Mode Desktop() override { return desktop_; }
 
  private:
+  // Without a sound device the program runs silent, and says so once.
   void OpenAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound: silent
-    SDL_AudioSpec want{};
-    want.freq = 22050;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 1024;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have_, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    if (audio_) SDL_PauseAudioDevice(audio_, 0);
+    soundLibrary_ = QuietenSoundLibrary();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec want{};
+      want.freq = 22050;
+      want.format = AUDIO_S16SYS;
+      want.channels = 1;
+      want.samples = 1024;
+      audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have_, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    }
+    if (audio_) {
+      SDL_PauseAudioDevice(audio_, 0);
+      return;
+    }
+    const char* why = SDL_GetError();
+    app::ReportError(std::string("no sound device can be opened") + (why && *why ? std::string(" (") + why + ")" : "") +
+                     "; the program runs without sound");
   }
 
   // The samples of a WAV file in the device's format.
@@ -401,6 +428,7 @@ class SdlBackend final : public BackendImpl {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   SDL_AudioDeviceID audio_ = 0;
+  void* soundLibrary_ = nullptr;
   SDL_AudioSpec have_{};
   std::map<std::string, std::vector<uint8_t>> sounds_;
   std::chrono::steady_clock::time_point start_;

@@ -217,10 +217,11 @@ bool WriteAll(int fd, const uint8_t* p, size_t n) {
   return true;
 }
 
-// The permissions a replaced file keeps, or those a new file gets.
+// The permissions a replaced file keeps, or those a new file gets (also in
+// place of a link, whose target is never looked at).
 mode_t ModeFor(const std::string& target) {
   struct stat st;
-  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -237,7 +238,11 @@ bool WriteWholeFile(std::string_view path, const void* data, size_t size, std::s
   };
   const std::string target = HostPath(path);
   if (target.empty() || target.back() == '/') return fail("no file name", ENOENT);
-  if (IsFolder(target)) return fail("a folder of that name", EISDIR);
+  // A folder is refused; a link in the file's place is replaced by the new
+  // file, never written through (the rename replaces the link itself, and
+  // the temporary file is created new, never opened through a link).
+  struct stat st;
+  if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return fail("a folder of that name", EISDIR);
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -290,21 +295,70 @@ File& File::operator=(File&& o) noexcept {
 
 bool File::Open(std::string_view path, Mode mode) {
   Close();
-  const std::string p = HostPath(path);
-  if (p.empty()) return false;
-  // A folder opens with fopen on Linux; the system means files only.
-  struct stat st;
-  if (::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
-  const char* how = "rb";
-  switch (mode) {
-    case Mode::Read: how = "rb"; break;
-    case Mode::Rewrite: how = "wb"; break;
-    case Mode::Append: how = "ab"; break;  // creates a missing file
-    case Mode::ReadWrite: how = "r+b"; break;  // an existing file only
-  }
-  f_ = std::fopen(p.c_str(), how);
   last_ = 0;
   error_.clear();
+  const std::string p = HostPath(path);
+  if (p.empty()) {
+    error_ = "no file name";
+    return false;
+  }
+  if (mode == Mode::Read) {
+    // A folder opens with fopen on Linux; the system means files only.
+    struct stat st;
+    if (::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      error_ = std::string("a folder of that name: ") + std::strerror(EISDIR);
+      return false;
+    }
+    f_ = std::fopen(p.c_str(), "rb");
+    if (!f_) error_ = std::strerror(errno);
+    return f_ != nullptr;
+  }
+
+  // A file opened for writing is the plain file of that name or a new one:
+  // a link in its place is never followed (it could lead out of the program
+  // folder) and is refused like a folder, a pipe or a device. The file is
+  // emptied only once it is known to be a plain file.
+  int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  const char* how = "r+b";
+  switch (mode) {
+    case Mode::Rewrite: flags |= O_WRONLY | O_CREAT, how = "wb"; break;
+    case Mode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND, how = "ab"; break;
+    default: flags |= O_RDWR; break;  // an existing file only
+  }
+  const int fd = ::open(p.c_str(), flags, 0666);
+  if (fd < 0) {
+    const int code = errno;
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0)
+      error_ = std::strerror(code);
+    else if (S_ISLNK(st.st_mode))
+      error_ = "a link of that name, never followed";
+    else if (S_ISDIR(st.st_mode))
+      error_ = std::string("a folder of that name: ") + std::strerror(EISDIR);
+    else if (!S_ISREG(st.st_mode))
+      error_ = "not a plain file";  // a pipe without a reader
+    else
+      error_ = std::strerror(code);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error_ = S_ISDIR(st.st_mode) ? std::string("a folder of that name: ") + std::strerror(EISDIR)
+                                 : std::string("not a plain file");
+    ::close(fd);
+    return false;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (mode == Mode::Rewrite && ::ftruncate(fd, 0) != 0) {
+    error_ = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  f_ = ::fdopen(fd, how);
+  if (!f_) {
+    error_ = std::strerror(errno);
+    ::close(fd);
+  }
   return f_ != nullptr;
 }
 

@@ -43,8 +43,9 @@ bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out);
 // Replaces a file whole or not at all. The data go into a new temporary file
 // beside the target ("~" + its name + "." + six characters), every write
 // checked, flushed to the disk and closed; only then is it renamed over the
-// target, which keeps its permissions. On any failure the old file stays as
-// it was, the temporary file is removed and false comes back with the reason
+// target, which keeps its permissions. A link in the target's place is
+// replaced by the new file, never written through; a folder there is
+// refused. On any failure the old file stays as it was, the temporary file is removed and false comes back with the reason
 // in *error ("No space left on device"). Files that the system rewrites as a
 // whole are written through here (core/zapis_souboru.h adds the report).
 bool WriteWholeFile(std::string_view path, const void* data, size_t size, std::string* error = nullptr);
@@ -58,7 +59,9 @@ void SetBeforeReplaceHook(void (*hook)(const std::string& temp));
 class File {
  public:
   // Read and ReadWrite open an existing file; Rewrite creates or empties
-  // it; Append creates it when missing.
+  // it; Append creates it when missing. The modes that write open only a
+  // plain file of the folder: a link in its place is never followed and is
+  // refused like a folder (reading follows links).
   enum class Mode { Read, Rewrite, Append, ReadWrite };
 
   File() = default;
@@ -87,8 +90,9 @@ class File {
   bool Seek(int64_t offset);
   int64_t Size();
   bool Flush();
-  // The system's text for the last failed write or flush ("No space left on
-  // device"); empty while none failed.
+  // The system's text for the failed open or the last failed write or
+  // flush ("No space left on device", "a link of that name, never
+  // followed"); empty while none failed.
   const std::string& ErrorText() const { return error_; }
 
  private:

@@ -64,15 +64,15 @@ void Painter::DottedFrame(const Rect& r, Rgb c) {
 }
 
 void Painter::Triangle(const Rect& r, Arrow dir, Rgb c) {
-  // Four rows (or columns) of 7, 5, 3 and 1 pixels.
+  // Four rows (or columns) of 1, 3, 5 and 7 pixels from the tip, which lies
+  // on the side the arrow points to.
   const int cx = r.left + r.Width() / 2, cy = r.top + r.Height() / 2;
   for (int i = 0; i < 4; ++i) {
-    const int half = 3 - i;
     switch (dir) {
-      case Arrow::Up: HLine(cx - half, cx + half, cy - 2 + i, c); break;
-      case Arrow::Down: HLine(cx - half, cx + half, cy - 1 + i, c); break;
-      case Arrow::Left: VLine(cx - 2 + i, cy - half, cy + half, c); break;
-      case Arrow::Right: VLine(cx - 1 + i, cy - half, cy + half, c); break;
+      case Arrow::Up: HLine(cx - i, cx + i, cy - 2 + i, c); break;
+      case Arrow::Down: HLine(cx - i, cx + i, cy + 2 - i, c); break;
+      case Arrow::Left: VLine(cx - 2 + i, cy - i, cy + i, c); break;
+      case Arrow::Right: VLine(cx + 2 - i, cy - i, cy + i, c); break;
     }
   }
 }

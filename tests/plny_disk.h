@@ -40,8 +40,8 @@ class PlnyDisk {
   const std::filesystem::path& Cesta() const { return cesta_; }
   bool JeTmpfs() const { return tmpfs_; }
 
-  // No write can grow a file from now on.
-  void Zaplnit() {
+  // No write can grow a file from now on, or only by `volno` bytes more.
+  void Zaplnit(size_t volno = 0) {
     if (plny_ || !tmpfs_) return;
     plny_ = true;
     const int fd = ::open((cesta_ / kVypln).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -51,6 +51,8 @@ class PlnyDisk {
     for (size_t n : {sizeof blok, size_t(1)})
       while (::write(fd, blok, n) > 0) {
       }
+    const off_t velikost = ::lseek(fd, 0, SEEK_END);
+    if (volno > 0 && velikost > off_t(volno) && ::ftruncate(fd, velikost - off_t(volno)) != 0) plny_ = true;
     ::close(fd);
   }
 
@@ -61,6 +63,14 @@ class PlnyDisk {
     std::error_code ec;
     std::filesystem::remove(cesta_ / kVypln, ec);
   }
+
+  // Nothing can be written on the disk any more (as in a read-only folder,
+  // whoever the user is); false where that cannot be done.
+  bool JenProCteni() {
+    return tmpfs_ && ::mount(nullptr, cesta_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  // Writable again.
+  bool ProZapis() { return tmpfs_ && ::mount(nullptr, cesta_.c_str(), nullptr, MS_REMOUNT, nullptr) == 0; }
 
   // The names in a folder under the disk (relative to it), but the filler.
   std::set<std::string> Jmena(const std::string& slozka = "") const {

@@ -23,12 +23,14 @@ void VypisZpozdeniPriStartu();
 void VypniHospodarnePrejezdy();
 
 // Saved situations (timetable/situace.cpp). UlozZaznam completes every
-// turnout throw, then, while the diary is open, saves the whole state: mode
-// 0 into the first missing slot (else the oldest), mode 1 into the autosave
-// of the current minute's units digit. NactiZaznam continues from a slot at
-// the start of a run: a missing file says so and lets the run start anew
-// (StartZeZaznamu cleared); a file that cannot be continued from is refused
-// and the program ends without saving.
+// turnout throw, then, once the area's folders are set (with or without a
+// diary), saves the whole state: mode 0 into the first missing slot (else
+// the oldest), mode 1 into the autosave of the current minute's units digit;
+// a save that fails is reported and sets ZaznamNeulozen. NactiZaznam
+// continues from a slot at the start of a run: a missing file says so and
+// lets the run start anew (StartZeZaznamu cleared); a file that cannot be
+// continued from is refused, in the diary too, and the program ends without
+// saving.
 void UlozZaznam(uint8_t rezim);
 void NactiZaznam(char slot);
 // Whether track piece `dil` lies on the legs its turnouts are set to: its

@@ -96,6 +96,7 @@ void PrekresliPoNacteni() {
 // A file that cannot be continued from: the two messages, a short wait,
 // and the end of the program, which then saves nothing.
 void OdmitniZaznam(const std::string& soubor) {
+  ZapisDoDeniku("SOUBOR " + soubor + " NELZE NACIST, PROGRAM BUDE UKONCEN", 0);
   ZapisZpravu("SOUBOR " + soubor + " NELZE NAČÍST.");
   ZapisZpravu("PROGRAM BUDE UKONČEN.");
   for (int i = 0; i <= 30; ++i) {
@@ -192,7 +193,8 @@ void ZjistiStavZaznamu(char slot, bool& existuje) {
 void UlozZaznam(uint8_t rezim) {
   DokonciPrestaveniDo(1000);
   // Before the area's folders are set up there is no place for the file.
-  if (!DenikOtevren || AdresarZaznamu.empty()) return;
+  // The diary has no say: a save goes on without it.
+  if (AdresarZaznamu.empty()) return;
   if (rezim == 0) {
     InfoText = "PROBÍHÁ UKLÁDÁNÍ DAT...";
     KresliInfoRadek(1);
@@ -202,8 +204,12 @@ void UlozZaznam(uint8_t rezim) {
   const std::string zaver = ZaverSituace(obsah);
   obsah.insert(obsah.end(), zaver.begin(), zaver.end());
   // Written whole or not at all: a failed save keeps the old file, is said
-  // in the diary, and the run goes on.
-  if (!ZapisSouborCely(soubor, obsah)) return;
+  // on standard error and in the diary, and the run goes on; the program
+  // then ends with a failure.
+  if (!ZapisSouborCely(soubor, obsah)) {
+    ZaznamNeulozen = 1;
+    return;
+  }
   if (rezim == 0) ZapisDoDeniku("SITUACE ULOZENA DO SOUBORU " + soubor, 0);
 }
 

@@ -54,6 +54,7 @@ std::string StaniceZaznamuHDKV;
 char NejnovejsiSlot = '@';
 int32_t NejnovejsiCasZaznamu = 0;
 uint8_t ZaznamOdmitnut = 0;
+uint8_t ZaznamNeulozen = 0;
 PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
 
 void VynulujStavJizdnihoRadu() {
@@ -106,6 +107,7 @@ void VynulujStavJizdnihoRadu() {
   NejnovejsiSlot = '@';
   NejnovejsiCasZaznamu = 0;
   ZaznamOdmitnut = 0;
+  ZaznamNeulozen = 0;
   DostupneStatickeSituace = {};
 }
 

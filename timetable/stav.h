@@ -129,6 +129,9 @@ extern PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
 // 1 once a saved situation was refused at the start: the program then ends
 // without saving one.
 extern uint8_t ZaznamOdmitnut;
+// 1 once a situation could not be saved (a slot, an autosave or the save at
+// the end), for the rest of the program's life: its end is a failure.
+extern uint8_t ZaznamNeulozen;
 
 // --- The run schedule (timetable/hdkv.h) ---
 

@@ -39,7 +39,7 @@ void TTelvo::RozvrhniPanelNastaveni() {
   } popisky[] = {{&Label14, 288, 8},  {&Label01, 32, 44},   {&Label02, 32, 84},   {&Label03, 32, 124},
                  {&Label04, 32, 164}, {&Label05, 196, 164}, {&Label06, 276, 164}, {&Label17, 56, 200},
                  {&Label19, 30, 300}, {&Label08, 416, 44},  {&Label09, 416, 68},  {&Label10, 416, 92},
-                 {&Label11, 416, 116}, {&Label22, 384, 140}, {&Label31, 582, 140}, {&Label12, 384, 164},
+                 {&Label11, 416, 116}, {&Label22, 384, 140}, {&Label31, 590, 140}, {&Label12, 384, 164},
                  {&Label13, 384, 188}, {&Label15, 416, 212}, {&Label18, 416, 236}, {&Label25, 384, 260},
                  {&Label33, 416, 284}, {&Label28, 416, 356}, {&Label16, 416, 380}, {&Label23, 32, 350},
                  {&Label24, 32, 250},  {&Label20, 32, 380},  {&Label21, 32, 396},  {&Label32, 32, 460}};
@@ -54,9 +54,12 @@ void TTelvo::RozvrhniPanelNastaveni() {
   Spin(SpinEdit4, 152, 160, 41, 0, 23, 0);
   Spin(SpinEdit5, 232, 160, 41, 0, 60, 0);
   Spin(SpinEdit6, 152, 246, 41, 0, 99, 0);
-  Spin(SpinEdit8, 538, 136, 41, 0, 60, 20);
-  Spin(SpinEdit7, 568, 254, 38, 1, 5, 5);
-  Spin(SpinEdit9, 568, 278, 38, 20, 60, 20);
+  // Beside the long captions of the right column a control stands two pixels
+  // past the caption's width in the form's face, the controls of one column
+  // in line ("min." follows its spin edit); so do the two combo boxes below.
+  Spin(SpinEdit8, 546, 136, 41, 0, 60, 20);
+  Spin(SpinEdit7, 574, 254, 38, 1, 5, 5);
+  Spin(SpinEdit9, 574, 278, 38, 20, 60, 20);
 
   Box(CheckBox9, 32, 194);
   Box(CheckBox1, 384, 38);
@@ -78,13 +81,14 @@ void TTelvo::RozvrhniPanelNastaveni() {
   ComboBox1.Items().push_back("Z ");
   ComboBox1.Items().push_back(" ");
 
-  ComboBox4.SetBounds(32, 316, 281, 22);
+  // Wide enough for its longest item in the form's face.
+  ComboBox4.SetBounds(32, 316, 296, 22);
   ComboBox4.Items() = {"základní", "s kontrolou směru jízdy vlaku",
                        "s kontrolou směru jízdy vlaku a volnosti nástupiště"};
-  ComboBox2.SetBounds(500, 163, 55, 22);
+  ComboBox2.SetBounds(513, 163, 55, 22);
   ComboBox2.Items() = {"žádné", "auto", "uživ."};
   ComboBox2.SetItemIndex(0);
-  ComboBox3.SetBounds(500, 187, 55, 22);
+  ComboBox3.SetBounds(513, 187, 55, 22);
   ComboBox3.Items() = {"žádné", "auto", "uživ."};
   ComboBox3.SetItemIndex(0);
   ComboBox5.SetBounds(32, 366, 281, 22);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <fcntl.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -119,14 +121,79 @@ TEST_F(Denik, ZahajeniPripraviSouboryBehuACasovace) {
   EXPECT_EQ(NastaveniOtevreno, 0);
 }
 
-TEST_F(Denik, BezSlozkyDatSeRadkyTiseVynechaji) {
+TEST_F(Denik, BezSlozkyDatSeDenikOhlasiJednouARadkySeVynechaji) {
   AdresarDat = "DATA__XX\\";
+  ::testing::internal::CaptureStderr();
   ZahajDenik();
   EXPECT_EQ(DenikOtevren, 0);
   EXPECT_EQ(SplneniOtevreno, 0);
   ZapisDoDeniku("nic");
   UzavriDenik();
+  const std::string chyby = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(chyby,
+            "program: cannot open DATA__XX\\denik.txt for writing (No such file or directory); the run goes on without it\n"
+            "program: cannot open DATA__XX\\splng05.txt for writing (No such file or directory); the run goes on "
+            "without it\n");
   EXPECT_FALSE(fs::exists("DATA__XX"));
+}
+
+// A link or a folder in the place of the diary or the fulfilment log is
+// refused and said, never followed: what lies outside the program folder
+// stays as it was and nothing is created there.
+TEST_F(Denik, OdkazNeboSlozkaMistoDenikuSeOdmitneANikdyNenasleduje) {
+  const fs::path mimo = fs::temp_directory_path() / ("mimo_" + std::to_string(::getpid()));
+  fs::create_directories(mimo);
+  std::ofstream(mimo / "cizi.txt", std::ios::binary) << "cizi obsah";
+  const auto obsahVenku = [&] {
+    std::string s;
+    for (const auto& e : fs::directory_iterator(mimo)) s += e.path().filename().string() + "=" + ObsahSouboru(e.path()) + ";";
+    return s;
+  };
+  const std::string predtim = obsahVenku();
+
+  const struct {
+    const char* popis;
+    std::function<void(const fs::path&)> nahrad;
+    const char* duvod;
+  } pripady[] = {
+      {"a link to a file", [&](const fs::path& p) { fs::create_symlink(mimo / "cizi.txt", p); },
+       "a link of that name, never followed"},
+      {"a link to nothing", [&](const fs::path& p) { fs::create_symlink(mimo / "novy.txt", p); },
+       "a link of that name, never followed"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder of that name: Is a directory"},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.popis);
+    // The diary itself: said once, the run goes on without it.
+    fs::remove_all("DATA__05/denik.txt");
+    fs::remove_all("DATA__05/splng05.txt");
+    p.nahrad("DATA__05/denik.txt");
+    ::testing::internal::CaptureStderr();
+    ZahajDenik();
+    ZapisDoDeniku("radek");
+    UzavriDenik();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              std::string("program: cannot open DATA__05\\denik.txt for writing (") + p.duvod +
+                  "); the run goes on without it\n");
+    EXPECT_EQ(DenikOtevren, 0);
+
+    // The fulfilment log: said on standard error and in the open diary.
+    fs::remove_all("DATA__05/denik.txt");
+    fs::remove_all("DATA__05/splng05.txt");
+    p.nahrad("DATA__05/splng05.txt");
+    ::testing::internal::CaptureStderr();
+    ZahajDenik();
+    EXPECT_EQ(SplneniOtevreno, 0);
+    UzavriDenik();
+    const std::string hlaseni = std::string("DATA__05\\splng05.txt for writing (") + p.duvod + ")";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "program: cannot open " + hlaseni + "; the run goes on without it\n");
+    EXPECT_NE(ObsahSouboru("DATA__05/denik.txt").find(std::string(">SOUBOR DATA__05\\splng05.txt NELZE OTEVRIT (") +
+                                                      p.duvod + ")\r\n"),
+              std::string::npos);
+    EXPECT_EQ(obsahVenku(), predtim);
+  }
+  fs::remove_all(mimo);
 }
 
 // Sets an entry's own time (a link's, not its target's) to the given number

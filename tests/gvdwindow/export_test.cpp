@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/cp1250.h"
 #include "platform/files.h"
 #include "tests/docasny_adresar.h"
+#include "tests/plny_disk.h"
 #include "tests/gvdwindow/gvd_fixture.h"
 
 namespace {
@@ -56,7 +58,8 @@ TEST_F(ExportGVD, PaletaDrziVsechnyBarvyGrafuPresne) {
 
 // Range 3 h of area "05": eight slices, the caption growing by two dots a
 // slice, the closing message, and the view as it was; a slice that cannot
-// be written is reported and the others are written.
+// be written is reported in its box and on standard error, the others are
+// written, and the closing message counts them.
 TEST_F(ExportGVD, OsmVyrezuZpravaAPohledZpet) {
   DocasnyAdresar adresar;
   KodOblasti = "05";
@@ -75,8 +78,11 @@ TEST_F(ExportGVD, OsmVyrezuZpravaAPohledZpet) {
   EXPECT_EQ(PocatecniMinutaGVD, 420);
   EXPECT_EQ(RozsahGVD, 3);
   EXPECT_NE(zpravy.find("Nelze vytvořit soubor DATA_NJR\\VYSTUPY\\G05_03-06.bmp."), std::string::npos) << zpravy;
-  EXPECT_NE(zpravy.find("Vytvořené bitmapy uloženy v adr. DATA_NJR\\VYSTUPY"), std::string::npos) << zpravy;
-  EXPECT_LT(zpravy.find("Nelze"), zpravy.find("Vytvořené"));
+  EXPECT_NE(zpravy.find("DATA_NJR\\VYSTUPY\\G05_03-06.bmp not written (a folder of that name: Is a directory)"),
+            std::string::npos)
+      << zpravy;
+  EXPECT_NE(zpravy.find("Uloženo 7 z 8 bitmap v adr. DATA_NJR\\VYSTUPY"), std::string::npos) << zpravy;
+  EXPECT_LT(zpravy.find("Nelze"), zpravy.find("Uloženo"));
   for (const char* nazev : {"G05_00-03.bmp", "G05_06-09.bmp", "G05_09-12.bmp", "G05_12-15.bmp", "G05_15-18.bmp",
                             "G05_18-21.bmp", "G05_21-00.bmp"}) {
     SCOPED_TRACE(nazev);
@@ -95,6 +101,51 @@ TEST_F(ExportGVD, OsmVyrezuZpravaAPohledZpet) {
   Pohled(3, 9);
   PrekresliGVD();
   EXPECT_TRUE(vyrez == Obraz());
+}
+
+TEST(ZpravaExportuGVD, RikaKolikBitmapVzniklo) {
+  const struct {
+    int32_t ulozeno, vyrezu;
+    const char* zprava;
+  } pripady[] = {
+      {12, 12, "Vytvořené bitmapy uloženy v adr. DATA_NJR\\VYSTUPY"},
+      {11, 12, "Uloženo 11 z 12 bitmap v adr. DATA_NJR\\VYSTUPY"},
+      {1, 5, "Uloženo 1 z 5 bitmap v adr. DATA_NJR\\VYSTUPY"},
+      {0, 12, "Žádná bitmapa nebyla uložena."},
+  };
+  for (const auto& p : pripady) EXPECT_EQ(ZpravaOVyrezechGVD(p.ulozeno, p.vyrezu), p.zprava) << p.ulozeno;
+}
+
+// Into a read-only folder no slice can be written: each says so, and the
+// closing message says that none was saved.
+TEST_F(ExportGVD, DoSlozkyJenProCteniZadnaBitmapa) {
+  PlnyDisk disk;
+  if (!disk.JeTmpfs()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  const fs::path puvodni = fs::current_path();
+  fs::current_path(disk.Cesta());
+  fs::create_directories("DATA_NJR/VYSTUPY");
+  KodOblasti = "05";
+  NactiVzor();
+  Pohled(2, 7);
+  ASSERT_TRUE(disk.JenProCteni());
+  testing::internal::CaptureStderr();
+  UlozGVDDoObrazu();
+  const std::string zpravy = plat::Utf8ToCp1250(testing::internal::GetCapturedStderr());
+  disk.ProZapis();
+  fs::current_path(puvodni);
+
+  size_t boxu = 0, hlaseni = 0;
+  for (size_t i = zpravy.find("Nelze vytvořit soubor "); i != std::string::npos;
+       i = zpravy.find("Nelze vytvořit soubor ", i + 1))
+    ++boxu;
+  for (size_t i = zpravy.find(" not written (cannot create a temporary file: Read-only file system)");
+       i != std::string::npos; i = zpravy.find(" not written (cannot", i + 1))
+    ++hlaseni;
+  EXPECT_EQ(boxu, 12u) << zpravy;
+  EXPECT_EQ(hlaseni, 12u) << zpravy;
+  EXPECT_NE(zpravy.find("Žádná bitmapa nebyla uložena."), std::string::npos) << zpravy;
+  EXPECT_EQ(zpravy.find("Vytvořené bitmapy"), std::string::npos) << zpravy;
+  EXPECT_EQ(disk.Jmena("DATA_NJR/VYSTUPY"), std::set<std::string>{});
 }
 
 TEST_F(ExportGVD, BezDefiniceStanicNicNevznikne) {

@@ -12,6 +12,7 @@
 #include "lifecycle/zivot.h"
 #include "movement/stav.h"
 #include "panel/hlaseni.h"
+#include "panel/kresleni.h"
 #include "panel/seznam.h"
 #include "panel/stav.h"
 #include "panel/zpravy.h"
@@ -168,7 +169,11 @@ TEST(KodOblasti, PlatiJenCelyKodZeSeznamu) {
   }
 }
 
-TEST_F(TelvoTest, NavratDoOknaBehZastaviAStartPokracovaniHoObnovi) {
+// A return to the window pauses a run, as F10 does, and the tick runs on:
+// F10 resumes it, and so does "Start / Pokračování" of the settings panel. A
+// run already paused stays paused, and one whose clock the settings panel
+// holds is left to the panel.
+TEST_F(TelvoTest, NavratDoOknaBehPozastaviAF10NeboPanelNastaveniHoObnovi) {
   Spust();
   Klikni(Telvo->Button1);
   plat::drive::Wait(500);
@@ -176,19 +181,53 @@ TEST_F(TelvoTest, NavratDoOknaBehZastaviAStartPokracovaniHoObnovi) {
 
   plat::drive::Reactivate();
   plat::drive::Wait(100);
-  EXPECT_FALSE(Telvo->Timer6.Enabled());
-  const int32_t stoji = SimulacniCas;
+  EXPECT_EQ(Pauza, 1);
+  EXPECT_TRUE(Telvo->Timer6.Enabled());
+  EXPECT_EQ(BarvaBodu(799, 566), 4);  // the pause line in the message log
+  int32_t stoji = SimulacniCas;
   plat::drive::Wait(1000);
   EXPECT_EQ(SimulacniCas, stoji);
   EXPECT_EQ(AdresarDat, "DATA__00\\");
 
-  // The panel during a run: "Start / Pokračování" resumes.
+  plat::drive::Key(plat::vk::kF10);
+  plat::drive::Wait(1000);
+  EXPECT_EQ(Pauza, 0);
+  EXPECT_GT(SimulacniCas, stoji);
+
+  // Paused by F10 before the return: still paused after it.
+  plat::drive::Key(plat::vk::kF10);
+  plat::drive::Wait(100);
+  ASSERT_EQ(Pauza, 1);
+  plat::drive::Reactivate();
+  plat::drive::Wait(100);
+  EXPECT_EQ(Pauza, 1);
+  plat::drive::Key(plat::vk::kF10);
+  plat::drive::Wait(100);
+  ASSERT_EQ(Pauza, 0);
+
+  // The panel during a run holds the clock itself; "Start / Pokračování"
+  // resumes.
   PrepniPanelNastaveni(2);
   EXPECT_TRUE(Telvo->Button2.Enabled());
   EXPECT_TRUE(Telvo->Button5.Enabled());
+  plat::drive::Reactivate();
+  plat::drive::Wait(100);
+  EXPECT_EQ(Pauza, 0);
+  stoji = SimulacniCas;
   Klikni(Telvo->Button1);
   plat::drive::Wait(1000);
   EXPECT_TRUE(Telvo->Timer6.Enabled());
+  EXPECT_GT(SimulacniCas, stoji);
+
+  // Paused by a return, resumed from the panel.
+  plat::drive::Reactivate();
+  plat::drive::Wait(100);
+  ASSERT_EQ(Pauza, 1);
+  stoji = SimulacniCas;
+  PrepniPanelNastaveni(2);
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(1000);
+  EXPECT_EQ(Pauza, 0);
   EXPECT_GT(SimulacniCas, stoji);
 }
 

@@ -167,6 +167,24 @@ TEST_F(Menu, StateLabelsOfSignalsStationsAndPosts) {
   EXPECT_EQ(PopiskyMenu[9][3].view(), "VÝZVA <");
 }
 
+// A station without a box served by a station with one: its menu shows the
+// items with the serving station's labels; without that link it has none.
+TEST_F(Menu, AStationWithoutABoxShowsTheItemsOfTheStationThatServesIt) {
+  ASSERT_LT(Stanice[4].Hranice, 0);
+  ASSERT_GE(Stanice[2].Hranice, 0);
+  OtevriMenuPrvku(4000 + 'D', true);
+  EXPECT_EQ(BarvaBodu(80, 20), 8);  // no highlighted first item
+  EXPECT_FALSE(MaPopisek(2));
+
+  Stanice[4].Spojeni = "@B";
+  Stanice[2].Priznaky |= 0x01;
+  OtevriMenuPrvku(4000 + 'D', true);
+  EXPECT_EQ(BarvaBodu(80, 20), 6);
+  EXPECT_TRUE(MaPopisek(2));
+  EXPECT_EQ(PopiskyMenu[3][2].view(), " EOV < ");
+  EXPECT_TRUE(panel_test::JakoKresba(78, 18, 177, 72, [] { KresliMenu(3, 1); }, 8));
+}
+
 TEST_F(Menu, TheSpeedMenuHighlightsTheRunsSpeed) {
   Vlaky.Alokuj(3);
   Vlaky[2].RadekVlaku = "  456";

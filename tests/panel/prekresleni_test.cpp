@@ -1,6 +1,6 @@
 // The full redraw: every element drawn again in the colour its record holds,
 // in an order where later kinds lie on top; no lock bits or crossing counts
-// changed by it; the message log emptied; the pause line; and the check that
+// changed by it; the message log blacked with its count kept; the pause line; and the check that
 // tells a wiped panel.
 #include "panel/prekresleni.h"
 
@@ -277,21 +277,29 @@ TEST_F(Prekresleni, KolejSNeexistujicimDilemNekresli) {
   EXPECT_TRUE(panel_test::JeCerne(200, 197, 230, 205));
 }
 
-// The redraw blacks the message log with the rest and empties it: the next
-// message starts the log again on its first line.
-TEST_F(Prekresleni, VyprazdniLogZprav) {
-  ZapisZpravu("PRVNÍ ZPRÁVA");
-  ZapisZpravu("DRUHÁ");
-  PrekresliPanel(1);
-  EXPECT_EQ(PocetZprav, 0);
-  EXPECT_TRUE(panel_test::JeCerne(0, 566, 799, 599));
+// The redraw blacks the message log with the rest but keeps its count of
+// lines: the next message paints the log's background anew and goes to the
+// line after the last one counted (the third once three are counted).
+TEST_F(Prekresleni, LogZcernaAPocetRadkuZustane) {
+  const struct {
+    int zprav;   // messages before the redraw
+    int radek;   // line of the next message
+  } pripady[] = {{0, 1}, {1, 2}, {2, 3}, {3, 3}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.zprav);
+    SmazZpravy(0);
+    for (int i = 0; i < p.zprav; ++i) ZapisZpravu("ZPRÁVA " + std::to_string(i + 1));
+    PrekresliPanel(1);
+    EXPECT_EQ(PocetZprav, p.zprav);
+    EXPECT_TRUE(panel_test::JeCerne(0, 566, 799, 599));
 
-  ZapisZpravu("TŘETÍ");
-  EXPECT_EQ(PocetZprav, 1);
-  EXPECT_TRUE(panel_test::JakoKresba(400, 566, 799, 599, [] {
-    PocetZprav = 0;
-    ZapisZpravu("TŘETÍ");
-  }));
+    ZapisZpravu("DALŠÍ");
+    EXPECT_EQ(PocetZprav, p.radek);
+    EXPECT_TRUE(panel_test::JakoKresba(400, 566, 799, 599, [&] {
+      SmazZpravy(1);
+      Text(410, 558 + 10 * p.radek, 15, "DALŠÍ", "spec8");
+    }));
+  }
 }
 
 // A log whose background has gone is not kept: the redraw clears it, and the

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <set>
@@ -159,6 +160,79 @@ TEST_F(FilesTest, AWholeFileWriteReplacesTheFileOrLeavesItAsItWas) {
   fs::create_directory(disk.Cesta() / "gkdat.txt");
   EXPECT_FALSE(plat::WriteWholeFile((disk.Cesta() / "gkdat.txt").string(), "x", 1));
   EXPECT_TRUE(fs::is_directory(disk.Cesta() / "gkdat.txt"));
+}
+
+// A file the program writes is a file of its own folder: a link in its place
+// is refused by the modes that write line by line and replaced by a whole
+// file write, never followed; what lies outside is neither changed nor
+// created, and no temporary file is made through a link.
+TEST_F(FilesTest, WritingNeverGoesThroughALinkInTheFilesPlace) {
+  const fs::path out = root / "outside";
+  fs::create_directories(out / "folder");
+  Put(out / "theirs.txt", "theirs");
+  const fs::path d = root / "Data__00";
+  const auto outside = [&] {
+    std::string s;
+    for (const auto& e : fs::recursive_directory_iterator(out))
+      s += e.path().filename().string() + "=" + (e.is_regular_file() ? Get(e.path()) : "<folder>") + ";";
+    return s;
+  };
+  const std::string before = outside();
+
+  const struct {
+    const char* name;
+    fs::path target;  // of the link
+  } links[] = {{"file", out / "theirs.txt"}, {"nothing", out / "new.txt"}, {"folder", out / "folder"}};
+  for (const auto& l : links) {
+    SCOPED_TRACE(l.name);
+    fs::remove(d / "denik.txt");
+    if (l.name == std::string("folder"))
+      fs::create_directory_symlink(l.target, d / "denik.txt");
+    else
+      fs::create_symlink(l.target, d / "denik.txt");
+    for (const plat::File::Mode m : {plat::File::Mode::Rewrite, plat::File::Mode::Append, plat::File::Mode::ReadWrite}) {
+      plat::File f;
+      EXPECT_FALSE(f.Open(Sys("DATA__00\\DENIK.TXT"), m));
+      EXPECT_EQ(f.ErrorText(), "a link of that name, never followed");
+      EXPECT_TRUE(fs::is_symlink(d / "denik.txt"));
+    }
+    // Reading may follow a link to a file.
+    plat::File r;
+    EXPECT_EQ(r.Open(Sys("DATA__00\\denik.txt"), plat::File::Mode::Read), l.name == std::string("file"));
+
+    // A whole-file write puts a file of its own in the link's place; its
+    // temporary file is a new plain file beside it.
+    static bool plainTemp;
+    plainTemp = false;
+    plat::SetBeforeReplaceHook([](const std::string& temp) { plainTemp = fs::is_regular_file(fs::symlink_status(temp)); });
+    EXPECT_TRUE(plat::WriteWholeFile(Sys("DATA__00\\denik.txt"), "ours", 4));
+    plat::SetBeforeReplaceHook(nullptr);
+    EXPECT_TRUE(plainTemp);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d / "denik.txt")));
+    EXPECT_EQ(Get(d / "denik.txt"), "ours");
+    EXPECT_EQ(outside(), before);
+  }
+
+  // A folder, a pipe: no plain file, refused without waiting for a reader.
+  fs::remove(d / "denik.txt");
+  fs::create_directory(d / "denik.txt");
+  ASSERT_EQ(::mkfifo((d / "splng00.txt").c_str(), 0600), 0);
+  plat::File f;
+  EXPECT_FALSE(f.Open(Sys("DATA__00\\denik.txt"), plat::File::Mode::Rewrite));
+  EXPECT_EQ(f.ErrorText(), "a folder of that name: Is a directory");
+  EXPECT_FALSE(f.Open(Sys("DATA__00\\splng00.txt"), plat::File::Mode::Append));
+  EXPECT_EQ(f.ErrorText(), "not a plain file");
+
+  // A plain file is emptied by Rewrite and kept by Append, as ever.
+  Put(d / "Nast00.txt", "old");
+  ASSERT_TRUE(f.Open(Sys("DATA__00\\nast00.txt"), plat::File::Mode::Append));
+  EXPECT_TRUE(f.Write("+"));
+  f.Close();
+  EXPECT_EQ(Get(d / "Nast00.txt"), "old+");
+  ASSERT_TRUE(f.Open(Sys("DATA__00\\nast00.txt"), plat::File::Mode::Rewrite));
+  f.Close();
+  EXPECT_EQ(Get(d / "Nast00.txt"), "");
+  EXPECT_EQ(outside(), before);
 }
 
 TEST_F(FilesTest, TextLinesEndInCrLfAndReadBackWithoutTheirEnds) {

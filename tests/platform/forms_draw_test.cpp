@@ -1,4 +1,7 @@
 // The controls are drawn over a copy of the canvas, never into it.
+#include <string>
+#include <vector>
+
 #include "tests/platform/forms_fixture.h"
 
 namespace formstest {
@@ -101,6 +104,57 @@ TEST_F(FormsTest, FocusCheckAndDisablingShowInThePicture) {
   check.SetEnabled(false);
   window.Compose(shown);
   EXPECT_EQ(inkInBox(), 0);  // the tick turns grey
+}
+
+
+// Each arrow points the way it is named: its tip, one pixel, lies on that
+// side, its widest line of seven pixels on the other. The spin edit's up
+// button shows the up arrow.
+TEST(PainterTriangle, ArrowsPointTheWayTheySay) {
+  const struct {
+    plat::Painter::Arrow arrow;
+    const char* rows[9];
+  } cases[] = {
+      {plat::Painter::Arrow::Up,
+       {".........", ".........", "....#....", "...###...", "..#####..", ".#######.", ".........", ".........",
+        "........."}},
+      {plat::Painter::Arrow::Down,
+       {".........", ".........", ".........", ".#######.", "..#####..", "...###...", "....#....", ".........",
+        "........."}},
+      {plat::Painter::Arrow::Left,
+       {".........", ".....#...", "....##...", "...###...", "..####...", "...###...", "....##...", ".....#...",
+        "........."}},
+      {plat::Painter::Arrow::Right,
+       {".........", "...#.....", "...##....", "...###...", "...####..", "...###...", "...##....", "...#.....",
+        "........."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.arrow));
+    plat::Canvas canvas(9, 9);
+    plat::Painter p(canvas, {0, 0, 9, 9});
+    p.Triangle({0, 0, 9, 9}, c.arrow, plat::RgbOf(0, 0, 0xFF));
+    for (int y = 0; y < 9; ++y) {
+      std::string row;
+      for (int x = 0; x < 9; ++x) row += canvas.Pixel(x, y) == plat::RgbOf(0, 0, 0xFF) ? '#' : '.';
+      EXPECT_EQ(row, c.rows[y]) << "row " << y;
+    }
+  }
+}
+
+TEST_F(FormsTest, TheSpinEditsUpButtonPointsUp) {
+  plat::SpinEdit spin(&form);
+  spin.SetBounds(0, 0, 33, 22);
+  plat::Canvas shown;
+  window.Compose(shown);
+  // The ink of each row of the upper button, from the top.
+  std::vector<int> widths;
+  // Inside the button's bevel, whose dark edges are of the arrow's colour.
+  for (int y = 3; y < 9; ++y) {
+    int ink = 0;
+    for (int x = 18; x < 29; ++x) ink += shown.Pixel(x, y) == plat::colors::kWindowText;
+    if (ink) widths.push_back(ink);
+  }
+  EXPECT_EQ(widths, (std::vector<int>{1, 3, 5, 7}));
 }
 
 }  // namespace

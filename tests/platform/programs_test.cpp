@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +71,35 @@ TEST(Programs, ABadScriptOrNoScriptEndsWithAFailureStatus) {
   EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=vga"), 2);
   // No display and no choice: null, which without a script has nothing to do.
   EXPECT_EQ(RunProgram(kPrograms[0], "-u SIM_BACKEND"), 2);
+  fs::remove_all(tmp);
+}
+
+// Without a sound device (forced here with an empty sound configuration,
+// so that the case holds on a machine with a sound card too) the program
+// says once in its own words that it runs without sound, and nothing of the
+// sound library reaches the terminal. The window is the sdl backend's on
+// its memory driver; with no area to choose, the program ends after the
+// area countdown.
+TEST(Programs, WithoutASoundDeviceOneLineOfItsOwn) {
+  const fs::path tmp = TempFolder();
+  std::ofstream(tmp / "moblast.txt") << "";
+  std::ofstream(tmp / "alsa.conf") << "";
+  const std::string cmd = "cd '" + tmp.string() +
+                          "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SIM_SCRIPT -u SIM_START SIM_BACKEND=sdl "
+                          "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" +
+                          (tmp / "alsa.conf").string() + "' '" + SIM_BINARY_DIR + "/run/dorvik/Dorvik' 2>&1 >/dev/null";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string err;
+  char buf[512];
+  while (size_t n = std::fread(buf, 1, sizeof buf, p)) err.append(buf, n);
+  const int raw = ::pclose(p);
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
+  const std::string own = "Dorvik: no sound device can be opened (";
+  ASSERT_EQ(err.rfind(own, 0), 0u) << err;
+  EXPECT_NE(err.find("); the program runs without sound\n"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
   fs::remove_all(tmp);
 }
 

@@ -138,6 +138,29 @@ TEST_F(DorvikBeh, HodinyPocitajiPrvniSekunduHned) {
   EXPECT_TRUE(HodinyUkazuji(slozka_ / "minuta.bmp", "10:01:01"));
 }
 
+// The clock box of two shots alike.
+bool StejneHodiny(const fs::path& a, const fs::path& b) {
+  plat::Canvas x, y;
+  if (!plat::LoadBmp(a.string(), x) || !plat::LoadBmp(b.string(), y)) return false;
+  for (int r = 0; r < 14; ++r)
+    for (int s = 0; s < 64; ++s)
+      if (x.Pixel(s, r) != y.Pixel(s, r)) return false;
+  return true;
+}
+
+// ESC puts the run aside paused and F11 brings the window back: the return
+// leaves the run paused, a key is taken, and F10 lets the clock run again.
+TEST_F(DorvikBeh, PoEscAF11HodinyStojiAzDoF10) {
+  EXPECT_EQ(Spust("wait 20000\nkey ENTER\nwait 2000\nkey ESC\nwait 500\nkey F11\nwait 500\nkey A\nwait 500\n"
+                  "shot pauza1.bmp\nwait 3000\nshot pauza2.bmp\nkey F10\nwait 3000\nshot beh.bmp\nclose\n"),
+            0);
+  EXPECT_TRUE(StejneHodiny(slozka_ / "pauza1.bmp", slozka_ / "pauza2.bmp"));
+  EXPECT_FALSE(StejneHodiny(slozka_ / "pauza2.bmp", slozka_ / "beh.bmp"));
+  // The pause line stands in the message log, on its background.
+  const apptest::Bmp24 pauza = Snimek("pauza2.bmp");
+  EXPECT_EQ(BarvaSnimku(pauza, pauza.Width() - 1, 566), Paleta[4]);
+}
+
 TEST_F(DorvikBeh, BezOblastiProgramKonciSeSelhanim) {
   fs::remove(slozka_ / "moblast.txt");
   EXPECT_EQ(Spust("wait 60000\nclose\n"), 1);

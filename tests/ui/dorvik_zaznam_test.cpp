@@ -14,35 +14,21 @@
 #include "platform/app.h"
 #include "tests/platform/app_fixture.h"
 #include "tests/ui/dorvik_vlak.h"
+#include "tests/ui/panel_nastaveni_mista.h"
 #include "ui/telvo.h"
 
 namespace {
 
 using namespace dorvikvlak;
 
-// Where the settings panel's controls lie as the program shows the panel
-// on the basic layout: centred under the header, 8 pixels from the top.
+// The settings panel's controls that the runs click.
 struct Ovladace {
   Misto ulozit, nahrat, start;
 };
 
 Ovladace NactiOvladace() {
-  plat::app::InitForTests();
-  Ovladace o;
-  {
-    TTelvo f;
-    f.Panel1.SetLeft(400 - f.Panel1.Width() / 2);
-    f.Panel1.SetTop(8);
-    const auto stred = [](const plat::Control& c) {
-      const plat::Rect r = c.WindowRect();
-      return Misto{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    };
-    o.ulozit = stred(f.CheckBox8);
-    o.nahrat = stred(f.CheckBox9);
-    o.start = stred(f.Button1);
-  }
-  plat::app::InitForTests();
-  return o;
+  const panelnastaveni::Mista m = panelnastaveni::NactiMista();
+  return {{m.ulozit.x, m.ulozit.y}, {m.nahrat.x, m.nahrat.y}, {m.start.x, m.start.y}};
 }
 
 class ZaznamVProgramu : public VlakOblasti {
