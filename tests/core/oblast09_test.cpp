@@ -11,6 +11,8 @@
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/topologie.h"
+#include "interlocking/automatika_telvo.h"
+#include "interlocking/stav.h"
 #include "tests/core/cesty_oblasti.h"
 #include "tests/core/denik_zachyceni.h"
 #include "tests/core/objekty.h"
@@ -31,7 +33,10 @@ class Oblast09 : public ::testing::Test {
     NastavPromenneOblasti("09");
     ASSERT_TRUE(NactiTopologii());
   }
-  void TearDown() override { VynulujStavJadra(); }
+  void TearDown() override {
+    VynulujStavJadra();
+    VynulujStavZabezpeceni();
+  }
 
   ProfilVTestu profil_{kProfilTelvo9};
   ZachycenyDenik denik_;
@@ -148,6 +153,19 @@ TEST_F(Oblast09, CompiledInSumsAreThoseOfTheSampleFiles) {
     EXPECT_EQ(OcekavaneSoucty[i], SpocitejSoucetSouboru(kOblast09 + soubory[i - 1])) << soubory[i - 1];
     EXPECT_EQ(OcekavaneSoucty[i] != 0, i != 6) << soubory[i - 1];
   }
+}
+
+// The sample's automatic route-setting table as OBJEKTY.txt gives it.
+TEST_F(Oblast09, AutomaticRouteSettingTable) {
+  NactiTabulkuAS();
+  const std::vector<int16_t> bs = {4009, 4010, 4013, 4017, 5003};
+  const std::vector<int16_t> bl = {4029, 4027, 4025, 4021, 4017, 5003};
+  for (const auto& [n, kody] : {std::pair{7L, bs}, std::pair{15L, bl}}) {
+    EXPECT_EQ(DoplnkyNavestidel[n].Pismeno, 'B');
+    const int16_t* skupina = DoplnkyNavestidel[n].Skupiny['B' - 'A'];
+    EXPECT_EQ(std::vector<int16_t>(skupina + 1, skupina + 1 + skupina[0]), kody);
+  }
+  for (char s = 'A'; s <= 'Z'; ++s) EXPECT_EQ(AutomatikaStanic[s], s == 'B' ? 1 : 0) << s;
 }
 
 }  // namespace
