@@ -27,3 +27,6 @@ inline constexpr long kMezRadkuLegendy = 6;
 inline constexpr long kMezRadkuNapovedy = 100;
 inline constexpr long kMezTabulkyG = 3;
 inline constexpr long kMezVstupuNaTrat = 20;
+// A route string names its start signal in one byte of its tail, so only a
+// main or shunting signal numbered up to this can start a route.
+inline constexpr long kMezZacatkuCesty = 255;

@@ -7,6 +7,7 @@
 #include "core/cisla.h"
 #include "core/denik.h"
 #include "core/jizdni_doby.h"
+#include "core/meze.h"
 #include "core/sifra.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
@@ -231,6 +232,13 @@ void NactiTopologiiZTextu(std::string_view text) {
   VynulujVsechnyVlaky();
   PropojStanice();
   SpocitejFaktoryJizdnichDob();
+  // A route string names its start signal in one byte: the area's author
+  // learns how many signals can therefore start none.
+  const long bezCesty = std::max(0L, HlavniNavestidla.Pocet() - kMezZacatkuCesty) +
+                        std::max(0L, SeradovaciNavestidla.Pocet() - kMezZacatkuCesty);
+  if (bezCesty > 0)
+    HlasTopologie(0, "NAVESTIDLA S CISLEM NAD " + PrevedCisloNaText(int32_t(kMezZacatkuCesty)) +
+                         " NEMOHOU ZACINAT CESTU, POCET " + PrevedCisloNaText(int32_t(bezCesty)));
 }
 
 bool NactiTopologii() {

@@ -4,6 +4,7 @@
 
 #include "core/cisla.h"
 #include "core/kody.h"
+#include "core/meze.h"
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
@@ -311,6 +312,9 @@ bool HledejCestu(uint16_t start, uint16_t konec, int kandidat, uint16_t prujezdn
   S.Rezim = rezim;
   const unsigned druh = (start / 1000) % 10;
   const long index = IndexKodu(start);
+  // The tail could not name this signal; the loader has said how many such
+  // signals the area has.
+  if (index > kMezZacatkuCesty) return false;
   start = uint16_t(druh * 1000 + index);
   uint16_t priznaky;
   if (druh == 1 && HlavniNavestidla.Platny(index)) {

@@ -343,7 +343,9 @@ void ProvadejJizduV(long i) {
           doba = cas + Deleni(delka, draha) * cas / 3;
           draha += 70;
         }
-        if (const int32_t tp = OverPoradiStanic(s, doba); tp > doba) doba = tp;
+        // A train held to its planned time takes that time, long or not: the
+        // plan is weighed against the running time alone.
+        if (const int32_t tp = OverPoradiStanic(s, cas); tp > cas) doba = tp;
         if (doba == 0) doba = 5;
         u.DobaVUseku = doba;
         if (u.Delka == 0) draha += 100;

@@ -8,6 +8,7 @@
 #include "core/cisla.h"
 #include "core/denik.h"
 #include "core/kody.h"
+#include "core/meze.h"
 #include "core/koleje.h"
 #include "core/pristup.h"
 #include "core/rychlosti.h"
@@ -345,7 +346,8 @@ void NajdiProtilehleNavestidlo(std::string& cesta, long slot) {
   const long s = uint8_t(cesta[ocas]);
   const THlavniNavestidlo* ns = ZaznamKZapisu(HlavniNavestidla, s);
   if (!ns) return;
-  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
+  // The signals beyond what the tail's byte can name are passed over.
+  for (long i = 1; i <= std::min(HlavniNavestidla.Pocet(), kMezZacatkuCesty); ++i) {
     THlavniNavestidlo& n = HlavniNavestidla[i];
     if (DejBitOrientace(n.Priznaky) == DejBitOrientace(ns->Priznaky) || n.Y != ns->Y ||
         std::abs(int32_t(n.X) - int32_t(ns->X)) >= 15)

@@ -15,6 +15,7 @@
 #include "movement/zkraceni.h"
 #include "panel/hlavicka.h"
 #include "panel/okna_vlaku.h"
+#include "panel/stav.h"
 #include "timetable/cas.h"
 
 void KontrolujVlakyVeStanicich() {
@@ -71,7 +72,10 @@ void AktualizujVlakNaKoleji(long kolej) {
   // A window without a departure time counts nothing down.
   if (std::string_view(" 123PZ").find(c29) == std::string_view::npos || !JeCasHHMM(k->TextOdjezdu.view())) return;
   const int32_t m = RozdilMinut(CasHHMM, k->TextOdjezdu.view());
-  if (k->BajtOkna1 == 15) KresliCisloVlaku(kolej, 0, 19);
+  if (k->BajtOkna1 == 15) {
+    KresliCisloVlaku(kolej, 0, 19);
+    if (ZobrazInfoVlakuHak != nullptr) ZobrazInfoVlakuHak(vlak, dil, kolej, 0);
+  }
   struct Krok {
     int barva, ramecek;
     char znak;

@@ -4,6 +4,7 @@
 
 #include "core/cisla.h"
 #include "core/pristup.h"
+#include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
 #include "panel/kresleni.h"
@@ -135,6 +136,19 @@ void KresliPopisKoleje(long kolej) {
   Text(x + o, y - 3, (k->Priznaky & 3) == 3 ? 6 : 8, popis, "spec8");
   if (o > 2) Cara(x, y + 1, x + o - 2, y + 1, 8);
   Cara(x + o + 6 * m, y + 1, x + 30, y + 1, 8);
+}
+
+bool JeOknoBezProvozu(long kolej) {
+  const TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
+  if (!k) return false;
+  const std::string_view popisek = k->Popisek.view();
+  return (k->Vlak == 0 && Pozice("+", popisek) == 0) || Pozice("SPR", popisek) != 0;
+}
+
+void SmazPrazdnaOknaNaDilu(long dil, long kolej) {
+  if (dil == 0) return;
+  for (long j = 1; j <= StanicniKoleje.Pocet(); ++j)
+    if (j != kolej && DejPrvekKoleje(j) == dil && JeOknoBezProvozu(j)) SmazOknoVlaku(j);
 }
 
 int SpocitejZnaky(std::string_view text) {

@@ -15,6 +15,16 @@ void KresliCisloVlaku(long kolej, int barvaTextu, int barvaRamecku);
 void SmazOknoVlaku(long kolej);
 // The empty window: the track's name centred between two grey leader lines.
 void KresliPopisKoleje(long kolej);
+// Whether the window of station track t is empty of traffic: no run stands
+// on the track and no set is left on it, or only parked repair cars are.
+// Such a window shows the track's name while its piece is free and nothing
+// over a piece in any other colour.
+bool JeOknoBezProvozu(long kolej);
+// Clears the windows empty of traffic of the tracks other than t that lie
+// on track piece `dil` (a twin track lies on its partner's piece), so that
+// no name stays over the piece when t's traffic takes it; the piece is
+// drawn afterwards.
+void SmazPrazdnaOknaNaDilu(long dil, long kolej);
 // The number of non-blank characters among the first five.
 int SpocitejZnaky(std::string_view text);
 // The frame one pixel outside the window, open at its middle row; only in

@@ -58,9 +58,7 @@ void KresliOknaKoleji() {
     if (dil == 0) continue;
     const TStanicniKolej& kolej = StanicniKoleje[k];
     const uint8_t b = ZaznamNeboNula(KolejoveDily, dil).Barva;
-    const std::string_view popisek = kolej.Popisek.view();
-    const bool prazdna = (kolej.Vlak == 0 && Pozice("+", popisek) == 0) || Pozice("SPR", popisek) != 0;
-    if (prazdna) {
+    if (JeOknoBezProvozu(k)) {
       if (b == 8) KresliPopisKoleje(k);
     } else if (b == 12 || b == 10) {
       KresliCisloVlaku(k, kolej.BajtOkna1, kolej.BajtOkna2);

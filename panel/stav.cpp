@@ -7,6 +7,7 @@ uint16_t SirkaTextu = 0;
 
 void (*RozvrhniHlavniFormular)(int, int) = nullptr;
 void (*ZobrazInfoKolejeHak)(long) = nullptr;
+void (*ZobrazInfoVlakuHak)(long, long, long, uint8_t) = nullptr;
 uint8_t VybranaZalozka = 1;
 PevnePole<ShortString<132>, 1, 4> SeznamyVlaku;
 uint8_t PosunSlunce = 1;

@@ -30,6 +30,11 @@ extern void (*RozvrhniHlavniFormular)(int sirka, int vyska);
 // does when it has changed the track; empty while no form shows it. Wiring,
 // not state: the reset leaves it.
 extern void (*ZobrazInfoKolejeHak)(long kolej);
+// Shows the information line of run `vlak` standing on track piece `prvek`
+// of station track `kolej` (with its timetable view when `sJizdnimRadem`),
+// as the departure countdown does when a train's window first turns;
+// empty while no form shows it. Wiring, not state: the reset leaves it.
+extern void (*ZobrazInfoVlakuHak)(long vlak, long prvek, long kolej, uint8_t sJizdnimRadem);
 
 // --- Header ---
 

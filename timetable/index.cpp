@@ -44,7 +44,11 @@ bool JeKVypusteni(std::string_view t) {
 // Entry i of the day's list from its timetable line (note split off): its
 // number, whether it runs today and its random entry delay. The draws are
 // made for every entry in this order; the operating-day test adds its own.
-void LosujVlakDne(long i, const std::string& radek) {
+// Only the list drawn at the load (`priNacteni`) gives no entry delay to a
+// train entering at 22:55 or later and draws the on-demand chance a second
+// time in the areas "6F" and "6T"; the list drawn anew at midnight does
+// neither.
+void LosujVlakDne(long i, const std::string& radek, bool priNacteni) {
   TVlakDne& e = VlakyDne[i];
   e.Zaznam = uint16_t(i);
   e.Zpozdeni = 0;
@@ -56,12 +60,13 @@ void LosujVlakDne(long i, const std::string& radek) {
   const int32_t n = e.Cislo;
   const bool rada10000 = n >= 10000 && n <= 11999;
   const int32_t a = NahodneCislo(15);
-  if (a > 12 && !rada10000 && n < 70000 && n / 1000 != 39 && e.JedeDnes == 1 && Kopiruj(radek, 7, 4) < "2255") {
+  if (a > 12 && !rada10000 && n < 70000 && n / 1000 != 39 && e.JedeDnes == 1 &&
+      (!priNacteni || Kopiruj(radek, 7, 4) < "2255")) {
     const uint8_t m = Nastaveni[NastMaxZpozdeni];
     e.Zpozdeni = m == 0 ? 0 : uint8_t(NahodneCislo(m + 1));
   }
   int32_t b = NahodneCislo(rada10000 ? 28 : 14);
-  if (KodOblasti == "6F" || KodOblasti == "6T") b = NahodneCislo(13);
+  if (priNacteni && (KodOblasti == "6F" || KodOblasti == "6T")) b = NahodneCislo(13);
   if (den == 'P' && Nastaveni[NastCetnostMimoradnych] + 2 > b &&
       (KodOblasti != "07" || n > 30000 || Nastaveni[NastDen] > 5))
     e.JedeDnes = 1;
@@ -181,7 +186,7 @@ void NactiGVD() {
   std::string radek;
   for (long r = 0; r < PrvniNecasovanyRadek && r < PocetVlakuDne; ++r) {
     NactiRadekGVD(r, radek);
-    LosujVlakDne(r, radek);
+    LosujVlakDne(r, radek, true);
   }
   SeradIndexGVD();
   for (long i = 0; i < PocetVlakuDne; ++i) {
@@ -264,7 +269,7 @@ void ZahajNovyDen() {
   std::string radek;
   for (long r = 0; r < PrvniNecasovanyRadek && r < PocetVlakuDne && r < SouborGVD.PocetZaznamu(); ++r) {
     NactiRadekGVD(r, radek);
-    LosujVlakDne(r, radek);
+    LosujVlakDne(r, radek, false);
   }
   SeradIndexGVD();
   for (long i = 0; i < PocetVlakuDne; ++i) {

@@ -63,6 +63,7 @@ void SpravkoveVozy(long prvni, long n, long oznacenych, bool& souprava) {
       k.Popisek = "  SPR  ";
       k.ObsazenaDelka = std::max(0, int(KolejoveDily[u].Delka) - 5);
       SmazOknoVlaku(t);
+      SmazPrazdnaOknaNaDilu(u, t);
       KresliPrvek(u, 12);
       UzavriPrejezdPrvku(u);
       souprava = true;
@@ -86,6 +87,7 @@ void VylukaStanice(long prvni, long n, bool souprava) {
     TKolejovyDil& dil = KolejoveDily[e];
     if (dil.Barva == 12 || !(k.Priznaky & 0x10) || !(k.Jmeno.size() < 5 || KodOblasti == "GW")) continue;
     SmazOknoVlaku(t);
+    SmazPrazdnaOknaNaDilu(e, t);
     dil.Priznaky = uint16_t(dil.Priznaky | 0x0800);
     KresliPrvek(e, 14);
     const int32_t d = (NahodneCislo(10) + 1) * 36000;
@@ -128,6 +130,9 @@ void MimoradneVlaky(char s) {
     k.Pobyt = uint16_t(200 + NahodneCislo(150));
     Vlaky[q].PismenoStanice = Znak(k.Jmeno.view(), 1);
     Vlaky[q].Poloha = 5000 + kolej;
+    // The panel was drawn with every track free: a twin track's name goes
+    // from the piece the train takes.
+    SmazPrazdnaOknaNaDilu(u, kolej);
     KresliPrvek(u, 12);
     UzavriPrejezdPrvku(u);
     KresliCisloVlaku(kolej, 12, 0);

@@ -73,6 +73,10 @@ void PrekresliPoNacteni() {
     } else {
       KresliCisloVlaku(k, kolej.BajtOkna1, kolej.BajtOkna2);
     }
+    // The white frame of a train that came to a platform stays for the
+    // minute the watch of the station tracks gives it.
+    if (KodOblasti == "02" && kolej.CasZnacky != kZadnyCas && int64_t(kolej.CasZnacky) + 600 >= SimulacniCas)
+      KresliRamVlaku(k, 15);
   }
   for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
     KresliVlakyNaTrati(t, true);

@@ -88,8 +88,8 @@ void UmistiSoupravuNaKolej(const TZaznamSituace& z, long b, uint16_t p) {
   k.ObsazenaDelka = int32_t(k.Popisek.size() / 7 * 2);
   k.Pobyt = 100;
   SmazOknoVlaku(b);
+  // A standing set moves nothing over the track's crossing: it stays open.
   KresliPrvek(p, 12);
-  UzavriPrejezdPrvku(p);
 }
 
 void UmistiVlakNaKolej(const TZaznamSituace& z, long b, uint16_t p, const std::string& r) {

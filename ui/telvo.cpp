@@ -14,6 +14,7 @@
 #include "panel/prekresleni.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "ui/info.h"
 #include "ui/klavesnice.h"
 #include "ui/kroky.h"
 #include "ui/panel_nastaveni.h"
@@ -61,6 +62,7 @@ TTelvo::TTelvo() {
   JePanelNastaveniNaObrazovce = JePanelNastaveniZobrazen;
   RozvrhniHlavniFormular = RozvrhniNaOkno;
   ZobrazInfoKolejeHak = ZobrazInfoKoleje;
+  ZobrazInfoVlakuHak = ZobrazInfoVlaku;
 }
 
 TTelvo::~TTelvo() {

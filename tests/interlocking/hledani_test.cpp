@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "../core/denik_zachyceni.h"
 #include "core/sousede.h"
 #include "core/stav.h"
+#include "core/topologie.h"
 #include "edition/profil.h"
 #include "interlocking/hledani.h"
 #include "interlocking/stav.h"
+#include "movement/prijezd.h"
 #include "oblast00_pomoc.h"
 
 namespace {
@@ -160,6 +163,46 @@ TEST_F(Linka, ALoopInTheDataEndsTheSearch) {
   UlozCtyriSlova(4005, 0, 4003, 4004, KolejoveDily[6]);
   EXPECT_FALSE(HledejCestu(1001, 4010, 1, 0));
   EXPECT_TRUE(StavHledani.Cesta.empty());
+}
+
+// An area of 300 main signals: signal i (facing S, x = 20 i) leads over its
+// own piece onto a line; signal 300 faces L beside signal 10. A route's
+// tail names its start in one byte, so the signals above 255 start none.
+TEST(MnohoNavestidel, NavestidlaNad255NezacinajiCestu) {
+  VynulujStavVsech();
+  ZachycenyDenik denik;
+  std::string text;
+  for (int i = 1; i <= 299; ++i) {
+    const std::string n = std::to_string(i);
+    text += std::to_string(1000 + i) + "," + std::to_string(20 * i) + ",100,S,S--,A" + n + ",0,0," +
+            std::to_string(4000 + i) + ",0,0\n";
+    text += std::to_string(4000 + i) + "," + std::to_string(20 * i + 5) + ",100,R,0,0,0,A," + std::to_string(1000 + i) +
+            ",0,3001,6001,0,0,10,0,0\n";
+  }
+  text += "1300,205,100,L,---,AL,0,0,0,0,0\n";
+  NactiTopologiiZTextu(text);
+  ASSERT_EQ(HlavniNavestidla.Pocet(), 300);
+  EXPECT_TRUE(denik.Obsahuje("TOPOLOGIE: NAVESTIDLA S CISLEM NAD 255 NEMOHOU ZACINAT CESTU, POCET 45"));
+
+  for (uint16_t start : {1001, 1255, 2255}) {
+    SCOPED_TRACE(start);
+    ASSERT_TRUE(HledejCestu(start, 3001, 1, 0));
+    EXPECT_EQ(KandidatniCesty[1].view(), std::to_string(1000 + start % 1000) + std::to_string(4000 + start % 1000) +
+                                             "30016001" + char(uint8_t(start % 1000)));
+  }
+  for (uint16_t start : {1256, 1299, 2299}) {
+    SCOPED_TRACE(start);
+    EXPECT_FALSE(HledejCestu(start, 3001, 1, 0));
+    EXPECT_TRUE(KandidatniCesty[1].empty());
+  }
+
+  // Signal 300 faces signal 10 but cannot be named: a route from 10
+  // reversed keeps its start.
+  std::string cesta = "4010" + std::string(1, char(10)) + "x2";
+  NajdiProtilehleNavestidlo(cesta, 7);
+  EXPECT_EQ(cesta, "4010" + std::string(1, char(10)) + "x2");
+  EXPECT_EQ(HlavniNavestidla[300].OdkazCesty, 0);
+  VynulujStavVsech();
 }
 
 }  // namespace

@@ -43,6 +43,8 @@
 #include "core/stav.h"
 #include "core/vlaky.h"
 #include "interlocking/stav.h"
+#include "panel/kresleni.h"
+#include "panel/prekresleni.h"
 #include "platform/bmp.h"
 #include "platform/drive.h"
 #include "tests/ui/telvo_fixture.h"
@@ -126,6 +128,20 @@ TEST_F(Start00, ObrazStartuJeSeznamemZRucnihoVypoctu) {
     EXPECT_EQ((KolejoveDily[DejPrvekKoleje(i)].Priznaky & 0x0800) != 0, i == 3) << StanicniKoleje[i].Jmeno.view();
   EXPECT_EQ(StanicniKoleje[3].CasPrijezdu, start + 5 * 36000);
   EXPECT_EQ(StanicniKoleje[3].TextCasu.view().substr(0, 4), "0458");
+
+  // Every window shows what the full redraw shows: A4a's name is not left
+  // over the train on A4.
+  const auto okno = [](const TStanicniKolej& k) {
+    std::vector<uint8_t> body;
+    for (int y = k.Y - 3; y <= k.Y + 5; ++y)
+      for (int x = k.X; x <= k.X + 30; ++x) body.push_back(BarvaBodu(x, y));
+    return body;
+  };
+  std::vector<std::vector<uint8_t>> poStartu;
+  for (const TStanicniKolej& k : StanicniKoleje) poStartu.push_back(okno(k));
+  PrekresliPanel(1);
+  for (long i = 1; i <= StanicniKoleje.Pocet(); ++i)
+    EXPECT_EQ(poStartu[size_t(i - 1)], okno(StanicniKoleje[i])) << StanicniKoleje[i].Jmeno.view();
 
   // No train on a line, the possession of line track 2 planned.
   for (const TUsek& u : Useky) EXPECT_EQ(u.Vlak, 0);

@@ -123,6 +123,33 @@ TEST_F(Jizdy, OdjezdNaTratSeRozjedeAOdevzdaVlakPrvnimuUseku) {
   EXPECT_EQ(TratoveKoleje[2].PocetVlaku, 0);
 }
 
+// A 990 m goods train leaves Modrava toward Lesná into section 4, cut here
+// to 900 m, with section 3 beyond it off the panel: it takes 900 m at its
+// 18 m/s, 500 ticks, plus a third of that for each time its length holds
+// what it occupies, 1500 in all. It is due at Lesná 5 minutes after it
+// leaves; section 4's share of that is `podil`.
+int32_t DobaDlouhehoVlaku(double podil) {
+  Useky[4].Delka = 9;
+  Useky[3].X = 0;
+  JizdniDobyUseku[4].Hodnota(5, 2, 8) = podil;  // goods train, direction L, 80 km/h
+  const long v = Beh(oblastvlaku::Vlak("45001", "0800", "Pn ", 'A', 'D', ' ', 'L', "A0000D0500", "22", "99"));
+  Vlaky[v].Zpozdeni = Vlaky[v].HlaseneZpozdeni = 0;
+  NaKolej(v, 2);
+  Cesta(1003, 1024);
+  EXPECT_TRUE(TikyDokud([] { return Useky[4].CasVjezdu != 0; }, 3000));
+  EXPECT_EQ(Vlaky[v].Rychlost, 18);
+  return Useky[4].DobaVUseku;
+}
+
+TEST_F(Jizdy, DlouhyVlakMaNaUsekuPrirazkuKDobeJizdy) { EXPECT_EQ(DobaDlouhehoVlaku(0.0), 1500); }
+
+// Its planned time, 5 x 600 x 0.25 x 0.97 = 727 ticks, is weighed against
+// the 500 ticks of running alone: the train takes the planned time.
+TEST_F(Jizdy, PlanovanyCasUsekuSeMeriSDobouJizdyBezPrirazky) {
+  EXPECT_EQ(DobaDlouhehoVlaku(0.25), 727);
+  EXPECT_EQ(MezPlanovanehoCasu, 737);
+}
+
 TEST_F(Jizdy, OdjezdNaChybnouTratovouKolejStojiTrest) {
   // A stopping passenger train running S leaves Modrava on track 2 (drawn
   // above track 1) while track 2 has a halt: twice the unit penalty.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/cisla.h"
 #include "core/stav.h"
@@ -172,6 +173,37 @@ TEST_F(OknaVlaku00, CountdownRedrawsTheWindowOnlyOnAChange) {
   AktualizujVlakNaKoleji(1);
   EXPECT_EQ(StanicniKoleje[1].BajtOkna2, pred);
   EXPECT_EQ(Sloupec(v, 28), 'F');
+}
+
+// A white window (a train just judged) turns black with its countdown, and
+// the train's information line is shown with it, once.
+TEST_F(OknaVlaku00, CountdownShowsTheTrainLineWhenTheWhiteWindowTurns) {
+  struct Volani {
+    long vlak, prvek, kolej;
+    uint8_t sJizdnimRadem;
+  };
+  static std::vector<Volani> volani;
+  volani.clear();
+  ZobrazInfoVlakuHak = [](long v, long p, long k, uint8_t j) { volani.push_back({v, p, k, j}); };
+  struct Odpoj {
+    ~Odpoj() { ZobrazInfoVlakuHak = nullptr; }
+  } odpoj;
+  const long v = Vlak('S');
+  NaKolej(v, 1);
+  NastavSloupec(v, 28, 'F');
+  NastavSloupec(v, 29, ' ');
+  StanicniKoleje[1].TextOdjezdu = "0802";
+  CasHHMM = "0750";  // twelve minutes: no countdown colour yet
+  KresliCisloVlaku(1, 15, 0);
+  AktualizujVlakNaKoleji(1);
+  ASSERT_EQ(volani.size(), 1u);
+  EXPECT_EQ(volani[0].vlak, v);
+  EXPECT_EQ(volani[0].prvek, DejPrvekKoleje(1));
+  EXPECT_EQ(volani[0].kolej, 1);
+  EXPECT_EQ(volani[0].sJizdnimRadem, 0);
+  EXPECT_EQ(StanicniKoleje[1].BajtOkna1, 0);
+  AktualizujVlakNaKoleji(1);
+  EXPECT_EQ(volani.size(), 1u);
 }
 
 TEST_F(OknaVlaku00, NumberComparisonTakesPlaceholdersOnlyForAWaitingRun) {

@@ -219,6 +219,46 @@ TEST_F(OblastVlaku, ZpozdeniNedostanouRadyBezNahodnehoZpozdeni) {
     EXPECT_EQ(zpozdenych(cislo, cas), 0) << cislo << " " << cas;
 }
 
+// The list drawn anew at midnight has neither rule that only the load
+// has: a train entering at 22:55 may get an entry delay, and the areas
+// "6F" and "6T" draw the on-demand chance once, as every other area does.
+TEST_F(OblastVlaku, NovyDenLosujePodleSvychPravidel) {
+  std::vector<std::string> radky(200, Vlak("38123", "2255", "Pn", 'A', 'B', ' ', 'S', "A0301"));
+  radky.push_back(Vlak("1", "9999", "Os", 'A', 'B', ' ', 'S', "A0301"));
+  ZapisGVD(radky);
+  const auto zpozdenych = [] {
+    int n = 0;
+    for (long i = 0; i < PocetVlakuDne; ++i) n += VlakyDne[i].Zpozdeni > 0;
+    return n;
+  };
+  RandSeed = 99;
+  NactiGVD();
+  EXPECT_EQ(zpozdenych(), 0);
+  ZahajNovyDen();
+  EXPECT_GT(zpozdenych(), 10);
+
+  // One train: the operating-day test, a and b; the load in "6F" draws b
+  // once more.
+  ZapisGVD({Vlak("2", "0800", "Os", 'A', 'B', ' ', 'S', "A0301"),
+            Vlak("1", "9999", "Os", 'A', 'B', ' ', 'S', "A0301")});
+  std::filesystem::copy_file(adresar_.Cesta() / "DATA__00/GVD_00.DAT", adresar_.Cesta() / "DATA__00/GVD_6F.DAT",
+                             std::filesystem::copy_options::overwrite_existing);
+  adresar_.Zapis("DATA__00/situ6F.txt", "");
+  Nastaveni[NastMaxZpozdeni] = 0;
+  const auto po = [](uint32_t s, int n) {
+    for (int i = 0; i < n; ++i) s = s * 134775813u + 1u;
+    return s;
+  };
+  KodOblasti = "6F";
+  RandSeed = 7;
+  NactiGVD();
+  ASSERT_EQ(PocetVlakuDne, 1);
+  EXPECT_EQ(RandSeed, po(7, 4));
+  RandSeed = 7;
+  ZahajNovyDen();
+  EXPECT_EQ(RandSeed, po(7, 3));
+}
+
 TEST_F(OblastVlaku, PoradiRadkuPorusenePouzijeJenZdravouCast) {
   ZachycenyDenik denik;
   const auto v = [](const char* cislo, const char* cas) { return Vlak(cislo, cas, "Os", 'A', 'B', ' ', 'S', "A0301"); };

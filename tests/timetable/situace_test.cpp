@@ -26,6 +26,8 @@
 #include "platform/app.h"
 #include "platform/drive.h"
 #include "platform/files.h"
+#include "panel/kresleni.h"
+#include "tests/timetable/oblast_vlaku.h"
 #include "tests/timetable/oblast_vlaku_zaznamy.h"
 #include "tests/ui/telvo_fixture.h"
 #include "timetable/kroky.h"
@@ -487,6 +489,35 @@ TEST(SituaceSestaveni, BlokyVeVelikostechSestaveni) {
     EXPECT_EQ(Rozdil(SestavTeloSituace(), telo), "");
   }
   telvotest::VynulujVse();
+}
+
+// In area "02" the redraw after a load frames white the windows of the
+// tracks whose train came to a platform within the last minute.
+class RamPoNacteni : public oblastvlaku::OblastVlaku {};
+
+TEST_F(RamPoNacteni, BilyRamJenDoMinutyOdPrijezdu) {
+  ZapisGVD({oblastvlaku::Vlak("5101", "0620", "Os", 'A', 'C', ' ', 'S', "A0301B0401C0600"), "; konec"});
+  NactiGVD();
+  KodOblasti = "02";
+  AdresarZaznamu = "ZAZN_02\\";
+  adresar_.Zapis("ZAZN_02/.keep", "");
+  SimulacniCas = 20000;
+  const int32_t znacky[] = {SimulacniCas - 600, SimulacniCas - 601};
+  for (long k = 1; k <= 2; ++k) {
+    StanicniKoleje[k].X = uint16_t(100 * k);
+    StanicniKoleje[k].Y = 100;
+    StanicniKoleje[k].CasZnacky = znacky[k - 1];
+  }
+  std::vector<uint8_t> soubor = SestavTeloSituace();
+  const std::string zaver = ZaverSituace(soubor);
+  soubor.insert(soubor.end(), zaver.begin(), zaver.end());
+  ASSERT_TRUE(plat::WriteWholeFile(SouborSlotu('A'), soubor.data(), soubor.size()));
+  Obdelnik(0, 0, 799, 599, 0);
+  NactiZaznam('A');
+  ASSERT_EQ(ZaznamOdmitnut, 0);
+  EXPECT_EQ(BarvaBodu(99, 96), 15);
+  EXPECT_EQ(BarvaBodu(131, 106), 15);
+  EXPECT_NE(BarvaBodu(199, 96), 15) << "its minute is over";
 }
 
 TEST(TestujVazbyVyhybky, DilLeziNaNastavenychVetvich) {

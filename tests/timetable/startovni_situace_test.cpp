@@ -79,6 +79,22 @@ TEST_F(StartovniSituace, HodinovySouborUmistiJenSvouSekci) {
   EXPECT_EQ(OknaVlaku[1].Hodnota2, 250);
 }
 
+// Each track has a level crossing on its piece: a train placed there closes
+// its crossing, a waiting set leaves the other open.
+TEST_F(StartovniSituace, PrejezdUzavreJenVlak) {
+  Nastaveni[NastPrejezdy] = 1;
+  Prejezdy.Alokuj(2);
+  for (long k = 1; k <= 2; ++k) KolejoveDily[k].Prestavniky[1] = int32_t(k);
+  Situace("situ00.txt", "@07\nA1,*5101\nB1,5103\n");
+  NactiStartovniSituaci(7, " ");
+  ASSERT_EQ(StanicniKoleje[1].Popisek.view(), "*= 5101");
+  ASSERT_EQ(Cislo(2), " 5103");
+  EXPECT_EQ(Prejezdy[1].Priznaky, 0);
+  EXPECT_EQ(Prejezdy[1].Pocet, 0);
+  EXPECT_NE(Prejezdy[2].Priznaky, 0);
+  EXPECT_EQ(Prejezdy[2].Pocet, 1);
+}
+
 TEST_F(StartovniSituace, VlakUzVOblastiANeznameJmenoNicNeumisti) {
   Situace("situ00.txt", "@07\nA1,5103\nB1,5103\nX9,5105\nA1B1,5105\n");
   NactiStartovniSituaci(7, " ");

@@ -9,6 +9,7 @@
 #include "panel/stav.h"
 #include "platform/drive.h"
 #include "tests/ui/telvo_fixture.h"
+#include "ui/info.h"
 #include "ui/stav.h"
 #include "ui/textove_okno.h"
 
@@ -39,6 +40,12 @@ TEST_F(TelvoTest, StiskNaPaneluPosuneKonecVariantnichBoduIPresPanely) {
   plat::drive::Click(10, 590);
   plat::drive::Wait(0);
   EXPECT_EQ(KonecVariantnichBodu, 2005);
+}
+
+// The departure countdown below the form shows a train's line through it.
+TEST_F(TelvoTest, FormularUkazujeRadekVlakuZaOdpocet) {
+  Vytvor();
+  EXPECT_EQ(ZobrazInfoVlakuHak, &ZobrazInfoVlaku);
 }
 
 TEST_F(TelvoTest, TextoveOknoJenJednouAZavreniZrusiPauzu) {
