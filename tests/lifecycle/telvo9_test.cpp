@@ -59,6 +59,12 @@ TEST_F(Telvo9Beh, StartsOnItsAreaWithTheSettingsPanelOpen) {
   EXPECT_TRUE(fs::is_directory(slozka_ / "ZAZN"));
   for (const char* soubor : {"moblast.txt", "sysvars.txt", "gkdat.txt"})
     EXPECT_FALSE(fs::exists(slozka_ / soubor)) << soubor;
+  // The diary's start lines, byte for byte.
+  const std::string hvezdy(40, '*');
+  const std::string zacatek = hvezdy + "\r\n*       START PROGRAMU   TELVO-9       *\r\n" +
+                              "*       10.03.2026,09:00:00 SE\xC8        *\r\n" + hvezdy + "\r\nVerze 3.42\r\n";
+  const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
+  EXPECT_EQ(denik.substr(0, zacatek.size()), zacatek) << denik;
 }
 
 TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
