@@ -103,7 +103,7 @@ constexpr const char* kTrat =
     "6001,0,0,2,0,0,1,2,A0B,0\n";
 
 // The shares of the two sections at step 20 (56 m/s, so every section runs
-// at its limit) in direction S, by the Part's arithmetic: the sections' times
+// at its limit) in direction S, worked out by hand: the sections' times
 // and the remainder of 200 halved into approach and exit at 0.93 of the end
 // sections' speeds.
 struct Podil {
