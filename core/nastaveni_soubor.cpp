@@ -85,6 +85,7 @@ void ZapisNastaveni(size_t klicu) {
 }
 
 void UlozPosledniOblast() {
+  if (Profil().edice) return;  // an edition has its one area built in: there is nothing to remember
   if (KodOblasti.empty()) return;
   OblastNeulozena = ZapisSouborCely("moblast.txt", KodOblasti + "\r\n") ? 0 : 1;
 }

@@ -47,6 +47,7 @@ int32_t PoziceSifry = 1;
 // ==== Clock, blink steps, pause and run flags (declared with the tick) ======
 int32_t SimulacniCas = 650;
 uint8_t CelaSekunda = 0;
+uint8_t CekaNaCelouSekundu = 0;
 uint8_t BlikPomaly = 0;
 uint8_t BlikRychly = 0;
 uint8_t FazeBlikani = 0;
@@ -63,7 +64,6 @@ uint8_t CasHodiny = 0, CasMinuty = 0, CasSekundy = 0;
 int32_t PosledniSekunda = 0;
 uint16_t UplynuleMinuty = 0;
 uint8_t NovaSetina = 0, PosledniSetina = 0, PosledniDesetina = 0;
-uint8_t CekaNaCelouSekundu = 0;
 int32_t CasBlikuPomaleho = 0, CasBlikuRychleho = 0;
 int32_t PosledniAutosave = 650;
 uint16_t AktualniRadekGVD = 0;

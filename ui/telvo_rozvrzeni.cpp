@@ -34,7 +34,6 @@ void TTelvo::RozvrhniPanelNastaveni() {
   Panel1.Hide();
 
   Label14.SetFont(Pismo("MS Sans Serif", 16, true));
-  Label14.SetCaption(Profil().titulekNastaveni);
   const struct {
     plat::Label* l;
     int x, y;
@@ -49,6 +48,10 @@ void TTelvo::RozvrhniPanelNastaveni() {
     p.l->SetLeft(p.x);
     p.l->SetTop(p.y);
   }
+  // The build's title stands centred where "Nastavení" stands.
+  const int stredTitulku = Label14.Left() + Label14.Width() / 2;
+  Label14.SetCaption(Profil().titulekNastaveni);
+  Label14.SetLeft(stredTitulku - Label14.Width() / 2);
 
   Spin(SpinEdit1, 152, 40, 33, 0, 8, 1);
   Spin(SpinEdit2, 152, 80, 33, 1, 3, 1);

@@ -11,10 +11,10 @@
 #include "core/denik.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
-#include "edition/profil.h"
 #include "platform/app.h"
 #include "platform/font.h"
 #include "tests/obsah_souboru.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -97,9 +97,9 @@ TEST_F(Fonty, NenactenyFontSeJmenujeNaVystupuIVDeniku) {
 
 TEST_F(Fonty, EdiceBezZnameniANezavedenyFontVDeniku) {
   const std::string slozka = (adresar_.Cesta() / "f").string() + "/";
-  for (const ProfilSestaveni* profil : {&kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+  for (const ProfilSestaveni* profil : kProfilyEdic) {
     SCOPED_TRACE(profil->program);
-    NastavProfil(*profil);
+    ProfilVTestu vTestu(*profil);
     ChybyFontuOhlaseny = 0;
     plat::app::MainWindow().SetColor(plat::RgbOf(0, 0, 0));
     const int64_t t0 = plat::app::TickMs();
@@ -123,7 +123,6 @@ TEST_F(Fonty, EdiceBezZnameniANezavedenyFontVDeniku) {
     EXPECT_EQ(denik.find("FONT "), std::string::npos);
     EXPECT_EQ(denik.find("6x10.pcf.gz"), std::string::npos);
   }
-  NastavProfil(kProfilDorvik);
 }
 
 }  // namespace

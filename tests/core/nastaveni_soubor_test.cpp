@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../docasny_adresar.h"
-#include "../edice.h"
+#include "../profil_vtestu.h"
 #include "core/oblast.h"
 #include "core/stav.h"
 #include "tests/ui/telvo_fixture.h"
@@ -102,17 +102,17 @@ TEST_F(NastaveniSoubor, IntervalMimoradnychZkracujeKazdyStupenO18Procent) {
 
 // The editions: ten keys in the program folder, no "zp=" either way, no
 // moblast.txt; the interval of extra trains from each build's base.
-class NastaveniEdice : public edice::PodEdici {
+class NastaveniEdice : public ::testing::TestWithParam<const ProfilSestaveni*> {
  protected:
+  ProfilVTestu profil_{*GetParam()};
+
   void SetUp() override {
-    edice::PodEdici::SetUp();
     VynulujStavJadra();
     KodOblasti = GetParam()->kodOblasti;
     NastavPromenneOblasti(KodOblasti);
   }
   void TearDown() override {
     VynulujStavJadra();
-    edice::PodEdici::TearDown();
   }
   std::string Soubor() const { return "Nast" + KodOblasti + ".txt"; }
 
@@ -175,6 +175,6 @@ TEST_P(NastaveniEdice, IntervalMimoradnychZeZakladuSestaveni) {
   }
 }
 
-PRO_KAZDOU_EDICI(NastaveniEdice);
+INSTANTIATE_TEST_SUITE_P(Edice, NastaveniEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "core/trate.h"
 #include "core/vlaky.h"
 #include "core/znacky.h"
-#include "edition/profil.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -253,12 +253,11 @@ TEST_F(MalaOblast, StopsOfAClassOnALineTrack) {
 
   // The editions count the section with flag 8 as well.
   TratoveKoleje[1].PosledniUsek = 1;
-  for (const ProfilSestaveni* p : {&kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
-    NastavProfil(*p);
+  for (const ProfilSestaveni* p : kProfilyEdic) {
+    ProfilVTestu vTestu(*p);
     EXPECT_EQ(SpocitejZastavkyTrate(1, "Os z"), 3) << p->program;
     EXPECT_EQ(SpocitejZastavkyTrate(1, "Sp z"), 1) << p->program;
   }
-  NastavProfil(kProfilDorvik);
 }
 
 TEST_F(MalaOblast, EditionsFormatTheEndOfAPossessionFromTheClock) {
@@ -275,8 +274,8 @@ TEST_F(MalaOblast, EditionsFormatTheEndOfAPossessionFromTheClock) {
       {"0005", -6000, "23.56"},  // the past rounds toward now as well
       {"1200", 18000, "12.30"},
   };
-  for (const ProfilSestaveni* p : {&kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
-    NastavProfil(*p);
+  for (const ProfilSestaveni* p : kProfilyEdic) {
+    ProfilVTestu vTestu(*p);
     for (const auto& c : pripady) {
       SCOPED_TRACE(std::string(p->program) + " " + c.ted + " " + std::to_string(c.posun));
       CasHHMM = c.ted;
@@ -287,7 +286,6 @@ TEST_F(MalaOblast, EditionsFormatTheEndOfAPossessionFromTheClock) {
       EXPECT_EQ(FormatujCasKoleje(1), c.text);
     }
   }
-  NastavProfil(kProfilDorvik);
 }
 
 TEST_F(MalaOblast, DistanceBetweenStations) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../edice.h"
+#include "../profil_vtestu.h"
 #include "../stav_vsech.h"
 #include "core/stav.h"
 #include "gvdwindow/stav.h"
@@ -18,10 +18,11 @@
 
 namespace {
 
-class HodinyEdice : public edice::PodEdici {
+class HodinyEdice : public ::testing::TestWithParam<const ProfilSestaveni*> {
  protected:
+  ProfilVTestu profil_{*GetParam()};
+
   void SetUp() override {
-    edice::PodEdici::SetUp();
     plat::app::InitForTests();
     VynulujStavVsech();
     VynulujStavOknaGVD();
@@ -31,7 +32,6 @@ class HodinyEdice : public edice::PodEdici {
   void TearDown() override {
     VynulujStavVsech();
     plat::app::InitForTests();
-    edice::PodEdici::TearDown();
   }
 
   // A run as the start leaves it at 08:00:00: clock at 650, no second
@@ -185,6 +185,6 @@ TEST_P(HodinyEdice, SeznamBeziIBezCasovace) {
   EXPECT_EQ(CasText, "08:00:01");
 }
 
-PRO_KAZDOU_EDICI(HodinyEdice);
+INSTANTIATE_TEST_SUITE_P(Edice, HodinyEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace

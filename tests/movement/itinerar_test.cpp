@@ -9,11 +9,11 @@
 
 #include "../core/denik_zachyceni.h"
 #include "core/vlaky.h"
-#include "edition/profil.h"
 #include "movement/kroky.h"
 #include "movement/stav.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "tests/profil_vtestu.h"
 #include "tests/timetable/oblast_vlaku.h"
 #include "timetable/gvd.h"
 #include "timetable/index.h"
@@ -224,7 +224,7 @@ TEST_F(Itinerar, StojiciVlakZpozdujePoMinutach) {
   // The same in every build: the editions' record sizes change nothing here.
   for (const ProfilSestaveni* profil : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
     SCOPED_TRACE(profil->program);
-    NastavProfil(*profil);
+    ProfilVTestu vTestu(*profil);
     Beh(1, " 5101 0955 Os", It({{'A', 5, 2}}));  // departs A at 10:02
     Beh(2, " 5102 0955 Os", It({{'B', 5, 2}}));
     StanicniKoleje[1].Vlak = 1;
@@ -246,7 +246,6 @@ TEST_F(Itinerar, StojiciVlakZpozdujePoMinutach) {
     AktualizujOdjezdy();
     EXPECT_EQ(Vlaky[2].Zpozdeni, 0);
   }
-  NastavProfil(kProfilDorvik);
 }
 
 TEST_F(Itinerar, NavaznyBehDostavaPolohuIStanici) {

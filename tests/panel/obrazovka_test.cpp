@@ -7,10 +7,10 @@
 #include "../docasny_adresar.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
-#include "edition/profil.h"
 #include "panel/obrazovka.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -104,9 +104,9 @@ TEST_F(Obrazovka, ExistujeSouborNajdeSouborISlozku) {
 // program sleeps.
 TEST_F(Obrazovka, EdiceNejdrivPrepneAPakHledaRozvrzeni) {
   DocasnyAdresar adresar;
-  for (const ProfilSestaveni* profil : {&kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+  for (const ProfilSestaveni* profil : kProfilyEdic) {
     SCOPED_TRACE(profil->program);
-    NastavProfil(*profil);
+    ProfilVTestu vTestu(*profil);
     KodOblasti = profil->kodOblasti;
     AdresarDat.clear();  // the program folder
     RozlozeniPovoleno = 0;
@@ -120,11 +120,10 @@ TEST_F(Obrazovka, EdiceNejdrivPrepneAPakHledaRozvrzeni) {
     EXPECT_EQ(RozlozeniPovoleno, 1);
     EXPECT_EQ(HloubkaRozlozeni, 32);
   }
-  NastavProfil(kProfilDorvik);
 }
 
 TEST_F(Obrazovka, EdiceHlasiJenNepanelovyRezim) {
-  NastavProfil(kProfilTelvo9);
+  ProfilVTestu vTestu(kProfilTelvo9);
   SirkaRozlozeni = 800;
   const struct {
     int sirka, vyska;
@@ -151,7 +150,6 @@ TEST_F(Obrazovka, EdiceHlasiJenNepanelovyRezim) {
   NastavRezimObrazovky(1024, 600, uspech);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(uspech);
-  NastavProfil(kProfilDorvik);
 }
 
 TEST(HodinyPC, DenVTydnuOdPondeliDoNedele) {

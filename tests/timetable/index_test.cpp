@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../core/denik_zachyceni.h"
-#include "../edice.h"
+#include "../profil_vtestu.h"
 #include "core/stav.h"
 #include "lifecycle/tik.h"
 #include "core/vlaky.h"
@@ -325,14 +325,7 @@ TEST_F(OblastVlaku, ChybnySmerVstupuHlasiAleNacteSe) {
 // over entries 0..1000.
 class GVDEdice : public OblastVlaku, public ::testing::WithParamInterface<const ProfilSestaveni*> {
  protected:
-  void SetUp() override {
-    NastavProfil(*GetParam());
-    OblastVlaku::SetUp();
-  }
-  void TearDown() override {
-    OblastVlaku::TearDown();
-    NastavProfil(kProfilDorvik);
-  }
+  ProfilVTestu profil_{*GetParam()};
 };
 
 TEST_P(GVDEdice, OPulnociSeznamNovehoDne) {
@@ -387,7 +380,6 @@ TEST_P(GVDEdice, NovyDenJenDoZaznamu1000) {
   EXPECT_EQ(nedotcenych, 1100 - 1001);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edice, GVDEdice, ::testing::Values(&kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N),
-                         edice::Jmeno);
+INSTANTIATE_TEST_SUITE_P(Edice, GVDEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "../panel/plan_pomoc.h"
 #include "core/nastaveni.h"
 #include "core/stav.h"
-#include "edition/profil.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "tests/profil_vtestu.h"
 #include "ui/klavesnice.h"
 
 namespace {
@@ -83,15 +83,14 @@ TEST_F(Klavesnice, OneKeyIsTakenPerTickAndModifiersLeaveItFree) {
 
 TEST_F(Klavesnice, TheEditionsTakeEveryKey) {
   // Their tick resets no lock: two keys between two ticks both count.
-  for (const ProfilSestaveni* p : {&kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
-    NastavProfil(*p);
+  for (const ProfilSestaveni* p : kProfilyEdic) {
+    ProfilVTestu vTestu(*p);
     Nastaveni[NastRychlost] = 1;
     PosledniKlavesa = plat::vk::kUp;
     ZpracujKlavesu(plat::vk::kUp, 0);
     ZpracujKlavesu(plat::vk::kUp, 0);
     EXPECT_EQ(Nastaveni[NastRychlost], 3) << p->program;
   }
-  NastavProfil(kProfilDorvik);
 }
 
 TEST_F(Klavesnice, SpeedAndExtraTrafficStepRound) {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "../docasny_adresar.h"
-#include "../edice.h"
+#include "../profil_vtestu.h"
 #include "../stav_vsech.h"
 #include "core/oblast.h"
 #include "core/stav.h"
@@ -19,10 +19,11 @@
 
 namespace {
 
-class PanelEdice : public edice::PodEdici {
+class PanelEdice : public ::testing::TestWithParam<const ProfilSestaveni*> {
  protected:
+  ProfilVTestu profil_{*GetParam()};
+
   void SetUp() override {
-    edice::PodEdici::SetUp();
     plat::app::InitForTests();
     VynulujStavVsech();
     KodOblasti = GetParam()->kodOblasti;
@@ -38,7 +39,6 @@ class PanelEdice : public edice::PodEdici {
     forma_.reset();
     VynulujStavVsech();
     plat::app::InitForTests();
-    edice::PodEdici::TearDown();
   }
   bool Telvo9() const { return GetParam()->sestaveni == Sestaveni::Telvo9; }
 
@@ -133,6 +133,6 @@ TEST_P(PanelEdice, KliknutiNaFormularMuVratiFokus) {
   EXPECT_FALSE(f.SpinEdit2.Focused());
 }
 
-PRO_KAZDOU_EDICI(PanelEdice);
+INSTANTIATE_TEST_SUITE_P(Edice, PanelEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace
