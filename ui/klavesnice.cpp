@@ -1,4 +1,5 @@
 #include "ui/klavesnice.h"
+#include "ui/klavesy.h"
 
 #include <string>
 
@@ -27,11 +28,7 @@
 #include "ui/stav.h"
 #include "ui/telvo.h"
 
-namespace {
-
-// Shift bytes of the rows of the map.
-constexpr uint8_t kBez = 0, kShift = 1, kAlt = 2, kCtrl = 4, kCtrlShift = 5;
-constexpr uint16_t kLevaWindows = 91;
+namespace klavesy {
 
 bool JeZobrazen(const plat::Control& c) { return c.Visible(); }
 bool JePanel1() { return Telvo && JeZobrazen(Telvo->Panel1); }
@@ -160,12 +157,11 @@ void F11(uint16_t) {
 }
 void F12(uint16_t) { ZobrazVariantniBody(1); }
 
-struct TKlavesa {
-  uint16_t klavesa;
-  uint8_t modifikatory;
-  std::string_view prikaz;
-  void (*proved)(uint16_t);
-};
+}  // namespace klavesy
+
+namespace {
+
+using namespace klavesy;
 
 // clang-format off
 constexpr TKlavesa kMapa[] = {
@@ -219,16 +215,29 @@ constexpr TKlavesa kMapa[] = {
 };
 // clang-format on
 
-const TKlavesa* NajdiKlavesu(uint16_t klavesa, uint8_t modifikatory) {
-  for (const TKlavesa& k : kMapa)
+}  // namespace
+
+namespace klavesy {
+
+const TKlavesa* NajdiKlavesu(std::span<const TKlavesa> mapa, uint16_t klavesa, uint8_t modifikatory) {
+  for (const TKlavesa& k : mapa)
     if (k.klavesa == klavesa && k.modifikatory == modifikatory) return &k;
   return nullptr;
 }
 
-}  // namespace
+void ProvedKlavesuZMapy(std::span<const TKlavesa> mapa, uint16_t klavesa, uint8_t modifikatory) {
+  const TKlavesa* k = NajdiKlavesu(mapa, klavesa, modifikatory);
+  if (k) k->proved(klavesa);
+  // The end asked for by Alt+F4 keeps the key's text for the next tick.
+  if (k && k->proved == AltF4) return;
+  TextKlavesy = "";
+}
+
+}  // namespace klavesy
 
 std::string_view PrikazKlavesy(uint16_t klavesa, uint8_t modifikatory) {
-  const TKlavesa* k = NajdiKlavesu(klavesa, modifikatory);
+  if (Profil().edice) return PrikazKlavesyTelvo(klavesa, modifikatory);
+  const TKlavesa* k = NajdiKlavesu(kMapa, klavesa, modifikatory);
   return k ? k->prikaz : std::string_view();
 }
 
@@ -242,9 +251,4 @@ void ZpracujKlavesu(uint16_t klavesa, uint8_t modifikatory) {
   ProvedKlavesu(klavesa, modifikatory);
 }
 
-void ProvedKlavesu(uint16_t klavesa, uint8_t modifikatory) {
-  const TKlavesa* k = NajdiKlavesu(klavesa, modifikatory);
-  if (k) k->proved(klavesa);
-  if (k && k->proved == AltF4) return;
-  TextKlavesy = "";
-}
+void ProvedKlavesu(uint16_t klavesa, uint8_t modifikatory) { ProvedKlavesuZMapy(kMapa, klavesa, modifikatory); }
