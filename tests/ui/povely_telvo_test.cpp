@@ -14,11 +14,15 @@
 #include "../profil_vtestu.h"
 #include "core/cisla.h"
 #include "core/nastaveni.h"
+#include "core/sousede.h"
 #include "core/stav.h"
+#include "interlocking/stav.h"
 #include "movement/lokomotivy.h"
 #include "movement/vlak_posun.h"
 #include "panel/menu.h"
 #include "panel/stav.h"
+#include "platform/app.h"
+#include "ui/klavesnice.h"
 #include "ui/povely.h"
 #include "ui/povely_navestidel.h"
 #include "ui/seznamy.h"
@@ -209,6 +213,49 @@ TEST_P(PovelyEdice, TheBankingEngineWaitsForTheMessageWhateverColumn22Holds) {
   Menu(9, kK3, 4);
   EXPECT_EQ(Popisek(), "@*=?????");
   EXPECT_TRUE(LogUkazuje({}));
+}
+
+// The shunting signals at the track's ends keep their movements when a
+// train becomes a unit: the editions arm only the main signals' routes.
+TEST_P(PovelyEdice, AConversionLeavesTheShuntingSignalsAtTheTrackAlone) {
+  long j = 0, kolej = 0;
+  for (long k = 1; k <= SeradovaciNavestidla.Pocet() && j == 0; ++k) {
+    const uint16_t soused = NajdiSouseda1(uint16_t(2000 + k));
+    if (soused / 1000 == 5) j = k, kolej = soused % 1000;
+  }
+  ASSERT_NE(j, 0) << "a shunting signal beside a station track";
+  SeradovaciNavestidla[j].Barva = 15;
+  SeradovaciNavestidla[j].OdkazCesty = 3001;
+  PoziceVCesteP[1] = 5;
+  AktualizujNavestidlaUVlaku(kolej, 1, 'P');
+  AktualizujNavestidlaUVlaku(kolej, 2, 'P');
+  EXPECT_EQ(PoziceVCesteP[1], 5);
+  EXPECT_EQ(SeradovaciNavestidla[j].OdkazCesty, 3001);
+}
+
+// The engine commands by key act on the window under the cursor: F8 keeps
+// a path engine at its last stop for shunting, Ctrl+F8 detaches, Ctrl+F9
+// attaches, and a train that is no path engine is refused by F8.
+TEST_P(PovelyEdice, EngineKeysOverTheWindow) {
+  MysX = StanicniKoleje[kK3].X + 10;
+  MysY = StanicniKoleje[kK3].Y;
+  const long v = Vlak();
+  Vlaky[v].PocetLokomotiv = 2;
+  ZpracujKlavesu(plat::vk::kF8, 0);
+  EXPECT_TRUE(LogUkazuje({"U VLAKU 5101 NENÍ ZMĚNA MOŽNÁ."}));
+  ZpracujKlavesu(plat::vk::kF8, 4);
+  EXPECT_EQ(Popisek(), "*=OPER.@");
+  ZpracujKlavesu(plat::vk::kF9, 4);
+  EXPECT_EQ(Vlaky[v].Priznaky & 0x08, 0x08);
+
+  Znovu();
+  MysX = StanicniKoleje[kK3].X + 10;
+  MysY = StanicniKoleje[kK3].Y;
+  pohyb::NaKolej(pohyb::Beh(oblastvlaku::Vlak("71001", "0800", "Lv ", 'C', 'A', ' ', 'L', "C0302B0400A0600", "22")),
+                 kK3, 600);
+  ZpracujKlavesu(plat::vk::kF8, 0);
+  EXPECT_EQ(Popisek(), "*=?????");
+  EXPECT_EQ(KolejoveDily[kDil3].Barva, 12);
 }
 
 TEST_P(PovelyEdice, F3OpensTheListOfTheStationTheLineLeadsTo) {
