@@ -28,7 +28,9 @@
 #include "ui/stav.h"
 #include "ui/telvo.h"
 
-namespace klavesy {
+namespace {
+
+using namespace klavesy;
 
 bool JeZobrazen(const plat::Control& c) { return c.Visible(); }
 bool JePanel1() { return Telvo && JeZobrazen(Telvo->Panel1); }
@@ -157,12 +159,6 @@ void F11(uint16_t) {
 }
 void F12(uint16_t) { ZobrazVariantniBody(1); }
 
-}  // namespace klavesy
-
-namespace {
-
-using namespace klavesy;
-
 // clang-format off
 constexpr TKlavesa kMapa[] = {
     {plat::vk::kReturn, kBez, "PotvrdPovelZasobniku", Enter},
@@ -219,14 +215,15 @@ constexpr TKlavesa kMapa[] = {
 
 namespace klavesy {
 
+std::span<const TKlavesa> MapaKlaves() { return kMapa; }
+
 const TKlavesa* NajdiKlavesu(std::span<const TKlavesa> mapa, uint16_t klavesa, uint8_t modifikatory) {
   for (const TKlavesa& k : mapa)
     if (k.klavesa == klavesa && k.modifikatory == modifikatory) return &k;
   return nullptr;
 }
 
-void ProvedKlavesuZMapy(std::span<const TKlavesa> mapa, uint16_t klavesa, uint8_t modifikatory) {
-  const TKlavesa* k = NajdiKlavesu(mapa, klavesa, modifikatory);
+void ProvedRadekKlavesy(const TKlavesa* k, uint16_t klavesa) {
   if (k) k->proved(klavesa);
   // The end asked for by Alt+F4 keeps the key's text for the next tick.
   if (k && k->proved == AltF4) return;
@@ -251,4 +248,6 @@ void ZpracujKlavesu(uint16_t klavesa, uint8_t modifikatory) {
   ProvedKlavesu(klavesa, modifikatory);
 }
 
-void ProvedKlavesu(uint16_t klavesa, uint8_t modifikatory) { ProvedKlavesuZMapy(kMapa, klavesa, modifikatory); }
+void ProvedKlavesu(uint16_t klavesa, uint8_t modifikatory) {
+  ProvedRadekKlavesy(NajdiKlavesu(kMapa, klavesa, modifikatory), klavesa);
+}

@@ -58,9 +58,8 @@ namespace {
 // track on the lower one, or the track alone. Shown once until the cursor
 // has rested on no station track.
 bool UkazKolej(int x, int y) {
-  const long w = NajdiOknoKolejeProNajeti(x, y);
-  if (w == 0) PosledniOknoKoleje = 0;
-  if (w == 0 || w == PosledniOknoKoleje) return false;
+  const long w = NoveOknoKoleje(x, y);
+  if (w == 0) return false;
   const uint16_t e = DejPrvekKoleje(w);
   const bool dil = e != 0 && KolejoveDily.Platny(e);
   const long q = Vlaky.Platny(StanicniKoleje[w].Vlak) ? StanicniKoleje[w].Vlak : 0;
@@ -123,6 +122,12 @@ void UkazSouhlas(int x, int y) {
 }
 
 }  // namespace
+
+long NoveOknoKoleje(int x, int y) {
+  const long w = NajdiOknoKolejeProNajeti(x, y);
+  if (w == 0) PosledniOknoKoleje = 0;
+  return w == PosledniOknoKoleje ? 0 : w;
+}
 
 bool KurzorVKlidu(int& x, int& y) {
   CtiPoziciMysi(x, y);

@@ -12,5 +12,8 @@ void PosunRadkyZprav();
 // the detail view of a signal or crossing under the cursor (true for a main
 // signal, which ends the search); the run of a line-track row.
 bool KurzorVKlidu(int& x, int& y);
+// The station-track window under the cursor unless it was shown last (0
+// then, and when none, which forgets the last one).
+long NoveOknoKoleje(int x, int y);
 bool UkazNavestidlo(int x, int y);
 bool UkazVlakNaTrati(int x, int y);

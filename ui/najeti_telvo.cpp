@@ -13,9 +13,8 @@
 namespace {
 
 bool UkazKolej(int x, int y) {
-  const long w = NajdiOknoKolejeProNajeti(x, y);
-  if (w == 0) PosledniOknoKoleje = 0;
-  if (w == 0 || w == PosledniOknoKoleje) return false;
+  const long w = NoveOknoKoleje(x, y);
+  if (w == 0) return false;
   const uint16_t e = DejPrvekKoleje(w);
   const long q = Vlaky.Platny(StanicniKoleje[w].Vlak) ? StanicniKoleje[w].Vlak : 0;
   if (q != 0)
