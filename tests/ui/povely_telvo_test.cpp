@@ -14,6 +14,7 @@
 #include "../profil_vtestu.h"
 #include "core/cisla.h"
 #include "core/nastaveni.h"
+#include "core/oblast.h"
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "interlocking/stav.h"
@@ -82,6 +83,10 @@ TEST_P(PovelyEdice, TimedSignalRequestsTakeTheirSlotOnce) {
   EXPECT_EQ(a.CasyUvolneni[1], 5600);
   EXPECT_EQ(a.KodyUvolneni[2], 1002);
   EXPECT_EQ(a.CasyUvolneni[2], 6800);
+  // RC's margin before a train's arrival at the signal is 12 s in every
+  // edition's area.
+  NastavPromenneOblasti(GetParam()->kodOblasti);
+  EXPECT_EQ(PredstihPriblizeni, 120);
 }
 
 TEST_P(PovelyEdice, AutomaticWorkingIgnoresTheKeptRouteBitAndLaterItemsDoNothing) {
