@@ -73,6 +73,8 @@ TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
   topologie[topologie.find("4001,77,282") + 5] = '9';
   std::ofstream(slozka_ / "topo09.dat", std::ios::binary) << topologie;
   EXPECT_EQ(Spust("wait 20000\nclose\n"), 1);
+  // The check comes before the diary: nothing of a run was written.
+  for (const char* soubor : {"denik.txt", "splng09.txt"}) EXPECT_FALSE(fs::exists(slozka_ / soubor)) << soubor;
 }
 
 }  // namespace
