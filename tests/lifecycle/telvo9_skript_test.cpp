@@ -178,6 +178,10 @@ TEST_F(Telvo9Skript, NewStartWithThePanelOpenAppliesIt) {
   EXPECT_EQ(Nastaveni[NastZobrazNavestidla], 1);
   EXPECT_EQ(CekaNaStart, 0);
   EXPECT_EQ(PanelNastaveniOtevren, 1);
+  // Its start is again the even hour before the PC's 09:00, and its clock
+  // stands while the panel is open.
+  EXPECT_EQ(StartHodina, 8);
+  EXPECT_EQ(CasText, "08:00:00");
   EXPECT_NE(ObsahSouboru(adresar_.Cesta() / "Nast09.txt").find("di=1"), std::string::npos);
   // The new start began the diary anew (25 seconds in), the close ended it.
   const std::string denik = Denik();
