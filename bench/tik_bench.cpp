@@ -16,6 +16,19 @@
 #include "panel/stav.h"
 #include "platform/app.h"
 
+// The timer's handler on every iteration, the wall clock `ms` on.
+static void Tikej(benchmark::State& state, unsigned ms) {
+  ZapniTimer6(true);
+  for (auto _ : state) {
+    PosunCas();
+    ZpracujTik();
+    plat::app::Sleep(ms);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["simulated_s"] = double(SimulacniCas - 650) / 10.0;
+  ZapniTimer6(false);
+}
+
 static void BM_Tik(benchmark::State& state) {
   plat::app::InitForTests();
   VynulujStavJadra();
@@ -25,15 +38,7 @@ static void BM_Tik(benchmark::State& state) {
   Nastaveni[NastDen] = 1;
   CasHodiny = 8;
   CasText = "08:00:00";
-  ZapniTimer6(true);
-  for (auto _ : state) {
-    PosunCas();
-    ZpracujTik();
-    plat::app::Sleep(20);
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["simulated_s"] = double(SimulacniCas - 650) / 10.0;
-  ZapniTimer6(false);
+  Tikej(state, 20);
   VynulujStavJadra();
 }
 BENCHMARK(BM_Tik)->Arg(1)->Arg(2)->Arg(3);
@@ -56,15 +61,7 @@ static void BM_TikOblasti09(benchmark::State& state) {
   SimulacniCas = 650;
   CasHodiny = 8;
   CasText = "08:00:00";
-  ZapniTimer6(true);
-  for (auto _ : state) {
-    PosunCas();
-    ZpracujTik();
-    plat::app::Sleep(Profil().intervalTiku);
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["simulated_s"] = double(SimulacniCas - 650) / 10.0;
-  ZapniTimer6(false);
+  Tikej(state, Profil().intervalTiku);
   VynulujStavJadra();
   VynulujStavPanelu();
   NastavProfil(kProfilDorvik);
