@@ -49,13 +49,9 @@ bool JeKVypusteni(std::string_view t) {
 // time in the areas "6F" and "6T"; the list drawn anew at midnight does
 // neither.
 void LosujVlakDne(long i, const std::string& radek, bool priNacteni) {
-  TVlakDne& e = VlakyDne[i];
-  e.Zaznam = uint16_t(i);
-  e.Zpozdeni = 0;
-  e.Cislo = CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5)));
+  if (Profil().edice) return LosujVlakDneTelvo(i, radek);
+  TVlakDne& e = ZacniVlakDne(i, radek);
   const char den = Znak(radek, 19);
-  e.JedeDnes = JedeVDen(Nastaveni[NastDen], den, "", 1) ? 1 : 0;
-  if (den == 'P') e.JedeDnes = 0;
 
   const int32_t n = e.Cislo;
   const bool rada10000 = n >= 10000 && n <= 11999;
@@ -70,8 +66,23 @@ void LosujVlakDne(long i, const std::string& radek, bool priNacteni) {
   if (den == 'P' && Nastaveni[NastCetnostMimoradnych] + 2 > b &&
       (KodOblasti != "07" || n > 30000 || Nastaveni[NastDen] > 5))
     e.JedeDnes = 1;
-  e.Cas = Kopiruj(radek, 7, 4);
 }
+
+}  // namespace
+
+TVlakDne& ZacniVlakDne(long i, const std::string& radek) {
+  TVlakDne& e = VlakyDne[i];
+  e.Zaznam = uint16_t(i);
+  e.Zpozdeni = 0;
+  e.Cislo = CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5)));
+  const char den = Znak(radek, 19);
+  e.JedeDnes = JedeVDen(Nastaveni[NastDen], den, "", 1) ? 1 : 0;
+  if (den == 'P') e.JedeDnes = 0;
+  e.Cas = Kopiruj(radek, 7, 4);
+  return e;
+}
+
+namespace {
 
 void SeradPodleCasu() {
   if (PocetVlakuDne < 2) return;
@@ -267,7 +278,8 @@ uint16_t NajdiPrvniRadekOdCasu(std::string_view cas) {
 void ZahajNovyDen() {
   NastavUkazatelHDKV();
   std::string radek;
-  for (long r = 0; r < PrvniNecasovanyRadek && r < PocetVlakuDne && r < SouborGVD.PocetZaznamu(); ++r) {
+  const long mez = long(Profil().horniIndexVlakuDne);
+  for (long r = 0; r < PrvniNecasovanyRadek && r < PocetVlakuDne && r <= mez && r < SouborGVD.PocetZaznamu(); ++r) {
     NactiRadekGVD(r, radek);
     LosujVlakDne(r, radek, false);
   }

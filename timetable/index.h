@@ -41,3 +41,16 @@ uint16_t NajdiPrvniRadekOdCasu(std::string_view cas);
 // delay, the list is sorted and the dispatch pointer set to the first
 // train due that is not in the area.
 void ZahajNovyDen();
+// Entry i of the day's list from its timetable line, before its draws: its
+// record, number, entry time, no delay, and whether it runs today (an
+// on-demand train 'P' only by the draw that follows).
+struct TVlakDne;
+TVlakDne& ZacniVlakDne(long i, const std::string& radek);
+
+// The editions' draw of entry i of the day's list from its timetable line
+// (note split off; timetable/index_telvo.cpp): whether it runs, RandInt(15)
+// for a random entry delay of RandInt(M + 1) minutes with M the panel's
+// MaxZpozdeniVstupu, at any time of day, then RandInt(14) (RandInt(28) for
+// 10000..11999) for an extra train, which runs by the draw alone in every
+// area.
+void LosujVlakDneTelvo(long i, const std::string& radek);

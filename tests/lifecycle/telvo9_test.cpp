@@ -45,8 +45,8 @@ class Telvo9Beh : public ::testing::Test {
 
 TEST_F(Telvo9Beh, StartsOnItsAreaWithTheSettingsPanelOpen) {
   ASSERT_EQ(Spust("wait 20000\nshot start.bmp\nclose\n"), 0);
-  // The check screen (its version line) around the settings panel, 800
-  // wide: the area has no wide layout.
+  // The settings panel on the screen cleared after the check, 800 wide: the
+  // area has no wide layout.
   plat::Canvas obraz;
   ASSERT_TRUE(plat::LoadBmp((slozka_ / "start.bmp").string(), obraz));
   bool zapsano = false;
@@ -59,10 +59,11 @@ TEST_F(Telvo9Beh, StartsOnItsAreaWithTheSettingsPanelOpen) {
   EXPECT_TRUE(fs::is_directory(slozka_ / "ZAZN"));
   for (const char* soubor : {"moblast.txt", "sysvars.txt", "gkdat.txt"})
     EXPECT_FALSE(fs::exists(slozka_ / soubor)) << soubor;
-  // The diary's start lines, byte for byte.
+  // The diary's start lines, byte for byte: it is opened once the check
+  // (six seconds of its screen) has passed.
   const std::string hvezdy(40, '*');
   const std::string zacatek = hvezdy + "\r\n*       START PROGRAMU   TELVO-9       *\r\n" +
-                              "*       10.03.2026,09:00:00 SE\xC8        *\r\n" + hvezdy + "\r\nVerze 3.42\r\n";
+                              "*       10.03.2026,09:00:06 SE\xC8        *\r\n" + hvezdy + "\r\nVerze 3.42\r\n";
   const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
   EXPECT_EQ(denik.substr(0, zacatek.size()), zacatek) << denik;
 }
@@ -72,6 +73,8 @@ TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
   topologie[topologie.find("4001,77,282") + 5] = '9';
   std::ofstream(slozka_ / "topo09.dat", std::ios::binary) << topologie;
   EXPECT_EQ(Spust("wait 20000\nclose\n"), 1);
+  // The check comes before the diary: nothing of a run was written.
+  for (const char* soubor : {"denik.txt", "splng09.txt"}) EXPECT_FALSE(fs::exists(slozka_ / soubor)) << soubor;
 }
 
 }  // namespace
