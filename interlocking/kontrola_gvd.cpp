@@ -202,6 +202,23 @@ bool OverCestuDleGVD(std::string_view cesta, int j, uint8_t typ) {
 }
 
 bool JedeVlakPresStanice(std::string_view text, std::string_view stanice, int rezim) {
+  if (Profil().edice) return JedeVlakPresStaniceTelvo(text, stanice, rezim);
+  if (JedeVlakPresStaniceObecne(text, stanice, rezim)) return true;
+  if (rezim == 5 || !Oblast({"GW", "07", "11", "12", "14"})) return false;
+  // These areas also take a line whose two stations are the train's last
+  // two, by their names.
+  const std::string t = OrizniMezery(text);
+  const std::vector<long> skupiny = Skupiny(t);
+  if (skupiny.size() < 2) return false;
+  const TStanice* s1 = StaniceDle(Znak(stanice, 1));
+  const TStanice* s2 = StaniceDle(Znak(stanice, 2));
+  const TStanice* k1 = StaniceDle(t[size_t(skupiny[skupiny.size() - 2] - 1)]);
+  const TStanice* k2 = StaniceDle(t[size_t(skupiny.back() - 1)]);
+  return s1 && s2 && k1 && k2 &&
+         ((k1->Nazev == s1->Nazev && k2->Nazev == s2->Nazev) || (k1->Nazev == s2->Nazev && k2->Nazev == s1->Nazev));
+}
+
+bool JedeVlakPresStaniceObecne(std::string_view text, std::string_view stanice, int rezim) {
   const std::string t = OrizniMezery(text);
   const char c1 = Znak(stanice, 1);
   const char c2 = Znak(stanice, 2);
@@ -219,17 +236,7 @@ bool JedeVlakPresStanice(std::string_view text, std::string_view stanice, int re
   }
   const bool obe = p1 != 0 && p2 != 0;
   if (rezim == 5) return obe;
-  if (obe && (sousedni || std::labs(p2 - p1) <= 3)) return true;
-  if (Oblast({"GW", "07", "11", "12", "14"}) && skupiny.size() >= 2) {
-    const TStanice* s1 = StaniceDle(c1);
-    const TStanice* s2 = StaniceDle(c2);
-    const TStanice* k1 = StaniceDle(t[size_t(skupiny[skupiny.size() - 2] - 1)]);
-    const TStanice* k2 = StaniceDle(t[size_t(skupiny.back() - 1)]);
-    if (s1 && s2 && k1 && k2 &&
-        ((k1->Nazev == s1->Nazev && k2->Nazev == s2->Nazev) || (k1->Nazev == s2->Nazev && k2->Nazev == s1->Nazev)))
-      return true;
-  }
-  return false;
+  return obe && (sousedni || std::labs(p2 - p1) <= 3);
 }
 
 bool JeKolejProVlak(long kolej) {

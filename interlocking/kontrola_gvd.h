@@ -21,6 +21,10 @@ bool OverCestuDleGVD(std::string_view cesta, int j, uint8_t typ);
 // Whether both station letters of the text (two characters) occur at group
 // starts of the itinerary; mode 6 (a line track) also wants them adjacent.
 bool JedeVlakPresStanice(std::string_view text, std::string_view stanice, int rezim);
+// The test without any area's own rule; the editions' form
+// (kontrola_gvd_telvo.cpp) is this alone.
+bool JedeVlakPresStaniceObecne(std::string_view text, std::string_view stanice, int rezim);
+bool JedeVlakPresStaniceTelvo(std::string_view text, std::string_view stanice, int rezim);
 // The train's kind is not excluded from the station track.
 bool JeKolejProVlak(long kolej);
 // Boarding at the station track is safe (always while the platform check is

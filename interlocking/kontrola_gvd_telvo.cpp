@@ -1,0 +1,7 @@
+// The editions' test of a train's itinerary against a line's two stations:
+// the general test alone, no area has a rule of its own.
+#include "interlocking/kontrola_gvd.h"
+
+bool JedeVlakPresStaniceTelvo(std::string_view text, std::string_view stanice, int rezim) {
+  return JedeVlakPresStaniceObecne(text, stanice, rezim);
+}
