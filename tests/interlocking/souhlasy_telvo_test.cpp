@@ -97,4 +97,22 @@ TEST_F(NabidkyEdic, AnOfferKeepsTheSlotOrderUntilTheNextTidyUp) {
   }
 }
 
+// A train sent onto the neighbour's end section, whose entry time is still
+// ahead: the universal program then redraws the sections with trains, so
+// the section's line waits grey until the train enters; the editions leave
+// it as the train's placing drew it.
+TEST_F(NabidkyEdic, TheEditionsRedrawNoSectionAfterASend) {
+  for (const ProfilSestaveni* p : kVsechnyProfily) {
+    ProfilVTestu profil(*p);
+    SCOPED_TRACE(p->program);
+    for (TUsek& u : Useky) u.Vlak = 0, u.Barva = 8;
+    TratoveKoleje[1].PocetVlaku = 0;
+    Souhlasy[kLesna].Nabidky[0] = Vlak("5101", "1003", "Os", 'D', 'C', ' ', 'S', "A0301B0401C0600");
+    OhlasPredvidanyOdjezd(kLesna);
+    ASSERT_GT(Useky[1].Vlak, 0);
+    EXPECT_GT(Useky[1].CasVjezdu, SimulacniCas);
+    EXPECT_EQ(Cary[Useky[1].PrvniCara].Barva, p->edice ? 12 : 8);
+  }
+}
+
 }  // namespace
