@@ -15,6 +15,7 @@
 #include "platform/app.h"
 #include "tests/docasny_adresar.h"
 #include "tests/profil_vtestu.h"
+#include "tests/spusteni_s_argumentem.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ constexpr const char* kTrat =
     "6001,0,0,2,0,0,1,2,A0B,0\n";
 
 // The shares of the two sections at step 20 (56 m/s, so every section runs
-// at its limit) in direction S, by the Part's arithmetic: the sections' times
+// at its limit) in direction S, worked out by hand: the sections' times
 // and the remainder of 200 halved into approach and exit at 0.93 of the end
 // sections' speeds.
 struct Podil {
@@ -154,15 +155,6 @@ class SkryteUseky : public ::testing::Test {
     ::unsetenv("SIM_SCRIPT");
     plat::app::InitForTests();
   }
-  // Starts the application with a first argument, as the program is started.
-  void Spust(std::string argument) {
-    adresar_.Zapis("skript.txt", "wait 100000000\n");
-    ::setenv("SIM_SCRIPT", (adresar_.Cesta() / "skript.txt").c_str(), 1);
-    std::string program = "telvo3u";
-    char* argv[] = {program.data(), argument.data()};
-    int status = 0;
-    ASSERT_TRUE(plat::app::Init(argument.empty() ? 1 : 2, argv, &status));
-  }
   // 120 sections at x 100.
   static std::string Useky120() {
     std::string t;
@@ -189,7 +181,7 @@ TEST_F(SkryteUseky, Jen2tuMovesTheListedSectionsIn3UOnly) {
   };
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(std::string(p.profil->program) + " '" + p.argument + "'");
-    Spust(p.argument);
+    SpustSArgumentem(adresar_, "telvo3u", p.argument);
     VynulujStavJadra();
     ProfilVTestu profil(*p.profil);
     NactiTopologiiZTextu(Useky120());

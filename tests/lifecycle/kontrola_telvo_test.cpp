@@ -17,20 +17,15 @@
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "tests/docasny_adresar.h"
+#include "tests/lifecycle/body_panelu.h"
 #include "tests/obsah_souboru.h"
 #include "tests/profil_vtestu.h"
 #include "tests/reference.h"
+#include "tests/spusteni_s_argumentem.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int PocetBodu(int x1, int y1, int x2, int y2, int barva) {
-  int n = 0;
-  for (int x = x1; x <= x2; ++x)
-    for (int y = y1; y <= y2; ++y) n += BarvaBodu(x, y) == barva;
-  return n;
-}
 
 class KontrolaTelvo : public ::testing::Test {
  protected:
@@ -58,15 +53,7 @@ class KontrolaTelvo : public ::testing::Test {
     SirkaRozlozeni = 800;
     RozlozeniPovoleno = 1;
   }
-  // Starts the application as the program is started, with a first argument.
-  void SpustSArgumentem(std::string argument) {
-    adresar_.Zapis("skript.txt", "wait 100000000\n");
-    ::setenv("SIM_SCRIPT", (adresar_.Cesta() / "skript.txt").c_str(), 1);
-    std::string program = "telvo9";
-    char* argv[] = {program.data(), argument.data()};
-    int status = 0;
-    ASSERT_TRUE(plat::app::Init(2, argv, &status));
-  }
+  void SpustSArgumentem(const std::string& argument) { ::SpustSArgumentem(adresar_, "telvo9", argument); }
   uint8_t Zkontroluj() {
     uint8_t ok = 7;
     ZkontrolujDatoveSoubory(ok);
