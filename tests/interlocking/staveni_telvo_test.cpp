@@ -11,9 +11,11 @@
 #include "core/stav.h"
 #include "interlocking/hledani.h"
 #include "interlocking/kroky.h"
+#include "interlocking/prejezdy.h"
 #include "interlocking/staveni.h"
 #include "interlocking/stav.h"
 #include "interlocking/vyhybky.h"
+#include "movement/navestidla.h"
 #include "oblast09_pomoc.h"
 #include "panel/prestaveni.h"
 #include "zarad_cestu.h"
@@ -156,6 +158,58 @@ TEST_P(Staveni09, ReleaseLeavesEveryPieceGreyAndUnlocked) {
   }
   for (long v = 1; v <= VazbyPrestavniku.Pocet(); ++v) EXPECT_EQ(VazbyPrestavniku[v].Zamky, 0) << v;
   EXPECT_FALSE(JeVyhybkaZavorovana(8));
+}
+
+// A timed cancel of station B takes the route of its signal once its
+// deadline lies before the clock; one that the movement takes back (the
+// train passed the signal) leaves the route.
+TEST_P(Staveni09, TimedCancelsOfTheStation) {
+  ASSERT_FALSE(ZaradCestu('B', 1015, 1012).empty());
+  Tiky(10);
+  ASSERT_EQ(HlavniNavestidla[15].OdkazCesty, 1001);
+  TStanice& b = Stanice[2];
+  b.CasyUvolneni[1] = SimulacniCas + 48;
+  b.KodyUvolneni[1] = 1015;
+  Tiky(48);
+  EXPECT_EQ(HlavniNavestidla[15].OdkazCesty, 1001) << "the deadline itself has not passed";
+  Tik();
+  EXPECT_EQ(HlavniNavestidla[15].OdkazCesty, 0);
+  EXPECT_EQ(SeznamCestV[1].view(), "*");
+  EXPECT_EQ(b.CasyUvolneni[1], 2147483647);
+  EXPECT_EQ(b.KodyUvolneni[1], 0);
+
+  ASSERT_FALSE(ZaradCestu('B', 1015, 1012).empty());
+  Tiky(10);
+  b.CasyUvolneni[0] = SimulacniCas + 600;
+  b.KodyUvolneni[0] = 1015;
+  UrciNahradniStanici(1015);
+  EXPECT_EQ(b.CasyUvolneni[0], 2147483647);
+  EXPECT_EQ(b.KodyUvolneni[0], 0);
+  Tiky(700);
+  EXPECT_EQ(HlavniNavestidla[15].OdkazCesty, 1001);
+}
+
+// The crossing of Borová lies on the way out toward Lesany. A queued
+// command of station A whose fourth route runs over it, from track A1 where
+// a train stands, marks the closed crossing as awaited by the queue; the
+// editions' commands hold four routes, so a fifth string is not looked at.
+TEST_P(Staveni09, TheQueueMarksTheCrossingOfItsFourthRoute) {
+  const std::string pres = HledejCestuKZarazeni(1004, 1006);  // AS1 -> line to Lesany
+  const std::string jina = HledejCestuKZarazeni(1001, 1005);  // AS -> A2
+  ASSERT_FALSE(pres.empty());
+  ASSERT_FALSE(jina.empty());
+  KolejoveDily[4].Barva = 12;
+  Prejezdy[1].Priznaky = 1;
+  for (int j : {3, 4}) {
+    SCOPED_TRACE("route " + std::to_string(j + 1));
+    Prejezdy[1].Priznaky = 1;
+    TCestaPrikazu prikaz;
+    for (int k = 0; k < 5; ++k) prikaz.Cesty[k] = k == j ? pres : (k < 3 ? jina : "");
+    Stanice[1].CestyPrikazu[0] = prikaz;
+    Stanice[1].DruhyPrikazu[0] = 1;
+    PrejezdAFrontaStanice(8);
+    EXPECT_EQ(Prejezdy[1].Priznaky & 0x20, j == 3 ? 0x20 : 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edice, Staveni09, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
