@@ -11,6 +11,7 @@
 #include "core/stav.h"
 #include "interlocking/hledani.h"
 #include "interlocking/kroky.h"
+#include "interlocking/navesti.h"
 #include "interlocking/prejezdy.h"
 #include "interlocking/staveni.h"
 #include "interlocking/stav.h"
@@ -209,6 +210,41 @@ TEST_P(Staveni09, TheQueueMarksTheCrossingOfItsFourthRoute) {
     Stanice[1].DruhyPrikazu[0] = 1;
     PrejezdAFrontaStanice(8);
     EXPECT_EQ(Prejezdy[1].Priznaky & 0x20, j == 3 ? 0x20 : 0);
+  }
+}
+
+// The aspects the area's signals take once their routes stand, by the
+// once-a-second update. Routes that reach the line (sections of hundreds of
+// metres) are long: the aspect by the lowest turnout speed against the
+// signal's capability bits, and "T0" from BL4, which has none. A route
+// into a station is short: from a signal without the short-route bit its
+// aspect is "40".
+TEST_P(Staveni09, AspectsOfTheAreasRoutes) {
+  const struct {
+    char stanice;
+    uint16_t start, cil;
+    int32_t delka;
+    uint8_t kmh;
+    const char* navest;
+  } pripady[] = {
+      {'A', 1004, 1006, 1530, 100, "A0"},  // AS1 (bits 40, 80, 100) toward Lesany
+      {'A', 1005, 1006, 1530, 40, "40"},   // AS2 (bit 40) over the turnout's branch
+      {'A', 1003, 1001, 2130, 40, "40"},   // AL2 (bits 40, 60) toward Dolany
+      {'B', 1012, 1015, 2540, 80, "80"},   // BS1 toward Hrabová, 80 km/h through the throat
+      {'B', 1011, 1007, 1390, 40, "T0"},   // BL4, no capability bits
+      {'B', 1008, 1007, 1360, 100, "A0"},  // BL1 toward Borová
+      {'B', 1007, 1012, 760, 100, "40"},   // BS into track 1
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(std::to_string(p.start) + " to " + std::to_string(p.cil));
+    NactiOblast09();
+    ASSERT_FALSE(ZaradCestu(p.stanice, p.start, p.cil).empty());
+    Tiky(80);
+    const long a = p.start - 1000;
+    ASSERT_EQ(HlavniNavestidla[a].OdkazCesty, 1001);
+    EXPECT_EQ(HlavniNavestidla[a].Navest.view(), p.navest);
+    EXPECT_EQ(DelkaCestyARychlost(a), p.delka);
+    EXPECT_EQ(RychlostCestyKmH, p.kmh);
   }
 }
 
