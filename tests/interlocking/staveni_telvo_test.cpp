@@ -19,22 +19,10 @@
 #include "movement/navestidla.h"
 #include "oblast09_pomoc.h"
 #include "panel/prestaveni.h"
+#include "tiky_cest.h"
 #include "zarad_cestu.h"
 
 namespace {
-
-// One tick of the steps that work routes, the clock a tenth further; the
-// aspects once a second.
-void Tik() {
-  ++SimulacniCas;
-  DokonciPrestaveni();
-  FrontyStanicTik();
-  if (SimulacniCas % 10 == 0) AktualizujNavestidla();
-}
-
-void Tiky(int n) {
-  for (int i = 0; i < n; ++i) Tik();
-}
 
 const TKolejovyDil& Dil(long i) { return KolejoveDily[i]; }
 int Poloha(long prestavnik) { return Prestavniky[prestavnik].Poloha & 3; }
@@ -82,16 +70,16 @@ TEST_P(Staveni09, CandidatesOfTheArea) {
 TEST_P(Staveni09, ABlockedCommandThrowsNoTurnoutAndIsSetOnceFree) {
   KolejoveDily[19].Barva = 12;
   ASSERT_FALSE(ZaradCestu('B', 1007, 1013).empty());
-  Tiky(60);
+  TikyCest(60);
   EXPECT_EQ(Stanice[2].PocetPrikazu, 1);
   EXPECT_EQ(SeznamCestV[1].view(), "*");
   for (long r = 1; r <= Prestavniky.Pocet(); ++r) EXPECT_EQ(Poloha(r), 1) << "machine " << r;
   EXPECT_EQ(Stanice[2].DruhyPrikazu[0] & 0x80, 0) << "never taken";
 
   KolejoveDily[19].Barva = 8;
-  Tik();
+  TikCest();
   EXPECT_EQ(Poloha(3), 3) << "B1 moves now";
-  Tiky(30);
+  TikyCest(30);
   EXPECT_EQ(Poloha(3), 2);
   EXPECT_EQ(Stanice[2].PocetPrikazu, 0);
   EXPECT_EQ(HlavniNavestidla[7].OdkazCesty, 1001);
@@ -108,7 +96,7 @@ TEST_P(Staveni09, ARouteOntoAnOccupiedPieceWithFlag2IsSet) {
   ASSERT_FALSE(cesta.empty());
   EXPECT_TRUE(JeCestaPostavitelna(cesta, 1, 0));
   ZaradNalezenouCestu('B', cesta);
-  Tiky(60);
+  TikyCest(60);
   EXPECT_EQ(HlavniNavestidla[15].OdkazCesty, 1001);
   EXPECT_EQ(Stanice[2].PocetPrikazu, 0);
   for (long d : {29, 27, 26, 24}) EXPECT_EQ(Dil(d).Barva, 10) << d;
@@ -127,7 +115,7 @@ TEST_P(Staveni09, TheQueueShowsNoTimetableConflict) {
   TratoveKoleje[2].PocetVlaku = 1;
   TratoveKoleje[2].SlotyVlaku[0] = 1;
   ASSERT_FALSE(ZaradCestu('B', 1007, 1012).empty());
-  Tiky(40);
+  TikyCest(40);
   EXPECT_EQ(HlavniNavestidla[7].OdkazCesty, 1001);
   EXPECT_EQ(Stanice[2].Stav, 0);
   EXPECT_EQ(Stanice[2].Priznaky & 0x40, 0);
@@ -138,7 +126,7 @@ TEST_P(Staveni09, TheQueueShowsNoTimetableConflict) {
 // every turnout link free of locks.
 TEST_P(Staveni09, ReleaseLeavesEveryPieceGreyAndUnlocked) {
   ASSERT_FALSE(ZaradCestu('B', 1015, 1012).empty());
-  Tiky(10);
+  TikyCest(10);
   ASSERT_EQ(HlavniNavestidla[15].OdkazCesty, 1001);
   EXPECT_EQ(HlavniNavestidla[15].KonecCesty, 5003);
   EXPECT_EQ(HlavniNavestidla[15].Barva, 10);
@@ -166,27 +154,27 @@ TEST_P(Staveni09, ReleaseLeavesEveryPieceGreyAndUnlocked) {
 // train passed the signal) leaves the route.
 TEST_P(Staveni09, TimedCancelsOfTheStation) {
   ASSERT_FALSE(ZaradCestu('B', 1015, 1012).empty());
-  Tiky(10);
+  TikyCest(10);
   ASSERT_EQ(HlavniNavestidla[15].OdkazCesty, 1001);
   TStanice& b = Stanice[2];
   b.CasyUvolneni[1] = SimulacniCas + 48;
   b.KodyUvolneni[1] = 1015;
-  Tiky(48);
+  TikyCest(48);
   EXPECT_EQ(HlavniNavestidla[15].OdkazCesty, 1001) << "the deadline itself has not passed";
-  Tik();
+  TikCest();
   EXPECT_EQ(HlavniNavestidla[15].OdkazCesty, 0);
   EXPECT_EQ(SeznamCestV[1].view(), "*");
   EXPECT_EQ(b.CasyUvolneni[1], 2147483647);
   EXPECT_EQ(b.KodyUvolneni[1], 0);
 
   ASSERT_FALSE(ZaradCestu('B', 1015, 1012).empty());
-  Tiky(10);
+  TikyCest(10);
   b.CasyUvolneni[0] = SimulacniCas + 600;
   b.KodyUvolneni[0] = 1015;
   UrciNahradniStanici(1015);
   EXPECT_EQ(b.CasyUvolneni[0], 2147483647);
   EXPECT_EQ(b.KodyUvolneni[0], 0);
-  Tiky(700);
+  TikyCest(700);
   EXPECT_EQ(HlavniNavestidla[15].OdkazCesty, 1001);
 }
 
@@ -239,7 +227,7 @@ TEST_P(Staveni09, AspectsOfTheAreasRoutes) {
     SCOPED_TRACE(std::to_string(p.start) + " to " + std::to_string(p.cil));
     NactiOblast09();
     ASSERT_FALSE(ZaradCestu(p.stanice, p.start, p.cil).empty());
-    Tiky(80);
+    TikyCest(80);
     const long a = p.start - 1000;
     ASSERT_EQ(HlavniNavestidla[a].OdkazCesty, 1001);
     EXPECT_EQ(HlavniNavestidla[a].Navest.view(), p.navest);
