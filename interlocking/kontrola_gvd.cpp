@@ -149,6 +149,11 @@ bool ProjdiCestuDleGVD(const std::string& text, uint16_t a, bool obracene, char 
 }  // namespace
 
 uint16_t VlakNaPrvku(uint16_t kodNavestidla) {
+  if (Profil().edice) return VlakNaPrvkuTelvo(kodNavestidla);
+  return VlakNaPrvkuDle(kodNavestidla, true);
+}
+
+uint16_t VlakNaPrvkuDle(uint16_t kodNavestidla, bool druhATrida) {
   DruhVlakuKontroly = "##";
   VlakKontrolyTridyT = false;
   const uint16_t n = NajdiSouseda1(kodNavestidla);
@@ -172,8 +177,10 @@ uint16_t VlakNaPrvku(uint16_t kodNavestidla) {
     text = Kopiruj(v.RadekVlaku.view(), 44, 200);
     const char vlastni = Sloupec(v, 16);
     if (vlastni != ' ' && vlastni != '\0' && NajdiZnakVeSkupine(vlastni, text) == 0) text = std::string(1, vlastni) + "##" + text;
-    VlakKontrolyTridyT = Sloupec(v, 30) == 'T';
-    DruhVlakuKontroly = Kopiruj(v.RadekVlaku.view(), 17, 2);
+    if (druhATrida) {
+      VlakKontrolyTridyT = Sloupec(v, 30) == 'T';
+      DruhVlakuKontroly = Kopiruj(v.RadekVlaku.view(), 17, 2);
+    }
   }
   TextVlakuKontroly = text;
   VlakKontroly = uint16_t(vlak);

@@ -15,6 +15,12 @@
 // missing) in TextVlakuKontroly, its kind characters in DruhVlakuKontroly
 // and returns the run (0 none).
 uint16_t VlakNaPrvku(uint16_t kodNavestidla);
+// The look-up of both; without `druhATrida` the kind stays "##" and the
+// class-T mark clear.
+uint16_t VlakNaPrvkuDle(uint16_t kodNavestidla, bool druhATrida);
+// The editions' form (kontrola_gvd_telvo.cpp): the run and its itinerary
+// only, for their routes are never checked against the timetable.
+uint16_t VlakNaPrvkuTelvo(uint16_t kodNavestidla);
 // Whether route j (1..5) of a command of the type may be set for the train
 // due to take it; the result code is left in VysledekKontrolyGVD.
 bool OverCestuDleGVD(std::string_view cesta, int j, uint8_t typ);
