@@ -13,6 +13,7 @@
 #include "core/topologie.h"
 #include "core/topologie_kroky.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/pruchod.h"
 #include "movement/rychlost.h"
 #include "movement/zpravy_obsluze.h"
@@ -239,6 +240,7 @@ void NactiHDKV() {
 }
 
 void DalsiZaznamHDKV() {
+  if (Profil().edice) return DalsiZaznamHDKVTelvo();
   ++UkazatelHDKV;
   if (UkazatelHDKV > PocetZaznamuHDKV) UkazatelHDKV = 1;
 }

@@ -9,6 +9,9 @@
 
 // Moves the pointer to the next record, from the last back to the first.
 void DalsiZaznamHDKV();
+// The editions' form (hdkv_telvo.cpp) also empties RadekVypousteni, so the
+// dispatcher reads the line at its pointer again at its next step.
+void DalsiZaznamHDKVTelvo();
 // Whether train `cislo` is an on-demand train ('P') that runs today by the
 // day's list: the last entry of that number that runs today decides.
 bool JeVlakNaZnameni(int32_t cislo);

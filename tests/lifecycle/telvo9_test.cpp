@@ -1,6 +1,7 @@
 // The real telvo9, run headless from a script in a program folder made from
 // data/telvo9: it checks its data, opens its diary in the folder and stands
-// with the settings panel open; a changed data file ends it.
+// with the settings panel open, and takes a route set and cancelled by
+// clicks; a changed data file ends it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "panel/kresleni.h"
 #include "platform/bmp.h"
 #include "tests/obsah_souboru.h"
 #include "tests/reference.h"
@@ -75,6 +77,46 @@ TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
   EXPECT_EQ(Spust("wait 20000\nclose\n"), 1);
   // The check comes before the diary: nothing of a run was written.
   for (const char* soubor : {"denik.txt", "splng09.txt"}) EXPECT_FALSE(fs::exists(slozka_ / soubor)) << soubor;
+}
+
+// The signalman sets the entry route from Borová onto track 3 at Lesany
+// with two clicks, BS and the track, and cancels it from the signal's menu:
+// the route is unlit while its turnouts throw, stands lit, and is grey
+// again after the release.
+TEST_F(Telvo9Beh, ARouteSetByClicksAndCancelledFromTheSignalsMenu) {
+  ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 1000\n"
+                  "click 462 289\nwait 100\nclick 560 298\nwait 200\nshot fronta.bmp\n"
+                  "wait 4000\nshot postaveno.bmp\n"
+                  "click 462 289 right\nwait 200\nshot menu.bmp\n"
+                  "move 100 31\nwait 200\nclick 100 31\nwait 6000\nshot zruseno.bmp\nclose\n"),
+            0);
+  const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
+  EXPECT_NE(denik.find(">V.CESTA Les S 3K\r\n"), std::string::npos) << denik;
+  const plat::Rgb seda = VychoziPaleta()[8], zelena = VychoziPaleta()[10];
+  plat::Canvas fronta, postaveno, menu, zruseno;
+  for (auto [snimek, obraz] : {std::pair{"fronta.bmp", &fronta}, {"postaveno.bmp", &postaveno}, {"menu.bmp", &menu},
+                               {"zruseno.bmp", &zruseno}})
+    ASSERT_TRUE(plat::LoadBmp((slozka_ / snimek).string(), *obraz)) << snimek;
+  // From the signal BS through the throat to the end of track 3: every
+  // pixel lit in the standing route is unlit while the turnouts throw, and
+  // grey after the release but where the track's number, drawn on a gap
+  // in the grey line, comes back.
+  int lit = 0, sede = 0;
+  for (int y = 280; y <= 300; ++y)
+    for (int x = 462; x <= 650; ++x) {
+      if (postaveno.Pixel(x, y) != zelena) {
+        EXPECT_NE(zruseno.Pixel(x, y), zelena) << x << "," << y;
+        continue;
+      }
+      ++lit;
+      EXPECT_NE(fronta.Pixel(x, y), zelena) << x << "," << y;
+      EXPECT_EQ(menu.Pixel(x, y), zelena) << x << "," << y;
+      const plat::Rgb po = zruseno.Pixel(x, y);
+      EXPECT_TRUE(po == seda || po == plat::RgbOf(0, 0, 0)) << x << "," << y;
+      sede += po == seda;
+    }
+  EXPECT_GT(lit, 150) << "the signal, the throat pieces and the track";
+  EXPECT_GT(sede, lit - 20);
 }
 
 }  // namespace
