@@ -348,24 +348,26 @@ TEST_P(HlaseniEdice, PoznamkaNaKonciDruhehoRadku) {
 }
 
 TEST_P(HlaseniEdice, InformacniRadekVPevnemRamciAMazaniHlaseniHoNecha) {
-  // The wide layout: the bar still ends at x 399.
-  SirkaRozlozeni = SirkaKresleni = 960;
-  ZacatekZprav = 480;
-  plat::app::MainWindow().SetClientSize(960, 600);
-  PaintBox1().Fill(0);
   struct Pripad {
     uint8_t druh;
     int pozadi;
   };
-  for (const Pripad& p : {Pripad{0, 2}, Pripad{1, 2}, Pripad{2, 8}, Pripad{3, 8}, Pripad{11, 8}}) {
-    SCOPED_TRACE(int(p.druh));
-    DruhCesty = p.druh;
-    InfoText = "CESTA Z ~1L";
-    KresliInfoRadek(1);
-    EXPECT_TRUE(JakoKresba(0, 566, 959, 599, [&] {
-      Obdelnik(0, 589, 399, 599, p.pozadi);
-      Text(10, 590, 0, "CESTA Z 1L", "spec8");
-    }));
+  // The basic layout, then the wide one: the bar ends at x 399 in both.
+  for (int sirka : {800, 960}) {
+    SirkaRozlozeni = SirkaKresleni = sirka;
+    ZacatekZprav = sirka / 2;
+    plat::app::MainWindow().SetClientSize(sirka, 600);
+    for (const Pripad& p : {Pripad{0, 2}, Pripad{1, 2}, Pripad{2, 8}, Pripad{3, 8}, Pripad{11, 8}}) {
+      SCOPED_TRACE(::testing::Message() << sirka << " kind " << int(p.druh));
+      PaintBox1().Fill(0);
+      DruhCesty = p.druh;
+      InfoText = "CESTA Z ~1L";
+      KresliInfoRadek(1);
+      EXPECT_TRUE(JakoKresba(0, 566, sirka - 1, 599, [&] {
+        Obdelnik(0, 589, 399, 599, p.pozadi);
+        Text(10, 590, 0, "CESTA Z 1L", "spec8");
+      }));
+    }
   }
 
   // Clearing the message line keeps the information line, even with no
