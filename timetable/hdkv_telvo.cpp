@@ -1,0 +1,4 @@
+// The editions' run schedule.
+#include "timetable/hdkv.h"
+
+void ZpracujHDKVTelvo() { ProvedZaznamyHDKV(false); }
