@@ -33,8 +33,12 @@ void VylukaStaniceTelvo(long prvni, long n, bool souprava) {
   }
 }
 
-// A line that takes no set over and does not turn.
-bool BezNavaznosti(std::string_view radek) { return Znak(radek, 31) == ' ' && Znak(radek, 37) == ' '; }
+// A line that takes no set over and does not turn. The taken-over number
+// is right-aligned in columns 31-35: the whole field is looked at, so that a
+// four-digit number counts too.
+bool BezNavaznosti(std::string_view radek) {
+  return OrizniMezery(Kopiruj(radek, 31, 5)).empty() && Znak(radek, 37) == ' ';
+}
 
 const TPravidlaRozmisteni kPravidlaTelvo = {VylukaStaniceTelvo, BezNavaznosti};
 
