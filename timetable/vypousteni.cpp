@@ -56,17 +56,19 @@ int MezOdmitnuti() {
   return -1;
 }
 
-}  // namespace
-
+// The dispatch pointer moves on and the note is forgotten.
 void PreskocVypousteny() {
   DalsiVlakIndexu();
   PoznamkaRadku.clear();
 }
 
+// The line is the one under dispatch: its number is that of RadekVypousteni.
 bool JeVypoustenyRadek(std::string_view radek) {
   return !RadekVypousteni.empty() && Cislo(radek) == Cislo(RadekVypousteni.view());
 }
 
+// A train onto the first section e of line track f, which has no consent
+// box: v.d (-5..0) minutes before it is due on the section, at the time v.r.
 void VjedNaTrat(const TVypousteni& v, uint16_t e, uint16_t f) {
   const std::string_view radek = v.radek;
   const char smer = ZjistiSmerVstupu(Znak(radek, 16));
@@ -108,6 +110,8 @@ void VjedNaTrat(const TVypousteni& v, uint16_t e, uint16_t f) {
   OhlasVlakNaTrati(radek, false);
 }
 
+// A train queued at consent box s of line track f: the box's consent logic
+// offers it and brings it in.
 void ZaradDoSouhlasu(std::string_view radek, uint16_t e, uint16_t f, uint16_t s, bool overitPritomnost) {
   const TTratovaKolej& trat = TratoveKoleje[f];
   const TSouhlas& souhlas = Souhlasy[s];
@@ -132,6 +136,22 @@ void ZaradDoSouhlasu(std::string_view radek, uint16_t e, uint16_t f, uint16_t s,
     CasPoslednihoVypusteni = SimulacniCas;
   }
 }
+
+// The entry section e of the train's entry station, its line track f and
+// the track's consent box s (0 none); false, and the line under dispatch
+// skipped, when the station has no line entry.
+bool NajdiVstupVlaku(std::string_view radek, uint16_t& e, uint16_t& f, uint16_t& s) {
+  e = ZjistiVstupniUsek(Znak(radek, 16));
+  f = e == 0 ? 0 : ZjistiTratUseku(e);
+  if (e == 0 || !TratoveKoleje.Platny(f)) {
+    if (JeVypoustenyRadek(radek)) PreskocVypousteny();
+    return false;
+  }
+  s = NajdiSouhlasTrate(f);
+  return true;
+}
+
+}  // namespace
 
 bool VyberVlakKVypusteni(TVypousteni& v) {
   if (SimulacniCas < 1000) return false;
@@ -175,28 +195,21 @@ bool VyberVlakKVypusteni(TVypousteni& v) {
   return true;
 }
 
-bool NajdiVstupVlaku(std::string_view radek, uint16_t& e, uint16_t& f, uint16_t& s) {
-  e = ZjistiVstupniUsek(Znak(radek, 16));
-  f = e == 0 ? 0 : ZjistiTratUseku(e);
-  if (e == 0 || !TratoveKoleje.Platny(f)) {
-    if (JeVypoustenyRadek(radek)) PreskocVypousteny();
-    return false;
-  }
-  s = NajdiSouhlasTrate(f);
-  return true;
-}
-
 void VypustVlakyDleGVD() {
   if (Profil().edice) return VypustVlakyDleGVDTelvo();
   TVypousteni v;
   if (!VyberVlakKVypusteni(v)) return;
   OddelPoznamku(v.radek, PoznamkaRadku);
+  VypustVybranyVlak(v, true);
+}
+
+void VypustVybranyVlak(const TVypousteni& v, bool overitPritomnost) {
   uint16_t e = 0, f = 0, s = 0;
   if (!NajdiVstupVlaku(v.radek, e, f, s)) return;
   if (s == 0)
     VjedNaTrat(v, e, f);
   else
-    ZaradDoSouhlasu(v.radek, e, f, s, true);
+    ZaradDoSouhlasu(v.radek, e, f, s, overitPritomnost);
 }
 
 bool VyberNahodnyVlak(std::string& radek) {

@@ -32,24 +32,16 @@ struct TVypousteni {
 // entry station waits; an untimed 7xxxx line may be refused for the tick;
 // an inspection may be dropped. False when nothing is released this tick.
 bool VyberVlakKVypusteni(TVypousteni& v);
-// The entry section e of the train's entry station, its line track f and
-// the track's consent box s (0 none); false, and the line under dispatch
-// skipped, when the station has no line entry.
-bool NajdiVstupVlaku(std::string_view radek, uint16_t& e, uint16_t& f, uint16_t& s);
-// The train onto the first section of a line track without a consent box,
-// when both the entry section and the next are free and the train is
-// neither in the area nor running.
-void VjedNaTrat(const TVypousteni& v, uint16_t e, uint16_t f);
-// The train queued at consent box s, whose consent logic offers it and
-// brings it in: a timed train under dispatch into the first free slot (the
-// pointer moves on; on a closed line the train is dropped), an extra train
-// into slot 1 only, when the box shows no request or consent. With
+// The release of the chosen train at its entry station (a station without
+// a line entry skips the line under dispatch): onto the first section of a
+// line track without a consent box, when both the entry section and the
+// next are free and the train is neither in the area nor running; else
+// queued at the consent box, whose consent logic offers it and brings it
+// in: a timed train under dispatch into the first free slot (the pointer
+// moves on; on a closed line the train is dropped), an extra train into
+// slot 1 only, when the box shows no request or consent. With
 // `overitPritomnost` a train in the area or running is queued neither.
-void ZaradDoSouhlasu(std::string_view radek, uint16_t e, uint16_t f, uint16_t s, bool overitPritomnost);
-// Whether the line is the one under dispatch (the same number).
-bool JeVypoustenyRadek(std::string_view radek);
-// Moves the dispatch pointer on and forgets the note.
-void PreskocVypousteny();
+void VypustVybranyVlak(const TVypousteni& v, bool overitPritomnost);
 
 // Draws a random extra train into the line and NahodnyRadek; false (and
 // NahodnyRadek 0) when no draw found one or extra trains are off.

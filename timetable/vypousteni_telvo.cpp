@@ -10,12 +10,7 @@ void VypustVlakyDleGVDTelvo() {
   if (!VyberVlakKVypusteni(v)) return;
   // The dispatch pointer's reader has cut the note off already, and an
   // extra train's line comes without it: nothing is cut here.
-  uint16_t e = 0, f = 0, s = 0;
-  if (!NajdiVstupVlaku(v.radek, e, f, s)) return;
-  if (s == 0)
-    VjedNaTrat(v, e, f);
-  else
-    ZaradDoSouhlasu(v.radek, e, f, s, false);
+  VypustVybranyVlak(v, false);
 }
 
 long ZaradAktivniVlakTelvo(std::string radek) {
