@@ -8,10 +8,13 @@
 #include "core/oblast.h"
 #include "core/stav.h"
 #include "core/topologie.h"
+#include "edition/profil.h"
+#include "interlocking/automatika_telvo.h"
 
 namespace {
 
 const std::string kOblast00 = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
+const std::string kOblast09 = std::string(SIM_SOURCE_DIR) + "/data/telvo9/";
 
 }  // namespace
 
@@ -63,3 +66,21 @@ static void BM_RunningTimeShares(benchmark::State& state) {
   VynulujStavJadra();
 }
 BENCHMARK(BM_RunningTimeShares);
+
+// Loading telvo9's area "09" as its area load does: the editions' topology
+// load from the file, then the automatic route-setting table.
+static void BM_LoadArea09(benchmark::State& state) {
+  NastavProfil(kProfilTelvo9);
+  VynulujStavJadra();
+  KodOblasti = "09";
+  AdresarDat = kOblast09;
+  NastavPromenneOblasti("09");
+  for (auto _ : state) {
+    const bool ok = NactiTopologii();
+    NactiTabulkuAS();
+    benchmark::DoNotOptimize(ok);
+  }
+  VynulujStavJadra();
+  NastavProfil(kProfilDorvik);
+}
+BENCHMARK(BM_LoadArea09);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/cisla.h"
+#include "core/denik_telvo.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
@@ -47,6 +48,12 @@ std::string FormatujRadekCasu() {
 }
 
 void ZahajDenik() {
+  if (Profil().edice) return ZahajDenikTelvo();
+  ZahajDenikSeStartem("*     START PROGRAMU" + DoplnZleva(Profil().nazevVDeniku, ' ', 7) + " obl." + KodOblasti +
+                      "     *");
+}
+
+void ZahajDenikSeStartem(std::string_view radekStartu) {
   // The platform keeps the screen saver off while its window is open, so
   // there is nothing to switch off here.
   ZpracujZpravy();
@@ -60,7 +67,7 @@ void ZahajDenik() {
   ZpracujZpravy();
 
   ZapisBezCasu(kHvezdy);
-  ZapisBezCasu("*     START PROGRAMU" + DoplnZleva(Profil().nazevVDeniku, ' ', 7) + " obl." + KodOblasti + "     *");
+  ZapisBezCasu(radekStartu);
   ZapisBezCasu(FormatujRadekCasu());
   ZapisBezCasu(kHvezdy);
   ZapisBezCasu("Verze " + CisloVerze());
@@ -120,4 +127,7 @@ void SmazStareSoubory(std::string_view adresar, std::string_view maska, uint16_t
   }
 }
 
-void SmazStareDeniky() { SmazStareSoubory(AdresarDat, "denik*.txt", 30); }
+void SmazStareDeniky() {
+  if (Profil().edice) return SmazStareDenikyTelvo();
+  SmazStareSoubory(AdresarDat, "denik*.txt", 30);
+}

@@ -20,6 +20,9 @@ void ZapisDoDeniku(std::string_view text, uint8_t sCasem = 1);
 // OtevriProZapis (core/zapis_souboru.h): never through a link, and a file
 // that cannot be opened is said on standard error while the run goes on.
 void ZahajDenik();
+// The same with the given start line of the opening banner (the editions
+// have their own, core/denik_telvo.h).
+void ZahajDenikSeStartem(std::string_view radekStartu);
 // Writes the closing banner and closes the diary and the fulfilment log;
 // later event lines are dropped.
 void UzavriDenik();
@@ -32,5 +35,6 @@ std::string FormatujRadekCasu();
 // situations of this version inside it. Links are never followed, and
 // nothing written since the program started is deleted.
 void SmazStareSoubory(std::string_view adresar, std::string_view maska, uint16_t dni);
-// Deletes the diaries of the data folder older than 30 days.
+// Deletes the diaries of the data folder older than 30 days; an edition
+// purges its own files (core/denik_telvo.h).
 void SmazStareDeniky();

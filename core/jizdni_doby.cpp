@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/cisla.h"
+#include "core/jizdni_doby_telvo.h"
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/topologie_kroky.h"
 #include "core/trate.h"
+#include "edition/profil.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ std::string VadaTrate(long t, const TKoeficientyJizdnichDob& k) {
   return "";
 }
 
-void SpocitejTrat(long t, int c, int d, const TKoeficientyJizdnichDob& k) {
+void SpocitejTrat(long t, int c, int d, const TKoeficientyJizdnichDob& k, bool priznakyTrate) {
   const TTratovaKolej& tr = TratoveKoleje[t];
   const TTratovaKolejDoplnek& dop = DoplnkyTrati[t];
   int64_t vzdalenost = SpocitejVzdalenostStanic(tr.Stanice.s[0], tr.Stanice.s[2], KodOblasti);
@@ -75,12 +77,12 @@ void SpocitejTrat(long t, int c, int d, const TKoeficientyJizdnichDob& k) {
   const long lo = std::min(tr.PrvniUsek, tr.PosledniUsek);
   const long hi = std::max(tr.PrvniUsek, tr.PosledniUsek);
   const long n = hi - lo + 1;
-  const uint16_t f = tr.Priznaky;
+  const uint16_t f = priznakyTrate ? tr.Priznaky : 0;
   std::vector<double> cas(size_t(n + 2), 0.0);  // approach, the sections, exit
   int64_t soucetDelek = 0;
   int64_t zbytek = 0;
   for (int s = 20; s >= 1; --s) {
-    if (c == 4) {
+    if (c == 4 && priznakyTrate) {
       for (int konec = 1; konec <= 2; ++konec) {
         const long v = std::min<long>(Zaokrouhli(3.6 * s), (konec == 1 ? prvni : posledni).Rychlost);
         const long zastavek = konec == 1 ? dop.ZastavkyPrvni : dop.ZastavkyDruhy;
@@ -128,6 +130,11 @@ TKoeficientyJizdnichDob KoeficientyOblasti() {
 void SpocitejFaktoryJizdnichDob() { SpocitejFaktoryJizdnichDob(KoeficientyOblasti()); }
 
 void SpocitejFaktoryJizdnichDob(const TKoeficientyJizdnichDob& k) {
+  if (Profil().edice) return SpocitejFaktoryJizdnichDobTelvo(k);
+  SpocitejPodilyTrati(k, true);
+}
+
+void SpocitejPodilyTrati(const TKoeficientyJizdnichDob& k, bool priznakyTrate) {
   const long trati = TratoveKoleje.Pocet();
   std::vector<bool> vadna(size_t(trati + 1), false);
   for (long t = 1; t <= trati; ++t) {
@@ -140,6 +147,6 @@ void SpocitejFaktoryJizdnichDob(const TKoeficientyJizdnichDob& k) {
     for (int d = 1; d <= 2; ++d)
       for (long j = 1; j <= trati; ++j) {
         const long t = d == 1 ? j : trati + 1 - j;
-        if (!vadna[size_t(t)]) SpocitejTrat(t, c, d, k);
+        if (!vadna[size_t(t)]) SpocitejTrat(t, c, d, k, priznakyTrate);
       }
 }

@@ -25,3 +25,11 @@ TKoeficientyJizdnichDob KoeficientyOblasti();
 // line.
 void SpocitejFaktoryJizdnichDob();
 void SpocitejFaktoryJizdnichDob(const TKoeficientyJizdnichDob& k);
+
+// The computation itself. With `priznakyTrate` the flag word of a line track
+// decides what the remainder of the line beyond its sections counts for
+// (0x2, 0x8: no approach part; 0x4, 0x10: no exit part; with any of them the
+// whole remainder at the other end), and class 4 adds the stops at the
+// line's ends from the side record; without it the remainder is always
+// halved between approach and exit and nothing is added.
+void SpocitejPodilyTrati(const TKoeficientyJizdnichDob& k, bool priznakyTrate);

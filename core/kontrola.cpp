@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/cisla.h"
+#include "core/kontrola_telvo.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/zapis_souboru.h"
+#include "edition/profil.h"
 #include "platform/app.h"
 #include "platform/files.h"
 
@@ -49,6 +51,7 @@ bool PlatiVyjimka() {
 }  // namespace
 
 void NactiOcekavaneSoucty() {
+  if (Profil().edice) return NactiOcekavaneSouctyTelvo();
   OcekavaneSoucty = {};
   if (!ExistujeSoubor("sysvars.txt")) return;
   plat::File f;

@@ -31,7 +31,8 @@ constexpr int kPosunKoduOblasti = 40;
 constexpr const char* kSouborServisnihoKodu = "servis.txt";
 
 // Reads the expected sums of the current area from sysvars.txt into
-// OcekavaneSoucty (all 0 without a valid line).
+// OcekavaneSoucty (all 0 without a valid line); an edition takes the sums
+// compiled into its profile.
 void NactiOcekavaneSoucty();
 // 1 when the data file i (1..6) opens and its sum is the expected one, or
 // the override applies; else 0.

@@ -8,6 +8,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/zapis_souboru.h"
+#include "edition/profil.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void UlozNastaveni() {
 }
 
 void UlozPosledniOblast() {
+  if (Profil().edice) return;  // an edition has its one area built in: there is nothing to remember
   if (KodOblasti.empty()) return;
   OblastNeulozena = ZapisSouborCely("moblast.txt", KodOblasti + "\r\n") ? 0 : 1;
 }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/oblast_telvo.h"
 #include "core/stav.h"
+#include "edition/profil.h"
 #include "platform/files.h"
 
 const PevnePole<std::string_view, 1, 30> NazvyOblasti = {{
@@ -124,6 +126,7 @@ long PoradiKoduVSeznamu(std::string_view seznam, std::string_view kod) {
 }
 
 void NastavAdresareOblasti(std::string_view kod) {
+  if (Profil().edice) return NastavAdresareOblastiTelvo();
   const std::string c(kod.substr(0, 2));
   AdresarDat = "DATA__" + c + "\\";
   AdresarZaznamu = AdresarDat + "ZAZN_" + c + "\\";

@@ -32,7 +32,8 @@ inline bool JeKodVSeznamu(std::string_view seznam, std::string_view kod) {
 // Sets AdresarDat, AdresarZaznamu and AdresarArchivu for the area (the first
 // two characters of the code) and creates the saved-situation folder with
 // its area subfolder and the screenshot folder inside the data folder when
-// that exists. The names are built afresh on every call.
+// that exists. The names are built afresh on every call. An edition keeps
+// everything in the program folder (core/oblast_telvo.h).
 void NastavAdresareOblasti(std::string_view kod);
 // Sets every per-area constant: the defaults, then the area's own values. A
 // code that is not in SeznamKoduOblasti keeps the defaults.

@@ -1,7 +1,9 @@
 #include "core/sousede.h"
 
 #include "core/pristup.h"
+#include "core/sousede_telvo.h"
 #include "core/stav.h"
+#include "edition/profil.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ char UrciSmerNavestidla(uint16_t kod) {
 }
 
 std::string DejJmenoObjektu(uint16_t kod) {
+  if (Profil().edice) return DejJmenoObjektuTelvo(kod);
   const unsigned druh = DruhKodu(kod);
   const long i = IndexKodu(kod);
   std::string jmeno;

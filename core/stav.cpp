@@ -47,6 +47,7 @@ int32_t PoziceSifry = 1;
 // ==== Clock, blink steps, pause and run flags (declared with the tick) ======
 int32_t SimulacniCas = 650;
 uint8_t CelaSekunda = 0;
+uint8_t CekaNaCelouSekundu = 0;
 uint8_t BlikPomaly = 0;
 uint8_t BlikRychly = 0;
 uint8_t FazeBlikani = 0;
@@ -125,6 +126,7 @@ void VynulujTikAKontrolu() {
   PosledniSekunda = 0;
   UplynuleMinuty = 0;
   NovaSetina = CelaSekunda = PosledniSetina = PosledniDesetina = 0;
+  CekaNaCelouSekundu = 0;
   BlikPomaly = BlikRychly = FazeBlikani = 0;
   CasBlikuPomaleho = CasBlikuRychleho = 0;
   Pauza = 0;

@@ -13,6 +13,8 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/topologie_kroky.h"
+#include "core/topologie_telvo.h"
+#include "edition/profil.h"
 #include "platform/app.h"
 #include "platform/files.h"
 
@@ -197,26 +199,31 @@ void HlasTopologie(long cisloRadku, std::string_view text) {
   ZapisDoDeniku(radek, 0);
 }
 
-// --- The load ---
-
-std::string SouborTopologie() { return AdresarDat + "topo" + KodOblasti + ".dat"; }
-
-void NactiTopologiiZTextu(std::string_view text) {
-  const std::vector<std::string> radky = RozdelNaRadky(text);
-  VynulujTabulkyNacitani();
-  const TPoctyDruhu pocty = SpocitejRadky(radky);
-  ZpracujZpravy();
-  AlokujPole(pocty);
-
+void ZpracujRadky(const std::vector<std::string>& radky, void (*zpracuj)(std::string radek, long cisloRadku)) {
   PoziceSifry = 1;
   for (size_t i = 0; i < radky.size(); ++i) {
     // An empty line holds no record (hand-edited files often end with one).
     if (radky[i].empty()) continue;
     std::string radek = PripravRadek(radky[i]);
     if (radek.empty()) continue;
-    ZpracujRadek(std::move(radek), long(i + 1));
+    zpracuj(std::move(radek), long(i + 1));
   }
   ZpracujZpravy();
+}
+
+// --- The load ---
+
+std::string SouborTopologie() { return AdresarDat + "topo" + KodOblasti + ".dat"; }
+
+void NactiTopologiiZTextu(std::string_view text) {
+  if (Profil().edice) return NactiTopologiiZTextuTelvo(text);
+  const std::vector<std::string> radky = RozdelNaRadky(text);
+  VynulujTabulkyNacitani();
+  const TPoctyDruhu pocty = SpocitejRadky(radky);
+  ZpracujZpravy();
+  AlokujPole(pocty);
+
+  ZpracujRadky(radky, ZpracujRadek);
 
   VynulujVstupyNaTrat();
   PropojHlavniNavestidla();

@@ -48,11 +48,17 @@ void AlokujPole(const TPoctyDruhu& pocty);
 
 // Parses one prepared line by its kind; `cisloRadku` names it in the diary.
 void ZpracujRadek(std::string radek, long cisloRadku);
+// The second pass: every line that is not empty, prepared, to `zpracuj`;
+// the descrambler position starts at 1.
+void ZpracujRadky(const std::vector<std::string>& radky, void (*zpracuj)(std::string radek, long cisloRadku));
 
 // --- Derivations after the whole file ---
 
 void VynulujVstupyNaTrat();           // the line-entry table
-void PropojHlavniNavestidla();        // station tracks and line tracks beside main signals, line entries
+// Station tracks and line tracks beside main signals, line entries; with
+// `znackaKoleje` a station track whose signal stands at a piece of piece
+// flag 0x2 gets its time mark (the editions set none).
+void PropojHlavniNavestidla(bool znackaKoleje = true);
 void PropojSeradovaciNavestidla();    // station tracks and windows beside shunting signals
 void PrevezmiVazbyKolejiDp();         // twin station tracks ("dp") take the links of their track
 void VynulujVsechnyVlaky();           // every allocated run record free

@@ -55,7 +55,7 @@ void VynulujVstupyNaTrat() {
   }
 }
 
-void PropojHlavniNavestidla() {
+void PropojHlavniNavestidla(bool znackaKoleje) {
   long vstupu = 0;
   for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
     const THlavniNavestidlo& n = HlavniNavestidla[i];
@@ -72,7 +72,7 @@ void PropojHlavniNavestidla() {
       k.Sousede[1] = b;
       if (bPlatny && DruhKodu(b) == 4) {
         const TKolejovyDil& d = KolejoveDily[IndexKodu(b)];
-        if (d.PriznakyDilu & 0x2) k.CasPrijezdu = kZnackaKoleje;
+        if (znackaKoleje && (d.PriznakyDilu & 0x2)) k.CasPrijezdu = kZnackaKoleje;
         k.Rychlost = RychlostMs(d.Priznaky);
       }
     } else if (DruhKodu(a) == 6) {

@@ -4,6 +4,8 @@
 // switches from the active profile.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 enum class Sestaveni { Dorvik, Telvo9, Telvo3U, Telvo3N };
@@ -26,6 +28,20 @@ struct ProfilSestaveni {
   bool maKolejDp;                 // the station track has its twin-track ("dp") word
   bool maPoznamkuVlaku;           // the run record ends with its note text
   unsigned horniIndexVlakuDne;    // the day's train list holds indices 0..this: 2000, 1000
+
+  // Texts of the build, the blanks inside and after the names included.
+  const char* predponaTitulku;    // the window title before the clock text
+  const char* titulekNapovedy;    // the help window
+  const char* titulekSeznamu;     // the train-list window, before the station's name
+  const char* nadpisKontroly;     // the banner of the data-file check
+  const char* cisliceVerze;       // characters 4, 6 and 7 of the version: the saved situations' extension
+
+  // An edition's expected sums of the six files of its data-file check
+  // (timetable, topology, title picture, start situations, run schedule,
+  // wide screen layout), made by the build from the edition's sample area
+  // in data/ (0 for a file that is not there). The universal program reads
+  // the sums of its areas from sysvars.txt instead.
+  std::array<int32_t, 6> soucty;
 };
 
 extern const ProfilSestaveni kProfilDorvik;

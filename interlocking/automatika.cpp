@@ -8,6 +8,8 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
+#include "interlocking/automatika_telvo.h"
 #include "interlocking/kroky.h"
 #include "interlocking/prejezdy.h"
 #include "interlocking/stav.h"
@@ -31,7 +33,10 @@ void AutomatikaTik() {
     if (StaniceAutomatiky(HlavniNavestidla[a].Jmeno.Znak(1))) AutomatikaNavestidla(a);
 }
 
-void VynulujAutomatiku() { AutomatikaStanice = {}; }
+void VynulujAutomatiku() {
+  if (Profil().edice) return NactiTabulkuAS();
+  AutomatikaStanice = {};
+}
 
 void AutomatikaNavestidla(long a) {
   const long vlak = VlakUNavestidla(uint16_t(1000 + a));

@@ -11,5 +11,6 @@ void AktualizujNavestidla();
 void UklidOpusteneVlaky();
 void AutomatikaTik();
 
-// Clears the automatic working of the stations, at every area load.
+// Clears the automatic working of the stations, at every area load; an
+// edition reads its automatic route-setting table instead.
 void VynulujAutomatiku();

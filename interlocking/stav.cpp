@@ -75,6 +75,8 @@ uint16_t TratCekajicihoVlaku = 0;
 uint8_t PrvniUsekCekani = 0;
 uint8_t PosledniUsekCekani = 0;
 
+PevnePole<uint8_t, 'A', 'Z'> AutomatikaStanic;
+
 namespace {
 
 template <typename Pole>
@@ -127,6 +129,7 @@ void VynulujSeznamyCest() {
 
 void VynulujStavZabezpeceni() {
   VynulujSeznamyCest();
+  AutomatikaStanic = {};
   Vynuluj(KandidatniCesty);
   UvolnitPrejezdy = 1;
   Vynuluj(PocetPriblizeni);

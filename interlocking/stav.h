@@ -173,6 +173,16 @@ extern uint16_t TratCekajicihoVlaku;
 extern uint8_t PrvniUsekCekani;
 extern uint8_t PosledniUsekCekani;
 
+// --- Automatic route-setting table of the editions (interlocking/automatika_telvo.h) ---
+
+// 1 for a station letter when the table AS_<area>.txt has a line for a main
+// signal of that station. The editions' own: nothing reads it, and it is
+// not the stations' automatic working that the station menu offers
+// (AutomatikaStanice, panel/stav.h), which stays clear in the editions. The
+// records of the table are the main signals' side records
+// (DoplnkyNavestidel, core/stav.h).
+extern PevnePole<uint8_t, 'A', 'Z'> AutomatikaStanic;
+
 // Puts every variable of this folder back to its value at program start.
 void VynulujStavZabezpeceni();
 // The interlocking's markers of a run, as every start and new start resets

@@ -9,6 +9,7 @@
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "edition/profil.h"
+#include "lifecycle/kontrola_dat_telvo.h"
 #include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
 #include "panel/kroky.h"
@@ -29,9 +30,13 @@ void SmazRadekTextu() { ObdelnikRGB(100, 538, SirkaRozlozeni - 3, 579, kModraKon
 }  // namespace
 
 void ZkontrolujDatoveSoubory(uint8_t& ok) {
+  if (Profil().edice) return ZkontrolujDatoveSouboryTelvo(ok);
   UlozPosledniOblast();
   NactiOcekavaneSoucty();
+  ProvedKontroluDat(ok, {3, 8, 4, 2, 6, 40});
+}
 
+void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy) {
   const int x = SirkaRozlozeni > 800 ? 80 : 0;
   CtiHodinyPC();
   ok = 1;
@@ -43,12 +48,12 @@ void ZkontrolujDatoveSoubory(uint8_t& ok) {
     SablonyDatovychSouboru[i] = VlozKodDoSablony(SablonyDatovychSouboruKopie[i].view(), KodOblasti);
 
   Obdelnik(2, 2, SirkaRozlozeni - 3, 597, 0);
-  Cekej(3 * KontrolaProbiha);
+  Cekej(pauzy.uvod * KontrolaProbiha);
   ObdelnikRGB(2, 2, SirkaRozlozeni - 3, 597, kModraKontroly);
   KodMesice = PrevedCisloNaText(CasPC.mesic);
-  Napis(220 + x, 540, 3, "KONTROLA DATOVÉHO SOUBORU PROGRAMU " + std::string(Profil().titulek) + "...", 12);
+  Napis(220 + x, 540, 3, Profil().nadpisKontroly, 12);
   Napis(20 + x, 580, 3, Profil().verze, 12);
-  Cekej(8 * KontrolaProbiha);
+  Cekej(pauzy.nadpis * KontrolaProbiha);
   SmazRadekTextu();
 
   // Without its title picture the area loses the menu commands that come
@@ -57,25 +62,25 @@ void ZkontrolujDatoveSoubory(uint8_t& ok) {
   if (!ok) SmazDynamickePolozky();
 
   Napis(300 + x, 525, 3, "KONTROLA DATOVÝCH SOUBORŮ");
-  Cekej(4);
+  Cekej(pauzy.seznam);
   ok = 1;
 
   for (int i = 1; i <= 6; ++i) {
     if (i == 3) continue;
     if ((i == 4 || i == 5) && i > PocetKontrolovanychSouboru) continue;
     if (i <= 5) Napis(300 + x, 550, 15, SablonyDatovychSouboru[i].view());
-    Cekej(2 * KontrolaProbiha);
+    Cekej(pauzy.soubor * KontrolaProbiha);
     if (!ZkontrolujSoubor(i)) {
       if (i == 6) {
         RozlozeniPovoleno = 0;  // the wide layout is not used
       } else {
         Napis(420 + x, 550, 14, "CHYBA !");
         ok = 0;
-        Cekej(40);
+        Cekej(pauzy.chyba);
       }
     } else {
       if (i <= 5) Napis(420 + x, 550, 15, "V POŘÁDKU");
-      Cekej(6 * KontrolaProbiha);
+      Cekej(pauzy.vPoradku * KontrolaProbiha);
     }
     SmazRadekTextu();
     ZpracujZpravy();

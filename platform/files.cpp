@@ -166,11 +166,14 @@ std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pa
   std::vector<FolderEntry> out;
   std::string dir = HostPath(folder);
   if (dir.empty()) dir.push_back('.');
-  // "*.*" takes every name, with or without an extension, as the system
-  // expects from its listings.
-  if (pattern == "*.*") pattern = "*";
+  // A pattern ending in ".*" also takes the names without an extension that
+  // match the part before it ("*.*" takes every name; "Sim09*.*" a folder
+  // "Sim09a"), as the system expects from its listings.
+  const bool bezPripony = pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*";
+  const std::string_view zaklad = bezPripony ? pattern.substr(0, pattern.size() - 2) : pattern;
   for (const std::string& name : Names(dir)) {
-    if (!Matches(pattern, name)) continue;
+    const bool tecka = name.find('.') != std::string::npos;
+    if (!Matches(pattern, name) && !(bezPripony && !tecka && Matches(zaklad, name))) continue;
     struct stat st;
     if (::lstat(Join(dir, name).c_str(), &st) != 0) continue;
     FolderEntry e;

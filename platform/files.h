@@ -34,7 +34,8 @@ struct FolderEntry {
   double modified = 0;   // seconds since the epoch, with fractions
 };
 // Entries of a folder whose names match a pattern of '*' and '?' (case
-// insensitive; "*.*" takes every name), in name order regardless of case;
+// insensitive; a pattern ending in ".*" also takes names without an
+// extension, so "*.*" takes every name), in name order regardless of case;
 // "." and ".." are never listed and links are never followed (a link is
 // listed as a file, with its own time).
 std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pattern);

@@ -21,6 +21,7 @@
 #include "../docasny_adresar.h"
 #include "core/stav.h"
 #include "platform/app.h"
+#include "tests/core/stari_souboru.h"
 #include "tests/obsah_souboru.h"
 
 namespace {
@@ -194,18 +195,6 @@ TEST_F(Denik, OdkazNeboSlozkaMistoDenikuSeOdmitneANikdyNenasleduje) {
     EXPECT_EQ(obsahVenku(), predtim);
   }
   fs::remove_all(mimo);
-}
-
-// Sets an entry's own time (a link's, not its target's) to the given number
-// of days before `ted` (seconds of the epoch; by default the wall clock's),
-// both on the clock that the wall clock reads: the time stored is the real
-// clock's.
-void Zestarni(const fs::path& p, double dni, double ted = plat::app::EpochSeconds(plat::app::Now())) {
-  const double t = ted - dni * 86400.0 - plat::app::FileTimeOnClock(0);
-  timespec casy[2];
-  casy[0].tv_sec = casy[1].tv_sec = time_t(t);
-  casy[0].tv_nsec = casy[1].tv_nsec = 0;
-  ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), casy, AT_SYMLINK_NOFOLLOW), 0) << p;
 }
 
 TEST_F(Denik, MazaniStarychDeniku) {

@@ -7,6 +7,7 @@
 #include "../docasny_adresar.h"
 #include "core/oblast.h"
 #include "core/stav.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ TEST_F(Oblast, ConstantsOfTheAreas) {
       {"08", 5, 1, 1000, 80, "*=   Z1", 22, 2, 1},
       {"11", 5, 1, 1000, 80, "*=   Z1", 22, 2, 1},
       {"14", 5, 1, 900, 60, "*=   Z3", 22, 2, 1},
+      // The editions' areas: five checked files in TELVO-9, three in 3U and 3N.
+      {"09", 5, 1, 1000, 80, "*=ZZZZZ", 22, 2, 1},
+      {"3U", 3, 1, 1000, 80, "*=ZZZZZ", 23, 1, 0},
+      {"3N", 3, 1, 1000, 80, "*=ZZZZZ", 23, 1, 0},
   };
   for (const Pripad& p : pripady) {
     NastavPromenneOblasti(p.kod);
@@ -86,6 +91,24 @@ TEST_F(Oblast, ConstantsOfTheAreas) {
   NastavPromenneOblasti("02");
   EXPECT_EQ(PredstihPriblizeni, 200);
   EXPECT_TRUE(MnozinaSlucitelnychStanic.empty());
+}
+
+// The running-time coefficients that each edition build has fixed: the rows
+// of its area.
+TEST_F(Oblast, RunningTimeCoefficientsOfTheEditionAreas) {
+  struct Pripad {
+    const char* kod;
+    double sklonTezkych, srazkaStavajicich, meritko;
+  } pripady[] = {{"09", 0.035, 0.02, 1.12}, {"3U", 0.06, 0.07, 1}, {"3N", 0.06, 0.07, 1}};
+  for (const Pripad& p : pripady) {
+    NastavPromenneOblasti(p.kod);
+    EXPECT_EQ(KoeficientUseku1, 0.03) << p.kod;
+    EXPECT_EQ(KoeficientUseku2, p.sklonTezkych) << p.kod;
+    EXPECT_EQ(KoeficientUseku3, p.srazkaStavajicich) << p.kod;
+    EXPECT_EQ(KoeficientUseku4, 0.1) << p.kod;
+    EXPECT_EQ(MeritkoRychlosti, p.meritko) << p.kod;
+    EXPECT_EQ(CasZastaveni, 80) << p.kod;
+  }
 }
 
 // A code outside the list keeps every default; it does not borrow the first
@@ -120,6 +143,20 @@ TEST_F(Oblast, FoldersOfTheArea) {
   EXPECT_EQ(AdresarZaznamu, "DATA__00\\ZAZN_00\\");
   EXPECT_TRUE(std::filesystem::is_directory(adresar.Cesta() / "DATA__00" / "ZAZN_00" / "00"));
   EXPECT_TRUE(std::filesystem::is_directory(adresar.Cesta() / "DATA__00" / "Archiv_obrazu_00"));
+}
+
+// An edition keeps everything in the program folder and its saved
+// situations in "ZAZN\"; it makes no folder here.
+TEST_F(Oblast, FoldersOfAnEdition) {
+  DocasnyAdresar adresar;
+  for (const ProfilSestaveni* p : kProfilyEdic) {
+    ProfilVTestu profil(*p);
+    NastavAdresareOblasti(p->kodOblasti);
+    EXPECT_EQ(AdresarDat, "") << p->program;
+    EXPECT_EQ(AdresarZaznamu, "ZAZN\\") << p->program;
+    EXPECT_EQ(AdresarArchivu, "") << p->program;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(adresar.Cesta()));
 }
 
 }  // namespace

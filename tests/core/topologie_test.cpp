@@ -3,27 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "core/stav.h"
 #include "core/topologie.h"
 #include "core/trate.h"
 #include "tests/core/denik_zachyceni.h"
+#include "tests/core/objekty.h"
 
 namespace {
 
 const std::string kOblast00 = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
-
-std::string NactiSoubor(const std::string& cesta) {
-  std::ifstream f(cesta, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 class Topologie : public ::testing::Test {
  protected:
@@ -39,33 +30,11 @@ class Topologie : public ::testing::Test {
 
 // --- The sample area ---
 
-// OBJEKTY.txt ends with the counts of the first pass; every array has
-// exactly that many records (the file numbers each kind without gaps).
+// Every array has the count that OBJEKTY.txt gives.
 TEST_F(Topologie, SampleAreaArraysHaveTheCountsOfTheObjectList) {
   ZachycenyDenik denik;
   NactiOblast00();
-  const std::string seznam = NactiSoubor(kOblast00 + "OBJEKTY.txt");
-  const size_t p = seznam.find("Counts as the loader counts them");
-  ASSERT_NE(p, std::string::npos);
-  const std::map<char, long> pocty = {
-      {'1', HlavniNavestidla.Pocet()}, {'2', SeradovaciNavestidla.Pocet()}, {'3', Useky.Pocet()},
-      {'4', KolejoveDily.Pocet()},     {'5', StanicniKoleje.Pocet()},       {'6', TratoveKoleje.Pocet()},
-      {'7', OknaVlaku.Pocet()},        {'8', VariantniBody.Pocet()},        {'9', Stanice.Pocet()},
-      {'A', SvisleZnacky.Pocet()},     {'B', Ramecky.Pocet()},              {'C', VodorovneZnacky.Pocet()},
-      {'D', Souhlasy.Pocet()},         {'E', Sipky.Pocet()},                {'H', long(PocetRadkuNapovedy)},
-      {'K', Stavedla.Pocet()},         {'L', Cary.Pocet()},                 {'M', long(PocetRadkuLisy)},
-      {'P', long(PocetRezervP)},       {'R', Prestavniky.Pocet()},          {'S', long(PocetRadkuLegendy)},
-      {'T', Napisy.Pocet()},           {'V', VazbyPrestavniku.Pocet()},     {'X', Prejezdy.Pocet()}};
-  std::istringstream in(seznam.substr(seznam.find(':', p) + 1));
-  std::string polozka;
-  int porovnano = 0;
-  while (in >> polozka) {
-    if (polozka.size() < 3 || polozka[1] != ':') continue;
-    ASSERT_TRUE(pocty.count(polozka[0])) << polozka;
-    EXPECT_EQ(pocty.at(polozka[0]), std::stol(polozka.substr(2))) << "kind " << polozka[0];
-    ++porovnano;
-  }
-  EXPECT_EQ(porovnano, 24);
+  objekty::OverPocty(objekty::NactiSoubor(kOblast00 + "OBJEKTY.txt"));
   // The side tables follow their kinds; the runs are one per section and
   // station track, every one free.
   EXPECT_EQ(JizdniDobyUseku.Pocet(), Useky.Pocet());
@@ -84,24 +53,7 @@ TEST_F(Topologie, SampleAreaArraysHaveTheCountsOfTheObjectList) {
 // signals beside them; OBJEKTY.txt lists them as "derived links".
 TEST_F(Topologie, SampleAreaDerivedLinksMatchTheObjectList) {
   NactiOblast00();
-  const std::string seznam = NactiSoubor(kOblast00 + "OBJEKTY.txt");
-  const std::regex radek(R"(^\s+(\d)(\d{3}) .*derived links (\d+), (\d+), (\d+), (\d+))");
-  std::istringstream in(seznam);
-  std::string r;
-  int porovnano = 0;
-  while (std::getline(in, r)) {
-    std::smatch m;
-    if (!std::regex_search(r, m, radek)) continue;
-    const char druh = m[1].str()[0];
-    const long i = std::stol(m[2]);
-    const uint16_t* sousede = druh == '5'   ? StanicniKoleje[i].Sousede
-                              : druh == '6' ? TratoveKoleje[i].Sousede
-                                            : OknaVlaku[i].Sousede;
-    ASSERT_TRUE(druh == '5' || druh == '6' || druh == '7') << r;
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(sousede[s], std::stoi(m[3 + s])) << r << " slot " << s + 1;
-    ++porovnano;
-  }
-  EXPECT_EQ(porovnano, 10 + 6 + 5);
+  EXPECT_EQ(objekty::OverOdvozeneVazby(objekty::NactiSoubor(kOblast00 + "OBJEKTY.txt")), 10 + 6 + 5);
 }
 
 // The rest of what OBJEKTY.txt says about the loaded records.

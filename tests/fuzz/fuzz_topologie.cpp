@@ -3,7 +3,8 @@
 // text; after a line "#####" the rest is the text of a screen layout file.
 // Without that line the whole input is given to both readers. The area read
 // is then laid out and drawn whole onto the panel's canvas, as a start does,
-// so that elements lying off the canvas are drawn too.
+// so that elements lying off the canvas are drawn too. The profile (the
+// universal program's or an edition's) follows from the input's length.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "core/rozvrzeni.h"
 #include "core/stav.h"
 #include "core/topologie.h"
+#include "edition/profil.h"
 #include "panel/kresleni.h"
 #include "panel/prekresleni.h"
 #include "panel/stav.h"
@@ -24,9 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view topologie = p == std::string_view::npos ? vstup : vstup.substr(0, p);
   const std::string_view rozvrzeni = p == std::string_view::npos ? vstup : vstup.substr(p + kOddelovac.size());
 
+  // Under the universal program's profile or an edition's, by the input's
+  // length: the editions load the same file in a form of their own.
+  static const ProfilSestaveni* const kProfily[] = {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U,
+                                                    &kProfilTelvo3N};
+  NastavProfil(*kProfily[size % 4]);
   VynulujStavJadra();
   VynulujStavPanelu();
-  KodOblasti = "00";
+  KodOblasti = Profil().edice ? Profil().kodOblasti : "00";
   NactiTopologiiZTextu(topologie);
   // The wide layout, chosen: both readers do all they can.
   RozlozeniPovoleno = 1;

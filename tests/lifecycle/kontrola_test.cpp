@@ -1,28 +1,30 @@
 // The data-file check: sums, sysvars.txt lines, the check screen and its
 // outcome, the override by the month's number or the service access code,
 // the timetable rewrite and the report gkdat.txt.
-#include "core/kontrola.h"
 
-#include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <vector>
 
 #include "../docasny_adresar.h"
 #include "core/denik.h"
+#include "core/kontrola.h"
 #include "core/stav.h"
 #include "lifecycle/kontrola_dat.h"
 #include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "tests/lifecycle/body_panelu.h"
 #include "tests/obsah_souboru.h"
+#include "tests/spusteni_s_argumentem.h"
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,13 +36,6 @@ std::string RadekGVD(const std::string& zacatek, int delka = 145) {
   std::string r = zacatek;
   r.resize(size_t(delka - 1), ' ');
   return r + ".";
-}
-
-int PocetBodu(int x1, int y1, int x2, int y2, int barva) {
-  int n = 0;
-  for (int x = x1; x <= x2; ++x)
-    for (int y = y1; y <= y2; ++y) n += BarvaBodu(x, y) == barva;
-  return n;
 }
 
 class Kontrola : public ::testing::Test {
@@ -79,15 +74,7 @@ class Kontrola : public ::testing::Test {
     adresar_.Zapis("sysvars.txt", dalsi + SestavRadekSysvars("00") + "\r\n");
   }
 
-  // Starts the application as the program is started, with a first argument.
-  void SpustSArgumentem(const std::string& argument) {
-    adresar_.Zapis("skript.txt", "wait 100000000\n");
-    ::setenv("SIM_SCRIPT", (adresar_.Cesta() / "skript.txt").c_str(), 1);
-    std::string program = "Dorvik", arg = argument;
-    char* argv[] = {program.data(), arg.data()};
-    int status = 0;
-    ASSERT_TRUE(plat::app::Init(2, argv, &status));
-  }
+  void SpustSArgumentem(const std::string& argument) { ::SpustSArgumentem(adresar_, "Dorvik", argument); }
 
   uint8_t Zkontroluj() {
     uint8_t ok = 7;

@@ -104,6 +104,23 @@ TEST_F(FilesTest, ListingMatchesThePatternWithTimesAndNeverFollowsLinks) {
   EXPECT_TRUE(plat::ListFolder(Sys("NOWHERE"), "*").empty());
 }
 
+// A pattern ending in ".*" takes the names without an extension too.
+TEST_F(FilesTest, PatternWithAnyExtensionTakesNamesWithoutOne) {
+  const fs::path d = root / "ZAZN";
+  fs::create_directories(d);
+  for (const char* n : {"Sim09", "Sim09a", "Sim09b.342", "Sim3U", "ZAZ_09_1.342", "ZAZ_09A.342", "spln", "splng09.txt"})
+    Put(d / n, "");
+  const auto jmena = [&](const char* maska) {
+    std::vector<std::string> v;
+    for (const auto& e : plat::ListFolder(Sys("ZAZN"), maska)) v.push_back(e.name);
+    return v;
+  };
+  EXPECT_EQ(jmena("Sim09*.*"), (std::vector<std::string>{"Sim09", "Sim09a", "Sim09b.342"}));
+  EXPECT_EQ(jmena("ZAZ_??_*.*"), (std::vector<std::string>{"ZAZ_09_1.342"}));
+  EXPECT_EQ(jmena("spln*.*"), (std::vector<std::string>{"spln", "splng09.txt"}));
+  EXPECT_EQ(jmena("*.342").size(), 3u);
+}
+
 TEST_F(FilesTest, RenameReplacesTheTargetWholeAndWholeFilesRoundTrip) {
   Put(root / "Data__00" / "Nast00.txt", "old");
   ASSERT_TRUE(plat::WriteWholeFile(Sys("DATA__00\\nast00.new"), "new\r\n", 5));

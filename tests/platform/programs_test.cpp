@@ -1,7 +1,7 @@
 // The four programs run headless from a script: they open their window, take
-// the script's shot and end when the script closes them: Dorvik with status
-// 0; the editions with the failure status of their data check, as their
-// folders hold no area data yet.
+// the script's shot and end when the script closes them: Dorvik and telvo9
+// with status 0; telvo3u and telvo3n with the failure status of their data
+// check, as their folders hold no area data yet.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -26,7 +26,7 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"dorvik", "Dorvik", 0}, {"telvo9", "telvo9", 1}, {"telvo3u", "telvo3u", 1}, {"telvo3n", "telvo3n", 1}};
+    {"dorvik", "Dorvik", 0}, {"telvo9", "telvo9", 0}, {"telvo3u", "telvo3u", 1}, {"telvo3n", "telvo3n", 1}};
 
 // Runs a program in its folder with the given environment; its exit status.
 int RunProgram(const Program& p, const std::string& env) {

@@ -1,0 +1,3 @@
+#include "core/jizdni_doby_telvo.h"
+
+void SpocitejFaktoryJizdnichDobTelvo(const TKoeficientyJizdnichDob& k) { SpocitejPodilyTrati(k, false); }

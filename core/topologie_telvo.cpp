@@ -1,0 +1,107 @@
+#include "core/topologie_telvo.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/jizdni_doby.h"
+#include "core/pole_radku.h"
+#include "core/pristup.h"
+#include "core/sluzby.h"
+#include "core/stav.h"
+#include "core/topologie.h"
+#include "core/topologie_kroky.h"
+#include "edition/profil.h"
+#include "platform/app.h"
+
+namespace {
+
+// The x that moves a hidden section off every panel.
+constexpr uint16_t kMimoPanel = 2000;
+
+// The sections of TELVO-3U that "jen2tu" hides, by record number.
+constexpr uint8_t kSkryteUseky[] = {2,  3,  8,  9,  16, 17, 20, 21, 28, 29, 49,  50,
+                                    51, 57, 58, 59, 65, 66, 67, 97, 98, 103, 104, 109};
+
+// The kind and record number of a prepared line.
+long CisloRadku(const std::string& radek) {
+  PoleRadku p(radek);
+  return CisloZaznamu(radek[0], p.Text());
+}
+
+// The field of the line after `preskocit` others (the first one, the kind
+// with the number, counted).
+std::string Pole(const std::string& radek, int preskocit) {
+  PoleRadku p(radek);
+  for (int i = 0; i < preskocit; ++i) p.Text();
+  return p.Text();
+}
+
+// One line by its kind: the shared parse, then what the editions do
+// otherwise. A line whose record the shared parse refused (a number outside
+// the kind's records) names no record here either.
+void ZpracujRadekTelvo(std::string radek, long cisloRadku) {
+  const char druh = radek[0];
+  const long n = CisloRadku(radek);
+  const std::string orientace = druh == 'D' ? Pole(radek, 5) : "";
+  ZpracujRadek(radek, cisloRadku);
+  switch (druh) {
+    case '1':
+      if (THlavniNavestidlo* z = ZaznamKZapisu(HlavniNavestidla, n)) {
+        z->Priznaky2 &= uint16_t(~(0x10 | 0x08));
+        // The automatic route-setting record of the signal, empty until the
+        // table of the area fills it.
+        TNavestidloDoplnek& d = DoplnkyNavestidel[n];
+        d = TNavestidloDoplnek{};
+        d.Pismeno = '@';
+      }
+      break;
+    case '3':
+      if (TUsek* z = ZaznamKZapisu(Useky, n);
+          z && Profil().sestaveni == Sestaveni::Telvo3U && JeSkrytyUsek(n) && SpustenoSJen2tu())
+        z->X = uint16_t(z->X + kMimoPanel);
+      break;
+    case '5':
+      if (TStanicniKolej* z = ZaznamKZapisu(StanicniKoleje, n)) z->KolejDp = 0;
+      break;
+    case '6':
+      if (TTratovaKolejDoplnek* d = ZaznamKZapisu(DoplnkyTrati, n)) d->ZastavkyPrvni = d->ZastavkyDruhy = 0;
+      break;
+    case 'D':
+      if (TSouhlas* z = ZaznamKZapisu(Souhlasy, n)) z->Priznaky = orientace == "L" ? 0x80 : 0;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+bool JeSkrytyUsek(long usek) {
+  for (const uint8_t u : kSkryteUseky)
+    if (usek == u) return true;
+  return false;
+}
+
+bool SpustenoSJen2tu() {
+  const auto& argumenty = plat::app::Arguments();
+  return argumenty.size() >= 2 && argumenty[1] == "jen2tu";
+}
+
+void NactiTopologiiZTextuTelvo(std::string_view text) {
+  const std::vector<std::string> radky = RozdelNaRadky(text);
+  VynulujTabulkyNacitani();
+  const TPoctyDruhu pocty = SpocitejRadky(radky);
+  ZpracujZpravy();
+  AlokujPole(pocty);
+  DoplnkyNavestidel.Alokuj(size_t(HlavniNavestidla.Pocet()));
+
+  ZpracujRadky(radky, ZpracujRadekTelvo);
+
+  VynulujVstupyNaTrat();
+  PropojHlavniNavestidla(false);
+  PropojSeradovaciNavestidla();
+  VynulujVsechnyVlaky();
+  PropojStanice();
+  SpocitejFaktoryJizdnichDob();
+}

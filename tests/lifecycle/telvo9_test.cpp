@@ -1,0 +1,77 @@
+// The real telvo9, run headless from a script in a program folder made from
+// data/telvo9: it checks its data, opens its diary in the folder and stands
+// with the settings panel open; a changed data file ends it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/bmp.h"
+#include "tests/obsah_souboru.h"
+#include "tests/reference.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Telvo9Beh : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    slozka_ = fs::temp_directory_path() / ("telvo9_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(slozka_);
+    fs::copy(fs::path(SIM_SOURCE_DIR) / "data" / "telvo9", slozka_, fs::copy_options::recursive);
+  }
+  void TearDown() override { fs::remove_all(slozka_); }
+
+  int Spust(const std::string& skript) {
+    std::ofstream(slozka_ / "skript.txt") << skript;
+    const std::string prikaz = "cd '" + slozka_.string() +
+                               "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT=skript.txt "
+                               "SIM_START='2026-03-10 09:00:00' SIM_SEED=9 '" +
+                               (fs::path(SIM_BINARY_DIR) / "run" / "telvo9" / "telvo9").string() +
+                               "' >/dev/null 2>stderr.txt";
+    const int raw = std::system(prikaz.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+
+  fs::path slozka_;
+};
+
+TEST_F(Telvo9Beh, StartsOnItsAreaWithTheSettingsPanelOpen) {
+  ASSERT_EQ(Spust("wait 20000\nshot start.bmp\nclose\n"), 0);
+  // The check screen (its version line) around the settings panel, 800
+  // wide: the area has no wide layout.
+  plat::Canvas obraz;
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "start.bmp").string(), obraz));
+  bool zapsano = false;
+  EXPECT_TRUE(reftest::ShodaSReferenci(obraz, fs::path(SIM_TEST_DIR) / "lifecycle" / "reference" / "start09.bmp",
+                                       zapsano));
+  // Everything in the program folder: the diary, the fulfilment log, the
+  // settings, the folder of the saved situations; nothing of the universal
+  // program's.
+  for (const char* soubor : {"denik.txt", "splng09.txt", "Nast09.txt"}) EXPECT_TRUE(fs::exists(slozka_ / soubor)) << soubor;
+  EXPECT_TRUE(fs::is_directory(slozka_ / "ZAZN"));
+  for (const char* soubor : {"moblast.txt", "sysvars.txt", "gkdat.txt"})
+    EXPECT_FALSE(fs::exists(slozka_ / soubor)) << soubor;
+  // The diary's start lines, byte for byte.
+  const std::string hvezdy(40, '*');
+  const std::string zacatek = hvezdy + "\r\n*       START PROGRAMU   TELVO-9       *\r\n" +
+                              "*       10.03.2026,09:00:00 SE\xC8        *\r\n" + hvezdy + "\r\nVerze 3.42\r\n";
+  const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
+  EXPECT_EQ(denik.substr(0, zacatek.size()), zacatek) << denik;
+}
+
+TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
+  std::string topologie = ObsahSouboru(slozka_ / "topo09.dat");
+  topologie[topologie.find("4001,77,282") + 5] = '9';
+  std::ofstream(slozka_ / "topo09.dat", std::ios::binary) << topologie;
+  EXPECT_EQ(Spust("wait 20000\nclose\n"), 1);
+}
+
+}  // namespace
