@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/denik_zachyceni.h"
+#include "../obsah_souboru.h"
 #include "core/cisla.h"
 #include "core/nahoda.h"
 #include "core/stav.h"
@@ -211,6 +212,55 @@ TEST_P(GVDEdice, CekaniNaVlakJenHvezdickaPredCislem) {
 }
 
 PRO_KAZDOU_EDICI(GVDEdice);
+
+// The day's list of the telvo9 sample timetable on a Tuesday with seed 71,
+// at most 15 minutes and extra trains at 3, worked out by hand from the
+// draws: per timed line the operating-day draw, the draw below 15 (13 and
+// 14 give a delay below 16), the on-demand draw; the list in order of the
+// delayed entry times. The 04:55 and 23:10 trains draw a delay, 11:54 one
+// that moves it past 11:30; the on-demand train of the 10000 series runs,
+// the other does not; the weekday train runs on a Tuesday.
+class SeznamDneVzorku : public GVDEdice {};
+
+TEST_P(SeznamDneVzorku, PevneSemenoDavaSeznamSpocitanyRucne) {
+  adresar_.Zapis("GVD_09.DAT", ObsahSouboru(std::string(SIM_SOURCE_DIR) + "/data/telvo9/GVD_09.DAT"));
+  // The start-hour file is there: no start is built from the timetable and
+  // no draw comes before the list's.
+  adresar_.Zapis("situ09.txt", "@06\r\n");
+  // Dolany's line entry as the sample area has it: its trains enter in S.
+  Stanice[3].Spojeni = "S001";
+  Ted("0600");
+  Nastaveni[NastDen] = 2;
+  Nastaveni[NastCetnostMimoradnych] = 3;
+  MaxZpozdeniVstupu = 15;
+  RandSeed = 71;
+  NactiGVD();
+  const struct {
+    uint16_t zaznam;
+    int32_t cislo;
+    const char* cas;
+    uint8_t zpozdeni, jede;
+  } seznam[] = {
+      {0, 2401, "0456", 1, 1},   {1, 2402, "0550", 0, 1},   {2, 701, "0630", 0, 1},    {3, 2404, "0745", 0, 1},
+      {4, 2403, "0756", 0, 1},   {5, 45101, "0830", 0, 1},  {6, 702, "0946", 0, 1},    {7, 10451, "1130", 0, 1},
+      {8, 2407, "1159", 5, 1},   {9, 41801, "1230", 0, 0},  {10, 2409, "1310", 0, 1},  {11, 2410, "1550", 0, 1},
+      {12, 2411, "1754", 0, 1},  {13, 703, "1900", 0, 1},   {14, 2412, "1955", 0, 1},  {15, 2414, "2155", 0, 1},
+      {16, 2413, "2316", 6, 1},
+  };
+  ASSERT_EQ(PocetVlakuDne, std::size(seznam));
+  EXPECT_EQ(PocetNahodnychRadku, 3);
+  for (long i = 0; i < PocetVlakuDne; ++i) {
+    const auto& o = seznam[i];
+    const TVlakDne& e = VlakyDne[i];
+    EXPECT_EQ(e.Zaznam, o.zaznam) << i;
+    EXPECT_EQ(e.Cislo, o.cislo) << i;
+    EXPECT_EQ(e.Cas.view(), o.cas) << i;
+    EXPECT_EQ(e.Zpozdeni, o.zpozdeni) << i;
+    EXPECT_EQ(e.JedeDnes, o.jede) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Telvo9, SeznamDneVzorku, ::testing::Values(&kProfilTelvo9), edice::Jmeno);
 
 // Past the build's bound the first timed lines are kept with a diary line:
 // 1001 in the editions, 2001 in the universal program.
