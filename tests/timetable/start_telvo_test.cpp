@@ -311,6 +311,28 @@ TEST_P(StartEdice, VylukaTrateIBezZnakuSmeru) {
   EXPECT_EQ(VylukaTrat, 0);
 }
 
+// A line track's direction character admits by the pair "12": '1' the
+// direction S, '2' the direction L, a blank both. The line-track test of
+// the start from the timetable never admits in "09" and leaves the section
+// as it was; 3U and 3N make the shared test, which clears it first.
+TEST_P(StartEdice, SmerTratePodleDvojice12ANaTratVOblasti09Nikdy) {
+  const struct {
+    char znak;
+    bool s, l;
+  } pripady[] = {{'1', true, false}, {'2', false, true}, {' ', true, true}};
+  for (const auto& p : pripady) {
+    TratoveKoleje[1].Stanice = std::string("A") + p.znak + "B";
+    EXPECT_EQ(PovolujeTratSmer(1, 'S'), p.s) << p.znak;
+    EXPECT_EQ(PovolujeTratSmer(1, 'L'), p.l) << p.znak;
+  }
+  for (long trat : {0L, 1L}) {
+    uint16_t usek = 77;
+    TratoveKoleje[1].Stav = 0;
+    EXPECT_FALSE(OverSmerTrate(trat, 'S', usek)) << trat;
+    EXPECT_EQ(usek, JeTelvo9() ? 77 : 0) << trat;
+  }
+}
+
 PRO_KAZDOU_EDICI(StartEdice);
 
 }  // namespace
