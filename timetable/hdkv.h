@@ -18,3 +18,10 @@ bool JeVlakNaZnameni(int32_t cislo);
 // Parses the schedule's text into ZaznamyHDKV (lines that begin with '/'
 // and are longer than three characters; at most 200).
 void NactiHDKVZTextu(std::string_view text);
+// The records of the current minute from the pointer on, each at most once
+// a call, until one is done (ZpracujHDKV: with the two tests before a
+// record places anything).
+void ProvedZaznamyHDKV(bool predbezne);
+// The editions' form (timetable/hdkv_telvo.cpp): a record places its load,
+// set or engine even for a train already running or already awaited.
+void ZpracujHDKVTelvo();

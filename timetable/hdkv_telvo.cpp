@@ -1,6 +1,8 @@
-// The editions' step of the run schedule's pointer.
+// The editions' run schedule and the step of its pointer.
 #include "timetable/hdkv.h"
 #include "timetable/stav.h"
+
+void ZpracujHDKVTelvo() { ProvedZaznamyHDKV(false); }
 
 void DalsiZaznamHDKVTelvo() {
   ++UkazatelHDKV;
