@@ -124,7 +124,8 @@ void SpustSimulaciTelvo() {
     } else {
       RozmistiSoupravy(1);
     }
-    DokonciStartovniSituaci(staticka);
+    // A static number that is not available counts as none.
+    DokonciStartovniSituaci(dostupna ? staticka : 0);
   }
   DokonciStartSimulace(zeZaznamu);
 }

@@ -1,11 +1,21 @@
-// The editions' draw of an entry of the day's list.
+// The editions' load of the timetable and their draws of the day's list.
 #include <string>
 
 #include "core/nahoda.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "timetable/gvd.h"
 #include "timetable/index.h"
+#include "timetable/kroky.h"
 #include "timetable/stav.h"
+
+void NactiGVDTelvo() {
+  if (!IndexujGVD()) return;
+  // The start from the timetable places its trains before the day's list
+  // makes its draws, so the draws of the list follow those of the start.
+  if (!MaSituaciDleHodiny()) SestavSituaciZGVD();
+  SestavSeznamDne();
+}
 
 void LosujVlakDneTelvo(long i, const std::string& radek) {
   TVlakDne& e = ZacniVlakDne(i, radek);
@@ -20,4 +30,13 @@ void LosujVlakDneTelvo(long i, const std::string& radek) {
   }
   const int32_t b = NahodneCislo(rada10000 ? 28 : 14);
   if (den == 'P' && Nastaveni[NastCetnostMimoradnych] + 2 > b) e.JedeDnes = 1;
+}
+
+int32_t NactiVlakZIndexuTelvo(std::string& radek) {
+  PoznamkaRadku.clear();
+  radek.clear();
+  if (PocetVlakuDne == 0) return 0;
+  CtiRadekGVD(VlakyDne[UkazatelVypousteni % PocetVlakuDne].Zaznam, radek);
+  OddelPoznamku(radek, PoznamkaRadku);
+  return int32_t(PoznamkaRadku.size());
 }
