@@ -32,11 +32,11 @@ class Telvo9Beh : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(slozka_); }
 
-  int Spust(const std::string& skript) {
+  int Spust(const std::string& skript, const std::string& start = "2026-03-10 09:00:00") {
     std::ofstream(slozka_ / "skript.txt") << skript;
     const std::string prikaz = "cd '" + slozka_.string() +
                                "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT=skript.txt "
-                               "SIM_START='2026-03-10 09:00:00' SIM_SEED=9 '" +
+                               "SIM_START='" + start + "' SIM_SEED=9 '" +
                                (fs::path(SIM_BINARY_DIR) / "run" / "telvo9" / "telvo9").string() +
                                "' >/dev/null 2>stderr.txt";
     const int raw = std::system(prikaz.c_str());
@@ -107,13 +107,15 @@ TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
 // The signalman sets the entry route from Borová onto track 3 at Lesany
 // with two clicks, BS and the track, and cancels it from the signal's menu:
 // the route is unlit while its turnouts throw, stands lit, and is grey
-// again after the release.
+// again after the release. The run starts at 16:00, when the hour's
+// situation leaves Lesany empty (until 14:00 a car set stands on track 3).
 TEST_F(Telvo9Beh, ARouteSetByClicksAndCancelledFromTheSignalsMenu) {
   ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 1000\n"
                   "click 462 289\nwait 100\nclick 560 298\nwait 200\nshot fronta.bmp\n"
                   "wait 4000\nshot postaveno.bmp\n"
                   "click 462 289 right\nwait 200\nshot menu.bmp\n"
-                  "move 100 31\nwait 200\nclick 100 31\nwait 6000\nshot zruseno.bmp\nclose\n"),
+                  "move 100 31\nwait 200\nclick 100 31\nwait 6000\nshot zruseno.bmp\nclose\n",
+                  "2026-03-10 17:00:00"),
             0);
   const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
   EXPECT_NE(denik.find(">V.CESTA Les S 3K\r\n"), std::string::npos) << denik;
