@@ -294,7 +294,7 @@ TEST_F(Posuny, PrvniUvolneniBarvaPodlePopiskuADilu) {
     KolejoveDily[14].PriznakyDilu = p.priznakyDilu;
     KolejoveDily[14].Priznaky = uint16_t((KolejoveDily[14].Priznaky & 0x0FFF) | p.priznaky);
     HlavniNavestidla[kAL3].Navest = "0P";
-    ProvadejPosun('H', 1);
+    ProvadejPosunyH();
     EXPECT_EQ(PocatekPohybuH[1], 2);
     EXPECT_EQ(KolejoveDily[14].Barva, p.barva);
     // Left at 8 or 2 the piece loses its route bits (white sets its own).
@@ -313,7 +313,7 @@ TEST_F(Posuny, SkupinaVozuUvolniNavazneCesty) {
   VJizde(6, 2, 20, 20, {SimulacniCas - 500, SimulacniCas - 500});
   for (long d : {8, 5, 50, 51}) KresliPrvek(d, 12);
   KolejoveDily[51].Priznaky |= 0x1000;
-  ProvadejPosun('H', 1);
+  ProvadejPosunyH();
   EXPECT_EQ(PocatekPohybuH[1], 2) << "held: the unit is longer than the pieces it occupies";
 
   VOkne3("+=xxx12", SimulacniCas - 200);
