@@ -1,0 +1,91 @@
+// The editions' movement over train routes on the sample area "00", run
+// under each edition build once the area is loaded.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/kody.h"
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "interlocking/stav.h"
+#include "movement/stav.h"
+#include "pohyb_pomoc.h"
+#include "tests/profil_vtestu.h"
+
+namespace {
+
+using namespace pohyb;
+
+class JizdyEdice : public Pohyb00, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  void SetUp() override {
+    Pohyb00::SetUp();
+    profil_.emplace(*GetParam());
+  }
+  void TearDown() override {
+    profil_.reset();
+    Pohyb00::TearDown();
+  }
+  std::optional<ProfilVTestu> profil_;
+};
+
+// A goods train of the given length leaves Modrava from track 2 toward
+// Lesná; returns the run length that the tick in which its head enters the
+// line's first section (of length `delkaUseku`) adds.
+int32_t PrirustekNaUseku(int delkaUseku, bool priznaky, const std::string& delka, long* slotVen = nullptr) {
+  Useky[4].Delka = uint8_t(delkaUseku);
+  TratoveKoleje[2].Priznaky = uint16_t((TratoveKoleje[2].Priznaky & ~0x1E) | (priznaky ? 0x02 : 0));
+  const long v = Beh(oblastvlaku::Vlak("45001", "0800", "Pn ", 'A', 'D', ' ', 'L', "A0000D0500", "22", delka));
+  Vlaky[v].Zpozdeni = Vlaky[v].HlaseneZpozdeni = 0;
+  NaKolej(v, 2);
+  Cesta(1003, 1024);
+  EXPECT_TRUE(TikyDokud([] { return HlavniNavestidla[3].Barva == 10; }, 200));
+  const long slot = SlotNavestidla(3);
+  if (slotVen) *slotVen = slot;
+  int32_t pred = 0;
+  for (int i = 0; i < 3000 && Useky[4].CasVjezdu == 0; ++i) {
+    pred = DrahaPohybuV[slot];
+    Tik();
+  }
+  EXPECT_NE(Useky[4].CasVjezdu, 0);
+  return DrahaPohybuV[slot] - pred;
+}
+
+// A section of 1 adds 1 on a plain line and 100 on a line with one of the
+// flags 0x1E; longer ones their length in hundreds; one of no length 100.
+TEST_P(JizdyEdice, DrahaZaUsekPodleDelkyAPriznakuTrate) {
+  struct Pripad {
+    int delka;
+    bool priznaky;
+    int32_t prirustek;
+  } pripady[] = {{0, false, 100}, {0, true, 100}, {1, false, 1}, {1, true, 100}, {2, false, 200}, {2, true, 200}};
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(std::to_string(p.delka) + (p.priznaky ? " flags" : " plain"));
+    TearDown();
+    SetUp();
+    EXPECT_EQ(PrirustekNaUseku(p.delka, p.priznaky, "99"), p.prirustek);
+  }
+}
+
+// The pieces of the route hold 160 m; a section of 1 on a plain line brings
+// the run length to 170 m. A train of 160 m lets its approach piece go, one
+// of exactly 170 m keeps it.
+TEST_P(JizdyEdice, ZadekDrziDokudDrahaNepresahneDelkuVlaku) {
+  for (const char* delka : {"16", "17"}) {
+    SCOPED_TRACE(delka);
+    TearDown();
+    SetUp();
+    long slot = 0;
+    ASSERT_EQ(PrirustekNaUseku(1, false, delka, &slot), 1);
+    ASSERT_EQ(DrahaPohybuV[slot], 17);
+    Tiky(300);
+    const bool drzi = std::string(delka) == "17";
+    EXPECT_EQ(PocatekPohybuV[slot], drzi ? 0 : 2);
+    EXPECT_EQ(KolejoveDily[DejPrvekKoleje(2)].Barva, drzi ? 12 : 8);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edice, JizdyEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
+
+}  // namespace
