@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "../core/denik_zachyceni.h"
 #include "core/kody.h"
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "interlocking/stav.h"
 #include "movement/stav.h"
+#include "movement/vlaky.h"
 #include "pohyb_pomoc.h"
 #include "tests/profil_vtestu.h"
 
@@ -83,6 +85,27 @@ TEST_P(JizdyEdice, ZadekDrziDokudDrahaNepresahneDelkuVlaku) {
     const bool drzi = std::string(delka) == "17";
     EXPECT_EQ(PocatekPohybuV[slot], drzi ? 0 : 2);
     EXPECT_EQ(KolejoveDily[DejPrvekKoleje(2)].Barva, drzi ? 12 : 8);
+  }
+}
+
+// A train in the section before the entry signal AS at stop: on a line
+// without supervision (flag 0x40) it loses nothing and is not held longer;
+// on a supervised one it loses its class's penalty once, with its diary
+// line.
+TEST_P(JizdyEdice, VlakPredNavestidlemStujBezDohleduNeztraciNic) {
+  for (const bool dohled : {false, true}) {
+    SCOPED_TRACE(dohled ? "supervised" : "no supervision");
+    TearDown();
+    SetUp();
+    ZachycenyDenik denik;
+    if (!dohled) TratoveKoleje[1].Priznaky |= 0x40;
+    const long v = Beh(oblastvlaku::Vlak("45001", "0800", "Pn ", 'D', 'C', ' ', 'S', "A0302B0400C0600", "22", "30"));
+    NaUsek(v, 2);
+    const int32_t body = Vlaky[v].Body, doba = Useky[2].DobaVUseku;
+    Tiky(50);
+    EXPECT_EQ(Vlaky[v].Body, dohled ? body - TrestBezCesty[7] : body);
+    EXPECT_EQ(Useky[2].DobaVUseku, dohled ? doba + 150 : doba);
+    EXPECT_EQ(denik.Obsahuje(">ST.Mod,NAV.S NA STUJ PRO VL.45001. (-1 b.)"), dohled);
   }
 }
 
