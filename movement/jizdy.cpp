@@ -477,11 +477,12 @@ void ProvadejJizduV(long i, const TPravidlaJizd& pravidla) {
         TKolejovyDil& du = KolejoveDily[IndexKodu(u)];
         if (du.Prestavniky[0] == 0 && !(du.Priznaky & 0x8000)) du.Priznaky &= uint16_t(~0x4000);
       }
-      // The tail leaves the last piece before the line: the train gathers
-      // speed toward the limit of the line's first section, within its
-      // ceiling.
+      // The tail comes onto the last piece before the line (the train is
+      // about to leave the station): it gathers speed toward the limit of
+      // the line's first section, within its ceiling. Later would be too
+      // late: the route ends as the tail leaves that piece.
       const uint16_t q = KodSkupiny(cesta, n - 1);
-      if (pravidla.zrychleniKTrati && konec == n - 2 && DruhKodu(q) == 3) {
+      if (pravidla.zrychleniKTrati && DruhKodu(u) == 4 && konec == n - 3 && DruhKodu(q) == 3) {
         const int32_t mez = ZaznamNeboNula(Useky, IndexKodu(q)).Rychlost;
         if (mez >= rychlost) {
           const int32_t nova = mez - rychlost < 15 ? (mez + rychlost) / 2 : (mez + 2 * rychlost) / 3;

@@ -2,6 +2,7 @@
 // under each edition build once the area is loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -86,6 +87,29 @@ TEST_P(JizdyEdice, ZadekDrziDokudDrahaNepresahneDelkuVlaku) {
     EXPECT_EQ(PocatekPohybuV[slot], drzi ? 0 : 2);
     EXPECT_EQ(KolejoveDily[DejPrvekKoleje(2)].Barva, drzi ? 12 : 8);
   }
+}
+
+// Once the tail comes onto the last piece before the line, the train
+// gathers speed toward the limit of the line's first section: halfway when
+// that is less than 15 above, within the slot's ceiling.
+TEST_P(JizdyEdice, ZrychleniKTratiNaPoslednimDilu) {
+  const long v0 = Beh(oblastvlaku::Vlak("45001", "0800", "Pn ", 'A', 'D', ' ', 'L', "A0000D0500", "22", "10"));
+  Vlaky[v0].Zpozdeni = Vlaky[v0].HlaseneZpozdeni = 0;
+  NaKolej(v0, 2);
+  Cesta(1003, 1024);
+  ASSERT_TRUE(TikyDokud([] { return HlavniNavestidla[3].Barva == 10; }, 200));
+  const long slot = SlotNavestidla(3);
+  const long n = long(SeznamCestV[slot].size() / 4);
+  const auto rychlostTrasy = [&] { return uint8_t(SeznamCestV[slot].view()[SeznamCestV[slot].size() - 2]); };
+  Useky[4].Rychlost = 25;
+  ASSERT_TRUE(TikyDokud([&] { return PoziceVCesteV[slot] == 3; }, 3000));
+  RychlostPohybuV[slot] = 18;
+  ASSERT_TRUE(TikyDokud([&] { return PocatekPohybuV[slot] == n - 3; }, 3000));
+  const int32_t v = rychlostTrasy();
+  ASSERT_LT(25 - v, 15);
+  ASSERT_TRUE(TikyDokud([&] { return PocatekPohybuV[slot] == n - 2; }, 3000));
+  EXPECT_EQ(rychlostTrasy(), (25 + v) / 2);
+  EXPECT_EQ(RychlostVlakovychCestMs[slot], std::min(18, (25 + v) / 2));
 }
 
 // A train in the section before the entry signal AS at stop: on a line
