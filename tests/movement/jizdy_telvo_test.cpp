@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "../core/denik_zachyceni.h"
@@ -20,18 +19,7 @@ namespace {
 
 using namespace pohyb;
 
-class JizdyEdice : public Pohyb00, public ::testing::WithParamInterface<const ProfilSestaveni*> {
- protected:
-  void SetUp() override {
-    Pohyb00::SetUp();
-    profil_.emplace(*GetParam());
-  }
-  void TearDown() override {
-    profil_.reset();
-    Pohyb00::TearDown();
-  }
-  std::optional<ProfilVTestu> profil_;
-};
+class JizdyEdice : public VEdici<Pohyb00> {};
 
 // A goods train of the given length leaves Modrava from track 2 toward
 // Lesná; returns the run length that the tick in which its head enters the
@@ -96,6 +84,7 @@ TEST_P(JizdyEdice, ZrychleniKTratiNaPoslednimDilu) {
   const long v0 = Beh(oblastvlaku::Vlak("45001", "0800", "Pn ", 'A', 'D', ' ', 'L', "A0000D0500", "22", "10"));
   Vlaky[v0].Zpozdeni = Vlaky[v0].HlaseneZpozdeni = 0;
   NaKolej(v0, 2);
+  StanicniKoleje[2].ObsazenaDelka = 5;
   Cesta(1003, 1024);
   ASSERT_TRUE(TikyDokud([] { return HlavniNavestidla[3].Barva == 10; }, 200));
   const long slot = SlotNavestidla(3);
@@ -103,6 +92,7 @@ TEST_P(JizdyEdice, ZrychleniKTratiNaPoslednimDilu) {
   const auto rychlostTrasy = [&] { return uint8_t(SeznamCestV[slot].view()[SeznamCestV[slot].size() - 2]); };
   Useky[4].Rychlost = 25;
   ASSERT_TRUE(TikyDokud([&] { return PoziceVCesteV[slot] == 3; }, 3000));
+  EXPECT_EQ(StanicniKoleje[2].ObsazenaDelka, 0) << "a start leaves the track's occupied length at 0, not below";
   RychlostPohybuV[slot] = 18;
   ASSERT_TRUE(TikyDokud([&] { return PocatekPohybuV[slot] == n - 3; }, 3000));
   const int32_t v = rychlostTrasy();

@@ -9,7 +9,6 @@
 // 52); back from window 4 by A6 (6, facing S) into window 3.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -319,18 +318,7 @@ TEST_F(Posuny, PrvniUvolneniBarvaPodlePopiskuADilu) {
 // In the editions a piece left with one unit in its label stays red under a
 // standing set of cars ("*=", "+=") or a train route's lock, and is white
 // in a route otherwise, whatever its passage bits.
-class PosunyEdice : public Posuny, public ::testing::WithParamInterface<const ProfilSestaveni*> {
- protected:
-  void SetUp() override {
-    Posuny::SetUp();
-    profil_.emplace(*GetParam());
-  }
-  void TearDown() override {
-    profil_.reset();
-    Posuny::TearDown();
-  }
-  std::optional<ProfilVTestu> profil_;
-};
+class PosunyEdice : public VEdici<Posuny> {};
 
 TEST_P(PosunyEdice, PrvniUvolneniSoupravaDrziDilCerveny) {
   const PripadUvolneni pripady[] = {

@@ -3,7 +3,6 @@
 // drawn from a fixed seed, the start speeds, and the starts held.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "core/nahoda.h"
@@ -22,16 +21,8 @@ using namespace pohyb;
 
 constexpr uint32_t kSemeno = 4711;
 
-class RozjezdyEdice : public Pohyb00, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+class RozjezdyEdice : public VEdici<Pohyb00> {
  protected:
-  void SetUp() override {
-    Pohyb00::SetUp();
-    profil_.emplace(*GetParam());
-  }
-  void TearDown() override {
-    profil_.reset();
-    Pohyb00::TearDown();
-  }
 
   // A goods train from Lesná (D) through Modrava, Borová and on to C.
   static long Vlak(const std::string& cislo, char smer, const std::string& rychlost, char vstup = 'D') {
@@ -69,7 +60,6 @@ class RozjezdyEdice : public Pohyb00, public ::testing::WithParamInterface<const
     RozjedVlakOdNavestidla(s);
   }
 
-  std::optional<ProfilVTestu> profil_;
 };
 
 // A train that has stood before the entry signal for more than 20 s starts

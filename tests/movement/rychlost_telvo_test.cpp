@@ -17,10 +17,10 @@ using oblastvlaku::OblastVlaku;
 using oblastvlaku::Radek;
 using oblastvlaku::Sloupce;
 
-class RychlostEdice : public OblastVlaku, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+class RychlostEdice : public VEdici<OblastVlaku> {
  protected:
   void SetUp() override {
-    OblastVlaku::SetUp();
+    VEdici<OblastVlaku>::SetUp();
     NastavPromenneOblasti(Profil().kodOblasti);
   }
   static bool Telvo9() { return Profil().sestaveni == Sestaveni::Telvo9; }
@@ -35,8 +35,6 @@ class RychlostEdice : public OblastVlaku, public ::testing::WithParamInterface<c
     Vlaky[1].RadekVlaku = (r.substr(0, 43) + itinerar).substr(0, 110);
     Vlaky[1].Zpozdeni = zpozdeni;
   }
-
-  ProfilVTestu profil_{*GetParam()};
 };
 
 TEST_P(RychlostEdice, RychlostNaUsekuSKonstantamiSestaveni) {

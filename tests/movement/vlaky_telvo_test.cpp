@@ -4,7 +4,6 @@
 // facing a route's start signal.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,16 +24,8 @@ using oblastvlaku::OblastVlaku;
 using oblastvlaku::Radek;
 using oblastvlaku::Sloupce;
 
-class VlakyEdice : public OblastVlaku, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+class VlakyEdice : public VEdici<OblastVlaku> {
  protected:
-  void SetUp() override {
-    OblastVlaku::SetUp();
-    profil_.emplace(*GetParam());
-  }
-  void TearDown() override {
-    profil_.reset();
-    OblastVlaku::TearDown();
-  }
   // Run 1 with the line's first columns, column 22 and itinerary groups
   // (letter, running minutes, dwell).
   static void Beh(const std::string& zacatek, char z22 = ' ', const std::string& itinerar = "") {
@@ -42,8 +33,6 @@ class VlakyEdice : public OblastVlaku, public ::testing::WithParamInterface<cons
     Sloupce(r, 22, std::string(1, z22));
     Vlaky[1].RadekVlaku = (r.substr(0, 43) + itinerar).substr(0, 110);
   }
-
-  std::optional<ProfilVTestu> profil_;
 };
 
 TEST_P(VlakyEdice, VynulovanyZaznamMaHodnotyVolneho) {
