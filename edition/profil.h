@@ -49,6 +49,10 @@ struct ProfilSestaveni {
   const char* titulekNastaveni;
   const char* zakladniKontrolaCest;
   bool cislaSPsanim;
+
+  // Pixels right of a station box's x within which a right click opens its
+  // command queue (strictly less).
+  int sirkaBoxuStanice;
 };
 
 extern const ProfilSestaveni kProfilDorvik;

@@ -7,6 +7,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/pruchod.h"
 #include "interlocking/stav.h"
@@ -148,7 +149,15 @@ void PrivesLokomotivu(long kolej) {
   v.RadekVlaku.NastavZnak(29, 'O');
 }
 
-void OdvesPostrk(long kolej, int /*rezim*/) {
+void OdvesPostrk(long kolej, int rezim) {
+  if (Profil().edice) return OdvesPostrkTelvo(kolej, rezim);
+  OdvesPostrkDle(kolej, false);
+}
+
+// A train whose banking engine may not go yet (column 22 other than '0')
+// is told to wait for the message; the universal program says so only for
+// '1', refuses a blank and ignores other characters.
+void OdvesPostrkDle(long kolej, bool edice) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
   const uint16_t e = DejPrvekKoleje(kolej);
   if (!k || e == 0 || Pozice("@", k->Popisek.view()) == 0 || KolejoveDily[e].Barva != 12) return;
@@ -164,17 +173,14 @@ void OdvesPostrk(long kolej, int /*rezim*/) {
   TVlak& v = Vlaky[r];
   std::string radek = DoplnZprava(v.RadekVlaku.view(), ' ', 29);
   const std::string cislo = CisloBezMezer(radek);
-  switch (Znak(radek, 22)) {
-    case '0':
-      break;
-    case '1':
-      ZapisZpravu("U VLAKU " + cislo + " ZATÍM NELZE ODVĚSIT POSTRK. VYČKEJTE NA HLÁŠENÍ.");
-      return;
-    case ' ':
-      ZapisZpravu("U VLAKU " + cislo + " NELZE ODVĚSIT POSTRK.");
-      return;
-    default:
-      return;
+  const char stav = Znak(radek, 22);
+  if (stav == ' ' && !edice) {
+    ZapisZpravu("U VLAKU " + cislo + " NELZE ODVĚSIT POSTRK.");
+    return;
+  }
+  if (stav != '0') {
+    if (stav == '1' || edice) ZapisZpravu("U VLAKU " + cislo + " ZATÍM NELZE ODVĚSIT POSTRK. VYČKEJTE NA HLÁŠENÍ.");
+    return;
   }
   if (!smi) {
     ZapisZpravu(volno ? "NEJPRVE ZRUŠTE ODJEZDOVOU CESTU!" : "VYČKEJTE ZASTAVENÍ VLAKU.");

@@ -19,5 +19,9 @@ void PrivesLokomotivu(long kolej);
 // the train may drop it here (column 22 '0'), no departure route is set
 // and the train has settled. `rezim` (0 menu, 1 key) changes nothing.
 void OdvesPostrk(long kolej, int rezim);
+// The editions' form (movement/lokomotivy_telvo.cpp) and the body both
+// share.
+void OdvesPostrkTelvo(long kolej, int rezim);
+void OdvesPostrkDle(long kolej, bool edice);
 // Main signal i shows proceed for a train (colour 10).
 bool JeNavestidloNaVolno(long navestidlo);

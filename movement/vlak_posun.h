@@ -24,6 +24,15 @@ void AktualizujNavestidlaUVlaku(long kolej, int faze, char druh);
 // while a run stands in the track's slot.
 long RozeberSoupravu(long kolej);
 
+// The editions' forms (movement/vlak_posun_telvo.cpp) and the bodies they
+// share with the universal program's.
+void ZmenVlakNaPosunTelvo(long kolej, long dil);
+void ZmenPosunNaVlakTelvo(long kolej, long dil);
+void AktualizujNavestidlaUVlakuTelvo(long kolej, int faze, char druh);
+void ZmenVlakNaPosunDle(long kolej, long dil, bool edice);
+void ZmenPosunNaVlakDle(long kolej, long dil, bool edice);
+void AktualizujNavestidlaUVlakuDle(long kolej, int faze, char druh, bool edice);
+
 // Run r is a light engine at its destination, station `stanice`: it goes
 // shunting as an engine, not as a train.
 bool JeLokomotivaVCili(long vlak, char stanice);

@@ -1,4 +1,5 @@
 #include "ui/klavesnice.h"
+#include "ui/klavesy.h"
 
 #include <string>
 
@@ -29,9 +30,7 @@
 
 namespace {
 
-// Shift bytes of the rows of the map.
-constexpr uint8_t kBez = 0, kShift = 1, kAlt = 2, kCtrl = 4, kCtrlShift = 5;
-constexpr uint16_t kLevaWindows = 91;
+using namespace klavesy;
 
 bool JeZobrazen(const plat::Control& c) { return c.Visible(); }
 bool JePanel1() { return Telvo && JeZobrazen(Telvo->Panel1); }
@@ -160,13 +159,6 @@ void F11(uint16_t) {
 }
 void F12(uint16_t) { ZobrazVariantniBody(1); }
 
-struct TKlavesa {
-  uint16_t klavesa;
-  uint8_t modifikatory;
-  std::string_view prikaz;
-  void (*proved)(uint16_t);
-};
-
 // clang-format off
 constexpr TKlavesa kMapa[] = {
     {plat::vk::kReturn, kBez, "PotvrdPovelZasobniku", Enter},
@@ -219,16 +211,30 @@ constexpr TKlavesa kMapa[] = {
 };
 // clang-format on
 
-const TKlavesa* NajdiKlavesu(uint16_t klavesa, uint8_t modifikatory) {
-  for (const TKlavesa& k : kMapa)
+}  // namespace
+
+namespace klavesy {
+
+std::span<const TKlavesa> MapaKlaves() { return kMapa; }
+
+const TKlavesa* NajdiKlavesu(std::span<const TKlavesa> mapa, uint16_t klavesa, uint8_t modifikatory) {
+  for (const TKlavesa& k : mapa)
     if (k.klavesa == klavesa && k.modifikatory == modifikatory) return &k;
   return nullptr;
 }
 
-}  // namespace
+void ProvedRadekKlavesy(const TKlavesa* k, uint16_t klavesa) {
+  if (k) k->proved(klavesa);
+  // The end asked for by Alt+F4 keeps the key's text for the next tick.
+  if (k && k->proved == AltF4) return;
+  TextKlavesy = "";
+}
+
+}  // namespace klavesy
 
 std::string_view PrikazKlavesy(uint16_t klavesa, uint8_t modifikatory) {
-  const TKlavesa* k = NajdiKlavesu(klavesa, modifikatory);
+  if (Profil().edice) return PrikazKlavesyTelvo(klavesa, modifikatory);
+  const TKlavesa* k = NajdiKlavesu(kMapa, klavesa, modifikatory);
   return k ? k->prikaz : std::string_view();
 }
 
@@ -243,8 +249,5 @@ void ZpracujKlavesu(uint16_t klavesa, uint8_t modifikatory) {
 }
 
 void ProvedKlavesu(uint16_t klavesa, uint8_t modifikatory) {
-  const TKlavesa* k = NajdiKlavesu(klavesa, modifikatory);
-  if (k) k->proved(klavesa);
-  if (k && k->proved == AltF4) return;
-  TextKlavesy = "";
+  ProvedRadekKlavesy(NajdiKlavesu(kMapa, klavesa, modifikatory), klavesa);
 }

@@ -17,3 +17,4 @@ void ProvedKlavesu(uint16_t klavesa, uint8_t modifikatory);
 void ZpracujKlavesuTelvo(uint16_t klavesa, uint8_t modifikatory);
 // The name of the command the key and shift byte give ("" for none).
 std::string_view PrikazKlavesy(uint16_t klavesa, uint8_t modifikatory);
+std::string_view PrikazKlavesyTelvo(uint16_t klavesa, uint8_t modifikatory);  // ui/klavesnice_telvo.cpp

@@ -5,6 +5,7 @@
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "interlocking/souhlasy.h"
 #include "panel/detail.h"
 #include "panel/hlaseni.h"
@@ -20,6 +21,7 @@
 #include "ui/povely.h"
 #include "ui/povely_navestidel.h"
 #include "ui/stav.h"
+#include "ui/volba_cesty.h"
 #include "ui/zalozky.h"
 
 namespace {
@@ -57,13 +59,13 @@ void ProvedAkciMenu() {
 // A plain left click: the first point of a train route, or the zones of the
 // header and of the strip at the bottom. False when the signal's station
 // has no box: then nothing at all happens.
-bool LevyKlik(int x, int y, uint16_t& bod) {
+bool LevyKlik(int x, int y, uint16_t& bod, bool edice) {
   const long i = NajdiNavestidloNaPozici(x, y);
   if (i > 0) {
     const THlavniNavestidlo& n = HlavniNavestidla[i];
     StaniceNavestidla = Znak(n.Jmeno.view(), 1);
     if (!MaBox(StaniceNavestidla)) return false;
-    bod = uint16_t(1000 + i + (NavestidloVCRP != 0 ? 10000 : 0));
+    bod = uint16_t(1000 + i + (!edice && NavestidloVCRP != 0 ? 10000 : 0));
     SmerPozadavku = uint8_t(DejBitOrientace(n.Priznaky));
     VybraneNavestidlo = uint16_t(i);
     DetailPrejezduId = 0;
@@ -82,15 +84,16 @@ bool LevyKlik(int x, int y, uint16_t& bod) {
 }
 
 // The station boxes, name labels and mode fields; true when a station was
-// hit.
-bool KlikNaStanici(int tlacitko, int x, int y) {
+// hit. The box is as wide as the build draws it; the editions know no other
+// area's geometry of the name label.
+bool KlikNaStanici(int tlacitko, int x, int y, bool edice) {
   if (OtevrenyZasobnik != 0) return false;
   bool zasah = false;
   for (long s = 1; s <= Stanice.Pocet(); ++s) {
     TStanice& st = Stanice[s];
     const char pismeno = char('A' + s - 1);
     const int sx = st.X, sy = st.Y;
-    if (tlacitko == 2 && sx - 2 < x && x < sx + 50 && sy < y && y < sy + 10 && st.Hranice >= 0) {
+    if (tlacitko == 2 && sx - 2 < x && x < sx + Profil().sirkaBoxuStanice && sy < y && y < sy + 10 && st.Hranice >= 0) {
       OtevrenyZasobnik = uint8_t(s);
       PoziceMysiPredMenu = {x, y};
       if (st.PocetPrikazu > 0) {
@@ -101,7 +104,7 @@ bool KlikNaStanici(int tlacitko, int x, int y) {
       }
     }
     bool naNazvu = sx - 2 < x && x < sx + 50 && sy - 10 < y && y < sy + 1;
-    if (KodOblasti == "02") {
+    if (!edice && KodOblasti == "02") {
       const bool podBoxem = (st.Priznaky & 0x04) != 0;
       naNazvu = sx + 5 < x && x < sx + 35 && (podBoxem ? (sy + 14 < y && y < sy + 24) : (sy - 10 < y && y < sy + 1));
     }
@@ -129,9 +132,10 @@ bool KlikNaStanici(int tlacitko, int x, int y) {
 
 // A right click on no station: closes what is open, or opens the menu of
 // the element under it. False when a main signal of a station without a
-// box was hit: then nothing at all happens.
-bool PravyKlik(int x, int y) {
-  if (NavestidloVCRP % 1000 != 0) NavestidloVCRP = 0;
+// box was hit: then nothing at all happens. The editions show their own
+// line of a consent box's offer and a shunting track's line every time.
+bool PravyKlik(int x, int y, bool edice) {
+  if (!edice && NavestidloVCRP % 1000 != 0) NavestidloVCRP = 0;
   if (OtevrenyZasobnik != 0) {
     OtevriZasobnik(char('A' + OtevrenyZasobnik - 1), false);
     OtevrenyZasobnik = 0;
@@ -185,8 +189,13 @@ bool PravyKlik(int x, int y) {
     OtevriMenu(10, uint16_t(10000 + p), x - 1, y + 1);
     return true;
   }
-  if (const long b = NajdiSouhlasNaPozici(x, y); b > 0) ZobrazInfoSouhlasu(b);
-  if (const long w = NajdiPosunovouKolejNaPozici(x, y); w > 0 && w != PosledniOknoVlaku) {
+  if (const long b = NajdiSouhlasNaPozici(x, y); b > 0) {
+    if (edice)
+      Hlaseni(SestavNabidkuSouhlasuKliknutim(b), 1);
+    else
+      ZobrazInfoSouhlasu(b);
+  }
+  if (const long w = NajdiPosunovouKolejNaPozici(x, y); w > 0 && (edice || w != PosledniOknoVlaku)) {
     ZobrazInfoPosunoveKoleje(w);
     PosledniOknoVlaku = uint16_t(w);
   }
@@ -219,19 +228,24 @@ void KlikSCtrl(int x, int y, uint16_t& bod) {
 }  // namespace
 
 void ZpracujKliknuti(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body) {
+  if (Profil().edice) return ZpracujKliknutiTelvo(tlacitko, x, y, body);
+  ZpracujKliknutiDle(tlacitko, x, y, body, false);
+}
+
+void ZpracujKliknutiDle(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body, bool edice) {
   if (tlacitko == 0) return;
   // The dispatcher writes the point at IndexBoduCesty, which the route
   // request has set to 1; no other index is written.
-  const bool indexPlatny = IndexBoduCesty >= 1 && IndexBoduCesty <= 5;
+  const bool indexPlatny = IndexBoduCesty >= 1 && IndexBoduCesty <= MezBoduCesty();
   if (indexPlatny) body[IndexBoduCesty] = 0;
   uint16_t bod = 0;
   if (tlacitko == 1 && (DejStavModifikatoru() & kCtrl)) tlacitko = 4;
   plat::app::Sleep(15);
 
-  if (tlacitko == 1 && !LevyKlik(x, y, bod)) return;
+  if (tlacitko == 1 && !LevyKlik(x, y, bod, edice)) return;
   bool stanice = false;
-  if (tlacitko == 1 || tlacitko == 2) stanice = KlikNaStanici(tlacitko, x, y);
-  if (tlacitko == 2 && !stanice && !PravyKlik(x, y)) return;
+  if (tlacitko == 1 || tlacitko == 2) stanice = KlikNaStanici(tlacitko, x, y, edice);
+  if (tlacitko == 2 && !stanice && !PravyKlik(x, y, edice)) return;
   if (tlacitko == 4) KlikSCtrl(x, y, bod);
 
   if (indexPlatny) body[IndexBoduCesty] = bod;

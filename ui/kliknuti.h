@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/pole.h"
 
@@ -15,3 +16,12 @@
 // as 4. Writes at most the point at IndexBoduCesty of `body`, then sets
 // DruhCesty and StanicePozadavku from it.
 void ZpracujKliknuti(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body);
+// The editions' form (ui/kliknuti_telvo.cpp): a route point is always a
+// plain signal code, the station box is as wide as the build draws it, a
+// shunting track's line comes every time and a consent box's offer shows a
+// line of its own. The body both share.
+void ZpracujKliknutiTelvo(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body);
+void ZpracujKliknutiDle(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body, bool edice);
+// The editions' line of the first train a consent box offers, as a right
+// click shows it: number, length, speed in tens of km/h, station, kind.
+std::string SestavNabidkuSouhlasuKliknutim(long souhlas);

@@ -8,6 +8,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "movement/zkraceni.h"
 #include "panel/menu.h"
 #include "panel/stav.h"
@@ -46,8 +47,14 @@ uint8_t DejStavModifikatoru() {
 }
 
 char DejStaniciBoduCesty(unsigned druh, unsigned index) {
+  if (Profil().edice) return DejStaniciBoduCestyTelvo(druh, index);
+  return DejStaniciBoduCestyDle(druh, index, false);
+}
+
+// The editions have no request of kind 11.
+char DejStaniciBoduCestyDle(unsigned druh, unsigned index, bool edice) {
   char pismeno = ' ';
-  if (druh == 1 || druh == 2 || druh == 11) pismeno = Znak(ZaznamNeboNula(HlavniNavestidla, index).Jmeno.view(), 1);
+  if (druh == 1 || druh == 2 || (druh == 11 && !edice)) pismeno = Znak(ZaznamNeboNula(HlavniNavestidla, index).Jmeno.view(), 1);
   if (druh == 3) pismeno = Znak(ZaznamNeboNula(SeradovaciNavestidla, index).Jmeno.view(), 1);
   return pismeno == '\0' ? ' ' : pismeno;
 }
@@ -111,9 +118,22 @@ long NajdiPosunovouKolejNaPozici(int x, int y) {
 }
 
 long NajdiVlakNaTrati(int x, int y) {
+  if (Profil().edice) return NajdiVlakNaTratiTelvo(x, y);
+  return NajdiVlakNaTratiDle(x, y, false);
+}
+
+// In the editions a track drawn beside a partner parked right of the panel
+// (x 9001 and more) has its column shifted by the partner's x modulo 1000,
+// unless it counts its rows upward; and the first row hit decides, an empty
+// slot giving none.
+long NajdiVlakNaTratiDle(int x, int y, bool edice) {
   for (long i = 1; i <= Mez(TratoveKoleje, kMezTratovychKoleji); ++i) {
     const TTratovaKolej& t = TratoveKoleje[i];
-    const int sloupec = int(t.X) + t.Hodnota;
+    int sloupec = int(t.X) + t.Hodnota;
+    if (edice && !(t.Priznaky & 0x01) && t.Dvojce != 0) {
+      const int px = ZaznamNeboNula(TratoveKoleje, t.Dvojce).X;
+      if (px >= 9001) sloupec += px % 1000;
+    }
     if (!(sloupec - 1 < x && x < sloupec + 26)) continue;
     const int u = (Znak(t.Stanice.view(), 2) == '0' || (t.Priznaky & 0x80)) ? int(t.Y) - 17 : int(t.Y);
     const int krok = (t.Priznaky & 0x01) ? -8 : 8;
@@ -122,7 +142,7 @@ long NajdiVlakNaTrati(int x, int y) {
     radku = std::min(radku, kSlotuVlakuTrati);
     for (int j = 1; j <= radku; ++j) {
       const int f = u + krok * j;
-      if (f - 4 < y && y < f + 4 && t.SlotyVlaku[j - 1] != 0) return t.SlotyVlaku[j - 1];
+      if (f - 4 < y && y < f + 4 && (edice || t.SlotyVlaku[j - 1] != 0)) return t.SlotyVlaku[j - 1];
     }
   }
   return 0;

@@ -18,10 +18,15 @@ uint8_t DejStavModifikatoru();
 // The station letter of a route point of kind 1, 2 or 11 (main signal
 // `index`) or 3 (shunting signal); a blank for any other kind or index.
 char DejStaniciBoduCesty(unsigned druh, unsigned index);
+char DejStaniciBoduCestyTelvo(unsigned druh, unsigned index);  // ui/mys_telvo.cpp
+char DejStaniciBoduCestyDle(unsigned druh, unsigned index, bool edice);
 
 // Tick step: while an element menu is open its highlight follows the
 // cursor; otherwise a move of the cursor restarts its rest.
 void ZpracujPohybMysi();
+// The editions' form (ui/najeti_telvo.cpp): no shunting-track windows and
+// consent boxes, a train or a red track under a station-track window.
+void ZpracujPohybMysiTelvo();
 
 bool JeBlizkoBodu5(int x, int y, int px, int py);
 bool JeBlizkoBodu4(int x, int y, int px, int py);
@@ -45,6 +50,8 @@ long NajdiPosunovouKolejNaPozici(int x, int y);
 // The run in the row hit in the column of runs beside a line-track marker
 // (line tracks 1..200, at most its ten run slots).
 long NajdiVlakNaTrati(int x, int y);
+long NajdiVlakNaTratiTelvo(int x, int y);  // ui/mys_telvo.cpp
+long NajdiVlakNaTratiDle(int x, int y, bool edice);
 // The point machine one of whose tongues lies within 3 pixels.
 long NajdiJazykVyhybkyNaPozici(int x, int y);
 // A line-track marker, an auxiliary post and a consent box showing a

@@ -4,6 +4,7 @@
 
 #include "core/sousede.h"
 #include "core/stav.h"
+#include "edition/profil.h"
 #include "panel/detail.h"
 #include "panel/hlaseni.h"
 #include "panel/kresleni.h"
@@ -18,6 +19,8 @@ namespace {
 // The cursor must rest longer than this (tenths of a second of simulated
 // time) before the element under it is shown.
 constexpr int32_t kKlid = 2;
+
+}  // namespace
 
 // Main signals, shunting signals and level crossings show their detail
 // view. Only a main signal ends the search.
@@ -49,13 +52,14 @@ bool UkazNavestidlo(int x, int y) {
   return false;
 }
 
+namespace {
+
 // A station track: the train standing there on the upper line and the
 // track on the lower one, or the track alone. Shown once until the cursor
 // has rested on no station track.
 bool UkazKolej(int x, int y) {
-  const long w = NajdiOknoKolejeProNajeti(x, y);
-  if (w == 0) PosledniOknoKoleje = 0;
-  if (w == 0 || w == PosledniOknoKoleje) return false;
+  const long w = NoveOknoKoleje(x, y);
+  if (w == 0) return false;
   const uint16_t e = DejPrvekKoleje(w);
   const bool dil = e != 0 && KolejoveDily.Platny(e);
   const long q = Vlaky.Platny(StanicniKoleje[w].Vlak) ? StanicniKoleje[w].Vlak : 0;
@@ -94,6 +98,8 @@ bool UkazOknoVlaku(int x, int y) {
   return true;
 }
 
+}  // namespace
+
 bool UkazVlakNaTrati(int x, int y) {
   const long r = NajdiVlakNaTrati(x, y);
   if (r == 0 || r == PosledniVlakInfo) return false;
@@ -101,6 +107,8 @@ bool UkazVlakNaTrati(int x, int y) {
   PosledniVlakInfo = uint16_t(r);
   return true;
 }
+
+namespace {
 
 void UkazSouhlas(int x, int y) {
   for (long b = 1; b <= Souhlasy.Pocet(); ++b) {
@@ -115,22 +123,32 @@ void UkazSouhlas(int x, int y) {
 
 }  // namespace
 
-void ZpracujPohybMysi() {
-  int x = 0, y = 0;
+long NoveOknoKoleje(int x, int y) {
+  const long w = NajdiOknoKolejeProNajeti(x, y);
+  if (w == 0) PosledniOknoKoleje = 0;
+  return w == PosledniOknoKoleje ? 0 : w;
+}
+
+bool KurzorVKlidu(int& x, int& y) {
   CtiPoziciMysi(x, y);
   if (OtevreneMenu != 0) {
     ZvyrazniPolozkuMenu(x, y);
-    return;
+    return false;
   }
   if (x != PoziceKlidu.X || y != PoziceKlidu.Y) {
     ZacatekKlidu = 0;
     PoziceKlidu = {x, y};
-    return;
+    return false;
   }
   // Nothing shows while the simulated clock stands (pause, settings).
   if (ZacatekKlidu == 0) ZacatekKlidu = SimulacniCas;
-  if (int64_t(ZacatekKlidu) + kKlid >= int64_t(SimulacniCas)) return;
+  return int64_t(ZacatekKlidu) + kKlid < int64_t(SimulacniCas);
+}
 
+void ZpracujPohybMysi() {
+  if (Profil().edice) return ZpracujPohybMysiTelvo();
+  int x = 0, y = 0;
+  if (!KurzorVKlidu(x, y)) return;
   if (UkazNavestidlo(x, y) || UkazKolej(x, y) || UkazOknoVlaku(x, y) || UkazVlakNaTrati(x, y)) return;
   UkazSouhlas(x, y);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/info.h"
 #include "ui/jizdni_rad.h"
@@ -21,6 +22,16 @@ void ProvedDalsiPovelVlaku();
 void ProvedPovelVyhybky();
 void ProvedPovelStanice();
 void ProvedPovelTratoveKoleje();
+// The editions' forms (ui/povely_trate_telvo.cpp, ui/povely_vlaku_telvo.cpp)
+// and the bodies they share with the universal program's.
+void ProvedPovelTratoveKolejeTelvo();
+void ProvedPovelTratoveKolejeDle(bool edice);
+void ProvedPovelVlakuTelvo();
+void ProvedPovelVlakuDle(bool edice);
+void ProvedDalsiPovelVlakuTelvo();
+void ProvedDalsiPovelVlakuDle(bool edice);
+void ZrusKontroluSmeruTelvo(long kolej);
+void ZrusKontroluSmeruDle(long kolej, bool edice);
 void NastavRychlostVlakuNaTrati();
 void ProvedPovelPrejezdu();
 void ProvedPovelStavedla();
@@ -56,3 +67,12 @@ void KlavesaPrivesLokomotivu();   // Ctrl+F9
 void NastavPripoj(uint8_t rezim, uint16_t kolej);
 // Writes the panel into the area's picture archive; `tise` shows no message.
 void UlozObrazPanelu(bool tise);
+// The editions' form (ui/snimek_telvo.cpp): the version text first, the
+// file named without the version's digits, in the program folder.
+void UlozObrazPaneluTelvo(bool tise);
+// The PC time of the last tick as ddmmyy-hhnnss; the panel's drawing as a
+// bitmap into a file (false when it cannot be written); the message naming
+// the file saved or not.
+std::string CasSnimku();
+bool ZapisObrazPanelu(const std::string& cesta);
+void OhlasSnimek(const std::string& jmeno, bool ulozeno);

@@ -7,6 +7,7 @@
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/pruchod.h"
 #include "interlocking/staveni.h"
@@ -165,9 +166,11 @@ void ZnovuVolnoSeradovaci(long i) {
   VjezdDoCestyP(i);
 }
 
-void Automatika(long i) {
+// Bit 3 of the third flag byte (a route kept for the next train) sends
+// the shared form to the release branch; the editions do not test it.
+void Automatika(long i, bool bit3) {
   THlavniNavestidlo& n = HlavniNavestidla[i];
-  if (!(n.Priznaky & 0x8000) && !(n.Priznaky3 & 0x08)) {
+  if (!(n.Priznaky & 0x8000) && !(bit3 && (n.Priznaky3 & 0x08))) {
     if (n.Barva != 10) return;
     n.Priznaky |= 0x8000;
     OznacPrvkyCesty(i, 1);
@@ -197,6 +200,11 @@ void OhlasAkciMenu(int menu, int druh, long index, int polozka) {
 }
 
 void ProvedPovelNavestidla() {
+  if (Profil().edice) return ProvedPovelNavestidlaTelvo();
+  ProvedPovelNavestidlaDle(false);
+}
+
+void ProvedPovelNavestidlaDle(bool edice) {
   uint16_t druh = 0, i = 0;
   RozlozKod(PrvekMenu, druh, i);
   OhlasAkciMenu(1, druh, i, VybranaPolozka);
@@ -206,9 +214,10 @@ void ProvedPovelNavestidla() {
       case 1: StujHlavni(i); break;
       case 2: zavrit = RuseniHlavni(i); break;
       case 3: ZnovuVolnoHlavni(i); break;
-      case 4: Automatika(i); break;
+      case 4: Automatika(i, !edice); break;
       case 8:
-        if (HlavniNavestidla[i].Priznaky2 & 0x08) NavestidloVCRP = i;
+        // The editions have no request for a route onto an occupied track.
+        if (!edice && (HlavniNavestidla[i].Priznaky2 & 0x08)) NavestidloVCRP = i;
         break;
       default: break;
     }

@@ -16,6 +16,10 @@
 // menu, except when RC is refused because a movement already runs past the
 // route's second element.
 void ProvedPovelNavestidla();
+// The editions' form (ui/povely_navestidel_telvo.cpp): AS without the test
+// of the kept route's bit, no item past 4. The body both share.
+void ProvedPovelNavestidlaTelvo();
+void ProvedPovelNavestidlaDle(bool edice);
 // Called first by every menu action with its menu number (1 signals, 2
 // turnout, 3 station, 4 line track, 5 station-track window, 6 train on a
 // line, 7 crossing, 8 second station-track menu, 9 post), the element kind

@@ -10,6 +10,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/trate.h"
+#include "edition/profil.h"
 #include "interlocking/souhlasy.h"
 #include "interlocking/staveni.h"
 #include "interlocking/stav.h"
@@ -28,15 +29,17 @@ namespace {
 bool JeTratovaKolejVyloucena(const TTratovaKolej& t) { return (t.Stav & 0x80) != 0; }
 
 // Starts a possession of the line; whether one started.
-bool ZahajVyluku(TTratovaKolej& t) {
+// The editions keep a possession's end in tenths alone: they write no
+// four-digit end text.
+bool ZahajVyluku(TTratovaKolej& t, bool edice) {
   const uint8_t rezim = Nastaveni[NastVylukyTratovych];
   if (rezim == 1) {
     VylukaStav = SimulacniCas + VylukaDelka;
     t.CasZmeny = VylukaStav;
-    t.TextCasu = PrictiMinuty(CasHHMM, VylukaDelka / 600);
+    if (!edice) t.TextCasu = PrictiMinuty(CasHHMM, VylukaDelka / 600);
   } else if (rezim == 2 && JeTratovaKolejVyloucena(t) && !(t.StavPohybu & 0x04)) {
     t.CasZmeny = SimulacniCas + 18000;
-    t.TextCasu = PrictiMinuty(CasHHMM, 30);
+    if (!edice) t.TextCasu = PrictiMinuty(CasHHMM, 30);
     if (t.Priznaky & 0x1E) t.StavPohybu |= 0x10;
   } else {
     return false;
@@ -45,7 +48,7 @@ bool ZahajVyluku(TTratovaKolej& t) {
   return true;
 }
 
-void UkonciVyluku(long trat) {
+void UkonciVyluku(long trat, bool edice) {
   TTratovaKolej* t = ZaznamKZapisu(TratoveKoleje, NajdiTratovouKolej(trat));
   if (!t || !(t->Stav & 0x20)) return;
   const uint8_t rezim = Nastaveni[NastVylukyTratovych];
@@ -55,19 +58,19 @@ void UkonciVyluku(long trat) {
     CasNahodneUdalosti = SimulacniCas;
     VylukaStav = 0;
     VylukaTrat = 0;
-    t->TextCasu = "      ";
+    if (!edice) t->TextCasu = "      ";
   }
   if (t->Priznaky & 0x1E) t->StavPohybu |= 0x10;
 }
 
-void Vyluka(long trat, TTratovaKolej& t) {
+void Vyluka(long trat, TTratovaKolej& t, bool edice) {
   if (!(t.Stav & 0x04) && Nastaveni[NastVylukyTratovych] != 2) return;
   if ((t.Stav & 0x80) && !(t.Stav & 0x20)) {
     // The score rewards a possession of a single line only when this command
     // really started one.
-    if (ZahajVyluku(t) && !MaTratPismeno(trat)) PrictiSkore(50);
+    if (ZahajVyluku(t, edice) && !MaTratPismeno(trat)) PrictiSkore(50);
   } else {
-    UkonciVyluku(trat);
+    UkonciVyluku(trat, edice);
   }
   KresliTratovouKolej(trat);
 }
@@ -75,6 +78,11 @@ void Vyluka(long trat, TTratovaKolej& t) {
 }  // namespace
 
 void ProvedPovelTratoveKoleje() {
+  if (Profil().edice) return ProvedPovelTratoveKolejeTelvo();
+  ProvedPovelTratoveKolejeDle(false);
+}
+
+void ProvedPovelTratoveKolejeDle(bool edice) {
   uint16_t druh = 0, n = 0;
   RozlozKod(PrvekMenu, druh, n);
   OhlasAkciMenu(4, 0, n, VybranaPolozka);
@@ -89,7 +97,7 @@ void ProvedPovelTratoveKoleje() {
           KresliTratovouKolej(t);
         }
         break;
-      case 3: Vyluka(t, *k); break;
+      case 3: Vyluka(t, *k, edice); break;
       case 4:
         if (k->Priznaky & 0x18) {
           VyvolejPovelSouhlasu(t);

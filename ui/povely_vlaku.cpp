@@ -14,6 +14,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "movement/lokomotivy.h"
 #include "movement/vlak_posun.h"
 #include "movement/vlaky.h"
@@ -36,8 +37,9 @@
 namespace {
 
 // Starts a possession of free track i (with free possessions, setting 2) or
-// ends one the possession step has marked as ending (0x0400).
-void VylukaKoleje(long i) {
+// ends one the possession step has marked as ending (0x0400). The editions
+// keep the end in tenths alone, without its four-digit text.
+void VylukaKoleje(long i, bool edice) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, i);
   const long e = DejPrvekKoleje(i);
   TKolejovyDil* d = ZaznamKZapisu(KolejoveDily, e);
@@ -49,28 +51,32 @@ void VylukaKoleje(long i) {
     SmazOknoVlaku(i);
     KresliPrvek(e, 8);
     KresliCisloVlaku(i, 8, 0);
-    k->TextCasu = "      ";
+    if (!edice) k->TextCasu = "      ";
   } else if (d->Barva == 8 && volne) {
     d->Priznaky |= 0x0800;
     SmazOknoVlaku(i);
     KresliPrvek(e, 14);
     k->CasPrijezdu = SimulacniCas + 18000;
-    k->TextCasu = PrictiMinuty(CasHHMM, 30);
+    if (!edice) k->TextCasu = PrictiMinuty(CasHHMM, 30);
   }
 }
 
 // "POB.": the train stays; accepted once its exit route is set, and on
-// any occupied track during the first five minutes of a run.
-void PobytVlaku(long i) {
+// any occupied track during the first five minutes of a run (in the
+// editions only with the exit route set).
+void PobytVlaku(long i, bool edice) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, i);
   if (!k || PlatnyVlak(k->Vlak) == 0) return;
-  if (ZaznamNeboNula(KolejoveDily, DejPrvekKoleje(i)).Barva == 10 || SimulacniCas < 3655) k->Priznaky |= 0x80;
+  if (ZaznamNeboNula(KolejoveDily, DejPrvekKoleje(i)).Barva == 10 || (!edice && SimulacniCas < 3655))
+    k->Priznaky |= 0x80;
 }
 
 // "ČÍS.": the train's number entry; on a track without a train a shunting
 // unit made from a train becomes the train again, and a waiting engine is
-// sent on its path or asks for its destination.
-void CisloVlaku(long i) {
+// sent on its path or asks for its destination. The editions take a track
+// without a train on only when two vehicle groups ('*' slots) stand there,
+// whatever the label's form and a route set for a run.
+void CisloVlaku(long i, bool edice) {
   const TStanicniKolej& k = ZaznamNeboNula(StanicniKoleje, i);
   const long e = DejPrvekKoleje(i);
   const TKolejovyDil& d = ZaznamNeboNula(KolejoveDily, e);
@@ -83,14 +89,18 @@ void CisloVlaku(long i) {
     return;
   }
   const std::string l = k.Popisek.str();
-  const bool jednotka = l.size() == 7 && Kopiruj(l, 1, 2) == "#=";
-  if (!jednotka && Kopiruj(l, 1, 2) != "*=") return;
-  if (k.VlakCesty != 0) return;
+  if (edice) {
+    if (k.ObsazenaDelka != 2) return;
+  } else {
+    const bool jednotka = l.size() == 7 && Kopiruj(l, 1, 2) == "#=";
+    if (!jednotka && Kopiruj(l, 1, 2) != "*=") return;
+    if (k.VlakCesty != 0) return;
+  }
   if (Pozice("#=", l) > 0) {
     ZmenPosunNaVlak(i, e);
     return;
   }
-  if (Znak(l, 3) != '7') {
+  if (Kopiruj(l, 1, 2) == "*=" && Znak(l, 3) != '7') {
     CekaNaCilTrasy = 1;
     PozadavekTrasy = uint16_t(i);
     InfoText = "URČETE CÍLOVOU STANICI LOKOMOTIVY.";
@@ -125,6 +135,13 @@ bool KolejPodMysi(long& kolej, long& dil) {
 }  // namespace
 
 void ProvedPovelVlaku() {
+  if (Profil().edice) return ProvedPovelVlakuTelvo();
+  ProvedPovelVlakuDle(false);
+}
+
+// The editions show the information lines without keeping the track for
+// the hover.
+void ProvedPovelVlakuDle(bool edice) {
   uint16_t druh = 0, i = 0;
   RozlozKod(PrvekMenu, druh, i);
   OhlasAkciMenu(5, 0, i, VybranaPolozka);
@@ -136,21 +153,22 @@ void ProvedPovelVlaku() {
     case 1:
       if (r == 0) break;
       ZobrazInfoVlaku(r, e, i, 1);
-      PosledniOknoKoleje = i;
+      if (!edice) PosledniOknoKoleje = i;
       break;
     case 2:
       ZobrazInfoKoleje(i);
+      if (edice) break;
       PosledniOknoKoleje = i;
       ZacatekKlidu = SimulacniCas + 5;
       break;
     case 3:
-      PobytVlaku(i);
+      PobytVlaku(i, edice);
       break;
     case 4:
-      CisloVlaku(i);
+      CisloVlaku(i, edice);
       break;
     case 5:
-      VylukaKoleje(i);
+      VylukaKoleje(i, edice);
       break;
     case 6:
       ZmenVlakNaPosun(i, e);
@@ -170,6 +188,12 @@ void ProvedPovelVlaku() {
 }
 
 void ProvedDalsiPovelVlaku() {
+  if (Profil().edice) return ProvedDalsiPovelVlakuTelvo();
+  ProvedDalsiPovelVlakuDle(false);
+}
+
+// The editions have no connection command.
+void ProvedDalsiPovelVlakuDle(bool edice) {
   uint16_t druh = 0, i = 0;
   RozlozKod(PrvekMenu, druh, i);
   if (i != 0) {
@@ -191,7 +215,7 @@ void ProvedDalsiPovelVlaku() {
         ProvedZmenuSmeru(i);
         break;
       case 6:
-        if (InfoText.empty()) NastavPripoj(1, i);
+        if (!edice && InfoText.empty()) NastavPripoj(1, i);
         break;
       default:  // " ROZDĚL", "  SPOJ " and the blank items do nothing
         break;
@@ -201,11 +225,18 @@ void ProvedDalsiPovelVlaku() {
 }
 
 void ZrusKontroluSmeru(long kolej) {
+  if (Profil().edice) return ZrusKontroluSmeruTelvo(kolej);
+  ZrusKontroluSmeruDle(kolej, false);
+}
+
+// The shared form accepts a train whose exit route is set (green) too, the
+// editions only one on a red track.
+void ZrusKontroluSmeruDle(long kolej, bool edice) {
   const long r = PlatnyVlak(ZaznamNeboNula(StanicniKoleje, kolej).Vlak);
   const long e = DejPrvekKoleje(kolej);
   if (r == 0 || e == 0) return;
   const uint8_t barva = KolejoveDily[e].Barva;
-  if ((barva != 12 && barva != 10) || Vlaky[r].RadekVlaku.Znak(11) != ' ') return;
+  if ((barva != 12 && (edice || barva != 10)) || Vlaky[r].RadekVlaku.Znak(11) != ' ') return;
   Vlaky[r].RadekVlaku.NastavZnak(11, '!');
   const std::string n = SestavCisloVlaku(r);
   ZapisDoDeniku(Kopiruj("ZRUSENA KONTROLA SMERU U VL." + n + ". (-20 b.)", 1, 80));

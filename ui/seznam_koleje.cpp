@@ -7,6 +7,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "panel/hlaseni.h"
 #include "panel/kresleni.h"
 #include "panel/seznam.h"
@@ -28,6 +29,15 @@ long NajdiTratSeznamu(int x, int y) {
   for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
     const TTratovaKolej& k = TratoveKoleje[t];
     if (k.X - 7 < x && x < k.X + 7 && k.Y - 6 < y && y < k.Y + 6) return t;
+  }
+  return 0;
+}
+
+// The line track whose marker, as it is drawn, holds the point.
+long NajdiKreslenouTrat(int x, int y) {
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const TTratovaKolej& k = TratoveKoleje[t];
+    if (k.X - 1 <= x && x <= k.X + 4 && k.Y - 3 <= y && y <= k.Y + 1) return t;
   }
   return 0;
 }
@@ -83,10 +93,18 @@ std::string RadekZaznamu(const TZaznamHDKV& z) {
 }  // namespace
 
 void ZobrazSeznamVlakuKoleje() {
+  if (Profil().edice) return ZobrazSeznamVlakuKolejeTelvo();
+  ZobrazSeznamVlakuKolejeDle(false);
+}
+
+// The editions take the line track by its drawn marker alone; over a
+// consent box they show nothing.
+void ZobrazSeznamVlakuKolejeDle(bool edice) {
   int priznak = 0, x = 0, y = 0;
   DejPosledniPoziciMysi(priznak, x, y);
-  const long t = NajdiTratSeznamu(x, y);
+  const long t = edice ? NajdiKreslenouTrat(x, y) : NajdiTratSeznamu(x, y);
   if (t == 0) {
+    if (edice) return;
     if (const long b = NajdiSouhlasSeznamu(x, y); b > 0) KresliSeznamVlakuKoleje(b);
     return;
   }

@@ -3,6 +3,7 @@
 
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "panel/menu.h"
 #include "panel/stav.h"
 #include "panel/zasobnik.h"
@@ -57,7 +58,7 @@ void ZobrazSeznamVlaku(char pismeno) {
   const TStanice* st = StaniceDlePismene(pismeno);
   const std::string nazev = st ? Kopiruj(st->Nazev.view(), 1, 3) : std::string();
   const int vyska = VyskaObrazovky > 0 ? VyskaObrazovky : 600;
-  if (!OtevriTextoveOkno(SirkaRozlozeni, vyska, 0, "Dorvik Seznam vlaků " + nazev, plat::RgbOf(176, 191, 176))) return;
+  if (!OtevriTextoveOkno(SirkaRozlozeni, vyska, 0, Profil().titulekSeznamu + nazev, plat::RgbOf(176, 191, 176))) return;
   plat::Memo& memo = Telvo->Memo1;
   // A list gone since the menu offered it leaves the window empty.
   if (!memo.LoadFromFile(SouborSeznamuVlaku)) memo.Clear();

@@ -11,6 +11,10 @@
 // end and those due to enter there; over the straight piece of a consent
 // box the coming run-schedule entries of that box.
 void ZobrazSeznamVlakuKoleje();
+// The editions' form (ui/seznam_koleje_telvo.cpp): the line track under
+// the drawn marker, no consent box; and the body both share.
+void ZobrazSeznamVlakuKolejeTelvo();
+void ZobrazSeznamVlakuKolejeDle(bool edice);
 // The run-schedule entries of consent box `souhlas` that run today, from
 // the schedule's pointer on, at most seven rows; 15 simulated seconds.
 void KresliSeznamVlakuKoleje(long souhlas);

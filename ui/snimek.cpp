@@ -17,20 +17,32 @@ std::string Dve(int n) { return FormatujCisloSNulami(n, 2); }
 
 }  // namespace
 
-void UlozObrazPanelu(bool tise) {
-  // The PC time of the last tick, ddmmyy-hhnnss, and the version's digits.
-  const std::string verze = Profil().verze;
+std::string CasSnimku() {
   std::string cas = Dve(CasPC.den) + Dve(CasPC.mesic) + Dve(CasPC.rok % 100) + Dve(CasPC.hodina) +
-                    Dve(CasPC.minuta) + Dve(CasPC.sekunda) + "_" + std::string(1, Znak(verze, 4)) +
-                    std::string(1, Znak(verze, 6)) + std::string(1, Znak(verze, 7));
+                    Dve(CasPC.minuta) + Dve(CasPC.sekunda);
   Vloz("-", cas, 7);
-  const std::string jmeno = Kopiruj("Obl_" + KodOblasti + "_", 1, 7) + cas + ".bmp";
+  return cas;
+}
 
+bool ZapisObrazPanelu(const std::string& cesta) {
   // The drawing as wide as the layout and 600 high, without the controls.
   plat::Canvas obraz(SirkaKresleni, 600);
   obraz.CopyRect(0, 0, PaintBox1(), 0, 0, SirkaKresleni, 600);
-  const bool ulozeno = ZapisSouborCely(AdresarArchivu + jmeno, plat::EncodeBmp24(obraz));
-  if (tise) return;
+  return ZapisSouborCely(cesta, plat::EncodeBmp24(obraz));
+}
+
+void OhlasSnimek(const std::string& jmeno, bool ulozeno) {
   // A file that could not be written is said so, never reported as saved.
   Hlaseni("SOUBOR " + jmeno + (ulozeno ? " BYL ULOŽEN" : " NELZE ULOŽIT"), 3);
+}
+
+void UlozObrazPanelu(bool tise) {
+  if (Profil().edice) return UlozObrazPaneluTelvo(tise);
+  // The PC time of the last tick, ddmmyy-hhnnss, and the version's digits.
+  const std::string verze = Profil().verze;
+  const std::string cas = CasSnimku() + "_" + std::string(1, Znak(verze, 4)) + std::string(1, Znak(verze, 6)) +
+                          std::string(1, Znak(verze, 7));
+  const std::string jmeno = Kopiruj("Obl_" + KodOblasti + "_", 1, 7) + cas + ".bmp";
+  const bool ulozeno = ZapisObrazPanelu(AdresarArchivu + jmeno);
+  if (!tise) OhlasSnimek(jmeno, ulozeno);
 }

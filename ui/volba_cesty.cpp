@@ -138,7 +138,16 @@ uint8_t RychlostVolbyMs(int kmh) {
   return uint8_t(ms == 8 && KodOblasti == "08" ? 9 : std::min(ms, 255));
 }
 
+long MezBoduCesty() { return std::min<long>(5, long(Profil().cestVPrikazu)); }
+
 void ZpracujVolbuCesty(int tlacitko, int x, int y) {
+  if (Profil().edice) return ZpracujVolbuCestyTelvo(tlacitko, x, y);
+  ZpracujVolbuCestyDle(tlacitko, x, y, false);
+}
+
+// The editions have no connection command and no request onto an occupied
+// track.
+void ZpracujVolbuCestyDle(int tlacitko, int x, int y, bool edice) {
   if (PozadavekKonce) return;
   MysX = 0;
   MysY = 0;
@@ -161,8 +170,8 @@ void ZpracujVolbuCesty(int tlacitko, int x, int y) {
   }
 
   if (tlacitko == 2) {
-    if (NavestidloVCRP % 1000 != 0) NavestidloVCRP = 0;
-    if (StavPripoje == 1) {
+    if (!edice && NavestidloVCRP % 1000 != 0) NavestidloVCRP = 0;
+    if (!edice && StavPripoje == 1) {
       NastavPripoj(3, 1);
       return;
     }
@@ -170,7 +179,7 @@ void ZpracujVolbuCesty(int tlacitko, int x, int y) {
     return;
   }
 
-  if (StavPripoje == 1) {
+  if (!edice && StavPripoje == 1) {
     const long kolej = NajdiOknoKolejeNaPozici(x, y);
     if (kolej == 0)
       ZapisZpravu("CHYBNÝ PŘÍKAZ");
@@ -203,7 +212,7 @@ void ZpracujVolbuCesty(int tlacitko, int x, int y) {
 
 void PridejBodCesty(int tlacitko, int x, int y, bool& pridan, PevnePole<uint16_t, 1, 5>& body) {
   pridan = false;
-  if ((tlacitko != 1 && tlacitko != 4) || IndexBoduCesty < 1 || IndexBoduCesty > 5) return;
+  if ((tlacitko != 1 && tlacitko != 4) || IndexBoduCesty < 1 || IndexBoduCesty > MezBoduCesty()) return;
   if (tlacitko == 1 && (DejStavModifikatoru() & 4)) tlacitko = 4;
   const long i = NajdiNavestidloNaPozici(x, y);
   uint16_t bod = 0;
@@ -230,7 +239,7 @@ void PridejBodCesty(int tlacitko, int x, int y, bool& pridan, PevnePole<uint16_t
 
 void DoplnTextCesty(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body) {
   (void)x, (void)y;
-  if (tlacitko == 2 || IndexBoduCesty < 1 || IndexBoduCesty > 5 || body[IndexBoduCesty] == 0) return;
+  if (tlacitko == 2 || IndexBoduCesty < 1 || IndexBoduCesty > MezBoduCesty() || body[IndexBoduCesty] == 0) return;
   if (IndexBoduCesty > 1 && SmerPozadavku != SmerBodu) return;
   PripisPovel(DejJmenoObjektu(body[IndexBoduCesty]) + " ");
   OznacPrvek(body[IndexBoduCesty], true);
@@ -239,10 +248,16 @@ void DoplnTextCesty(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body)
 }
 
 void NajdiBlizkyPrvek(int x, int y, bool& nalezen) {
+  if (Profil().edice) return NajdiBlizkyPrvekTelvo(x, y, nalezen);
+  NajdiBlizkyPrvekDle(x, y, nalezen, false);
+}
+
+// The editions have no request of kind 11: a train route is kind 1 itself.
+void NajdiBlizkyPrvekDle(int x, int y, bool& nalezen, bool edice) {
   nalezen = false;
   const long k = IndexBoduCesty - 1;
-  if (k < 1 || k > 5) return;
-  const bool vlakova = DruhCesty % 10 == 1;
+  if (k < 1 || k > MezBoduCesty()) return;
+  const bool vlakova = edice ? DruhCesty == 1 : DruhCesty % 10 == 1;
   for (long v = 1; v <= std::min(VariantniBody.Pocet(), kVariantnichBoduVolby); ++v) {
     const TVariantniBod& b = VariantniBody[v];
     if (std::abs(b.X - x) >= 6 || std::abs(b.Y - y) >= 6 || (b.Druh != 'S' && !vlakova)) continue;
@@ -313,6 +328,11 @@ uint16_t DejKonecCestyNaTrati(uint16_t kod) {
 }
 
 void NajdiUsekPodKliknutim(int tlacitko, int x, int y, uint16_t& konec) {
+  if (Profil().edice) return NajdiUsekPodKliknutimTelvo(tlacitko, x, y, konec);
+  NajdiUsekPodKliknutimDle(tlacitko, x, y, konec, false);
+}
+
+void NajdiUsekPodKliknutimDle(int tlacitko, int x, int y, uint16_t& konec, bool edice) {
   konec = 0;
   if (tlacitko == 0) return;
   for (long k = 1; k <= KolejoveDily.Pocet(); ++k) {
@@ -321,7 +341,7 @@ void NajdiUsekPodKliknutim(int tlacitko, int x, int y, uint16_t& konec) {
     const TKolejovyDil& d = KolejoveDily[k];
     if (x1 == x2 || !(d.Y - 5 < y && y < d.Y + 5 && x1 <= x && x <= x2)) continue;
     // A short piece beside a line leads a train request onto the line.
-    if (DruhCesty % 10 == 1 && CtiCislo(Kopiruj(d.Tvar.view(), 2, 2)) < 150) {
+    if ((edice ? DruhCesty == 1 : DruhCesty % 10 == 1) && CtiCislo(Kopiruj(d.Tvar.view(), 2, 2)) < 150) {
       uint16_t vazba = 0;
       if (SmerPozadavku == 1) vazba = (d.Priznaky & 0x40) ? d.Sousede[2] : d.Sousede[0];
       if (SmerPozadavku == 0) vazba = d.Sousede[2];
@@ -377,12 +397,19 @@ bool KontrolujUsekCesty(const std::string& cesta) {
 }
 
 void ZaradCestuDoZasobniku() {
+  if (Profil().edice) return ZaradCestuDoZasobnikuTelvo();
+  ZaradCestuDoZasobnikuDle(false);
+}
+
+// The editions know no "VCRP " request and write no diary line for a
+// queued route.
+void ZaradCestuDoZasobnikuDle(bool edice) {
   std::string text = Kopiruj(InfoText.view(), 1, 40);
   long p = Pozice("CESTA", text);
-  if (p == 0) p = Pozice("VCRP ", text);
+  if (p == 0 && !edice) p = Pozice("VCRP ", text);
   Smaz(text, 1, p + 9);
   Smaz(text, Pozice("~", text), 1);
-  ZapisDoDeniku(InfoText.view(), 1);
+  if (!edice) ZapisDoDeniku(InfoText.view(), 1);
   TCestaPrikazu prikaz;
   const long cest = std::min<long>(5, long(Profil().cestVPrikazu));
   for (long k = 1; k <= cest; ++k) prikaz.Cesty[k - 1] = KandidatniCesty[k].view();

@@ -60,3 +60,18 @@ void OpakujVolbuNavestidla();
 // The route speed in m/s of a speed in km/h, rounded half up (30 km/h is 8,
 // 9 in the area "08").
 uint8_t RychlostVolbyMs(int kmh);
+
+// The points a request may hold: five, four in the editions.
+long MezBoduCesty();
+
+// The editions' forms (ui/volba_cesty_telvo.cpp): at most four points, no
+// request onto an occupied track, no connection command, no diary line for
+// a queued route; and the bodies they share with the universal program's.
+void ZpracujVolbuCestyTelvo(int tlacitko, int x, int y);
+void NajdiBlizkyPrvekTelvo(int x, int y, bool& nalezen);
+void NajdiUsekPodKliknutimTelvo(int tlacitko, int x, int y, uint16_t& konec);
+void ZaradCestuDoZasobnikuTelvo();
+void ZpracujVolbuCestyDle(int tlacitko, int x, int y, bool edice);
+void NajdiBlizkyPrvekDle(int x, int y, bool& nalezen, bool edice);
+void NajdiUsekPodKliknutimDle(int tlacitko, int x, int y, uint16_t& konec, bool edice);
+void ZaradCestuDoZasobnikuDle(bool edice);

@@ -71,6 +71,63 @@ TEST_F(Telvo9Beh, StartsOnItsAreaWithTheSettingsPanelOpen) {
   EXPECT_EQ(denik.substr(0, zacatek.size()), zacatek) << denik;
 }
 
+// A run by clicks and keys: the hover over Lesany's red track 4, a train
+// route from AS onto Borová's track 1 queued by two clicks and the station
+// box's queue window opened at once, Alt+F2's picture in the program folder,
+// and Shift+F10's end without saving.
+TEST_F(Telvo9Beh, ClicksKeysAndTheScreenshot) {
+  ASSERT_EQ(Spust("wait 20000\nclick 156 444\nwait 3000\n"
+                  "move 590 249\nwait 1000\nshot najeti.bmp\n"
+                  "click 74 289\nclick 150 283\nclick 160 335 right\nwait 100\nshot zasobnik.bmp\n"
+                  "click 600 150 right\nwait 100\nkey F2 alt\nwait 100\nshot snimek.bmp\n"
+                  "key F10 shift\nwait 1000\n"),
+            0);
+  plat::Canvas najeti, zasobnik, snimek, obraz;
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "najeti.bmp").string(), najeti));
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "zasobnik.bmp").string(), zasobnik));
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "snimek.bmp").string(), snimek));
+  const auto Kresleno = [](const plat::Canvas& c, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += (c.Pixel(x, y) & 0xFFFFFF) != (c.Pixel(x1, y1) & 0xFFFFFF);
+    return n;
+  };
+  // The track's line on the message line; the queue window over the
+  // header's left part.
+  EXPECT_GT(Kresleno(najeti, 0, 566, 398, 576), 50);
+  int okno = 0;
+  for (int y = 2; y <= 80; ++y)
+    for (int x = 70; x <= 236; ++x) okno += (zasobnik.Pixel(x, y) & 0xFFFFFF) != (najeti.Pixel(x, y) & 0xFFFFFF);
+  EXPECT_GT(okno, 10000);
+
+  // One picture, named by the area and the time of the run's clock, in the
+  // program folder: the canvas as shown, but for the message band that its
+  // report then repainted.
+  std::string jmeno;
+  for (const auto& f : fs::directory_iterator(slozka_))
+    if (f.path().filename().string().rfind("Obl_", 0) == 0) {
+      EXPECT_TRUE(jmeno.empty()) << f.path();
+      jmeno = f.path().filename().string();
+    }
+  ASSERT_EQ(jmeno.size(), std::string("Obl_09_100326-090000.bmp").size()) << jmeno;
+  EXPECT_EQ(jmeno.substr(0, 16), "Obl_09_100326-09");
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / jmeno).string(), obraz));
+  ASSERT_EQ(obraz.Width(), 800);
+  ASSERT_EQ(obraz.Height(), 600);
+  for (int y = 0; y < 600; ++y) {
+    if (y >= 566 && y <= 587) continue;
+    for (int x = 0; x < 800; ++x)
+      ASSERT_EQ(obraz.Pixel(x, y) & 0xFFFFFF, snimek.Pixel(x, y) & 0xFFFFFF) << x << ", " << y;
+  }
+  EXPECT_GT(Kresleno(snimek, 0, 566, 398, 576), 50);
+
+  // Shift+F10 ended the run at once with the diary's end and no situation
+  // saved.
+  const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
+  EXPECT_NE(denik.find("KONEC PROGRAMU   TELVO-9"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(slozka_ / "ZAZN"));
+}
+
 // The panel of the sample area as telvo9 draws it, 800 wide: at the start of
 // the run; with the turnout of Borová's entry moving, drawn anew by the full
 // redraw that "Storno" of the settings panel asks for; and with the route

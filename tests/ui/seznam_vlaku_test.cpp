@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/stav.h"
@@ -10,6 +11,7 @@
 #include "ui/seznamy.h"
 #include "ui/stav.h"
 #include "telvo_fixture.h"
+#include "../profil_vtestu.h"
 #include "ui/zalozky.h"
 
 namespace {
@@ -84,6 +86,18 @@ TEST_F(TextoveOkno, SeznamStaniceOdVlakuPredDvacetiMinutami) {
   EXPECT_EQ(Telvo->Memo1.TopLine(), 0);
   EXPECT_EQ(Pauza, 0);
   Telvo->Button8Click();
+}
+
+TEST_F(TextoveOkno, TitulekSeznamuPodleSestaveni) {
+  SouborSeznamuVlaku = (adresar_.Cesta() / "DATA__00" / "seznam00X.txt").string();
+  for (const auto& [p, titulek] : {std::pair{&kProfilTelvo9, "TELVO-9 Seznam vlaků Vid"},
+                                   std::pair{&kProfilTelvo3U, "TELVO-3U  Seznam vlaků Vid"},
+                                   std::pair{&kProfilTelvo3N, "TELVO-3N  Seznam vlaků Vid"}}) {
+    ProfilVTestu profil(*p);
+    ZobrazSeznamVlaku('B');
+    EXPECT_EQ(Telvo->Label30.Caption(), titulek);
+    Telvo->Button8Click();
+  }
 }
 
 TEST_F(TextoveOkno, SeznamKteryUzNejdePrecistOtevreOknoPrazdne) {

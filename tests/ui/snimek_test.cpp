@@ -9,6 +9,7 @@
 
 #include "../docasny_adresar.h"
 #include "../panel/platno_pomoc.h"
+#include "../profil_vtestu.h"
 #include "core/stav.h"
 #include "panel/hlaseni.h"
 #include "panel/kresleni.h"
@@ -76,6 +77,47 @@ TEST_F(Snimek, NezapsanySouborNeniOhlasenJakoUlozeny) {
   UlozObrazPanelu(false);
   EXPECT_TRUE(JakoKresba(0, 566, 399, 587,
                          [] { Hlaseni("SOUBOR Obl_05_131226-201530_109.bmp NELZE ULOŽIT", 3); }));
+}
+
+// The editions name the picture by the area and the time alone and write
+// it into the program folder, the version shown first; a second picture of
+// the same second replaces the first.
+TEST_F(Snimek, EdiceDoSlozkyProgramuBezCislicVerze) {
+  for (const ProfilSestaveni* p : kProfilyEdic) {
+    SCOPED_TRACE(p->program);
+    ProfilVTestu profil(*p);
+    KodOblasti = p->kodOblasti;
+    SirkaRozlozeni = SirkaKresleni = 800;
+    PaintBox1().Fill(0);
+    Obdelnik(10, 10, 50, 30, 12);
+    const std::string jmeno = "Obl_" + KodOblasti + "_131226-201530.bmp";
+    UlozObrazPanelu(false);
+    EXPECT_TRUE(JakoKresba(0, 566, 399, 587, [&] {
+      Hlaseni("V. 3.42", 1);
+      Hlaseni("SOUBOR " + jmeno + " BYL ULOŽEN", 3);
+    }));
+    plat::Canvas prvni;
+    ASSERT_TRUE(plat::LoadBmp(jmeno, prvni));
+    EXPECT_EQ(prvni.Pixel(20, 20) & 0xFFFFFF, PaintBox1().Pixel(20, 20) & 0xFFFFFF);
+    EXPECT_EQ(prvni.Width(), 800);
+    Obdelnik(10, 10, 50, 30, 10);
+    UlozObrazPanelu(true);
+    plat::Canvas druhy;
+    ASSERT_TRUE(plat::LoadBmp(jmeno, druhy));
+    EXPECT_NE(druhy.Pixel(20, 20), prvni.Pixel(20, 20));
+    EXPECT_FALSE(fs::exists(Soubor(jmeno)));
+  }
+  // A file that cannot be written is said so.
+  ProfilVTestu profil(kProfilTelvo9);
+  KodOblasti = "09";
+  fs::remove("Obl_09_131226-201530.bmp");
+  fs::create_directory("Obl_09_131226-201530.bmp");
+  SmazHlaseni(0);
+  UlozObrazPanelu(false);
+  EXPECT_TRUE(JakoKresba(0, 566, 399, 587, [] {
+    Hlaseni("V. 3.42", 1);
+    Hlaseni("SOUBOR Obl_09_131226-201530.bmp NELZE ULOŽIT", 3);
+  }));
 }
 
 TEST_F(Snimek, HorniRadekZpravyNaInformacniRadek) {

@@ -1,0 +1,5 @@
+// The editions' banking engine taken off: a train whose engine may not go
+// yet is always told to wait for the message.
+#include "movement/lokomotivy.h"
+
+void OdvesPostrkTelvo(long kolej, int /*rezim*/) { OdvesPostrkDle(kolej, true); }

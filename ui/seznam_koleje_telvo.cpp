@@ -1,0 +1,5 @@
+// The editions' F3: the train list of the station a line track leads to,
+// the track found by its drawn marker.
+#include "ui/seznamy.h"
+
+void ZobrazSeznamVlakuKolejeTelvo() { ZobrazSeznamVlakuKolejeDle(true); }

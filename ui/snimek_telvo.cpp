@@ -1,0 +1,17 @@
+// The editions' screenshot: the version shown first, the picture named by
+// the area and the time alone and written into the program folder.
+#include <string>
+
+#include "core/stav.h"
+#include "edition/profil.h"
+#include "panel/hlaseni.h"
+#include "ui/povely.h"
+
+void UlozObrazPaneluTelvo(bool tise) {
+  if (!tise) Hlaseni(Profil().verze, 1);
+  // Two pictures within one second share the name: the later one replaces
+  // the earlier.
+  const std::string jmeno = "Obl_" + KodOblasti + "_" + CasSnimku() + ".bmp";
+  const bool ulozeno = ZapisObrazPanelu(jmeno);
+  if (!tise) OhlasSnimek(jmeno, ulozeno);
+}
