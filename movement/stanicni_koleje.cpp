@@ -9,6 +9,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "movement/kroky.h"
 #include "movement/prijezd.h"
 #include "movement/rychlost.h"
@@ -57,6 +58,11 @@ void AktualizujVlakyNaKolejich() {
 }
 
 void AktualizujVlakNaKoleji(long kolej) {
+  if (Profil().edice) return AktualizujVlakNaKolejiTelvo(kolej);
+  AktualizujVlakNaKolejiDle(kolej, true);
+}
+
+void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!k) return;
   const long vlak = PlatnyVlak(k->Vlak);
@@ -88,7 +94,7 @@ void AktualizujVlakNaKoleji(long kolej) {
   NastavZnak(radek, 29, krok.znak);
   if (m == 0) {
     NastavZnak(radek, 28, 'T');
-    if (Znak(radek, 17) == c) NastavZnak(radek, 17, ' ');
+    if (odjezdMazeKonec && Znak(radek, 17) == c) NastavZnak(radek, 17, ' ');
     if (Znak(radek, 38) > 'Z') {
       NastavZnak(radek, 38, ' ');
       OdstranZTabule(Kopiruj(radek, 1, 5));
