@@ -87,6 +87,13 @@ class StaniceEdice : public Vstup00, public ::testing::WithParamInterface<const 
     f();
     NastavProfil(*GetParam());
   }
+  // Runs f under the universal program's profile or the case's.
+  void Pod(bool dorvik, const std::function<void()>& f) {
+    if (dorvik)
+      JakoDorvik(f);
+    else
+      f();
+  }
   // The lines of the operator message list written since the count n.
   static std::vector<std::string> ZpravyOd(uint16_t n) {
     std::vector<std::string> z;
@@ -178,10 +185,7 @@ TEST_P(StaniceEdice, ZpozdeniDrzenehoVlaku) {
       StanicniKoleje[1].CasPrijezdu = SimulacniCas - p.stal;
       Vlaky[v].Zpozdeni = p.pred;
       Cas("0804", 5000);
-      if (dorvik)
-        JakoDorvik([] { KontrolujJizdniCestu(1); });
-      else
-        KontrolujJizdniCestu(1);
+      Pod(dorvik, [] { KontrolujJizdniCestu(1); });
       EXPECT_EQ(Vlaky[v].Zpozdeni, dorvik ? p.dorvik : p.edice) << (dorvik ? "Dorvik" : "edition");
     }
   }
@@ -347,10 +351,7 @@ TEST_P(StaniceEdice, OdjezdPonechaSloupec17) {
     Sloupce(v, 28, "F");
     StanicniKoleje[1].TextOdjezdu = "0802";
     Cas("0802", 5000);
-    if (dorvik)
-      JakoDorvik([] { AktualizujVlakNaKoleji(1); });
-    else
-      AktualizujVlakNaKoleji(1);
+    Pod(dorvik, [] { AktualizujVlakNaKoleji(1); });
     EXPECT_EQ(Sloupce(v, 17, 1), dorvik ? " " : "A");
     EXPECT_EQ(Sloupce(v, 28, 2), "T ");
   }
@@ -367,10 +368,7 @@ TEST_P(StaniceEdice, KolejBezStojicihoVlaku) {
     StanicniKoleje[1].Vlak = 0;
     StanicniKoleje[1].Popisek = "@*= 5101";
     Vlaky[v].Poloha = 6001;
-    if (dorvik)
-      JakoDorvik([] { KontrolujVlakNaKoleji(1); });
-    else
-      KontrolujVlakNaKoleji(1);
+    Pod(dorvik, [] { KontrolujVlakNaKoleji(1); });
     EXPECT_EQ(StanicniKoleje[1].Popisek.view(), dorvik ? "@" : "@*= 5101");
   }
 }
@@ -384,10 +382,7 @@ TEST_P(StaniceEdice, PosudekVjezduBezPriznakuKoleje) {
     const long v = NaKoleji(1, "5101", "Os ", 'S', "A0302B0400C0600");
     Sloupce(v, 22, "A");
     StanicniKoleje[1].Priznaky = 1;
-    if (dorvik)
-      JakoDorvik([] { ZpracujVlakNaKoleji(1, 0); });
-    else
-      ZpracujVlakNaKoleji(1, 0);
+    Pod(dorvik, [] { ZpracujVlakNaKoleji(1, 0); });
     EXPECT_EQ(Sloupce(v, 28, 2), dorvik ? "T " : "FZ");
     EXPECT_EQ((Vlaky[v].Priznaky & 0x10) != 0, !dorvik);
   }
@@ -416,10 +411,7 @@ TEST_P(StaniceEdice, HledaniNavaznehoVlaku) {
     for (bool dorvik : {false, true}) {
       Znovu();
       const long v = NaKoleji(1, "5101", "Os ", 'S', "A0302B0400C0600");
-      if (dorvik)
-        JakoDorvik([] { PosudVjezd(1, 'A'); });
-      else
-        PosudVjezd(1, 'A');
+      Pod(dorvik, [] { PosudVjezd(1, 'A'); });
       EXPECT_EQ(Sloupce(v, 28, 2), std::string("F") + (dorvik ? p.dorvik : p.edice));
     }
   }
@@ -436,10 +428,7 @@ TEST_P(StaniceEdice, VykricnikZustane) {
     Sloupce(v, 37, "L");
     Sloupce(v, 39, " 5104");
     StanicniKoleje[1].TextPrijezdu = "0800";
-    if (dorvik)
-      JakoDorvik([] { ZpracujPrijezd(1); });
-    else
-      ZpracujPrijezd(1);
+    Pod(dorvik, [] { ZpracujPrijezd(1); });
     EXPECT_EQ(Sloupce(v, 11, 1), dorvik ? " " : "!");
   }
 }
@@ -454,10 +443,7 @@ TEST_P(StaniceEdice, SoupravaPonechaDruhyBeh) {
     Sloupce(v, 18, "A");
     StanicniKoleje[1].VlakCesty = 7;
     StanicniKoleje[1].TextPrijezdu = "0800";
-    if (dorvik)
-      JakoDorvik([] { ZpracujPrijezd(1); });
-    else
-      ZpracujPrijezd(1);
+    Pod(dorvik, [] { ZpracujPrijezd(1); });
     EXPECT_EQ(StanicniKoleje[1].Popisek.view(), "+=S__20");
     EXPECT_EQ(StanicniKoleje[1].Vlak, 0);
     EXPECT_EQ(StanicniKoleje[1].VlakCesty, dorvik ? 0 : 7);
@@ -546,10 +532,7 @@ TEST_P(StaniceEdice, PresunNaDvojiciBezPriznakuKoleje) {
     SeznamCestV[1] = "4013401540125002" + ocas;
     uint8_t presunut = 9;
     uint16_t cil = 9;
-    if (dorvik)
-      JakoDorvik([&] { PresunVlakNaKolej(2, presunut, cil); });
-    else
-      PresunVlakNaKolej(2, presunut, cil);
+    Pod(dorvik, [&] { PresunVlakNaKolej(2, presunut, cil); });
     EXPECT_EQ(presunut, dorvik ? 0 : 1);
     EXPECT_EQ(cil, dorvik ? 0 : 1);
     if (dorvik) continue;
