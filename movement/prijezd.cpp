@@ -365,6 +365,7 @@ void PresunVlakNaKolejDle(long kolej, uint8_t& presunut, uint16_t& cil, const Pr
 }
 
 void NajdiProtilehleNavestidlo(std::string& cesta, long slot) {
+  if (Profil().edice) return NajdiProtilehleNavestidloTelvo(cesta);
   if (cesta.size() < 3) return;
   const size_t ocas = cesta.size() - 3;
   const long s = uint8_t(cesta[ocas]);
