@@ -191,6 +191,14 @@ void KontrolujJizdniCesty() {
 }
 
 void KontrolujJizdniCestu(long kolej) {
+  if (Profil().edice) return KontrolujJizdniCestuTelvo(kolej);
+  // The universal program: the delay of a train held past its dwell by 2
+  // minutes grows without the track's flag, never falls, and the missing
+  // route costs only once the planned departure has passed.
+  KontrolujJizdniCestuDle(kolej, {.poPobytu = true, .jenNarust = true, .poOdjezdu = true});
+}
+
+void KontrolujJizdniCestuDle(long kolej, const PravidlaJizdniCesty& pravidla) {
   if (!StanicniKoleje.Platny(kolej)) return;
   TStanicniKolej& k = StanicniKoleje[kolej];
   TVlak* v = Vlak(k.Vlak);
@@ -202,13 +210,13 @@ void KontrolujJizdniCestu(long kolej) {
   const std::string odjezd = UrciCasVeStanici(k.Vlak, stanice, 2);
   bool spocteno = false;
   int32_t m = -1;
-  if (odjezd != "****" &&
-      (TestujPriznakKoleje(kolej) || int64_t(SimulacniCas) > int64_t(k.CasPrijezdu) + k.Pobyt + 1200)) {
+  if (odjezd != "****" && (TestujPriznakKoleje(kolej) ||
+                           (pravidla.poPobytu && int64_t(SimulacniCas) > int64_t(k.CasPrijezdu) + k.Pobyt + 1200))) {
     spocteno = true;
     m = RozdilMinut(odjezd, CasHHMM);
     if (m >= 0 && !(KolejoveDily[dil].Priznaky & 0x4000) && BezTrestuZpozdeni == 0) {
       const int32_t stare = (v->Zpozdeni < 0 || v->Zpozdeni == 1000) ? 0 : v->Zpozdeni;
-      if (m - stare > 0 && m - stare < 180) v->Zpozdeni = m;
+      if ((m - stare > 0 || !pravidla.jenNarust) && m - stare < 180) v->Zpozdeni = m;
     }
   }
   if (k.Priznaky & 0x08) return;
@@ -223,7 +231,8 @@ void KontrolujJizdniCestu(long kolej) {
 
   const bool trest = n.Barva != 10 && Kopiruj(radek, 1, 5) < "30000" && CtiKodZastavky(k.Vlak, stanice) == 0 &&
                      stanice != Znak(radek, 17) && stanice != Znak(radek, 16) && Pozice("Sv", radek) == 0 &&
-                     spocteno && m >= 0 && !(k.Priznaky & 0x80) && Znak(radek, 24) != '1' && Znak(radek, 28) == 'T';
+                     (!pravidla.poOdjezdu || (spocteno && m >= 0)) && !(k.Priznaky & 0x80) &&
+                     Znak(radek, 24) != '1' && Znak(radek, 28) == 'T';
   if (!trest) return;
 
   k.Priznaky |= 0x08;

@@ -40,6 +40,15 @@ bool OverItinerarVlaku(long vlak, long kolej);
 // its delay grows while it stands past its departure, and a passing train
 // held at its exit signal at stop costs points once per stop.
 void KontrolujJizdniCestu(long kolej);
+// What the builds do differently in that check.
+struct PravidlaJizdniCesty {
+  bool poPobytu;   // without the track's flag 2, the delay is also updated 2 minutes after the dwell
+  bool jenNarust;  // the delay only grows
+  bool poOdjezdu;  // the missing route costs only once the planned departure has come
+};
+void KontrolujJizdniCestuDle(long kolej, const PravidlaJizdniCesty& pravidla);
+// The editions' form (itinerar_telvo.cpp).
+void KontrolujJizdniCestuTelvo(long kolej);
 // The line of the run continued under a new number: columns 1-43 from the
 // new line where the mask says so, the rest of the old, then the new line's
 // itinerary.

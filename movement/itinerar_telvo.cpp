@@ -1,11 +1,20 @@
 // The editions' forms of the itinerary's rules: a train of the special
 // range with a blank column 22 does not stop, a reported earliness counts
-// as growth of the delay, and the renumbered run keeps no note.
+// as growth of the delay, and the renumbered run keeps no note. A train
+// held on a station track without its exit route has its delay updated
+// only on a track with flag 2, and there it may also fall; the missing
+// route costs as soon as the train stands ready to leave, whatever its
+// planned departure (so a train passing without a stop that is held at its
+// exit signal pays at the next check).
 #include <string>
 
 #include "movement/itinerar.h"
 
 uint16_t CtiKodZastavkyTelvo(long vlak, char pismeno) { return CtiKodZastavkyDle(vlak, pismeno, true); }
+
+void KontrolujJizdniCestuTelvo(long kolej) {
+  KontrolujJizdniCestuDle(kolej, {.poPobytu = false, .jenNarust = false, .poOdjezdu = false});
+}
 
 void VyhodnotZpozdeniTelvo(long vlak, int32_t zpozdeni) { VyhodnotZpozdeniDle(vlak, zpozdeni, true); }
 

@@ -11,6 +11,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/pruchod.h"
 #include "movement/itinerar.h"
 #include "movement/lokomotivy.h"
@@ -45,6 +46,11 @@ bool Ohodnot(long vlak, char c) {
 }  // namespace
 
 void ZpracujPrijezd(long kolej) {
+  if (Profil().edice) return ZpracujPrijezdTelvo(kolej);
+  ZpracujPrijezdDle(kolej, {.smazVykricnik = true, .navaznyVeStanici = false, .uvolniDruhyBeh = true});
+}
+
+void ZpracujPrijezdDle(long kolej, const PravidlaPrijezdu& pravidla) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!k) return;
   const long vlak = PlatnyVlak(k->Vlak);
@@ -66,7 +72,7 @@ void ZpracujPrijezd(long kolej) {
 
   std::string W = Kopiruj(DoplnZprava(r.RadekVlaku.view(), ' ', 43), 1, 43);
   const bool h = Znak(W, 35) == ' ' && (Znak(W, 24) == '2' || (StaniceDle(Znak(W, 18)).Priznaky & 0x10));
-  if (DejOpacnySmer(Znak(W, 23)) == Znak(W, 37) && Znak(W, 11) == '!') {
+  if (pravidla.smazVykricnik && DejOpacnySmer(Znak(W, 23)) == Znak(W, 37) && Znak(W, 11) == '!') {
     r.RadekVlaku.NastavZnak(11, ' ');
     NastavZnak(W, 11, ' ');
   }
@@ -82,9 +88,10 @@ void ZpracujPrijezd(long kolej) {
   std::string cont = Kopiruj(W, 39, 5);
   const std::string link = Kopiruj(W, 31, 5);
   const std::string prazdne(5, ' ');
+  const char navazny = pravidla.navaznyVeStanici ? c : '!';
   long sep = zavinac + (Znak(W, 23) == 'S' ? 1 : 0);
   const bool o = cont != prazdne && cont != link && Znak(W, 18) != Znak(W, 16) && link != prazdne && link != "OPER." &&
-                 !JeJmenoPouzito(cont) && NajdiRadekNavaznehoVlaku(cont, '!');
+                 !JeJmenoPouzito(cont) && NajdiRadekNavaznehoVlaku(cont, navazny);
   if (Znak(W, 1) != '7')
     for (long i = 31; i <= 35; ++i) NastavZnak(W, i, ' ');
   char d37 = '\0';
@@ -140,7 +147,7 @@ void ZpracujPrijezd(long kolej) {
     }
     NastavZnak(W, 28, 'F');
     if (!h && !BezTrestuZpozdeni) NastavZnak(W, 29, 'O');
-    if (BezTrestuZpozdeni && (JeJmenoPouzito(cont) || !NajdiRadekNavaznehoVlaku(cont, '!'))) NastavZnak(W, 29, 'O');
+    if (BezTrestuZpozdeni && (JeJmenoPouzito(cont) || !NajdiRadekNavaznehoVlaku(cont, navazny))) NastavZnak(W, 29, 'O');
   }
   k->Popisek = popisek;
   if (KodOblasti == "GW" && link[4] == 'M' && c == 'G' && SimulacniCas > 800) ++Stanice['M' - 'A' + 1].PocetPrikazu;
@@ -172,7 +179,8 @@ void ZpracujPrijezd(long kolej) {
     const int32_t t = delka * 100 / 6 / 60 + 10;
     k->TextOdjezdu = PrictiMinuty(k->TextPrijezdu.view(), t);
     k->CasPrijezdu = SimulacniCas + 600 * t;
-    k->Vlak = k->VlakCesty = 0;
+    k->Vlak = 0;
+    if (pravidla.uvolniDruhyBeh) k->VlakCesty = 0;
     VynulujVlak(vlak);
     if (dil != 0) KresliPrvek(dil, 12);
     k->Popisek = popisek;

@@ -111,6 +111,11 @@ bool ZjistiNavestidlaKoleje(long kolej) {
 }
 
 void ZpracujVlakNaKoleji(long kolej, int startovni) {
+  if (Profil().edice) return ZpracujVlakNaKolejiTelvo(kolej, startovni);
+  ZpracujVlakNaKolejiDle(kolej, startovni, true);
+}
+
+void ZpracujVlakNaKolejiDle(long kolej, int startovni, bool bankovaniSPriznakem) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!k) return;
   const long vlak = PlatnyVlak(k->Vlak);
@@ -143,7 +148,7 @@ void ZpracujVlakNaKoleji(long kolej, int startovni) {
       {T && p4, CilCestyMaPriznaky == 0},
       {T && !(R && PismenoCileCesty == c), !p5 && p6},
       {p5 && !p4 && p6, CestaNaTrat == 1 || !R},
-      {p7, CestaOdjezdova == 1 || (!R && T)},
+      {p7, CestaOdjezdova == 1 || (!R && (T || !bankovaniSPriznakem))},
       {p5 && p9, CestaNaTrat == 1 || !R},
       {p9 && T, CestaNaTrat == 1 || !R},
       {T && p7, !R},
@@ -156,7 +161,12 @@ void ZpracujVlakNaKoleji(long kolej, int startovni) {
     }
 }
 
-void PosudVjezd(long kolej, char /*znak*/) {
+void PosudVjezd(long kolej, char znak) {
+  if (Profil().edice) return PosudVjezdTelvo(kolej, znak);
+  PosudVjezdDle(kolej, znak, false);
+}
+
+void PosudVjezdDle(long kolej, char /*znak*/, bool navaznyVzdy) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!k) return;
   const long vlak = PlatnyVlak(k->Vlak);
@@ -210,7 +220,8 @@ void PosudVjezd(long kolej, char /*znak*/) {
       std::toupper(static_cast<unsigned char>(c22)) == c) {
     NastavZnak(L, 28, 'F');
     NastavZnak(L, 29, 'Z');
-    if (Znak(L, 17) == c && !NajdiRadekNavaznehoVlaku(Kopiruj(L, 1, 5), '!')) NastavZnak(L, 29, 'O');
+    if ((navaznyVzdy || Znak(L, 17) == c) && !NajdiRadekNavaznehoVlaku(Kopiruj(L, 1, 5), navaznyVzdy ? c : '!'))
+      NastavZnak(L, 29, 'O');
     r.Priznaky |= 0x10;
     r.Priznaky2 |= 0x02;
     if ((c22 >= 'a' && c22 <= 'z') ||
@@ -261,6 +272,11 @@ void HlidejNastup(long kolej, char /*smer*/) {
 }
 
 bool JeNastupisteObsazene(long kolej) {
+  if (Profil().edice) return JeNastupisteObsazeneTelvo(kolej);
+  return JeNastupisteObsazeneDle(kolej, true);
+}
+
+bool JeNastupisteObsazeneDle(long kolej, bool kratkaNaPolovinu) {
   const std::string seznam = SeznamNastupist(kolej, "AB");
   if (seznam.empty()) return false;
   for (const std::vector<long>& skupina : SkupinyNastupist(seznam)) {
@@ -273,7 +289,7 @@ bool JeNastupisteObsazene(long kolej) {
       const int32_t obsazeno = StanicniKoleje[*t].ObsazenaDelka;
       const int32_t volno = int32_t(d.Delka) - obsazeno;
       if (d.Barva != 12 || obsazeno <= 0 || volno >= 10) continue;
-      if (d.Delka < 15 && volno > d.Delka / 2) continue;
+      if (kratkaNaPolovinu && d.Delka < 15 && volno > d.Delka / 2) continue;
       if (KodOblasti == "05" && d.Delka <= 20) continue;
       return true;
     }
@@ -303,6 +319,11 @@ long SpoctiKolejeSeZnackou(char pismeno) {
 std::string PosunCasOMinuty(std::string_view cas, int32_t minuty) { return PrictiMinuty(cas, minuty); }
 
 void PresunVlakNaKolej(long kolej, uint8_t& presunut, uint16_t& cil) {
+  if (Profil().edice) return PresunVlakNaKolejTelvo(kolej, presunut, cil);
+  PresunVlakNaKolejDle(kolej, presunut, cil, {.vlastniPriznak = true, .prekresli = true});
+}
+
+void PresunVlakNaKolejDle(long kolej, uint8_t& presunut, uint16_t& cil, const PravidlaPresunu& pravidla) {
   presunut = 0;
   cil = 0;
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
@@ -311,7 +332,7 @@ void PresunVlakNaKolej(long kolej, uint8_t& presunut, uint16_t& cil) {
   if (vlak == 0) return;
   const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
   if (Znak(radek, 37) == ' ' || Znak(radek, 37) == Znak(radek, 23) || Znak(radek, 17) != Pismeno(*k) ||
-      !(k->Priznaky & 0x02))
+      (pravidla.vlastniPriznak && !(k->Priznaky & 0x02)))
     return;
   const std::string konec = FormatujCisloSNulami(5000 + int32_t(kolej), 4);
   for (long b = 1; b <= kSlotuV; ++b) {
@@ -333,8 +354,10 @@ void PresunVlakNaKolej(long kolej, uint8_t& presunut, uint16_t& cil) {
     KresliCisloVlaku(t, 12, 0);
     kt->TextPrijezdu = k->TextPrijezdu;
     kt->TextOdjezdu = k->TextOdjezdu;
-    PrekresliNavestidlaKoleje(t);
-    PrekresliNavestidlaKoleje(kolej);
+    if (pravidla.prekresli) {
+      PrekresliNavestidlaKoleje(t);
+      PrekresliNavestidlaKoleje(kolej);
+    }
     presunut = 1;
     cil = uint16_t(t);
     return;

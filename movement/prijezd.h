@@ -15,12 +15,23 @@
 // Judges the train standing on station track k (start-load flag 1 only
 // while a start situation is placed).
 void ZpracujVlakNaKoleji(long kolej, int startovni);
+// With `bankovaniSPriznakem`, a train whose column 22 names the station
+// is judged without a set exit route only on a track with flag 2.
+void ZpracujVlakNaKolejiDle(long kolej, int startovni, bool bankovaniSPriznakem);
+// The editions' form (prijezd_telvo.cpp).
+void ZpracujVlakNaKolejiTelvo(long kolej, int startovni);
 // Whether a train route is set from an exit signal of station track k; the
 // facts of its end are left in PismenoCileCesty, CilCestyMaPriznaky,
 // CestaOdjezdova and CestaNaTrat.
 bool ZjistiNavestidlaKoleje(long kolej);
 // Records and judges the arrival of the train on station track k.
 void PosudVjezd(long kolej, char znak);
+// With `navaznyVzdy`, the set of every finished arrival is looked up for a
+// train that takes it over at the track's station (else only of a train
+// ending here, at any station).
+void PosudVjezdDle(long kolej, char znak, bool navaznyVzdy);
+// The editions' form (prijezd_telvo.cpp).
+void PosudVjezdTelvo(long kolej, char znak);
 // Checks whether boarding at station track k is endangered by the train
 // that has just arrived (the direction is passed, not used): a passenger
 // train standing with a stop on a track before k in its platform group is
@@ -28,6 +39,11 @@ void PosudVjezd(long kolej, char znak);
 void HlidejNastup(long kolej, char smer);
 // A track after k in its platform group blocks the platform.
 bool JeNastupisteObsazene(long kolej);
+// With `kratkaNaPolovinu`, a track shorter than 15 blocks only while its
+// free part is at most half its length.
+bool JeNastupisteObsazeneDle(long kolej, bool kratkaNaPolovinu);
+// The editions' form (prijezd_telvo.cpp).
+bool JeNastupisteObsazeneTelvo(long kolej);
 // k is listed in its station's platform list and is not the last number.
 bool JeKolejUNastupiste(long kolej);
 // The station's tracks whose piece carries lock bit 0x0800.
@@ -38,6 +54,14 @@ std::string PosunCasOMinuty(std::string_view cas, int32_t minuty);
 // twin track together with its train route; whether it did and to which
 // track.
 void PresunVlakNaKolej(long kolej, uint8_t& presunut, uint16_t& cil);
+// What the builds do differently in that move.
+struct PravidlaPresunu {
+  bool vlastniPriznak;  // the track itself needs flag 2
+  bool prekresli;       // the main signals of both tracks are redrawn
+};
+void PresunVlakNaKolejDle(long kolej, uint8_t& presunut, uint16_t& cil, const PravidlaPresunu& pravidla);
+// The editions' form (prijezd_telvo.cpp).
+void PresunVlakNaKolejTelvo(long kolej, uint8_t& presunut, uint16_t& cil);
 // The trains armed to start at the exit signals of station track k are
 // disarmed and started again with what the track's state now says.
 void RozjedVlakyOdKoleje(long kolej);

@@ -73,6 +73,11 @@ void AktualizujVlakyNaKolejich() {
 }
 
 void AktualizujVlakNaKoleji(long kolej) {
+  if (Profil().edice) return AktualizujVlakNaKolejiTelvo(kolej);
+  AktualizujVlakNaKolejiDle(kolej, true);
+}
+
+void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!k) return;
   const long vlak = PlatnyVlak(k->Vlak);
@@ -104,7 +109,7 @@ void AktualizujVlakNaKoleji(long kolej) {
   NastavZnak(radek, 29, krok.znak);
   if (m == 0) {
     NastavZnak(radek, 28, 'T');
-    if (Znak(radek, 17) == c) NastavZnak(radek, 17, ' ');
+    if (odjezdMazeKonec && Znak(radek, 17) == c) NastavZnak(radek, 17, ' ');
     if (Znak(radek, 38) > 'Z') {
       NastavZnak(radek, 38, ' ');
       OdstranZTabule(Kopiruj(radek, 1, 5));

@@ -13,3 +13,8 @@ void KontrolujVlakyVeStanicichDle(bool edice);
 void KontrolujVlakyVeStanicichTelvo();
 // The departure countdown of the train on station track k.
 void AktualizujVlakNaKoleji(long kolej);
+// With `odjezdMazeKonec`, the departure minute also blanks column 17 when
+// it names the track's station.
+void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec);
+// The editions' form (stanicni_koleje_telvo.cpp): column 17 stays.
+void AktualizujVlakNaKolejiTelvo(long kolej);

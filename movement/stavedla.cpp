@@ -10,8 +10,10 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "movement/kroky.h"
 #include "movement/stav.h"
+#include "movement/stavedla.h"
 #include "panel/detail.h"
 #include "panel/kresleni.h"
 #include "panel/navestidla.h"
@@ -75,7 +77,7 @@ bool MaOrientaciL(std::string_view text) {
   return ZaznamNeboNula(SeradovaciNavestidla, i).Priznaky & 0x80;
 }
 
-void OdpocitavejStavedlo(long k) {
+void OdpocitavejStavedlo(long k, const PravidlaOdpoctu& pravidla) {
   TStavedlo& s = Stavedla[k];
   ShortString<100>* cil = PopisekPrvku(s.KodKonce1);
   if (!cil) return;
@@ -84,7 +86,7 @@ void OdpocitavejStavedlo(long k) {
   TStanicniKolej* t = kolej ? &StanicniKoleje[IndexKodu(s.KodKonce1)] : nullptr;
   long q = Pozice("+", popisek);
   int32_t n = 0;
-  for (const char* s2 : {"L1", "L2", "S1", "S2"})
+  for (const char* s2 : pravidla.znacky)
     if (Pozice(s2, popisek) != 0) n = CtiCislo(Kopiruj(popisek, q + 5, 2));
   if (t) {
     if (!Uplynul(t->CasPrijezdu) || q == 0) return;
@@ -94,7 +96,8 @@ void OdpocitavejStavedlo(long k) {
   // A label without a set has nothing to work on.
   if (q == 0) return;
   const int g = s.Hodnota6;
-  if (JeSloupec(g) && BarvaBodu(TabulkaG[g].X, TabulkaG[g].Y) == 0) KresliSloupec(g, 10 * n, 0);
+  if (pravidla.obnovSloupec && JeSloupec(g) && BarvaBodu(TabulkaG[g].X, TabulkaG[g].Y) == 0)
+    KresliSloupec(g, 10 * n, 0);
   if (Uplynul(s.CasovaZnacka) && !(s.Priznaky & 0x0C)) {
     n = n > 0 ? n - 1 : 0;
     const std::string cislice = DvaZnakyCisla(n);
@@ -108,12 +111,7 @@ void OdpocitavejStavedlo(long k) {
     if (cislice == "00") NastavZnak(popisek, q + 3, '2');
     *cil = popisek;
   }
-  if (s.CasovaZnacka == kZadnyCas && Znak(popisek, q + 3) == '1') {
-    int32_t g2 = 4 + NahodneCislo(2);
-    // A busy queue at station M slows the work of that area's post.
-    if (KodOblasti == "GW" && ZaznamNeboNula(Stanice, 'M' - 'A' + 1).PocetPrikazu > 1) g2 = 1;
-    s.CasovaZnacka = SimulacniCas + 1000 / g2;
-  }
+  if (s.CasovaZnacka == kZadnyCas && Znak(popisek, q + 3) == '1') s.CasovaZnacka = SimulacniCas + pravidla.krok();
   if (s.CasovaZnacka == kZadnyCas && Znak(popisek, q + 3) == '2') {
     KresliSloupec(g, 0, 1);
     Smaz(popisek, q, kSkupina);
@@ -137,6 +135,14 @@ void OdpocitavejStavedlo(long k) {
   }
 }
 
+// The universal program's pace: 200 or 250 ticks a step, as a draw of 0
+// or 1 falls; a busy queue at station M slows the work of area "GW"'s post.
+int32_t KrokOdpoctu() {
+  int32_t g2 = 4 + NahodneCislo(2);
+  if (KodOblasti == "GW" && ZaznamNeboNula(Stanice, 'M' - 'A' + 1).PocetPrikazu > 1) g2 = 1;
+  return 1000 / g2;
+}
+
 }  // namespace
 
 void ZpracujZaznamyK() {
@@ -153,9 +159,14 @@ void ZpracujZaznamyK() {
 }
 
 void OdpocitavejZaznamyK() {
+  if (Profil().edice) return OdpocitavejZaznamyKTelvo();
+  OdpocitavejZaznamyKDle({.znacky = {"L1", "L2", "S1", "S2"}, .krok = KrokOdpoctu, .obnovSloupec = true});
+}
+
+void OdpocitavejZaznamyKDle(const PravidlaOdpoctu& pravidla) {
   for (long k = 1; k <= Stavedla.Pocet(); ++k) {
     const TStavedlo& s = Stavedla[k];
     if ((s.Priznaky & 0x09) != 0x01 || s.KodKonce1 == 0 || s.PrvekKonce2 == 0) continue;
-    OdpocitavejStavedlo(k);
+    OdpocitavejStavedlo(k, pravidla);
   }
 }

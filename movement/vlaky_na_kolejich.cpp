@@ -11,6 +11,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/pruchod.h"
 #include "movement/itinerar.h"
 #include "movement/kroky.h"
@@ -57,6 +58,11 @@ void KontrolujVlakyNaKolejich() {
 }
 
 void KontrolujVlakNaKoleji(long kolej) {
+  if (Profil().edice) return KontrolujVlakNaKolejiTelvo(kolej);
+  KontrolujVlakNaKolejiDle(kolej, false);
+}
+
+void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
   TStanicniKolej* a = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!a) return;
   const uint16_t kod = uint16_t(5000 + kolej);
@@ -71,7 +77,7 @@ void KontrolujVlakNaKoleji(long kolej) {
     if (r == 0) return;
     const int32_t poloha = Vlaky[r].Poloha;
     if (poloha > 5000 && poloha < 6000 && StanicniKoleje.Platny(poloha - 5000)) t2 = poloha - 5000;
-    if (p == 0 && t2 == 0) return;
+    if ((p == 0 || jenZKoleje) && t2 == 0) return;
   }
   if (r == 0) return;
   TVlak& v = Vlaky[r];

@@ -21,6 +21,11 @@ bool JeCisloNeboZvlastni(std::string_view a, std::string_view b);
 
 // Couples engines from the label of station track k to the train on it.
 void KontrolujVlakNaKoleji(long kolej);
+// With `jenZKoleje`, a run that a set route brings counts only while it
+// stands on a station track; else also when the label holds '@'.
+void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje);
+// The editions' form (vlaky_na_kolejich_telvo.cpp).
+void KontrolujVlakNaKolejiTelvo(long kolej);
 // A set on station track k with an area marker group beside it takes that
 // group's engine and, when its time comes, leaves as a shunting movement.
 void ZpracujZnackyOkna(long kolej);

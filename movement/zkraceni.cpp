@@ -10,6 +10,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/stav.h"
 #include "movement/itinerar.h"
@@ -82,8 +83,16 @@ void ZadejCisloVlaku(uint16_t predcisli, std::string_view cislo, std::string_vie
   ZapisZpravu("ZADANÉ ČÍSLO VLAKU NENÍ V GVD");
 }
 
-void VytvorVlakZGVD(uint16_t predcisli, std::string_view /*cislo*/, std::string_view kategorie, std::string L,
+void VytvorVlakZGVD(uint16_t predcisli, std::string_view cislo, std::string_view kategorie, std::string radek,
                     int pruchod, long vlak, long kolej, bool pobyty, char znacka) {
+  if (Profil().edice)
+    return VytvorVlakZGVDTelvo(predcisli, cislo, kategorie, radek, pruchod, vlak, kolej, pobyty, znacka);
+  SestavVlakZGVD(predcisli, kategorie, radek, pruchod, vlak, kolej, pobyty, znacka);
+  PrekresliNavestidlaKoleje(kolej);
+}
+
+void SestavVlakZGVD(uint16_t predcisli, std::string_view kategorie, std::string L, int pruchod, long vlak, long kolej,
+                    bool pobyty, char znacka) {
   TStanicniKolej* a = ZaznamKZapisu(StanicniKoleje, kolej);
   vlak = PlatnyVlak(vlak);
   if (!a || vlak == 0) return;
@@ -148,7 +157,6 @@ void VytvorVlakZGVD(uint16_t predcisli, std::string_view /*cislo*/, std::string_
     ZpracujVlakNaKoleji(kolej, 0);
     PosudVjezd(kolej, 'A');
   }
-  PrekresliNavestidlaKoleje(kolej);
 }
 
 namespace {

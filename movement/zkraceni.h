@@ -21,6 +21,12 @@ void ZadejCisloVlaku(uint16_t predcisli, std::string_view cislo, std::string_vie
 // 1 (by its number) or 2 (by its continuing number).
 void VytvorVlakZGVD(uint16_t predcisli, std::string_view cislo, std::string_view kategorie, std::string radek, int pruchod,
                     long vlak, long kolej, bool pobyty, char znacka);
+// The rebuilding alone; the universal program then redraws the track's
+// main signals, the editions' form (zkraceni_telvo.cpp) does not.
+void SestavVlakZGVD(uint16_t predcisli, std::string_view kategorie, std::string radek, int pruchod, long vlak,
+                    long kolej, bool pobyty, char znacka);
+void VytvorVlakZGVDTelvo(uint16_t predcisli, std::string_view cislo, std::string_view kategorie, std::string radek,
+                         int pruchod, long vlak, long kolej, bool pobyty, char znacka);
 // Where the number stands as a vehicle group ("*=" + number) in the
 // windows: "Z " + track + "K " + station, at most 20 characters; empty when
 // nowhere.

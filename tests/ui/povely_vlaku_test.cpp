@@ -21,6 +21,8 @@
 #include "ui/povely.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
+#include "tests/profil_vtestu.h"
+#include "ui/mys.h"
 #include "ui/zadani_vlaku.h"
 #include "kolej3_oblast00.h"
 
@@ -524,6 +526,46 @@ TEST_F(ZadaniVlaku, StornoADruhy) {
   EXPECT_FALSE(f.Panel2.Visible());
   EXPECT_EQ(OtevrenaOkna, 0);
   EXPECT_TRUE(LogUkazuje({}));
+}
+
+// Under each edition profile: the entry renumbers the train standing on
+// track 3 from the timetable's line, and F5 over its window shortens it to
+// its piece (550 m) less 20 m.
+class ZadaniVlakuEdice : public ZadaniVlaku, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  void SetUp() override {
+    ZadaniVlaku::SetUp();
+    NastavProfil(*GetParam());
+  }
+  void TearDown() override {
+    NastavProfil(kProfilDorvik);
+    ZadaniVlaku::TearDown();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Edice, ZadaniVlakuEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
+
+TEST_P(ZadaniVlakuEdice, CisloZPaneluAZkraceniF5) {
+  SouborGVD.Data =
+      " " + oblastvlaku::Radek(oblastvlaku::Vlak("5301", "0800", "Os ", 'D', 'C', ' ', 'L', "A0302B0400C0600")) + ".\r\n";
+  PocetRadkuVlaku = 1;
+  const long v = Vlak();
+  Cis();
+  Telvo->Edit1.SetText("5301");
+  PouzijZadaniVlaku();
+  EXPECT_EQ(Vlaky[v].RadekVlaku.view().substr(0, 5), " 5301");
+  EXPECT_TRUE(LogUkazuje({}));
+
+  Znovu();
+  const long w = Vlak(2, 'L', "Os ", 1000);
+  Znak(w, 25, '6');
+  Znak(w, 26, '0');
+  MysX = StanicniKoleje[kK3].X + 10;
+  MysY = StanicniKoleje[kK3].Y;
+  ZkratVlakPodKurzorem();
+  EXPECT_EQ(Vlaky[w].RadekVlaku.view().substr(24, 2), "53");
+  EXPECT_EQ(Skore, 480);
+  EXPECT_TRUE(LogUkazuje({"NOUZOVĚ ZKRÁCEN VL.5101."}));
 }
 
 // A train whose banking engine ends its work at the train's destination
