@@ -174,8 +174,9 @@ TEST_F(Telvo9Beh, ARouteSetByClicksAndCancelledFromTheSignalsMenu) {
                   "move 100 31\nwait 200\nclick 100 31\nwait 6000\nshot zruseno.bmp\nclose\n",
                   "2026-03-10 17:00:00"),
             0);
+  // A route queued by clicks writes no diary line in the editions.
   const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
-  EXPECT_NE(denik.find(">V.CESTA Les S 3K\r\n"), std::string::npos) << denik;
+  EXPECT_EQ(denik.find(">V.CESTA"), std::string::npos) << denik;
   const plat::Rgb seda = VychoziPaleta()[8], zelena = VychoziPaleta()[10];
   plat::Canvas fronta, postaveno, menu, zruseno;
   for (auto [snimek, obraz] : {std::pair{"fronta.bmp", &fronta}, {"postaveno.bmp", &postaveno}, {"menu.bmp", &menu},
