@@ -12,3 +12,7 @@ void VyprsSeznam();
 // Fills the box with the trains offered on the consent box of line track t
 // and the trains due to enter the area at station s.
 void SeznamVlakuStanice(long trat, char stanice);
+
+// The editions' form (panel/seznam_telvo.cpp): the box x 183..315 by y 0..76,
+// its frame x 185..313 by y 2..74.
+void PodkladSeznamuTelvo(uint8_t barva);

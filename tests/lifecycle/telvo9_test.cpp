@@ -1,6 +1,7 @@
 // The real telvo9, run headless from a script in a program folder made from
 // data/telvo9: it checks its data, opens its diary in the folder and stands
-// with the settings panel open; a changed data file ends it.
+// with the settings panel open, and takes a route set and cancelled by
+// clicks; a changed data file ends it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,9 +12,11 @@
 #include <fstream>
 #include <string>
 
+#include "panel/kresleni.h"
 #include "platform/bmp.h"
 #include "tests/obsah_souboru.h"
 #include "tests/reference.h"
+#include "tests/ui/panel_nastaveni_mista.h"
 
 namespace {
 
@@ -45,8 +48,8 @@ class Telvo9Beh : public ::testing::Test {
 
 TEST_F(Telvo9Beh, StartsOnItsAreaWithTheSettingsPanelOpen) {
   ASSERT_EQ(Spust("wait 20000\nshot start.bmp\nclose\n"), 0);
-  // The check screen (its version line) around the settings panel, 800
-  // wide: the area has no wide layout.
+  // The settings panel on the screen cleared after the check, 800 wide: the
+  // area has no wide layout.
   plat::Canvas obraz;
   ASSERT_TRUE(plat::LoadBmp((slozka_ / "start.bmp").string(), obraz));
   bool zapsano = false;
@@ -59,12 +62,37 @@ TEST_F(Telvo9Beh, StartsOnItsAreaWithTheSettingsPanelOpen) {
   EXPECT_TRUE(fs::is_directory(slozka_ / "ZAZN"));
   for (const char* soubor : {"moblast.txt", "sysvars.txt", "gkdat.txt"})
     EXPECT_FALSE(fs::exists(slozka_ / soubor)) << soubor;
-  // The diary's start lines, byte for byte.
+  // The diary's start lines, byte for byte: it is opened once the check
+  // (six seconds of its screen) has passed.
   const std::string hvezdy(40, '*');
   const std::string zacatek = hvezdy + "\r\n*       START PROGRAMU   TELVO-9       *\r\n" +
-                              "*       10.03.2026,09:00:00 SE\xC8        *\r\n" + hvezdy + "\r\nVerze 3.42\r\n";
+                              "*       10.03.2026,09:00:06 SE\xC8        *\r\n" + hvezdy + "\r\nVerze 3.42\r\n";
   const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
   EXPECT_EQ(denik.substr(0, zacatek.size()), zacatek) << denik;
+}
+
+// The panel of the sample area as telvo9 draws it, 800 wide: at the start of
+// the run; with the turnout of Borová's entry moving, drawn anew by the full
+// redraw that "Storno" of the settings panel asks for; and with the route
+// from the entry signal AS into track 2 lit. The clicks: AS (74, 288),
+// track 2's window (161, 265), the header's tab "NASTAV." (453..497, 72).
+TEST_F(Telvo9Beh, ThePanelAtStartWithATurnoutMovingAndARouteLit) {
+  const panelnastaveni::Mista m = panelnastaveni::NactiMista();
+  const std::string storno = std::to_string(m.storno.x) + " " + std::to_string(m.storno.y);
+  ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 2000\nshot start.bmp\n"
+                  "click 74 288\nwait 100\nclick 170 266\nwait 300\n"
+                  "click 475 72\nwait 300\nclick " + storno + "\nshot prestavuje.bmp\n"
+                  "wait 8000\nshot cesta.bmp\nclose\n"),
+            0);
+  for (const char* jmeno : {"start", "prestavuje", "cesta"}) {
+    SCOPED_TRACE(jmeno);
+    plat::Canvas obraz;
+    ASSERT_TRUE(plat::LoadBmp((slozka_ / (std::string(jmeno) + ".bmp")).string(), obraz));
+    bool zapsano = false;
+    EXPECT_TRUE(reftest::ShodaSReferenci(
+        obraz, fs::path(SIM_TEST_DIR) / "lifecycle" / "reference" / ("panel09_" + std::string(jmeno) + ".bmp"),
+        zapsano));
+  }
 }
 
 TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
@@ -72,6 +100,48 @@ TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
   topologie[topologie.find("4001,77,282") + 5] = '9';
   std::ofstream(slozka_ / "topo09.dat", std::ios::binary) << topologie;
   EXPECT_EQ(Spust("wait 20000\nclose\n"), 1);
+  // The check comes before the diary: nothing of a run was written.
+  for (const char* soubor : {"denik.txt", "splng09.txt"}) EXPECT_FALSE(fs::exists(slozka_ / soubor)) << soubor;
+}
+
+// The signalman sets the entry route from Borová onto track 3 at Lesany
+// with two clicks, BS and the track, and cancels it from the signal's menu:
+// the route is unlit while its turnouts throw, stands lit, and is grey
+// again after the release.
+TEST_F(Telvo9Beh, ARouteSetByClicksAndCancelledFromTheSignalsMenu) {
+  ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 1000\n"
+                  "click 462 289\nwait 100\nclick 560 298\nwait 200\nshot fronta.bmp\n"
+                  "wait 4000\nshot postaveno.bmp\n"
+                  "click 462 289 right\nwait 200\nshot menu.bmp\n"
+                  "move 100 31\nwait 200\nclick 100 31\nwait 6000\nshot zruseno.bmp\nclose\n"),
+            0);
+  const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
+  EXPECT_NE(denik.find(">V.CESTA Les S 3K\r\n"), std::string::npos) << denik;
+  const plat::Rgb seda = VychoziPaleta()[8], zelena = VychoziPaleta()[10];
+  plat::Canvas fronta, postaveno, menu, zruseno;
+  for (auto [snimek, obraz] : {std::pair{"fronta.bmp", &fronta}, {"postaveno.bmp", &postaveno}, {"menu.bmp", &menu},
+                               {"zruseno.bmp", &zruseno}})
+    ASSERT_TRUE(plat::LoadBmp((slozka_ / snimek).string(), *obraz)) << snimek;
+  // From the signal BS through the throat to the end of track 3: every
+  // pixel lit in the standing route is unlit while the turnouts throw, and
+  // grey after the release but where the track's number, drawn on a gap
+  // in the grey line, comes back.
+  int lit = 0, sede = 0;
+  for (int y = 280; y <= 300; ++y)
+    for (int x = 462; x <= 650; ++x) {
+      if (postaveno.Pixel(x, y) != zelena) {
+        EXPECT_NE(zruseno.Pixel(x, y), zelena) << x << "," << y;
+        continue;
+      }
+      ++lit;
+      EXPECT_NE(fronta.Pixel(x, y), zelena) << x << "," << y;
+      EXPECT_EQ(menu.Pixel(x, y), zelena) << x << "," << y;
+      const plat::Rgb po = zruseno.Pixel(x, y);
+      EXPECT_TRUE(po == seda || po == plat::RgbOf(0, 0, 0)) << x << "," << y;
+      sede += po == seda;
+    }
+  EXPECT_GT(lit, 150) << "the signal, the throat pieces and the track";
+  EXPECT_GT(sede, lit - 20);
 }
 
 }  // namespace
