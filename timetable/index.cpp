@@ -179,18 +179,6 @@ void IndexujRadky() {
 
 }  // namespace
 
-TVlakDne& ZacniVlakDne(long i, const std::string& radek) {
-  TVlakDne& e = VlakyDne[i];
-  e.Zaznam = uint16_t(i);
-  e.Zpozdeni = 0;
-  e.Cislo = CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5)));
-  const char den = Znak(radek, 19);
-  e.JedeDnes = JedeVDen(Nastaveni[NastDen], den, "", 1) ? 1 : 0;
-  if (den == 'P') e.JedeDnes = 0;
-  e.Cas = Kopiruj(radek, 7, 4);
-  return e;
-}
-
 bool IndexujGVD() {
   PocetRadkuVlaku = 0;
   PocetVlakuDne = 0;

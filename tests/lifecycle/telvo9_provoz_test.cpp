@@ -102,8 +102,9 @@ std::string Popisek(long kolej) { return std::string(StanicniKoleje[kolej].Popis
 // minutes on and lasts one to four hours. Then, on the run's own clock
 // (08:00:00 at 650 tenths): the dispatcher starts at 1000 with an extra
 // train; the next extra comes 0.82^2 x 20000 = 13448 tenths later
-// (frequency 3); the run schedule's 08:15 engine for 2406 comes to B1 at
-// 08:15:00; 45101, due at 08:30 without delay, is offered at the consent
+// (frequency 3); the run schedule's 08:15 engine for 2406 comes to B1 in
+// the whole-second step of 08:15:00, which follows real time and so shows
+// by the next whole second at the latest; 45101, due at 08:30 without delay, is offered at the consent
 // box five minutes before, at 08:25:00.
 TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
   Spust();
@@ -148,7 +149,8 @@ TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
     if (vypusteni.empty() && UkazatelVypousteni == 6) vypusteni = CasText;
   }
   EXPECT_EQ(mimoradne, (std::vector<int32_t>{1000, 1000 + 13448}));
-  EXPECT_EQ(hdkv, "08:15:00");
+  EXPECT_GE(hdkv, "08:15:00");
+  EXPECT_LE(hdkv, "08:15:01");
   EXPECT_EQ(vypusteni, "08:25:00");
 }
 

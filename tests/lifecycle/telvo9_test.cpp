@@ -32,11 +32,11 @@ class Telvo9Beh : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(slozka_); }
 
-  int Spust(const std::string& skript) {
+  int Spust(const std::string& skript, const std::string& start = "2026-03-10 09:00:00") {
     std::ofstream(slozka_ / "skript.txt") << skript;
     const std::string prikaz = "cd '" + slozka_.string() +
                                "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT=skript.txt "
-                               "SIM_START='2026-03-10 09:00:00' SIM_SEED=9 '" +
+                               "SIM_START='" + start + "' SIM_SEED=9 '" +
                                (fs::path(SIM_BINARY_DIR) / "run" / "telvo9" / "telvo9").string() +
                                "' >/dev/null 2>stderr.txt";
     const int raw = std::system(prikaz.c_str());
@@ -107,13 +107,15 @@ TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
 // The signalman sets the entry route from Borová onto track 3 at Lesany
 // with two clicks, BS and the track, and cancels it from the signal's menu:
 // the route is unlit while its turnouts throw, stands lit, and is grey
-// again after the release.
+// again after the release. The run starts at 16:00, when the hour's
+// situation leaves Lesany empty (until 14:00 a car set stands on track 3).
 TEST_F(Telvo9Beh, ARouteSetByClicksAndCancelledFromTheSignalsMenu) {
   ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 1000\n"
                   "click 462 289\nwait 100\nclick 560 298\nwait 200\nshot fronta.bmp\n"
                   "wait 4000\nshot postaveno.bmp\n"
                   "click 462 289 right\nwait 200\nshot menu.bmp\n"
-                  "move 100 31\nwait 200\nclick 100 31\nwait 6000\nshot zruseno.bmp\nclose\n"),
+                  "move 100 31\nwait 200\nclick 100 31\nwait 6000\nshot zruseno.bmp\nclose\n",
+                  "2026-03-10 17:00:00"),
             0);
   const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
   EXPECT_NE(denik.find(">V.CESTA Les S 3K\r\n"), std::string::npos) << denik;
@@ -142,6 +144,52 @@ TEST_F(Telvo9Beh, ARouteSetByClicksAndCancelledFromTheSignalsMenu) {
     }
   EXPECT_GT(lit, 150) << "the signal, the throat pieces and the track";
   EXPECT_GT(sede, lit - 20);
+}
+
+// A day from 06:00 played by clicks: at 06:30 the route from Lesany's track
+// 1 onto the line to Borová for train 2410; it comes to Borová's entry
+// signal at stop and is penalised, the route into track 1 is clicked, it
+// stands there under its number, and leaves for Dolany over the route
+// clicked next. The seed and the script give this diary byte for byte.
+TEST_F(Telvo9Beh, ATrainRunsThroughOverRoutesSetByClicks) {
+  ASSERT_EQ(Spust("wait 20000\n"
+                  "click 264 184\nwait 300\nclick 172 437\n"  // start hour 6, Start
+                  "wait 1830000\n"
+                  "click 531 277\nwait 300\nclick 430 282\n"  // BL1 onto the line to Borová
+                  "wait 1010000\n"
+                  "click 301 277\nwait 300\nclick 170 282\n"  // AL into track 1
+                  "wait 180000\nshot kolej.bmp\n"
+                  "click 116 277\nwait 300\nclick 52 282\n"  // AL1 onto the line to Dolany
+                  "wait 900000\nshot konec.bmp\nclose\n"),
+            0);
+  const std::string hvezdy(40, '*');
+  const std::string denik =
+      hvezdy + "\r\n*       START PROGRAMU   TELVO-9       *\r\n*       10.03.2026,09:00:00 SE\xC8        *\r\n" + hvezdy +
+      "\r\nVerze 3.42\r\n"
+      "06:30:31>V.CESTA Les L1 Bor 0\r\n"
+      "06:32:57>ST.Bor,NAV.L NA STUJ PRO VL.2410. (-2 b.)\r\n"
+      "06:47:21>V.CESTA Bor L 1K\r\n"
+      "06:50:22>V.CESTA Bor L1 Dol 0\r\n"
+      "06:52:32>U VL.2410 SE V OBLASTI ZVYSILO ZPOZDENI O 40 MIN. (-40 b.)\r\n" +
+      hvezdy + "\r\n*       KONEC PROGRAMU   TELVO-9       *\r\n*       10.03.2026,10:05:41 SE\xC8        *\r\n" + hvezdy +
+      "\r\n \r\n";
+  EXPECT_EQ(ObsahSouboru(slozka_ / "denik.txt"), denik);
+
+  // Its number red in track 1's window; at the end nothing of it left in
+  // Borová or on the line to Dolany.
+  const auto barev = [](const plat::Canvas& c, int x1, int x2, int y1, int y2, plat::Rgb barva) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += c.Pixel(x, y) == barva;
+    return n;
+  };
+  const plat::Rgb cervena = plat::RgbOf(0xFF, 0x05, 0x05);
+  plat::Canvas kolej, konec;
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "kolej.bmp").string(), kolej));
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "konec.bmp").string(), konec));
+  EXPECT_GT(barev(kolej, 161, 191, 276, 286, cervena), 20);
+  EXPECT_EQ(barev(konec, 0, 300, 250, 300, cervena), 0);
+  EXPECT_EQ(barev(konec, 0, 300, 250, 300, plat::RgbOf(0x00, 0xC0, 0x00)), 0);
 }
 
 }  // namespace

@@ -323,12 +323,12 @@ TEST_F(OblastVlaku, ChybnySmerVstupuHlasiAleNacteSe) {
 // The editions draw the same list at midnight with their own maximum entry
 // delay (the panel's, never settings byte 23), at any time of day, and only
 // over entries 0..1000.
-class GVDEdice : public OblastVlaku, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+class NovyDenEdice : public OblastVlaku, public ::testing::WithParamInterface<const ProfilSestaveni*> {
  protected:
   ProfilVTestu profil_{*GetParam()};
 };
 
-TEST_P(GVDEdice, OPulnociSeznamNovehoDne) {
+TEST_P(NovyDenEdice, OPulnociSeznamNovehoDne) {
   std::ifstream f(std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/GVD_00.DAT", std::ios::binary);
   adresar_.Zapis("DATA__00/GVD_00.DAT", std::string(std::istreambuf_iterator<char>(f), {}));
   Ted("1000");
@@ -344,7 +344,7 @@ TEST_P(GVDEdice, OPulnociSeznamNovehoDne) {
   EXPECT_EQ(UkazatelVypousteni, 0);
 }
 
-TEST_P(GVDEdice, ZpozdeniPodleOvladaceVKazdouDobu) {
+TEST_P(NovyDenEdice, ZpozdeniPodleOvladaceVKazdouDobu) {
   auto zpozdeni = [&](const std::string& cas, uint8_t bajt23, uint8_t ovladac) {
     std::vector<std::string> radky(200, Vlak("38123", cas, "Pn", 'A', 'B', ' ', 'S', "A0301"));
     radky.push_back(Vlak("1", "9999", "Os", 'A', 'B', ' ', 'S', "A0301"));
@@ -366,20 +366,22 @@ TEST_P(GVDEdice, ZpozdeniPodleOvladaceVKazdouDobu) {
   EXPECT_EQ(zpozdeni("1200", 20, 0), 0);
 }
 
-TEST_P(GVDEdice, NovyDenJenDoZaznamu1000) {
+// The load keeps the first 1001 timed lines, so the new day's bound of
+// entry 1000 takes in the whole list.
+TEST_P(NovyDenEdice, NovyDenLosujeCelySeznamDoZaznamu1000) {
   std::vector<std::string> radky;
   for (int i = 0; i < 1100; ++i) radky.push_back(Vlak(std::to_string(2 * i + 2), "1200", "Os", 'A', 'B', ' ', 'S', "A0301"));
   radky.push_back(Vlak("1", "9999", "Os", 'A', 'B', ' ', 'S', "A0301"));
   ZapisGVD(radky);
   NactiGVD();
-  ASSERT_EQ(PocetVlakuDne, 1100);
+  ASSERT_EQ(PocetVlakuDne, 1001);
   for (long i = 0; i < PocetVlakuDne; ++i) VlakyDne[i].JedeDnes = 2;
   ZahajNovyDen();
   int nedotcenych = 0;
   for (long i = 0; i < PocetVlakuDne; ++i) nedotcenych += VlakyDne[i].JedeDnes == 2;
-  EXPECT_EQ(nedotcenych, 1100 - 1001);
+  EXPECT_EQ(nedotcenych, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edice, GVDEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
+INSTANTIATE_TEST_SUITE_P(Edice, NovyDenEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace
