@@ -21,6 +21,7 @@
 #include "platform/bmp.h"
 #include "platform/drive.h"
 #include "tests/docasny_adresar.h"
+#include "tests/lifecycle/beh_edice.h"
 #include "tests/obsah_souboru.h"
 #include "tests/profil_vtestu.h"
 #include "tests/reference.h"
@@ -35,14 +36,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Telvo3Provoz : public ::testing::TestWithParam<const ProfilSestaveni*> {
+class Telvo3Provoz : public ::testing::TestWithParam<const ProfilSestaveni*>, protected behedice::BehEdice {
  protected:
   void SetUp() override {
     ::setenv("SIM_SEED", "45", 1);
     // A Tuesday afternoon, at no whole hour.
     ::setenv("SIM_START", "2026-03-10 13:47:00", 1);
-    Rozloz(adresar_.Cesta());
-    Priprav();
+    behedice::RozlozSlozku(P(), adresar_.Cesta());
+    Priprav(P());
   }
   void TearDown() override {
     Zrus();
@@ -52,47 +53,15 @@ class Telvo3Provoz : public ::testing::TestWithParam<const ProfilSestaveni*> {
     plat::app::InitForTests();
   }
   const ProfilSestaveni& P() const { return *GetParam(); }
-  // The program folder as the build lays it out: the sample area and the
-  // sounds.
-  void Rozloz(const fs::path& slozka) const {
-    for (const auto& e : fs::directory_iterator(fs::path(SIM_SOURCE_DIR) / "data" / P().program))
-      fs::copy_file(e.path(), slozka / e.path().filename(), fs::copy_options::overwrite_existing);
-    for (int n = 1; n <= 8; ++n) {
-      const std::string zvuk = "zv" + std::to_string(n) + ".wav";
-      fs::copy_file(fs::path(SIM_BINARY_DIR) / "run" / P().program / zvuk, slozka / zvuk,
-                    fs::copy_options::overwrite_existing);
-    }
-  }
-  void Priprav() const {
-    telvotest::VynulujVse();
-    NastavProfil(P());
-    plat::app::InitForTests();
-    PripravPaletu();
-  }
-  void Zrus() {
-    Telvo = nullptr;
-    forma_.reset();
-  }
-  // The program up to its settings panel, past the data check.
-  void Spust() {
-    forma_ = std::make_unique<TTelvo>();
-    Telvo = forma_.get();
-    PripojObsluhuBehu(*Telvo);
-    Telvo->Show();
-    plat::drive::Wait(0);
-    plat::drive::Wait(20000);
-    ASSERT_EQ(CekaNaStart, 1);
-  }
-  // Start with the static situation given (0: none) and no random entry
-  // delay.
-  void Start(int staticka) {
+  // A new program with the static situation given (0: none) chosen, then
+  // Start.
+  void SpustAStart(int staticka) {
+    Zrus();
+    Priprav(P());
+    Spust();
+    if (HasFatalFailure()) return;
     Telvo->SpinEdit6.SetValue(staticka);
-    Telvo->SpinEdit8.SetValue(0);
-    MaxZpozdeniVstupu = 0;
-    const plat::Rect r = Telvo->Button1.WindowRect();
-    plat::drive::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    plat::drive::Wait(0);
-    ASSERT_EQ(CekaNaStart, 0);
+    Start();
   }
   // Whether piece 207 of the siding reads back red from the panel.
   static bool Dil207Cerveny() {
@@ -113,7 +82,6 @@ class Telvo3Provoz : public ::testing::TestWithParam<const ProfilSestaveni*> {
   }
 
   DocasnyAdresar adresar_;
-  std::unique_ptr<TTelvo> forma_;
 };
 
 // Without a static situation the start is built from the timetable at the
@@ -123,9 +91,7 @@ class Telvo3Provoz : public ::testing::TestWithParam<const ProfilSestaveni*> {
 // at A. The fixed set: "*=?????" in window 32 at the run's first clock value,
 // piece 207 red on the panel.
 TEST_P(Telvo3Provoz, AStartAt1347IsBuiltFromTheTimetableWithTheFixedSet) {
-  Spust();
-  if (HasFatalFailure()) return;
-  Start(0);
+  SpustAStart(0);
   if (HasFatalFailure()) return;
   EXPECT_EQ(CasText, "13:47:00");
   EXPECT_EQ(SimulacniCas, 650);
@@ -163,11 +129,7 @@ TEST_P(Telvo3Provoz, AStartAt1347IsBuiltFromTheTimetableWithTheFixedSet) {
 TEST_P(Telvo3Provoz, AStaticSituationShowsTheSetOnlyWhenItWritesIt) {
   for (int staticka : {1, 2}) {
     SCOPED_TRACE(staticka);
-    Zrus();
-    Priprav();
-    Spust();
-    if (HasFatalFailure()) return;
-    Start(staticka);
+    SpustAStart(staticka);
     if (HasFatalFailure()) return;
     EXPECT_EQ(VlakNaKoleji(4), " 2440");
     EXPECT_TRUE(VlakVUseku(4).empty()) << "no train from the timetable";
@@ -180,22 +142,24 @@ TEST_P(Telvo3Provoz, AStaticSituationShowsTheSetOnlyWhenItWritesIt) {
 }
 
 // An hour of the sample timetable from 13:47, run twice with one seed: the
-// same diary byte for byte.
+// same diary byte for byte, and the same state of the whole run (the body
+// of its saved situation: trains, routes, sets, score) at 14:47.
 TEST_P(Telvo3Provoz, AnHourRunsTheSameTwiceWithOneSeed) {
   std::string deniky[2];
-  for (std::string& denik : deniky) {
-    Zrus();
-    Priprav();
+  std::vector<uint8_t> stavy[2];
+  for (int i = 0; i < 2; ++i) {
     fs::remove_all(adresar_.Cesta() / "ZAZN");
-    Spust();
-    if (HasFatalFailure()) return;
-    Start(0);
+    SpustAStart(0);
     if (HasFatalFailure()) return;
     while (CasText < "14:47:00") plat::drive::Wait(1000);
-    denik = ObsahSouboru(adresar_.Cesta() / "denik.txt");
+    deniky[i] = ObsahSouboru(adresar_.Cesta() / "denik.txt");
+    stavy[i] = SestavTeloSituace();
+    // The hour brought traffic: the timed trains up to 14:25 were released.
+    EXPECT_GT(UkazatelVypousteni, 0);
   }
-  EXPECT_GT(deniky[0].size(), 500u);
+  EXPECT_FALSE(deniky[0].empty());
   EXPECT_EQ(deniky[0], deniky[1]);
+  EXPECT_EQ(stavy[0], stavy[1]);
 }
 
 // A slot saved by the build is named by its area, loads back into the same
@@ -205,9 +169,7 @@ TEST_P(Telvo3Provoz, ASlotOfTheBuildReloadsInIt) {
   const std::string jiny = P().sestaveni == Sestaveni::Telvo3U ? "3N" : "3U";
   fs::create_directories(adresar_.Cesta() / "ZAZN");
   adresar_.Zapis("ZAZN/ZAZ_" + jiny + "B.342", "not this build's slot");
-  Spust();
-  if (HasFatalFailure()) return;
-  Start(0);
+  SpustAStart(0);
   if (HasFatalFailure()) return;
   for (int s = 0; s < 90; ++s) plat::drive::Wait(1000);
   UlozZaznam(0);
@@ -221,17 +183,11 @@ TEST_P(Telvo3Provoz, ASlotOfTheBuildReloadsInIt) {
   const std::string cas = CasText;
 
   Zrus();
-  Priprav();
+  Priprav(P());
   Spust();
   if (HasFatalFailure()) return;
-  Telvo->CheckBox9.SetChecked(true);
-  Telvo->CheckBox9Click();
-  EXPECT_EQ(Telvo->ComboBox1.Items()[0], "Nejnovější (A)");
-  Telvo->ComboBox1.SetItemIndex(0);
-  const plat::Rect r = Telvo->Button1.WindowRect();
-  plat::drive::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  plat::drive::Wait(0);
-  ASSERT_EQ(CekaNaStart, 0);
+  StartZNejnovejsihoSlotu("Nejnovější (A)");
+  if (HasFatalFailure()) return;
   EXPECT_EQ(CasText, cas);
   EXPECT_EQ(SestavTeloSituace(), telo);
   EXPECT_EQ(OknaVlaku[32].Popisek, "*=?????");
@@ -244,9 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Edice3, Telvo3Provoz, ::testing::Values(&kProfilTelvo3U
 class Telvo9V1347 : public Telvo3Provoz {};
 
 TEST_P(Telvo9V1347, StartsAtTheEvenHourWithoutTheSet) {
-  Spust();
-  if (HasFatalFailure()) return;
-  Start(0);
+  SpustAStart(0);
   if (HasFatalFailure()) return;
   EXPECT_EQ(CasText, "12:00:00");
   ASSERT_EQ(OknaVlaku.Pocet(), 2);
