@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,6 +49,15 @@ class BehEdice {
   void Zrus() {
     Telvo = nullptr;
     forma_.reset();
+  }
+  // The end of a test: the form gone, every state and the backend back to
+  // their start, the wall clock and the seed of the run given up.
+  void Ukonci() {
+    Zrus();
+    telvotest::VynulujVse();
+    ::unsetenv("SIM_SEED");
+    ::unsetenv("SIM_START");
+    plat::app::InitForTests();
   }
   // The program up to its settings panel, past the data check.
   void Spust() {

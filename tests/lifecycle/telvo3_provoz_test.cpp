@@ -45,13 +45,7 @@ class Telvo3Provoz : public ::testing::TestWithParam<const ProfilSestaveni*>, pr
     behedice::RozlozSlozku(P(), adresar_.Cesta());
     Priprav(P());
   }
-  void TearDown() override {
-    Zrus();
-    telvotest::VynulujVse();
-    ::unsetenv("SIM_SEED");
-    ::unsetenv("SIM_START");
-    plat::app::InitForTests();
-  }
+  void TearDown() override { Ukonci(); }
   const ProfilSestaveni& P() const { return *GetParam(); }
   // A new program with the static situation given (0: none) chosen, then
   // Start.

@@ -43,13 +43,7 @@ class Telvo9Provoz : public ::testing::Test, protected behedice::BehEdice {
     behedice::RozlozSlozku(kProfilTelvo9, adresar_.Cesta());
     Priprav(kProfilTelvo9);
   }
-  void TearDown() override {
-    Zrus();
-    telvotest::VynulujVse();
-    ::unsetenv("SIM_SEED");
-    ::unsetenv("SIM_START");
-    plat::app::InitForTests();
-  }
+  void TearDown() override { Ukonci(); }
   // Automatic line possessions, then Start.
   static void StartSVylukami() {
     Telvo->ComboBox3.SetItemIndex(1);
