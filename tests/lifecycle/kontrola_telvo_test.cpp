@@ -1,6 +1,6 @@
-// The editions' data check on a copy of the TELVO-9 sample area: its sums
-// compiled in, its screen and pauses, the folder of the saved situations,
-// the failures and the override by the month's number.
+// The editions' data check on a copy of each edition's sample area: its
+// sums compiled in, its screen and pauses, the folder of the saved
+// situations, the failures and the override by the month's number.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -151,5 +151,68 @@ TEST_F(KontrolaTelvo, MonthOrServiceCodeLetsTheEditableFilesPass) {
     TearDown();
   }
 }
+
+// TELVO-3U and TELVO-3N on their own areas, which have neither a start-hour
+// situation nor a run schedule: the check examines the timetable and the
+// topology (and the title picture), never the two missing files, and
+// passes; a changed topology byte still ends the program.
+class KontrolaTelvo3 : public ::testing::TestWithParam<const ProfilSestaveni*> {
+ protected:
+  void SetUp() override {
+    ::setenv("SIM_START", "2026-03-10 09:00:00", 1);
+    plat::app::InitForTests();
+    Vynuluj();
+    for (const auto& e : fs::directory_iterator(fs::path(SIM_SOURCE_DIR) / "data" / GetParam()->program))
+      fs::copy_file(e.path(), adresar_.Cesta() / e.path().filename(), fs::copy_options::overwrite_existing);
+  }
+  void TearDown() override {
+    Vynuluj();
+    ::unsetenv("SIM_START");
+    plat::app::InitForTests();
+  }
+  void Vynuluj() {
+    VynulujStavJadra();
+    VynulujStavPanelu();
+    PozadavekKonce = PozadavekUkonceni = 0;
+    KodOblasti = GetParam()->kodOblasti;
+    NastavAdresareOblasti(KodOblasti);
+    NastavPromenneOblasti(KodOblasti);
+    SirkaRozlozeni = 800;
+    RozlozeniPovoleno = 1;
+  }
+  uint8_t Zkontroluj() {
+    uint8_t ok = 7;
+    ZkontrolujDatoveSoubory(ok);
+    return ok;
+  }
+  std::string Topologie() const { return "topo" + KodOblasti + ".dat"; }
+
+  ProfilVTestu profil_{*GetParam()};
+  DocasnyAdresar adresar_;
+};
+
+TEST_P(KontrolaTelvo3, SampleAreaWithoutSituationsOrRunSchedulePasses) {
+  ASSERT_FALSE(fs::exists("situ" + KodOblasti + ".txt"));
+  ASSERT_FALSE(fs::exists("HDKV" + KodOblasti + ".TXT"));
+  const int64_t t0 = plat::app::TickMs();
+  EXPECT_EQ(Zkontroluj(), 1);
+  EXPECT_FALSE(plat::app::Terminated());
+  // The pauses: 10, 12, 6, then for the timetable and the topology 2 and
+  // 10 each, and 2 for the wide layout: the situation and run-schedule
+  // entries take no time at all.
+  EXPECT_EQ(plat::app::TickMs() - t0, (11 + 13 + 7 + 2 * (3 + 11) + 3) * 60);
+  EXPECT_TRUE(fs::is_directory("ZAZN"));
+}
+
+TEST_P(KontrolaTelvo3, ChangedTopologyByteEndsTheProgram) {
+  std::string topologie = ObsahSouboru(Topologie());
+  topologie[topologie.find("4001,77,282") + 5] = '9';
+  adresar_.Zapis(Topologie(), topologie);
+  EXPECT_EQ(Zkontroluj(), 0);
+  EXPECT_TRUE(plat::app::Terminated());
+  EXPECT_EQ(plat::app::ExitStatus(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edice3, KontrolaTelvo3, ::testing::Values(&kProfilTelvo3U, &kProfilTelvo3N), JmenoProfilu());
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/app.h"
 #include "platform/drive.h"
 #include "tests/docasny_adresar.h"
+#include "tests/lifecycle/beh_edice.h"
 #include "tests/obsah_souboru.h"
 #include "tests/ui/telvo_fixture.h"
 #include "timetable/kroky.h"
@@ -33,64 +34,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Telvo9Provoz : public ::testing::Test {
+class Telvo9Provoz : public ::testing::Test, protected behedice::BehEdice {
  protected:
   void SetUp() override {
     ::setenv("SIM_SEED", "38", 1);
     // A Tuesday, at an even hour.
     ::setenv("SIM_START", "2026-03-10 08:00:00", 1);
-    // The sample area's files and the build's sounds, as the build lays out
-    // the program folder.
-    for (const auto& e : fs::directory_iterator(fs::path(SIM_SOURCE_DIR) / "data" / "telvo9"))
-      fs::copy_file(e.path(), adresar_.Cesta() / e.path().filename());
-    for (int n = 1; n <= 8; ++n) {
-      const std::string zvuk = "zv" + std::to_string(n) + ".wav";
-      fs::copy_file(fs::path(SIM_BINARY_DIR) / "run" / "telvo9" / zvuk, adresar_.Cesta() / zvuk);
-    }
-    Priprav();
+    behedice::RozlozSlozku(kProfilTelvo9, adresar_.Cesta());
+    Priprav(kProfilTelvo9);
   }
-  void TearDown() override {
-    Zrus();
-    telvotest::VynulujVse();
-    ::unsetenv("SIM_SEED");
-    ::unsetenv("SIM_START");
-    plat::app::InitForTests();
-  }
-  static void Priprav() {
-    telvotest::VynulujVse();
-    NastavProfil(kProfilTelvo9);
-    plat::app::InitForTests();
-    PripravPaletu();
-  }
-  void Zrus() {
-    Telvo = nullptr;
-    forma_.reset();
-  }
-  // The program up to its settings panel, past the data check.
-  void Spust() {
-    forma_ = std::make_unique<TTelvo>();
-    Telvo = forma_.get();
-    PripojObsluhuBehu(*Telvo);
-    Telvo->Show();
-    plat::drive::Wait(0);
-    plat::drive::Wait(20000);
-    ASSERT_EQ(CekaNaStart, 1);
-  }
-  // Automatic line possessions and no random entry delay, then Start. The
-  // panel hands its maximum delay to the run; the value is set here as well
-  // so that the list does not depend on when the hand-over is made.
-  void Start() {
+  void TearDown() override { Ukonci(); }
+  // Automatic line possessions, then Start.
+  static void StartSVylukami() {
     Telvo->ComboBox3.SetItemIndex(1);
-    Telvo->SpinEdit8.SetValue(0);
-    MaxZpozdeniVstupu = 0;
-    const plat::Rect r = Telvo->Button1.WindowRect();
-    plat::drive::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    plat::drive::Wait(0);
-    ASSERT_EQ(CekaNaStart, 0);
+    Start();
   }
 
   DocasnyAdresar adresar_;
-  std::unique_ptr<TTelvo> forma_;
 };
 
 std::string Popisek(long kolej) { return std::string(StanicniKoleje[kolej].Popisek.view()); }
@@ -109,7 +69,7 @@ std::string Popisek(long kolej) { return std::string(StanicniKoleje[kolej].Popis
 TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
   Spust();
   if (HasFatalFailure()) return;
-  Start();
+  StartSVylukami();
   if (HasFatalFailure()) return;
   ASSERT_EQ(CasText, "08:00:00");
   ASSERT_EQ(SimulacniCas, 650);
@@ -173,7 +133,7 @@ std::vector<size_t> PolozkyTelvo9(size_t dne) {
 TEST_F(Telvo9Provoz, UlozenyBehMaVelikostiEdiceAPokracujeZNejnovejsihoSlotu) {
   Spust();
   if (HasFatalFailure()) return;
-  Start();
+  StartSVylukami();
   if (HasFatalFailure()) return;
   for (int s = 0; s < 120; ++s) plat::drive::Wait(1000);
   UlozZaznam(0);
@@ -210,17 +170,11 @@ TEST_F(Telvo9Provoz, UlozenyBehMaVelikostiEdiceAPokracujeZNejnovejsihoSlotu) {
   const fs::path a = adresar_.Cesta() / "ZAZN" / "ZAZ_09A.342";
   fs::last_write_time(a, fs::last_write_time(a) - std::chrono::hours(1));
   Zrus();
-  Priprav();
+  Priprav(kProfilTelvo9);
   Spust();
   if (HasFatalFailure()) return;
-  Telvo->CheckBox9.SetChecked(true);
-  Telvo->CheckBox9Click();
-  EXPECT_EQ(Telvo->ComboBox1.Items()[0], "Nejnovější (B)");
-  Telvo->ComboBox1.SetItemIndex(0);
-  const plat::Rect r = Telvo->Button1.WindowRect();
-  plat::drive::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  plat::drive::Wait(0);
-  ASSERT_EQ(CekaNaStart, 0);
+  StartZNejnovejsihoSlotu("Nejnovější (B)");
+  if (HasFatalFailure()) return;
   EXPECT_EQ(CasText, cas);
   EXPECT_EQ(SestavTeloSituace(), std::vector<uint8_t>(ulozeno.begin(), ulozeno.end() - 18));
 }

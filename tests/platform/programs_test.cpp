@@ -1,7 +1,6 @@
-// The four programs run headless from a script: they open their window, take
-// the script's shot and end when the script closes them: Dorvik and telvo9
-// with status 0; telvo3u and telvo3n with the failure status of their data
-// check, as their folders hold no area data yet.
+// The four programs run headless from a script: each opens its window in its
+// program folder, takes the script's shot and ends with status 0 when the
+// script closes it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -22,11 +21,9 @@ namespace fs = std::filesystem;
 struct Program {
   const char* folder;
   const char* exe;
-  int status;  // of a run that the script closes
 };
 
-const Program kPrograms[] = {
-    {"dorvik", "Dorvik", 0}, {"telvo9", "telvo9", 0}, {"telvo3u", "telvo3u", 1}, {"telvo3n", "telvo3n", 1}};
+const Program kPrograms[] = {{"dorvik", "Dorvik"}, {"telvo9", "telvo9"}, {"telvo3u", "telvo3u"}, {"telvo3n", "telvo3n"}};
 
 // Runs a program in its folder with the given environment; its exit status.
 int RunProgram(const Program& p, const std::string& env) {
@@ -50,7 +47,7 @@ TEST(Programs, EachRunsAScriptToItsEnd) {
     const fs::path shot = tmp / (std::string(p.exe) + ".bmp");
     const fs::path script = tmp / (std::string(p.exe) + ".txt");
     std::ofstream(script) << "wait 500\nshot " << shot.string() << "\nclose\n";
-    EXPECT_EQ(RunProgram(p, "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "'"), p.status);
+    EXPECT_EQ(RunProgram(p, "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "'"), 0);
     apptest::Bmp24 bmp;
     ASSERT_TRUE(bmp.Load(shot.string()));
     EXPECT_EQ(bmp.Bits(), 24);
