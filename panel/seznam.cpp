@@ -6,6 +6,7 @@
 #include "core/cisla.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "panel/hlaseni.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
@@ -96,6 +97,7 @@ void VyprsSeznam() {
 }
 
 void SeznamVlakuStanice(long trat, char stanice) {
+  if (Profil().edice) return SeznamVlakuStaniceTelvo(stanice);
   PodkladSeznamu(1);
   int r = 0;
   NabizeneVlaky(trat, r);

@@ -42,7 +42,8 @@ TEST_P(InfoTelvo, RadekVlaku) {
     std::string text;
   } pripady[] = {
       {"the stops after a colon, no delay yet", [](std::string&, TVlak&) {}, kS + "Os 456" + kZaklad + ", ZAST.:0"},
-      {"3 minutes late", [](std::string&, TVlak& v) { v.Zpozdeni = 3; }, kS + "Os 456" + kZaklad + ", ZAST.:0,DIF.:+3"},
+      {"3 minutes late", [](std::string&, TVlak& v) { v.Zpozdeni = 3; },
+       kS + "Os 456" + kZaklad + ", ZAST.:0,DIF.:+3"},
       {"2 minutes early", [](std::string&, TVlak& v) { v.Zpozdeni = -2; }, kS + "Os 456" + kZaklad + ", ZAST.:0,DIF.:-2"},
       {"on time", [](std::string&, TVlak& v) { v.Zpozdeni = 0; }, kS + "Os 456" + kZaklad + ", ZAST.:0,DIF.:0"},
       {"stops with dwell",
