@@ -164,6 +164,7 @@ void Cekej(int n) {
 }
 
 void NastavCasPodlePC() {
+  if (Profil().edice) return NastavCasPodlePCTelvo();
   CtiHodinyPC();
   const uint8_t h = uint8_t(CasPC.hodina);
   const uint8_t m = uint8_t(CasPC.minuta);

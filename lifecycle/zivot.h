@@ -44,6 +44,11 @@ void NastavZakladniObraz();
 // start-hour situation start at a whole (even, when their hour control steps
 // by 2) hour. Enables the start-time controls that apply.
 void NastavCasPodlePC();
+// The editions' form (lifecycle/zivot_cas_telvo.cpp). While the program
+// waits for a start, the PC hour and minute, the hour rounded down to an
+// even one in TELVO-9; at a new start from a run, the time of day the run
+// has reached. Enables no control: the editions' settings panel decides.
+void NastavCasPodlePCTelvo();
 // n + 1 times: sleep 60 ms and let the window process its messages; nothing
 // for n < 0.
 void Cekej(int n);

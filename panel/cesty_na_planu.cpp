@@ -8,6 +8,7 @@
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/prejezdy.h"
 #include "interlocking/pruchod.h"
@@ -96,6 +97,12 @@ void PresmerujKonecCesty(std::string& cesta, int barva) {
 }
 
 void RozsvitVlakovouCestu(long a, std::string_view s, uint8_t typ, int barva, int castecne, long slot) {
+  if (Profil().edice) return RozsvitVlakovouCestuTelvo(a, s, typ, barva, castecne, slot);
+  RozsvitVlakovouCestuDle(a, s, typ, barva, castecne, slot, {false, true});
+}
+
+void RozsvitVlakovouCestuDle(long a, std::string_view s, uint8_t typ, int barva, int castecne, long slot,
+                             const PravidlaVlakoveCesty& pravidla) {
   THlavniNavestidlo* nav = ZaznamKZapisu(HlavniNavestidla, a);
   if (!nav) return;
   ZruseniCesty = uint8_t(castecne);
@@ -160,7 +167,7 @@ void RozsvitVlakovouCestu(long a, std::string_view s, uint8_t typ, int barva, in
               if (TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, IndexKodu(vedle))) k->CasPrijezdu = 0;
           }
           ZapocitejVetveVyhybek(index, barva);
-          if (i + 2 < n || (typ == 1 && dil->Barva != 12)) KresliPrvek(index, barva);
+          if (i + 2 < n || (typ == 1 && (dil->Barva != 12 || pravidla.obsazenyKonec))) KresliPrvek(index, barva);
           if (const int x = PrejezdDilu(*dil)) {
             if (muzeZustatOtevren) muzeZustatOtevren = PrejezdMuzeBytOtevren(index, x);
             PridejPismeno(pismena, x);
@@ -247,7 +254,7 @@ void RozsvitVlakovouCestu(long a, std::string_view s, uint8_t typ, int barva, in
   if (barva != 8) {
     ObnovKonecCestyHl(a, 1);
   } else {
-    nav->Priznaky3 &= uint16_t(~0x10);
+    if (pravidla.znackaPrivolani) nav->Priznaky3 &= uint16_t(~0x10);
     nav->KonecCesty = 0;
     ZapisKonecCesty("1" + FormatujCisloSNulami(int32_t(a), 3) + std::string(s), 0);
   }

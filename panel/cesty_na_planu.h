@@ -25,6 +25,26 @@ void PresmerujKonecCesty(std::string& cesta, int barva);
 // settles the signal; a partial release (1) stops at the first occupied
 // piece and frees slot `slot` only when no movement is left in it.
 void RozsvitVlakovouCestu(long navestidlo, std::string_view cesta, uint8_t typ, int barva, int castecne, long slot);
+// What a build's train-route lighting does beyond the walk that every build
+// shares: whether an occupied piece among the route's last two elements is
+// drawn in the route's colour too, and whether the mark of a route set onto
+// an occupied track (third flag word 0x10) is cleared on release.
+struct PravidlaVlakoveCesty {
+  bool obsazenyKonec;
+  bool znackaPrivolani;
+};
+// RozsvitVlakovouCestu by the given rules.
+void RozsvitVlakovouCestuDle(long navestidlo, std::string_view cesta, uint8_t typ, int barva, int castecne,
+                             long slot, const PravidlaVlakoveCesty& pravidla);
 // Lights (15) or releases (8) a shunting route from main signal a ('H') or
 // shunting signal a ('P') and settles the signal.
 void RozsvitPosunovouCestu(long navestidlo, char druh, std::string_view cesta, int barva);
+
+// The editions' form (panel/cesty_na_planu_telvo.cpp). The editions have only
+// plain train routes: every route is lit as one of type 1, every piece of its
+// walk drawn (an occupied one among its last two elements too), and the
+// signal's mark of a route onto an occupied track is never touched. The
+// route's end is never moved to a partner track, before lighting or after
+// release.
+void RozsvitVlakovouCestuTelvo(long navestidlo, std::string_view cesta, uint8_t typ, int barva, int castecne,
+                               long slot);

@@ -4,6 +4,7 @@
 
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "panel/tratove_koleje.h"
@@ -18,7 +19,7 @@ bool JeOddelovac(char c) { return c == ' ' || c == ',' || c == '/'; }
 // The wrap point of a type-1 text of length n: the first separator at
 // position 55 or later, else the last one in 46..54; 0 when the text is
 // shorter than 54 or has no separator there.
-long BodZalomeni(const std::string& text) {
+long BodZalomeni(std::string_view text) {
   const long n = long(text.size());
   if (n < 54) return 0;
   long w = 0;
@@ -30,14 +31,14 @@ long BodZalomeni(const std::string& text) {
   return w;
 }
 
-void HlaseniDvaRadky(std::string text) {
+void HlaseniDvaRadky(std::string text, long (*bodZalomeni)(std::string_view)) {
   std::string poznamka;
   const long p = Pozice(std::string_view(&kZnackaPoznamky, 1), text);
   if (p > 0) {
     poznamka = OrizniMezery(Kopiruj(text, p + 3, 20));
     Smaz(text, p, 20);
   }
-  const long w = BodZalomeni(text);
+  const long w = bodZalomeni(text);
   if (w > 0) {
     Text(5, 567, kBarvaHlaseni, Kopiruj(text, 1, w), "spec8");
     Text(5, 577, kBarvaHlaseni, Kopiruj(text, w + 1, long(text.size())), "spec8");
@@ -70,10 +71,8 @@ int32_t CasZa(int32_t desetiny) {
 }
 
 void SmazHlaseni(uint8_t typ) {
-  const int pozadi = typ == 0 ? 0 : typ == 2 ? 21 : 1;
-  Obdelnik(0, 566, int(ZacatekZprav) - 1, 587, pozadi);
-  if (typ == 0) KonecHlaseni = kBezCasu;
-  if (pozadi == 0) {
+  if (Profil().edice) return SmazHlaseniTelvo(typ);
+  if (VyplnRadekHlaseni(typ) == 0) {
     // The hover display shows the same train or consent box again.
     PosledniVlakInfo = 0;
     PosledniSouhlasInfo = 0;
@@ -81,11 +80,23 @@ void SmazHlaseni(uint8_t typ) {
   }
 }
 
+int VyplnRadekHlaseni(uint8_t typ) {
+  const int pozadi = typ == 0 ? 0 : typ == 2 ? 21 : 1;
+  Obdelnik(0, 566, int(ZacatekZprav) - 1, 587, pozadi);
+  if (typ == 0) KonecHlaseni = kBezCasu;
+  return pozadi;
+}
+
 void Hlaseni(std::string_view text, uint8_t typ) {
+  if (Profil().edice) return HlaseniTelvo(text, typ);
+  HlaseniDle(text, typ, BodZalomeni);
+}
+
+void HlaseniDle(std::string_view text, uint8_t typ, long (*bodZalomeni)(std::string_view)) {
   SmazHlaseni(typ);
   switch (typ) {
     case 1:
-      HlaseniDvaRadky(std::string(text));
+      HlaseniDvaRadky(std::string(text), bodZalomeni);
       break;
     case 2:
       HlaseniPoCarce(text);
@@ -104,15 +115,20 @@ void VyprsHlaseni() {
 }
 
 void KresliInfoRadek(uint8_t zobrazit) {
+  if (Profil().edice) return KresliInfoRadekTelvo(zobrazit);
   // Green while no request or a train route is entered, grey for shunting.
   const int pozadi = zobrazit == 0 ? 0 : (DruhCesty % 10 <= 1 ? 2 : 8);
-  Obdelnik(0, 589, int(ZacatekZprav) - 1, 599, pozadi);
+  KresliInfoPruh(int(ZacatekZprav) - 1, pozadi, zobrazit == 1);
+}
+
+void KresliInfoPruh(int vpravo, int pozadi, bool sTextem) {
+  Obdelnik(0, 589, vpravo, 599, pozadi);
   if (InfoText.empty()) return;
   // The route request marks a position with '~'; it is not shown.
   std::string text = InfoText.str();
   Smaz(text, Pozice("~", text), 1);
   InfoText = text;
-  if (zobrazit == 1) Text(10, 590, 0, text, "spec8");
+  if (sTextem) Text(10, 590, 0, text, "spec8");
 }
 
 void ZobrazVariantniBody(uint8_t zobrazit) {

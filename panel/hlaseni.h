@@ -33,3 +33,24 @@ void ZobrazVariantniBody(uint8_t zobrazit);
 // Tick step: hides the via-points and clears the information line when their
 // time has come and no command is being entered.
 void VyprsVariantniBody();
+
+// Parts that the editions' forms share. Hlaseni with the given wrap rule for
+// type 1: the position after which the text breaks, 0 for one line (at most
+// 80 characters).
+void HlaseniDle(std::string_view text, uint8_t typ, long (*bodZalomeni)(std::string_view));
+// The message line filled with the background of the type (returned); type 0
+// ends its expiry.
+int VyplnRadekHlaseni(uint8_t typ);
+// The information line's bar from x 0 to `vpravo` in the colour, and the
+// text of InfoText on it when asked (its first '~' removed either way).
+void KresliInfoPruh(int vpravo, int pozadi, bool sTextem);
+
+// The editions' forms (panel/hlaseni_telvo.cpp). A type-1 text is wrapped
+// only when it has 56 characters or more, after the first comma or '/' at
+// position 48 or later, never at a blank. Clearing the message line leaves
+// the information line and the hover's memory alone. The information line's
+// bar ends at x 399 in every layout, green for the request kinds 0 and 1,
+// else grey.
+void HlaseniTelvo(std::string_view text, uint8_t typ);
+void SmazHlaseniTelvo(uint8_t typ);
+void KresliInfoRadekTelvo(uint8_t zobrazit);

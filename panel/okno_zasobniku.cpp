@@ -5,6 +5,7 @@
 
 #include "core/sluzby.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "panel/kresleni.h"
 #include "panel/seznam.h"
 #include "panel/stav.h"
@@ -53,13 +54,16 @@ void OtevriZasobnik(char pismeno, bool otevrit) {
 }
 
 void KresliZasobnik(char pismeno) {
+  if (Profil().edice) return KresliZasobnikTelvo(pismeno);
   const TStanice* st = StaniceDlePismene(pismeno);
   if (!st || st->Hranice < 0) return;
-  for (int i = 1; i <= kPocetMist; ++i) {
-    Obdelnik(72 - L, 11 * i + 2, 233 - L, 11 * i + 12, VyberZasobniku[i] ? 6 : 8);
-    const std::string radek = std::string(PredponaPrikazu(st->DruhyPrikazu[i - 1])) + st->TextyPrikazu[i - 1].str();
-    Text(72 - L, 11 * i + 3, 0, Kopiruj(radek, 1, 35), "spec5");
-  }
+  for (int i = 1; i <= kPocetMist; ++i)
+    KresliRadekZasobniku(i, PredponaPrikazu(st->DruhyPrikazu[i - 1]), st->TextyPrikazu[i - 1].view(), 35);
+}
+
+void KresliRadekZasobniku(int i, std::string_view predpona, std::string_view text, long delka) {
+  Obdelnik(72 - L, 11 * i + 2, 233 - L, 11 * i + 12, VyberZasobniku[i] ? 6 : 8);
+  Text(72 - L, 11 * i + 3, 0, Kopiruj(std::string(predpona) + std::string(text), 1, delka), "spec5");
 }
 
 void CvaklaMysZasobnik(int x, int y) {

@@ -1,6 +1,7 @@
 #include "panel/oznaceni.h"
 
 #include "core/stav.h"
+#include "edition/profil.h"
 #include "panel/kresleni.h"
 
 namespace {
@@ -15,7 +16,10 @@ int StranaSeradovacihoNavestidla(uint16_t priznaky) {
   return ((priznaky & 0x40) != 0) != ((priznaky & 0x80) != 0) ? 1 : -1;
 }
 
+}  // namespace
+
 void RamHlavnihoNavestidla(long i, int barva) {
+  if (!HlavniNavestidla.Platny(i)) return;
   const THlavniNavestidlo& n = HlavniNavestidla[i];
   const int x = n.X, y = n.Y;
   const int d = StranaHlavnihoNavestidla(n.Priznaky);
@@ -32,6 +36,7 @@ void RamHlavnihoNavestidla(long i, int barva) {
 }
 
 void RamSeradovacihoNavestidla(long i, int barva) {
+  if (!SeradovaciNavestidla.Platny(i)) return;
   const TSeradovaciNavestidlo& n = SeradovaciNavestidla[i];
   const int x = n.X, y = n.Y;
   const int d = StranaSeradovacihoNavestidla(n.Priznaky);
@@ -44,9 +49,8 @@ void RamSeradovacihoNavestidla(long i, int barva) {
   Cara(x - d, y - 2, x - d, y + 2, barva);
 }
 
-}  // namespace
-
 void OznacPrvek(int32_t kod, bool zapnout) {
+  if (Profil().edice) return OznacPrvekTelvo(kod, zapnout);
   if (kod <= 0) return;
   const int32_t druh = kod / 1000;
   const long i = kod % 1000;
@@ -54,10 +58,10 @@ void OznacPrvek(int32_t kod, bool zapnout) {
     case 1:
     case 11:
     case 2:
-      if (HlavniNavestidla.Platny(i)) RamHlavnihoNavestidla(i, !zapnout ? 0 : druh == 2 ? 15 : 2);
+      RamHlavnihoNavestidla(i, !zapnout ? 0 : druh == 2 ? 15 : 2);
       break;
     case 3:
-      if (SeradovaciNavestidla.Platny(i)) RamSeradovacihoNavestidla(i, zapnout ? 15 : 0);
+      RamSeradovacihoNavestidla(i, zapnout ? 15 : 0);
       break;
     default:
       break;

@@ -10,3 +10,11 @@
 // (white). Other codes draw nothing. The frame leaves the signal's own
 // anchor pixel alone.
 void OznacPrvek(int32_t kod, bool zapnout);
+// The frames alone, around main signal i and shunting signal j; nothing for a
+// signal that the area does not have.
+void RamHlavnihoNavestidla(long i, int barva);
+void RamSeradovacihoNavestidla(long j, int barva);
+
+// The editions' form (panel/oznaceni_telvo.cpp): the route kinds 1, 2 and 3
+// only, as there is no route kind 11.
+void OznacPrvekTelvo(int32_t kod, bool zapnout);

@@ -7,6 +7,7 @@
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "panel/kresleni.h"
 #include "panel/kroky.h"
 #include "panel/navestidla.h"
@@ -27,19 +28,6 @@
 #include "timetable/stav.h"
 
 namespace {
-
-// Clears the whole panel, the message log's lines with it. The log keeps its
-// count of lines in use: the next message finds the log's background gone,
-// paints it anew and goes to the line after the last one counted.
-void SmazPanel() { Obdelnik(0, 0, int(SirkaKresleni) - 1, 599, 0); }
-
-// The static furniture: vertical ticks, small boxes, dashes and captions.
-void KresliZnacky() {
-  for (long i = 1; i <= SvisleZnacky.Pocet(); ++i) KresliSvislouZnacku(i);
-  for (long i = 1; i <= Ramecky.Pocet(); ++i) KresliRamecek(i);
-  for (long i = 1; i <= VodorovneZnacky.Pocet(); ++i) KresliVodorovnouZnacku(i);
-  for (long i = 1; i <= Napisy.Pocet(); ++i) KresliNapis(i);
-}
 
 void KresliStanice() {
   for (long i = 1; i <= Stanice.Pocet(); ++i) KresliStanici(char('A' + i - 1));
@@ -86,6 +74,22 @@ void KresliHodiny() {
 
 }  // namespace
 
+void ZacniPrekresleni() {
+  // The message log goes with the panel. It keeps its count of lines in use:
+  // the next message finds the log's background gone, paints it anew and
+  // goes to the line after the last one counted.
+  Obdelnik(0, 0, int(SirkaKresleni) - 1, 599, 0);
+  VybraneNavestidlo = 0;
+  DetailPrejezduId = 0;
+}
+
+void KresliZnacky() {
+  for (long i = 1; i <= SvisleZnacky.Pocet(); ++i) KresliSvislouZnacku(i);
+  for (long i = 1; i <= Ramecky.Pocet(); ++i) KresliRamecek(i);
+  for (long i = 1; i <= VodorovneZnacky.Pocet(); ++i) KresliVodorovnouZnacku(i);
+  for (long i = 1; i <= Napisy.Pocet(); ++i) KresliNapis(i);
+}
+
 void KresliPrvkyVeSvychBarvach() {
   for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) KresliNavestidlo(i, HlavniNavestidla[i].Barva);
   for (long i = 1; i <= SeradovaciNavestidla.Pocet(); ++i)
@@ -94,15 +98,7 @@ void KresliPrvkyVeSvychBarvach() {
   for (long i = 1; i <= KolejoveDily.Pocet(); ++i) KresliPrvek(i, KolejoveDily[i].Barva);
 }
 
-void PrekresliPanel(uint8_t rezim) {
-  (void)rezim;
-  SmazPanel();
-  VybraneNavestidlo = 0;
-  DetailPrejezduId = 0;
-
-  PlnePrekresleni = 1;
-  KresliZnacky();
-  KresliPrvkyVeSvychBarvach();
+void KresliTrateAStanice() {
   for (long i = 1; i <= TratoveKoleje.Pocet(); ++i) {
     KresliTratovouKolej(i);
     KresliVlakyNaTrati(i, false);
@@ -110,22 +106,28 @@ void PrekresliPanel(uint8_t rezim) {
   for (long i = 1; i <= VariantniBody.Pocet(); ++i) KresliVariantniBod(i, 0);
   KresliStanice();
   KresliStavedla();
-  // The legs the turnouts are set to lie on top of the legs not set.
+}
+
+void KresliPlatneVetve() {
   for (long i = 1; i <= KolejoveDily.Pocet(); ++i)
     if (TestujVazbyVyhybky(i)) KresliPrvek(i, KolejoveDily[i].Barva);
+}
+
+void KresliOknaAZbytekPlanu() {
   KresliOknaKoleji();
   for (long i = 1; i <= Prejezdy.Pocet(); ++i) KresliPrejezd(i, Prejezdy[i].Barva);
   KresliStavedla();
   for (long i = 1; i <= Cary.Pocet(); ++i) KresliRetezCar(i, Cary[i].Barva);
   KresliSouhlasyPanelu();
-  PlnePrekresleni = 0;
+}
 
+void DokonciPrekresleni(std::string_view pauza) {
   for (long i = 1; i <= Sipky.Pocet(); ++i) KresliSipku(i);
-  if (Pauza) {
+  if (Pauza && !pauza.empty()) {
     SmazZpravy(0);
     plat::app::Sleep(100);
     ZpracujZpravy();
-    ZapisZpravu("PAUZA, F10=POKRAČOVÁNÍ");
+    ZapisZpravu(pauza);
   }
   KresliHlavicku();
   KresliHodiny();
@@ -136,6 +138,19 @@ void PrekresliPanel(uint8_t rezim) {
   KresliSmerTrate();
   NastavPoziciMysi(int(LevyOkrajHlavicky), 300);
   NastavBarvuOblohy();
+}
+
+void PrekresliPanel(uint8_t rezim) {
+  if (Profil().edice) return PrekresliPanelTelvo(rezim);
+  ZacniPrekresleni();
+  PlnePrekresleni = 1;
+  KresliZnacky();
+  KresliPrvkyVeSvychBarvach();
+  KresliTrateAStanice();
+  KresliPlatneVetve();
+  KresliOknaAZbytekPlanu();
+  PlnePrekresleni = 0;
+  DokonciPrekresleni("PAUZA, F10=POKRAČOVÁNÍ");
 }
 
 bool ChybiKresbaNavestidla() {

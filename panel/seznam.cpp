@@ -87,6 +87,7 @@ void VlakyKVjezdu(char stanice, int& r) {
 }  // namespace
 
 void PodkladSeznamu(uint8_t barva) {
+  if (Profil().edice) return PodkladSeznamuTelvo(barva);
   Obdelnik(182, 0, 315, 77, barva);
   if (barva == 1) Obrys(184, 2, 313, 75, 8);
   if (barva == 0) KonecSeznamu = kBezCasu;

@@ -1,5 +1,6 @@
-// The editions' popup list of a station's next trains: read from the
-// timetable itself, from the first line due at the current time on.
+// The editions' popup list box, and its list of a station's next trains:
+// read from the timetable itself, from the first line due at the current
+// time on.
 #include <algorithm>
 #include <string>
 
@@ -25,6 +26,12 @@ constexpr int kNejviceProhledanych = 250;
 long KonecCasovanych() { return std::min<long>(PrvniNecasovanyRadek, SouborGVD.PocetZaznamu()); }
 
 }  // namespace
+
+void PodkladSeznamuTelvo(uint8_t barva) {
+  Obdelnik(183, 0, 315, 76, barva);
+  if (barva == 1) Obrys(185, 2, 313, 74, 8);
+  if (barva == 0) KonecSeznamu = kBezCasu;
+}
 
 uint16_t NajdiRadekOdAktualnihoCasu() {
   std::string radek;

@@ -10,6 +10,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "panel/kresleni.h"
 #include "panel/hlaseni.h"
 #include "panel/znacky.h"
@@ -184,6 +185,11 @@ void KresliTratovouKolej(long trat) {
 }
 
 void KresliUsek(long usek, int barva) {
+  if (Profil().edice) return KresliUsekTelvo(usek, barva);
+  KresliRetezUseku(usek, barva, false);
+}
+
+void KresliRetezUseku(long usek, int barva, bool skrytyKonci) {
   // A section draws its continuation sections with it. The chain is followed
   // once: it ends at a section already drawn or at a number that names no
   // section. Background lines follow in reverse order, as the continuation
@@ -197,6 +203,7 @@ void KresliUsek(long usek, int barva) {
       navstiven[size_t(s)] = true;
     }
     retez[pocet++] = s;
+    if (skrytyKonci && Useky[s].Y == 0) break;
   }
 
   for (size_t j = 0; j < pocet; ++j) {
@@ -209,8 +216,9 @@ void KresliUsek(long usek, int barva) {
       Cara(u.X, u.Y, u.X + 4, u.Y, barva);
   }
   for (size_t j = pocet; j-- > 0;) {
-    const uint16_t cara = Useky[retez[j]].PrvniCara;
-    if (cara != 0) KresliRetezCar(cara, barva);
+    const TUsek& u = Useky[retez[j]];
+    if (skrytyKonci && u.Y == 0) continue;
+    if (u.PrvniCara != 0) KresliRetezCar(u.PrvniCara, barva);
   }
 }
 

@@ -13,6 +13,10 @@ void KresliTratovouKolej(long trat);
 // Stores the colour in line section s and draws it, its continuation
 // sections and their background lines.
 void KresliUsek(long usek, int barva);
+// The chain of KresliUsek, each section once. A section at y 0 is not drawn;
+// with `skrytyKonci` its continuation and the background lines of both are
+// not drawn either (its colour is still stored), else they are.
+void KresliRetezUseku(long usek, int barva, bool skrytyKonci);
 // Draws every train label row of line track i, clearing each row first when
 // smazat is set, then the partner's rows with the same trains.
 void KresliVlakyNaTrati(long trat, bool smazat);
@@ -22,3 +26,7 @@ void KresliVlakNaTrati(long trat, int barva);
 // Draws route via-point v as a short vertical tick in the colour; nothing for
 // a point that is not placed. Drawing one in 10 or 15 first hides them all.
 void KresliVariantniBod(long bod, int barva);
+
+// The editions' form (panel/tratove_koleje_telvo.cpp): a section at y 0
+// takes the colour and ends the drawing there.
+void KresliUsekTelvo(long usek, int barva);

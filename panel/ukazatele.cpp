@@ -5,6 +5,7 @@
 
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "movement/stav.h"
 #include "panel/kresleni.h"
 
@@ -23,10 +24,14 @@ std::string PodilSkore(int32_t skore, int32_t maximum) {
 }  // namespace
 
 void KresliSkore() {
+  if (Profil().edice) return KresliSkoreTelvo();
+  KresliPocitadla(int64_t(Nastaveni[NastMinutyVysoko]) * 65536 + UplynuleMinuty);
+}
+
+void KresliPocitadla(int64_t minuty) {
   Obdelnik(0, 30, 61, 60, 0);
   Text(1, 29, 2, std::to_string(Skore), "spec8");
   Text(1, 38, 8, PodilSkore(Skore, SkoreMax), "spec8");
-  const int64_t minuty = int64_t(Nastaveni[NastMinutyVysoko]) * 65536 + UplynuleMinuty;
   Text(1, 47, 3, std::to_string(minuty), "spec8");
 }
 

@@ -37,29 +37,38 @@ int ObratPolohu(int poloha) {
   return poloha;
 }
 
-void KresliVyhybku(long vyhybka) {
-  if (!Prestavniky.Platny(vyhybka)) return;
+JazykyVyhybky UrciJazyky(long vyhybka) {
+  JazykyVyhybky jazyky;
+  if (!Prestavniky.Platny(vyhybka)) return jazyky;
   const TPrestavnik& p = Prestavniky[vyhybka];
   for (int32_t k : p.Vazby) {
     if (k == 0) break;  // no further link
     // A link or piece that the area does not have is left out.
     const long v = std::labs(long(k));
     if (!VazbyPrestavniku.Platny(v)) continue;
-    const TVazbaPrestavniku& vazba = VazbyPrestavniku[v];
-    if (!KolejoveDily.Platny(vazba.Dil)) continue;
-    const TKolejovyDil& dil = KolejoveDily[vazba.Dil];
-    const int tvar = CtiCislo(dil.Tvar.view());
-    const int orientace = vazba.Strana;
-
-    int poloha = p.Poloha & 3;
-    if (k < 0) poloha = ObratPolohu(poloha);
+    const TVazbaPrestavniku& z = VazbyPrestavniku[v];
+    if (!KolejoveDily.Platny(z.Dil)) continue;
+    const TKolejovyDil& dil = KolejoveDily[z.Dil];
+    JazykVetve& j = jazyky.vetve[jazyky.pocet++];
+    j.tvar = CtiCislo(dil.Tvar.view());
+    j.orientace = z.Strana;
+    j.barva = dil.Barva;
+    j.poloha = p.Poloha & 3;
+    if (k < 0) j.poloha = ObratPolohu(j.poloha);
     // On a diagonal line the branches lie the other way round.
-    if (tvar >= 9 && tvar <= 16) poloha = ObratPolohu(poloha);
-
+    if (j.tvar >= 9 && j.tvar <= 16) j.poloha = ObratPolohu(j.poloha);
     int dx, dy;
-    PosunJazyka(tvar, dx, dy);
-    if (StylKresleni != 0 && tvar >= 17 && tvar <= 24 && (orientace == 2 || orientace == 3)) dx -= 1;
-    KresliJazykVyhybky(dil.X + dx, dil.Y + dy, orientace, poloha);
+    PosunJazyka(j.tvar, dx, dy);
+    j.x = dil.X + dx;
+    j.y = dil.Y + dy;
+  }
+  return jazyky;
+}
+
+void KresliVyhybku(long vyhybka) {
+  for (JazykVetve j : UrciJazyky(vyhybka)) {
+    if (StylKresleni != 0 && j.tvar >= 17 && j.tvar <= 24 && (j.orientace == 2 || j.orientace == 3)) j.x -= 1;
+    KresliJazykVyhybky(j.x, j.y, j.orientace, j.poloha);
   }
 }
 

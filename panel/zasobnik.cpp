@@ -6,6 +6,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "panel/zpravy.h"
@@ -32,19 +33,15 @@ void PresunMisto(TStanice& st, int kam, int odkud) {
   st.DruhyPrikazu[kam - 1] = st.DruhyPrikazu[odkud - 1];
 }
 
-// Colour of the first command in the box: by its type, then by the
-// timetable check, then grey once the station step has taken it.
-int BarvaPrvnihoPrikazu(const TStanice& st) {
-  const uint8_t druh = st.DruhyPrikazu[0];
-  const uint8_t typ = druh & 0x0F;
-  int barva = (typ == PrikazVlakovaCesta || typ == PrikazVlakovaNaObsazenou) ? 10 : 15;
+}  // namespace
+
+int BarvaPrvnihoPrikazu(const TStanice& st, int barvaTypu) {
+  int barva = barvaTypu;
   if (st.Stav == 1 || st.Stav == 3) barva = 14;
   if (st.Stav == 2) barva = 6;
-  if (druh & kPrikazPrijat) barva = 8;
+  if (st.DruhyPrikazu[0] & kPrikazPrijat) barva = 8;
   return barva;
 }
-
-}  // namespace
 
 TStanice* StaniceDlePismene(char pismeno) {
   return ZaznamKZapisu(Stanice, long(uint8_t(pismeno)) - 'A' + 1);
@@ -80,6 +77,11 @@ void ZaradPovel(char pismeno, const TCestaPrikazu& cesta, std::string_view text,
 }
 
 void PosunZasobnik(char pismeno, int n, char operace) {
+  if (Profil().edice) return PosunZasobnikTelvo(pismeno, n, operace);
+  PosunPrikazy(pismeno, n, operace);
+}
+
+void PosunPrikazy(char pismeno, int n, char operace) {
   TStanice* st = StaniceDlePismene(pismeno);
   if (!st) return;
   if (operace == 'P') {
@@ -97,29 +99,33 @@ void PosunZasobnik(char pismeno, int n, char operace) {
 }
 
 void KresliStanici(char pismeno) {
+  if (Profil().edice) return KresliStaniciTelvo(pismeno);
   const TStanice* st = StaniceDlePismene(pismeno);
   if (!st || st->Hranice < 0) return;
   if (KodOblasti == "GW" && (pismeno == 'K' || pismeno == 'L')) return;
   if (st->X == 0 && st->Y == 0) return;
-  const int x = st->X;
-  const int y = st->Y;
+  const uint8_t typ = st->DruhyPrikazu[0] & 0x0F;
+  const bool vlakova = typ == PrikazVlakovaCesta || typ == PrikazVlakovaNaObsazenou;
+  KresliPoleStanice(*st, BarvaPrvnihoPrikazu(*st, vlakova ? 10 : 15));
+  Obrys(st->X - 18, st->Y + 2, st->X + 67, st->Y + 13, (st->Priznaky & kStaniceASC) ? 2 : 0);
+}
 
-  const int barvaTextu = BarvaPrvnihoPrikazu(*st);
+void KresliPoleStanice(const TStanice& st, int barvaTextu) {
+  const int x = st.X;
+  const int y = st.Y;
   std::string_view rezim;
   int barvaRezimu = 8;
-  switch (st->Rezim) {
+  switch (st.Rezim) {
     case 'K': rezim = "K ", barvaRezimu = 15; break;
     case 'P': rezim = "PV", barvaRezimu = 3; break;
     case 'Z': rezim = "VZ", barvaRezimu = 8; break;
     default: break;
   }
-
   Obdelnik(x - 16, y + 3, x + 66, y + 12, 0);
-  Obrys(x - 18, y + 2, x + 67, y + 13, (st->Priznaky & kStaniceASC) ? 2 : 0);
-  Text(x, y + 3, barvaTextu, Kopiruj(st->TextyPrikazu[0].view(), 1, 9), "spec8");
+  Text(x, y + 3, barvaTextu, Kopiruj(st.TextyPrikazu[0].view(), 1, 9), "spec8");
   Text(x - 16, y + 3, barvaRezimu, rezim, "spec8");
-  if (st->PocetPrikazu > 0) Text(x + 60, y + 3, 3, PrevedCisloNaText(st->PocetPrikazu), "spec8");
-  Text(x - 16, y - 7, (st->Priznaky & kStaniceEOV) ? 3 : 0, "*", "spec8");
+  if (st.PocetPrikazu > 0) Text(x + 60, y + 3, 3, PrevedCisloNaText(st.PocetPrikazu), "spec8");
+  Text(x - 16, y - 7, (st.Priznaky & kStaniceEOV) ? 3 : 0, "*", "spec8");
 }
 
 void PrepniRezimStanice(char pismeno, uint8_t modifikator) {

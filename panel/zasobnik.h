@@ -73,3 +73,22 @@ void CvaklaMysZasobnik(int x, int y);
 void SmazVybranePovely(char pismeno);
 // Toggles a selection byte between 0 and 1 (above 1 becomes 0).
 void PrepniVyber(uint8_t& vyber);
+
+// Parts that the editions' forms share. The shift of PosunZasobnik. The
+// colour of the first command from the colour of its type: yellow or orange
+// by the timetable check, grey once the station step has taken it. The box
+// without its frame: black field, mode label, first command, count and "*".
+// Row i (1..5) of the open queue window: marked or not, the prefix and the
+// command text cut to `delka` characters together.
+void PosunPrikazy(char pismeno, int n, char operace);
+int BarvaPrvnihoPrikazu(const TStanice& st, int barvaTypu);
+void KresliPoleStanice(const TStanice& st, int barvaTextu);
+void KresliRadekZasobniku(int i, std::string_view predpona, std::string_view text, long delka);
+
+// The editions' forms (panel/zasobnik_telvo.cpp, panel/okno_zasobniku_telvo.cpp).
+// A removal beyond the queued commands changes nothing. The box has no frame
+// and shows the first command green only for a train route. The window's
+// rows show no prefix "VCRP " and at most 33 characters.
+void PosunZasobnikTelvo(char pismeno, int n, char operace);
+void KresliStaniciTelvo(char pismeno);
+void KresliZasobnikTelvo(char pismeno);

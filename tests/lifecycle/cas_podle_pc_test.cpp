@@ -6,8 +6,10 @@
 
 #include "core/stav.h"
 #include "lifecycle/zivot.h"
+#include "panel/cas_dne.h"
 #include "platform/app.h"
 #include "tests/panel/platno_pomoc.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -59,5 +61,44 @@ TEST_F(CasPodlePC, DenVTydnuOdPondeli) {
     EXPECT_EQ(Nastaveni[NastDen], den);
   }
 }
+
+// The editions: while waiting for the start, the PC's minute is kept and only
+// TELVO-9 rounds the hour down to an even one; a new start from a run keeps
+// the time of day the run has reached, whatever the PC says.
+class CasPodlePCEdice : public CasPodlePC, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  ProfilVTestu profil_{*GetParam()};
+};
+
+TEST_P(CasPodlePCEdice, StartPodleHodinPCNeboBehu) {
+  const bool telvo9 = GetParam()->sestaveni == Sestaveni::Telvo9;
+  struct Pripad {
+    uint8_t ceka;
+    int h, m;                 // the PC clock
+    int bezeH, bezeM;         // the run's time of day before the call
+    int startH, startM;       // TELVO-9
+    int startH3, startM3;     // TELVO-3U, TELVO-3N
+  };
+  for (const Pripad& p : {Pripad{1, 13, 47, 6, 0, 12, 47, 13, 47}, Pripad{1, 0, 5, 6, 0, 0, 5, 0, 5},
+                          Pripad{1, 23, 59, 6, 0, 22, 59, 23, 59}, Pripad{0, 13, 47, 17, 23, 17, 23, 17, 23},
+                          Pripad{0, 9, 0, 0, 1, 0, 1, 0, 1}}) {
+    SCOPED_TRACE(::testing::Message() << int(p.ceka) << " " << p.h << ":" << p.m);
+    plat::app::InitForTests();
+    NastavHodinyPC(5, p.h, p.m);
+    KodOblasti = GetParam()->kodOblasti;
+    NastavCas(p.bezeH, p.bezeM);
+    CekaNaStart = p.ceka;
+    NastavCasPodlePC();
+    EXPECT_EQ(StartHodina, telvo9 ? p.startH : p.startH3);
+    EXPECT_EQ(StartMinuta, telvo9 ? p.startM : p.startM3);
+    EXPECT_EQ(CasHodiny, StartHodina);
+    EXPECT_EQ(CasMinuty, StartMinuta);
+    EXPECT_EQ(CasSekundy, 0);
+    EXPECT_EQ(Nastaveni[NastDen], 5);
+  }
+  CekaNaStart = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edice, CasPodlePCEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/bmp.h"
 #include "tests/obsah_souboru.h"
 #include "tests/reference.h"
+#include "tests/ui/panel_nastaveni_mista.h"
 
 namespace {
 
@@ -65,6 +66,30 @@ TEST_F(Telvo9Beh, StartsOnItsAreaWithTheSettingsPanelOpen) {
                               "*       10.03.2026,09:00:00 SE\xC8        *\r\n" + hvezdy + "\r\nVerze 3.42\r\n";
   const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
   EXPECT_EQ(denik.substr(0, zacatek.size()), zacatek) << denik;
+}
+
+// The panel of the sample area as telvo9 draws it, 800 wide: at the start of
+// the run; with the turnout of Borová's entry moving, drawn anew by the full
+// redraw that "Storno" of the settings panel asks for; and with the route
+// from the entry signal AS into track 2 lit. The clicks: AS (74, 288),
+// track 2's window (161, 265), the header's tab "NASTAV." (453..497, 72).
+TEST_F(Telvo9Beh, ThePanelAtStartWithATurnoutMovingAndARouteLit) {
+  const panelnastaveni::Mista m = panelnastaveni::NactiMista();
+  const std::string storno = std::to_string(m.storno.x) + " " + std::to_string(m.storno.y);
+  ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 2000\nshot start.bmp\n"
+                  "click 74 288\nwait 100\nclick 170 266\nwait 300\n"
+                  "click 475 72\nwait 300\nclick " + storno + "\nshot prestavuje.bmp\n"
+                  "wait 8000\nshot cesta.bmp\nclose\n"),
+            0);
+  for (const char* jmeno : {"start", "prestavuje", "cesta"}) {
+    SCOPED_TRACE(jmeno);
+    plat::Canvas obraz;
+    ASSERT_TRUE(plat::LoadBmp((slozka_ / (std::string(jmeno) + ".bmp")).string(), obraz));
+    bool zapsano = false;
+    EXPECT_TRUE(reftest::ShodaSReferenci(
+        obraz, fs::path(SIM_TEST_DIR) / "lifecycle" / "reference" / ("panel09_" + std::string(jmeno) + ".bmp"),
+        zapsano));
+  }
 }
 
 TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "../interlocking/oblast00_pomoc.h"
+#include "../profil_vtestu.h"
 #include "core/sousede.h"
 #include "core/stav.h"
+#include "core/texty.h"
 #include "interlocking/staveni.h"
 #include "interlocking/stav.h"
 #include "panel/cesty_na_planu.h"
@@ -74,6 +76,50 @@ TEST_F(Plan00, APartialReleaseStopsAtTheFirstOccupiedPiece) {
   EXPECT_EQ(KolejoveDily[13].Barva, 10);
   EXPECT_NE(SeznamCestV[4].view(), "*");  // the movement is still in it
   EXPECT_EQ(ZruseniCesty, 1);
+}
+
+// The editions have plain train routes only: whatever the kind, the route is
+// lit as a plain one, over an occupied piece at its end too, and the mark of
+// a route onto an occupied track is neither set nor cleared. The route's end
+// stays the station track it names.
+TEST_F(Plan00, TheEditionsLightEveryPieceOfATrainRoute) {
+  const struct {
+    const ProfilSestaveni* profil;
+    uint8_t typ;
+    int konec;          // the colour of the occupied last piece once lit
+    bool okno;          // the end track's window cleared
+    uint16_t znacka;    // the signal's mark 0x10 once lit
+  } pripady[] = {
+      {&kProfilDorvik, 1, 12, true, 0},       {&kProfilDorvik, 11, 12, false, 0x10},
+      {&kProfilTelvo9, 1, 10, true, 0},       {&kProfilTelvo9, 11, 10, true, 0},
+      {&kProfilTelvo3U, 11, 10, true, 0},     {&kProfilTelvo3N, 11, 10, true, 0},
+  };
+  const std::string dily = std::string("40014005400740135001") + char(1) + char(22) + '2';
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(std::string(p.profil->program) + " type " + std::to_string(p.typ));
+    NactiOblast00();
+    ProfilVTestu profil(*p.profil);
+    StanicniKoleje[1].KolejDp = 3;
+    SeznamCestV[4] = "3002" + dily;
+    HlavniNavestidla[1].OdkazCesty = 1004;
+    KolejoveDily[13].Barva = 12;
+    const TStanicniKolej& k = StanicniKoleje[1];
+    Obdelnik(k.X, k.Y - 3, k.X + 30, k.Y + 5, 13);
+    RozsvitVlakovouCestu(1, "1001" + dily, p.typ, 10, 0, 0);
+    EXPECT_EQ(KolejoveDily[7].Barva, 10);
+    EXPECT_EQ(KolejoveDily[13].Barva, p.konec);
+    EXPECT_EQ(BarvaBodu(k.X + 15, k.Y) == 0, p.okno);
+    EXPECT_EQ(HlavniNavestidla[1].Priznaky3 & 0x10, p.znacka);
+    EXPECT_EQ(HlavniNavestidla[1].KonecCesty, 5001);
+    EXPECT_EQ(Kopiruj(SeznamCestV[4].view(), 1, 24), "300240014005400740135001");
+
+    // Released whole: the end is given up as the route names it.
+    HlavniNavestidla[1].Priznaky3 |= 0x10;
+    RozsvitVlakovouCestu(1, dily, p.typ, 8, 0, 0);
+    EXPECT_EQ(KolejoveDily[7].Barva, 8);
+    EXPECT_EQ(HlavniNavestidla[1].KonecCesty, 0);
+    EXPECT_EQ(HlavniNavestidla[1].Priznaky3 & 0x10, p.profil->edice ? 0x10 : 0);
+  }
 }
 
 TEST_F(Plan00, AShuntingRouteEndingOnAnOccupiedPieceLocksIt) {

@@ -10,6 +10,7 @@
 #include "core/texty.h"
 #include "panel/seznam.h"
 #include "panel/zpravy.h"
+#include "panel_edice.h"
 #include "platno_pomoc.h"
 
 namespace {
@@ -42,28 +43,51 @@ std::function<void()> Radky(int pozadi, const std::string& prvni, const std::str
   };
 }
 
-TEST_F(HlaseniTest, ZalomeniTypu1) {
+// The wrap rules of the two kinds of build on one table: the universal
+// program breaks at a blank, comma or '/' from position 46 on (the first from
+// 55, else the last before it), the editions only at a comma or '/' from 48
+// on, and only a text of 56 characters or more.
+class HlaseniProfily : public HlaseniTest, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  ProfilVTestu profil_{*GetParam()};
+};
+
+TEST_P(HlaseniProfily, ZalomeniTypu1) {
   struct Pripad {
     const char* nazev;
     std::string text;
-    long zalom;  // 0: one line
+    long zalom, zalomEdice;  // 0: one line
   };
   const std::vector<Pripad> pripady = {
-      {"53 znaku se nezalamuje", TextDelky(53, {{50, ' '}}), 0},
-      {"54 znaku, mezera na 50", TextDelky(54, {{50, ' '}}), 50},
-      {"prvni oddelovac od 55", TextDelky(70, {{48, ' '}, {52, ' '}, {57, ' '}, {61, ' '}}), 57},
-      {"posledni v 46..54", TextDelky(60, {{46, ','}, {49, '/'}}), 49},
-      {"carka a lomitko", TextDelky(70, {{47, '/'}, {60, ','}}), 60},
-      {"bez oddelovace v 46..70", TextDelky(70, {{10, ' '}, {45, ' '}}), 0},
+      {"53 znaku", TextDelky(53, {{50, ' '}}), 0, 0},
+      {"54 znaku, mezera na 50", TextDelky(54, {{50, ' '}}), 50, 0},
+      {"55 znaku, carka na 48 a lomitko na 50", TextDelky(55, {{48, ','}, {50, '/'}}), 50, 0},
+      {"56 znaku, jedina carka na 47", TextDelky(56, {{47, ','}}), 47, 0},
+      {"56 znaku, carka na 48", TextDelky(56, {{48, ','}}), 48, 48},
+      {"mezery na 48, 52, 57 a 61", TextDelky(70, {{48, ' '}, {52, ' '}, {57, ' '}, {61, ' '}}), 57, 0},
+      {"carka na 46, lomitko na 49", TextDelky(60, {{46, ','}, {49, '/'}}), 49, 49},
+      {"lomitko na 47, carka na 60", TextDelky(70, {{47, '/'}, {60, ','}}), 60, 60},
+      {"carky na 47, 48 a 60", TextDelky(70, {{47, ','}, {48, ','}, {60, ','}}), 60, 48},
+      {"mezera na 50, lomitko na 60", TextDelky(70, {{50, ' '}, {60, '/'}}), 60, 60},
+      {"bez oddelovace v 46..70", TextDelky(70, {{10, ' '}, {45, ' '}}), 0, 0},
   };
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(p.nazev);
+    // A line of 70 characters reaches into the log, which the next message
+    // does not clear.
+    PaintBox1().Fill(0);
     Hlaseni(p.text, 1);
-    const std::string prvni = p.zalom ? Kopiruj(p.text, 1, p.zalom) : p.text;
-    const std::string druhy = p.zalom ? Kopiruj(p.text, p.zalom + 1, 100) : "";
+    const long zalom = Profil().edice ? p.zalomEdice : p.zalom;
+    const std::string prvni = zalom ? Kopiruj(p.text, 1, zalom) : p.text;
+    const std::string druhy = zalom ? Kopiruj(p.text, zalom + 1, 100) : "";
     EXPECT_TRUE(JakoKresba(0, 566, 799, 599, Radky(1, prvni, druhy)));
+    EXPECT_EQ(KonecHlaseni, 1600);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Profily, HlaseniProfily,
+                         ::testing::Values(&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N),
+                         JmenoProfilu());
 
 TEST_F(HlaseniTest, DlouhyText1BezZalomeniMaNejvys80Znaku) {
   const std::string text = TextDelky(100, {});
@@ -302,5 +326,80 @@ TEST(CasZa, NepreteceZaKonecCasu) {
   EXPECT_EQ(CasZa(300), 950);
   SimulacniCas = 0;
 }
+
+// The editions' message line and information line, and their popup box.
+class HlaseniEdice : public PanelEdice {
+ protected:
+  void SetUp() override {
+    PanelEdice::SetUp();
+    SimulacniCas = 1000;
+  }
+};
+
+TEST_P(HlaseniEdice, PoznamkaNaKonciDruhehoRadku) {
+  // The side text stands at the end of the second line; the text before it
+  // breaks by the editions' rule, at the comma and not at the later blank.
+  const std::string text = TextDelky(58, {{52, ','}, {56, ' '}}) + "\xA8\xA8\xA8" + " ST.B K.2  ";
+  Hlaseni(text, 1);
+  EXPECT_TRUE(JakoKresba(0, 566, 799, 599, [&] {
+    Radky(1, Kopiruj(text, 1, 52), Kopiruj(text, 53, 6))();
+    Text(400 - 3 - 6 * 8, 577, 3, "ST.B K.2", "spec8");
+  }));
+}
+
+TEST_P(HlaseniEdice, InformacniRadekVPevnemRamciAMazaniHlaseniHoNecha) {
+  struct Pripad {
+    uint8_t druh;
+    int pozadi;
+  };
+  // The basic layout, then the wide one: the bar ends at x 399 in both.
+  for (int sirka : {800, 960}) {
+    SirkaRozlozeni = SirkaKresleni = sirka;
+    ZacatekZprav = sirka / 2;
+    plat::app::MainWindow().SetClientSize(sirka, 600);
+    for (const Pripad& p : {Pripad{0, 2}, Pripad{1, 2}, Pripad{2, 8}, Pripad{3, 8}, Pripad{11, 8}}) {
+      SCOPED_TRACE(::testing::Message() << sirka << " kind " << int(p.druh));
+      PaintBox1().Fill(0);
+      DruhCesty = p.druh;
+      InfoText = "CESTA Z ~1L";
+      KresliInfoRadek(1);
+      EXPECT_TRUE(JakoKresba(0, 566, sirka - 1, 599, [&] {
+        Obdelnik(0, 589, 399, 599, p.pozadi);
+        Text(10, 590, 0, "CESTA Z 1L", "spec8");
+      }));
+    }
+  }
+
+  // Clearing the message line keeps the information line, even with no
+  // command being entered, and the hover's memory.
+  InfoText = "";
+  PosledniVlakInfo = 12;
+  PosledniSouhlasInfo = 3;
+  Hlaseni("VLAK 1234", 3);
+  SmazHlaseni(0);
+  EXPECT_EQ(KonecHlaseni, kBezCasu);
+  EXPECT_EQ(PosledniVlakInfo, 12);
+  EXPECT_EQ(PosledniSouhlasInfo, 3);
+  EXPECT_TRUE(JakoKresba(0, 566, 959, 599, [] {
+    Obdelnik(0, 589, 399, 599, 8);
+    Text(10, 590, 0, "CESTA Z 1L", "spec8");
+  }));
+  KresliInfoRadek(0);
+  EXPECT_TRUE(JeCerne(0, 566, 959, 599));
+}
+
+TEST_P(HlaseniEdice, SeznamVHlavicce) {
+  PodkladSeznamu(1);
+  EXPECT_TRUE(JakoKresba(150, 0, 350, 90, [] {
+    Obdelnik(183, 0, 315, 76, 1);
+    Obrys(185, 2, 313, 74, 8);
+  }));
+  KonecSeznamu = 1600;
+  PodkladSeznamu(0);
+  EXPECT_TRUE(JeCerne(150, 0, 350, 90));
+  EXPECT_EQ(KonecSeznamu, kBezCasu);
+}
+
+PRO_EDICE(HlaseniEdice);
 
 }  // namespace

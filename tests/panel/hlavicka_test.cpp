@@ -14,6 +14,7 @@
 #include "panel/stav.h"
 #include "plan_pomoc.h"
 #include "tests/timetable/oblast_vlaku.h"
+#include "tests/profil_vtestu.h"
 #include "timetable/index.h"
 
 namespace {
@@ -124,5 +125,32 @@ TEST_F(Tabule, StrankaZpravAVlakuNaVyzadani) {
   EXPECT_GT(azurovaVRadku(14), 0) << "81105";
   EXPECT_EQ(azurovaVRadku(24), 0);
 }
+
+// An entry whose tenth character is 0xF9 shows characters 17-19 in a column
+// of its own only in the areas "04" and "05"; the editions draw the board as
+// the other areas do.
+class TabuleEdice : public Tabule, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  // The board with one such entry as the area draws it.
+  static plat::Canvas Kresba(const std::string& kod) {
+    KodOblasti = kod;
+    std::string e = Popis(2);
+    e[9] = '\xF9';
+    SeznamyVlaku[1] = e;
+    PaintBox1().Fill(0);
+    KresliTabuli();
+    return PaintBox1();
+  }
+};
+
+TEST_P(TabuleEdice, SloupecJenVOblastech04A05) {
+  const plat::Canvas bezSloupce = Kresba("03");
+  EXPECT_FALSE(Kresba("04") == bezSloupce);
+  EXPECT_FALSE(Kresba("05") == bezSloupce);
+  ProfilVTestu profil(*GetParam());
+  EXPECT_TRUE(Kresba(GetParam()->kodOblasti) == bezSloupce);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edice, TabuleEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace

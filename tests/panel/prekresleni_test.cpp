@@ -11,6 +11,7 @@
 
 #include "core/texty.h"
 #include "panel/zpravy.h"
+#include "panel_edice.h"
 #include "panel_fixture.h"
 #include "platno_pomoc.h"
 
@@ -142,7 +143,13 @@ class Prekresleni : public PanelTest {
   }
 };
 
-TEST_F(Prekresleni, KazdyDruhPrvkuVeSveUlozeneBarve) {
+// The cases that every build shares, under each build's profile.
+class PrekresleniProfily : public Prekresleni, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  ProfilVTestu profil_{*GetParam()};
+};
+
+TEST_P(PrekresleniProfily, KazdyDruhPrvkuVeSveUlozeneBarve) {
   Pozadi(13);  // whatever stood there before is cleared
   PrekresliPanel(1);
 
@@ -172,7 +179,7 @@ TEST_F(Prekresleni, KazdyDruhPrvkuVeSveUlozeneBarve) {
 
 // The redraw shows the state the records hold and changes none of it: no
 // lock bits, no crossing counts, the colours as they were.
-TEST_F(Prekresleni, ZaznamyZustanouBezeZmeny) {
+TEST_P(PrekresleniProfily, ZaznamyZustanouBezeZmeny) {
   Nastaveni[NastPrejezdy] = 1;
   KolejoveDily[2].Prestavniky[1] = 1;  // piece 2 carries crossing 1
   Prejezdy[1].Pocet = 2;
@@ -195,7 +202,7 @@ TEST_F(Prekresleni, ZaznamyZustanouBezeZmeny) {
   EXPECT_EQ(StartZeZaznamu, 1);
 }
 
-TEST_F(Prekresleni, ZapomeneDetailyVHlavicce) {
+TEST_P(PrekresleniProfily, ZapomeneDetailyVHlavicce) {
   VybraneNavestidlo = 1001;
   DetailPrejezduId = 1;
   PrekresliPanel(1);
@@ -206,7 +213,7 @@ TEST_F(Prekresleni, ZapomeneDetailyVHlavicce) {
 // Which window a station track shows: by the run on it, its label and the
 // colour of its piece. A number window keeps the colours the track last
 // showed (text 15 on a red box, drawn in 19).
-TEST_F(Prekresleni, OknaStanicnichKoleji) {
+TEST_P(PrekresleniProfily, OknaStanicnichKoleji) {
   enum Okno { Nic, Jmeno, Cislo };
   struct Pripad {
     uint16_t vlak;
@@ -252,7 +259,7 @@ TEST_F(Prekresleni, OknaStanicnichKoleji) {
 // A line track's partner may lie beyond the panel's width, where only its
 // hundreds place a shift of the labels: drawing it draws nothing and writes
 // nowhere outside the canvas.
-TEST_F(Prekresleni, PartnerTratoveKolejeMimoPanel) {
+TEST_P(PrekresleniProfily, PartnerTratoveKolejeMimoPanel) {
   TratoveKoleje.Alokuj(2);
   TratoveKoleje[1].X = 350;
   TratoveKoleje[1].Y = 100;
@@ -269,7 +276,7 @@ TEST_F(Prekresleni, PartnerTratoveKolejeMimoPanel) {
   EXPECT_EQ(TratoveKoleje[2].Stav, 0x10);  // the partner took the state
 }
 
-TEST_F(Prekresleni, KolejSNeexistujicimDilemNekresli) {
+TEST_P(PrekresleniProfily, KolejSNeexistujicimDilemNekresli) {
   StanicniKoleje[2].Sousede[1] = 4099;
   StanicniKoleje[2].Vlak = 1;
   StanicniKoleje[2].Popisek = "@";
@@ -280,7 +287,7 @@ TEST_F(Prekresleni, KolejSNeexistujicimDilemNekresli) {
 // The redraw blacks the message log with the rest but keeps its count of
 // lines: the next message paints the log's background anew and goes to the
 // line after the last one counted (the third once three are counted).
-TEST_F(Prekresleni, LogZcernaAPocetRadkuZustane) {
+TEST_P(PrekresleniProfily, LogZcernaAPocetRadkuZustane) {
   const struct {
     int zprav;   // messages before the redraw
     int radek;   // line of the next message
@@ -304,7 +311,7 @@ TEST_F(Prekresleni, LogZcernaAPocetRadkuZustane) {
 
 // A log whose background has gone is not kept: the redraw clears it, and the
 // next message paints the background again.
-TEST_F(Prekresleni, LogBezPozadiSeSmaze) {
+TEST_P(PrekresleniProfily, LogBezPozadiSeSmaze) {
   ZapisZpravu("PRVNÍ");
   Obdelnik(0, 0, 799, 599, 0);
   Text(410, 568, 15, "ZBYTEK", "spec8");
@@ -314,19 +321,20 @@ TEST_F(Prekresleni, LogBezPozadiSeSmaze) {
   EXPECT_EQ(BarvaBodu(799, 566), 4);
 }
 
-TEST_F(Prekresleni, VPauzeZustaneJenRadekPauzy) {
+TEST_P(PrekresleniProfily, VPauzeZustaneJenRadekPauzy) {
   ZapisZpravu("JEDNA");
   ZapisZpravu("DVA");
   Pauza = 1;
   PrekresliPanel(1);
   EXPECT_EQ(PocetZprav, 1);
-  EXPECT_TRUE(panel_test::JakoKresba(400, 566, 799, 599, [] {
+  const char* pauza = Profil().edice ? "PAUZA" : "PAUZA, F10=POKRAČOVÁNÍ";
+  EXPECT_TRUE(panel_test::JakoKresba(400, 566, 799, 599, [&] {
     PocetZprav = 0;
-    ZapisZpravu("PAUZA, F10=POKRAČOVÁNÍ");
+    ZapisZpravu(pauza);
   }));
 }
 
-TEST_F(Prekresleni, ChybiKresbaNavestidla) {
+TEST_P(PrekresleniProfily, ChybiKresbaNavestidla) {
   EXPECT_TRUE(ChybiKresbaNavestidla());  // nothing drawn yet
   PrekresliPanel(1);
   EXPECT_FALSE(ChybiKresbaNavestidla());
@@ -338,7 +346,7 @@ TEST_F(Prekresleni, ChybiKresbaNavestidla) {
 }
 
 // Links that loop in the area data are followed once: the redraw ends.
-TEST_F(Prekresleni, SmyckyVDatechSeProjdouJednou) {
+TEST_P(PrekresleniProfily, SmyckyVDatechSeProjdouJednou) {
   Cary.Alokuj(2);
   Cary[1] = {650, 200, 700, 200, 14, 2};
   Cary[2] = {650, 210, 700, 210, 14, 1};
@@ -366,5 +374,75 @@ TEST_F(Prekresleni, SmyckyVDatechSeProjdouJednou) {
   EXPECT_TRUE(Rada(240, 244, 100, 12));
   EXPECT_TRUE(Rada(349, 354, 139, 8));   // the partner in the track's state
 }
+
+// The editions' redraw: the tongue of every turnout drive from its position
+// in mode 1, everything grey in mode 0.
+class PrekresleniEdice : public PrekresleniProfily {
+ protected:
+  void SetUp() override {
+    PrekresleniProfily::SetUp();
+    KodOblasti = GetParam()->kodOblasti;
+    NastavPromenneOblasti(KodOblasti);
+    // Piece 5 becomes the straight branch of a drive (orientation 4: its
+    // tongue and patch run right and down).
+    KolejoveDily[5].Tvar = "1";
+    VazbyPrestavniku.Alokuj(1);
+    VazbyPrestavniku[1].Dil = 5;
+    VazbyPrestavniku[1].Strana = 4;
+    Prestavniky.Alokuj(1);
+    Prestavniky[1].Vazby[0] = 1;
+  }
+};
+
+TEST_P(PrekresleniEdice, JazykyVyhybekZPolohy) {
+  SimulacniCas = 5000;
+  // At rest in '-': the straight line is cut beside the tongue point, which
+  // the shared redraw leaves to the turnout's own drawing.
+  Prestavniky[1].Poloha = 2;
+  PrekresliPanel(1);
+  EXPECT_TRUE(Obrazek(260, 203, {"##.#", "?#??"}));
+  // Moving, once the run's clock has passed 650: the patch is inverted.
+  Prestavniky[1].Poloha = 3;
+  PrekresliPanel(1);
+  EXPECT_TRUE(Obrazek(260, 202, {"####.", ".....", "#.##.", "####.", "####."}));
+  SimulacniCas = 650;
+  PrekresliPanel(1);
+  EXPECT_TRUE(Obrazek(260, 202, {".....", "####.", ".#...", "....."}));
+}
+
+TEST_P(PrekresleniEdice, Rezim0VseSede) {
+  SimulacniCas = 5000;
+  Prestavniky[1].Poloha = 1;
+  Pauza = 1;
+  PrekresliPanel(0);
+  EXPECT_EQ(BarvaBodu(150, 100), 8);     // main signals
+  EXPECT_EQ(BarvaBodu(170, 100), 8);
+  EXPECT_EQ(BarvaBodu(200, 100), 8);     // shunting signal
+  EXPECT_TRUE(Rada(230, 234, 100, 8));   // line section
+  EXPECT_TRUE(Rada(266, 269, 100, 8));   // track pieces (beside the hidden via-point)
+  EXPECT_TRUE(Rada(160, 189, 203, 8));
+  EXPECT_TRUE(Rada(600, 600, 200, 8));   // crossing
+  EXPECT_TRUE(Rada(650, 700, 200, 14));  // a background line of its own keeps its colour
+  EXPECT_TRUE(Obsahuje(200, 197, 230, 205, 8));  // the empty window of a station track
+  EXPECT_FALSE(Obsahuje(600, 300, 612, 310, 9));  // no consent boxes
+  EXPECT_TRUE(Obsahuje(0, 0, 64, 13, 2));         // the header's clock
+  EXPECT_TRUE(panel_test::JeCerne(400, 566, 799, 599));  // no pause line
+  // The tongue by the shared drawing: resting, it is inverted once the run
+  // has moved.
+  EXPECT_EQ(BarvaBodu(260, 206), 8);
+  // Drawn grey outside a full redraw: the records take the colour and the
+  // locks go.
+  EXPECT_EQ(HlavniNavestidla[1].Barva, 8);
+  EXPECT_EQ(KolejoveDily[1].Barva, 8);
+  EXPECT_EQ(Useky[1].Barva, 8);
+  EXPECT_EQ(Prejezdy[1].Barva, 8);
+  EXPECT_EQ(KolejoveDily[2].Priznaky, 0);
+  EXPECT_EQ(PlnePrekresleni, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profily, PrekresleniProfily,
+                         ::testing::Values(&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N),
+                         JmenoProfilu());
+PRO_EDICE(PrekresleniEdice);
 
 }  // namespace

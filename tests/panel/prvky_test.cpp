@@ -6,6 +6,7 @@
 
 #include "interlocking/stav.h"
 #include "panel_fixture.h"
+#include "vyhybky_pomoc.h"
 
 namespace {
 
@@ -20,13 +21,8 @@ class Prvky : public PanelTest {
     Dil(2, 300, 80, "R05");
   }
   static void Dil(long i, int x, int y, const char* tvar, int L = 0, int R = 0) {
-    TKolejovyDil& d = KolejoveDily[i];
-    d.X = uint16_t(x);
-    d.Y = uint16_t(y);
-    d.Tvar = tvar;
-    d.Rezerva1 = uint16_t(L);
-    d.Rezerva2 = uint16_t(R);
-    d.Barva = 8;
+    vyhybky_pomoc::Dil(i, x, y, tvar, L, R);
+    KolejoveDily[i].Barva = 8;
   }
   static TKolejovyDil& D(long i) { return KolejoveDily[i]; }
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../profil_vtestu.h"
 #include "movement/stav.h"
 #include "panel_fixture.h"
 #include "platno_pomoc.h"
@@ -52,10 +53,16 @@ TEST_F(Ukazatele, SkoreAPodilZMaxima) {
 }
 
 TEST_F(Ukazatele, MinutySVysokymBajtemNastaveni) {
-  Nastaveni[NastMinutyVysoko] = 2;
-  UplynuleMinuty = 7;
-  KresliSkore();
-  EXPECT_TRUE(panel_test::JakoKresba(0, 30, 61, 60, [] { KresliOcekavaneSkore("0", "0,00%", "131079"); }));
+  // The editions keep no high part of the minutes: byte 29 is not read.
+  for (const ProfilSestaveni* p : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+    SCOPED_TRACE(p->program);
+    ProfilVTestu profil(*p);
+    Nastaveni[NastMinutyVysoko] = 2;
+    UplynuleMinuty = 7;
+    KresliSkore();
+    const std::string minuty = p->edice ? "7" : "131079";
+    EXPECT_TRUE(panel_test::JakoKresba(0, 30, 61, 60, [&] { KresliOcekavaneSkore("0", "0,00%", minuty); }));
+  }
 }
 
 TEST_F(Ukazatele, RychlostTriPruhy) {

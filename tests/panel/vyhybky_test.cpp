@@ -6,8 +6,11 @@
 
 #include "panel/tvary.h"
 #include "panel_fixture.h"
+#include "vyhybky_pomoc.h"
 
 namespace {
+
+using namespace vyhybky_pomoc;
 
 const std::map<char, int> kSPozadim = {{'.', 0}, {'#', 8}, {'m', 13}};
 
@@ -17,26 +20,7 @@ class Vyhybky : public PanelTest {
     PanelTest::SetUp();
     StylKresleni = 1;
     SimulacniCas = 650;  // a run that has just started: no blinking
-    KolejoveDily.Alokuj(4);
-    VazbyPrestavniku.Alokuj(4);
-    Prestavniky.Alokuj(2);
-  }
-  static void Dil(long i, int x, int y, const char* tvar, int L = 0, int R = 0) {
-    TKolejovyDil& d = KolejoveDily[i];
-    d.X = uint16_t(x);
-    d.Y = uint16_t(y);
-    d.Tvar = tvar;
-    d.Rezerva1 = uint16_t(L);
-    d.Rezerva2 = uint16_t(R);
-  }
-  static void Vazba(long v, long dil, int orientace) {
-    VazbyPrestavniku[v].Dil = uint16_t(dil);
-    VazbyPrestavniku[v].Strana = uint8_t(orientace);
-  }
-  static void Vyhybka(long t, int32_t prvni, int32_t druha, int poloha) {
-    Prestavniky[t].Vazby[0] = prvni;
-    Prestavniky[t].Vazby[1] = druha;
-    Prestavniky[t].Poloha = uint8_t(poloha);
+    AlokujVyhybky();
   }
 };
 

@@ -11,6 +11,7 @@
 #include "panel/hlaseni.h"
 #include "panel/seznam.h"
 #include "panel/zpravy.h"
+#include "panel_edice.h"
 #include "platno_pomoc.h"
 
 namespace {
@@ -65,7 +66,14 @@ class ZasobnikTest : public ::testing::Test {
   }
 };
 
-TEST_F(ZasobnikTest, RezimZPridavaNaKonecAPlnyOdmitne) {
+// The cases that every build shares, run under each build's profile (the
+// editions' queue records are smaller, their shift and box their own).
+class ZasobnikProfily : public ZasobnikTest, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  ProfilVTestu profil_{*GetParam()};
+};
+
+TEST_P(ZasobnikProfily, RezimZPridavaNaKonecAPlnyOdmitne) {
   for (const char* t : {"P1", "P2", "P3", "P4", "P5"}) Zarad('A', t);
   EXPECT_EQ(St('A').PocetPrikazu, 5);
   EXPECT_EQ(Texty('A'), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
@@ -89,7 +97,7 @@ TEST_F(ZasobnikTest, TextPlnehoZasobnikuBajtProBajt) {
   EXPECT_EQ(kZasobnikZaplnen.size(), 41u);  // 44 with the station's short name
 }
 
-TEST_F(ZasobnikTest, RezimPDavaDopreduAPlnyZtrati5) {
+TEST_P(ZasobnikProfily, RezimPDavaDopreduAPlnyZtrati5) {
   St('A').Rezim = 'P';
   for (const char* t : {"P1", "P2", "P3", "P4", "P5", "P6"}) Zarad('A', t);
   EXPECT_EQ(Texty('A'), (std::vector<std::string>{"P6", "P5", "P4", "P3", "P2"}));
@@ -99,7 +107,7 @@ TEST_F(ZasobnikTest, RezimPDavaDopreduAPlnyZtrati5) {
   EXPECT_EQ(PocetZprav, 0);  // no message
 }
 
-TEST_F(ZasobnikTest, RezimKDavaDopreduAPrepneNaZ) {
+TEST_P(ZasobnikProfily, RezimKDavaDopreduAPrepneNaZ) {
   Zarad('A', "P1");
   St('A').Rezim = 'K';
   Zarad('A', "P2");
@@ -115,7 +123,7 @@ TEST_F(ZasobnikTest, TextJeNejvys30ZnakuADruhSeUlozi) {
   EXPECT_EQ(St('A').DruhyPrikazu[0], PrikazVlakovaNaObsazenou);
 }
 
-TEST_F(ZasobnikTest, PredaniZaHraniciJenJednou) {
+TEST_P(ZasobnikProfily, PredaniZaHraniciJenJednou) {
   struct Pripad {
     uint16_t x;
     bool muzePredat;
@@ -154,7 +162,7 @@ TEST_F(ZasobnikTest, OblastGWObsluhujeKaLzH) {
   EXPECT_TRUE(JeCerne(0, 0, 799, 599));
 }
 
-TEST_F(ZasobnikTest, StaniceBezBoxuPrijimaAleNekresliANeprepina) {
+TEST_P(ZasobnikProfily, StaniceBezBoxuPrijimaAleNekresliANeprepina) {
   Zarad('D', "P1");
   EXPECT_EQ(St('D').PocetPrikazu, 1);
   PaintBox1().Fill(0);
@@ -165,7 +173,7 @@ TEST_F(ZasobnikTest, StaniceBezBoxuPrijimaAleNekresliANeprepina) {
   EXPECT_TRUE(JeCerne(0, 0, 799, 599));
 }
 
-TEST_F(ZasobnikTest, PismenoMimoOblastSePreskoci) {
+TEST_P(ZasobnikProfily, PismenoMimoOblastSePreskoci) {
   for (char s : {'@', 'E', 'Z', char(0xC1)}) {
     Zarad(s, "P");
     PosunZasobnik(s, 1, 'P');
@@ -177,7 +185,7 @@ TEST_F(ZasobnikTest, PismenoMimoOblastSePreskoci) {
   EXPECT_TRUE(JeCerne(0, 0, 799, 599));
 }
 
-TEST_F(ZasobnikTest, PosunRestartujeKontroluDleGVD) {
+TEST_P(ZasobnikProfily, PosunRestartujeKontroluDleGVD) {
   Zarad('A', "P1");
   Zarad('A', "P2");
   St('A').Priznaky = kStaniceEOV | kStaniceASC | kStaniceKontrolaSelhala | kStanicePotvrzeno;
@@ -202,7 +210,20 @@ TEST_F(ZasobnikTest, PosunRestartujeKontroluDleGVD) {
   EXPECT_EQ(Texty('A')[0], "P3");
 }
 
-TEST_F(ZasobnikTest, PrepinaniRezimu) {
+TEST_P(ZasobnikProfily, OdebraniZeStredu) {
+  for (const char* t : {"P1", "P2", "P3", "P4", "P5"}) Zarad('A', t);
+  PosunZasobnik('A', 3, 'P');
+  EXPECT_EQ(Texty('A'), (std::vector<std::string>{"P1", "P2", "P4", "P5", P13}));
+  EXPECT_EQ(St('A').CestyPrikazu[2].Cesty[0].view(), "1001P4");
+  EXPECT_TRUE(St('A').CestyPrikazu[4].Cesty[0].empty());
+  EXPECT_EQ(St('A').PocetPrikazu, 4);
+  // The last entry alone.
+  PosunZasobnik('A', 4, 'P');
+  EXPECT_EQ(Texty('A'), (std::vector<std::string>{"P1", "P2", "P4", P13, P13}));
+  EXPECT_EQ(St('A').PocetPrikazu, 3);
+}
+
+TEST_P(ZasobnikProfily, PrepinaniRezimu) {
   struct Pripad {
     char rezim;
     uint8_t modifikator;
@@ -227,10 +248,11 @@ TEST_F(ZasobnikTest, PrepinaniRezimu) {
 }
 
 // The box of station A at (300, 200) as it should stand.
+// A frame colour below 0: no frame at all.
 void OcekavanyBox(const std::string& text, int barvaTextu, const char* rezim, int barvaRezimu, int pocet, int ram,
                   int hvezda) {
   Obdelnik(284, 203, 366, 212, 0);
-  Obrys(282, 202, 367, 213, ram);
+  if (ram >= 0) Obrys(282, 202, 367, 213, ram);
   Text(300, 203, barvaTextu, text, "spec8");
   Text(284, 203, barvaRezimu, rezim, "spec8");
   if (pocet > 0) Text(360, 203, 3, std::to_string(pocet), "spec8");
@@ -353,6 +375,71 @@ TEST_F(OknoZasobnikuTest, ZavreniSmazeOkno) {
   OtevriZasobnik('A', false);
   EXPECT_TRUE(JeCerne(67, 0, 238, 82));
 }
+
+class ZasobnikEdice : public ZasobnikProfily {};
+
+TEST_P(ZasobnikEdice, OdebraniZaPoctemNicNezmeni) {
+  Zarad('A', "P1");
+  Zarad('A', "P2");
+  PosunZasobnik('A', 4, 'P');
+  PosunZasobnik('A', 3, 'P');
+  EXPECT_EQ(St('A').PocetPrikazu, 2);
+  // Nor from the queue window with an empty row marked.
+  VyberZasobniku[5] = 1;
+  SmazVybranePovely('A');
+  EXPECT_EQ(St('A').PocetPrikazu, 2);
+  EXPECT_EQ(Texty('A'), (std::vector<std::string>{"P1", "P2", P13, P13, P13}));
+  // Filing goes on after the last command.
+  Zarad('A', "P3");
+  EXPECT_EQ(Texty('A'), (std::vector<std::string>{"P1", "P2", "P3", P13, P13}));
+}
+
+TEST_P(ZasobnikEdice, BoxBezRamuZelenyJenProVlakovouCestu) {
+  struct Pripad {
+    uint8_t druh;
+    uint8_t stav;
+    int barva;
+  };
+  for (const Pripad& p : {Pripad{1, 0, 10}, Pripad{11, 0, 15}, Pripad{2, 0, 15}, Pripad{4, 0, 15},
+                          Pripad{1, 1, 14}, Pripad{11, 2, 6}, Pripad{0x81, 2, 8}}) {
+    SCOPED_TRACE(int(p.druh) * 10 + p.stav);
+    SetUp();
+    Zarad('A', "POVEL", p.druh);
+    St('A').Stav = p.stav;
+    // Automatic route setting draws no frame, nor does its absence.
+    St('A').Priznaky = kStaniceASC | kStaniceEOV;
+    PaintBox1().Fill(Paleta[5]);
+    KresliStanici('A');
+    EXPECT_TRUE(JakoKresba(250, 180, 400, 230, [&] { OcekavanyBox("POVEL", p.barva, "VZ", 8, 1, -1, 3); }, 5));
+  }
+}
+
+class OknoZasobnikuEdice : public OknoZasobnikuTest, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  ProfilVTestu profil_{*GetParam()};
+};
+
+TEST_P(OknoZasobnikuEdice, RadkyBezPredponyVCRP) {
+  // A train route onto an occupied track is no kind of the editions: its row
+  // has no prefix.
+  EXPECT_TRUE(JakoKresba(60, 0, 330, 90, [&] {
+    OcekavaneOkno({"VC CESTA A1 B2", "PC POSUN 3", "PRIKAZ PREJEZDU CISLO 12 DLOUH", "VCRP 4", "STAVEDLO"}, {});
+  }));
+  // A train route's row of 33 characters shows whole.
+  PosunZasobnik('A', 1, 'P');
+  Zarad('A', "CESTA Z A1L DO B2 PRES VYHYBKU 12", PrikazVlakovaCesta);
+  KresliZasobnik('A');
+  EXPECT_TRUE(JakoKresba(60, 0, 330, 90, [&] {
+    OcekavaneOkno({"PC POSUN 3", "PRIKAZ PREJEZDU CISLO 12 DLOUH", "VCRP 4", "STAVEDLO",
+                   "VC CESTA Z A1L DO B2 PRES VYHYBKU"}, {});
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Profily, ZasobnikProfily,
+                         ::testing::Values(&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N),
+                         JmenoProfilu());
+PRO_EDICE(ZasobnikEdice);
+PRO_EDICE(OknoZasobnikuEdice);
 
 TEST(PrepniVyber, PrepinaMeziNulouAJednickou) {
   for (auto [pred, po] : {std::pair<uint8_t, uint8_t>{0, 1}, {1, 0}, {2, 0}, {255, 0}}) {

@@ -17,6 +17,7 @@ struct Mista {
   Bod nahrat;  // "Nahrát stav ze záznamu"
   Bod start;   // "Start / Pokračování"
   Bod konec;   // "Ukončení programu"
+  Bod storno;  // "Storno"
 };
 
 inline Mista NactiMista() {
@@ -34,6 +35,7 @@ inline Mista NactiMista() {
     m.nahrat = stred(f.CheckBox9);
     m.start = stred(f.Button1);
     m.konec = stred(f.Button4);
+    m.storno = stred(f.Button2);
   }
   plat::app::InitForTests();
   return m;
