@@ -57,7 +57,23 @@ struct Radek {
 };
 
 TEST_P(SeznamyTelvo, DalsiVlakyStanice) {
-  NactiVzorovyGVD();
+  // Lesná at 22:00: from 5117 on, over midnight into Tuesday's codes
+  // (45103 runs on Mondays only, 62105 on Wednesdays).
+  const std::vector<Radek> vecer = {{"Os   5117 22.54"}, {"Pn  45119 23.40"}, {"Os   5119 23.45"},
+                                    {"Lv  71121 23.50"}, {"Mn  81101  0.20"}, {"Os   5101  4.20"},
+                                    {"Os   5103  5.30"}};
+  std::vector<Radek> vecerSeZpozdenim = vecer;
+  vecerSeZpozdenim[0].zpozdeni = "+ 18";
+  // Lesná in the morning: 5109 runs on every day but Monday, 10501 is on
+  // demand and not today, and the walk ends at 5117, twelve hours ahead.
+  const std::vector<Radek> dopoledne = {{"R     903 12.15"}, {"Os  29113 13.20"}, {"Sp   1203 20.50"}};
+  std::vector<Radek> sNaVyzadani = dopoledne, sNaVyzadaniAZpozdenim = dopoledne;
+  sNaVyzadani.insert(sNaVyzadani.begin(), Radek{"Mn  81111 11.05"});
+  sNaVyzadaniAZpozdenim.insert(sNaVyzadaniAZpozdenim.begin(), Radek{"Mn  81111 11.05", "+  5"});
+  const auto naVyzadaniDnes = [] {
+    Vlak("81111").JedeDnes = 1;
+    Vlak("81111").Zpozdeni = 5;
+  };
   struct Pripad {
     const char* popis;
     const char* cas;
@@ -65,47 +81,17 @@ TEST_P(SeznamyTelvo, DalsiVlakyStanice) {
     std::function<void()> uprav;
     std::vector<Radek> radky;
   } pripady[] = {
-      // From 5117 on, over midnight into Tuesday's codes: 45103 runs on
-      // Mondays only, 62105 on Wednesdays.
-      {"22:00 at Lesná, the first train due within the hour",
-       "2200",
-       'D',
-       [] { Vlak("5117").Zpozdeni = 18; },
-       {{"Os   5117 22.54", "+ 18"},
-        {"Pn  45119 23.40"},
-        {"Os   5119 23.45"},
-        {"Lv  71121 23.50"},
-        {"Mn  81101  0.20"},
-        {"Os   5101  4.20"},
-        {"Os   5103  5.30"}}},
+      {"22:00 at Lesná, the first train due within the hour", "2200", 'D', [] { Vlak("5117").Zpozdeni = 18; },
+       vecerSeZpozdenim},
       {"a train the day's list does not know has no delay", "2200", 'D',
        [] {
          Vlak("5117").Zpozdeni = 18;
          Vlak("5117").Cislo = 99999;
        },
-       {{"Os   5117 22.54"},
-        {"Pn  45119 23.40"},
-        {"Os   5119 23.45"},
-        {"Lv  71121 23.50"},
-        {"Mn  81101  0.20"},
-        {"Os   5101  4.20"},
-        {"Os   5103  5.30"}}},
-      // 5109 runs on every day but Monday; 10501 is on demand and not
-      // today; the walk ends at 5117, twelve hours ahead.
-      {"an on-demand train today, due in an hour exactly", "1005", 'D',
-       [] {
-         Vlak("81111").JedeDnes = 1;
-         Vlak("81111").Zpozdeni = 5;
-       },
-       {{"Mn  81111 11.05", "+  5"}, {"R     903 12.15"}, {"Os  29113 13.20"}, {"Sp   1203 20.50"}}},
-      {"a minute later no delay is shown", "1004", 'D',
-       [] {
-         Vlak("81111").JedeDnes = 1;
-         Vlak("81111").Zpozdeni = 5;
-       },
-       {{"Mn  81111 11.05"}, {"R     903 12.15"}, {"Os  29113 13.20"}, {"Sp   1203 20.50"}}},
-      {"on-demand trains not today are left out", "1005", 'D', [] {},
-       {{"R     903 12.15"}, {"Os  29113 13.20"}, {"Sp   1203 20.50"}}},
+       vecer},
+      {"an on-demand train today, due in an hour exactly", "1005", 'D', naVyzadaniDnes, sNaVyzadaniAZpozdenim},
+      {"a minute later no delay is shown", "1004", 'D', naVyzadaniDnes, sNaVyzadani},
+      {"on-demand trains not today are left out", "1005", 'D', [] {}, dopoledne},
       // After the last timed line: Tuesday's trains from the first record.
       {"23:50 at Zálesí", "2350", 'C', [] {},
        {{"Nex 41102  1.15"},

@@ -181,15 +181,7 @@ TEST_P(InfoTelvo, RadekKoleje) {
        "Alf 1K,450 m,*55501,*55502,*55503,*55504,*55505,*55506,*55507,*55508,*55509,*55510,*55511,*55512,*55"},
   };
   for (const Pripad& p : pripady) {
-    TStanicniKolej& k = StanicniKoleje[1];
-    k.Jmeno = "A1";
-    k.Priznaky = 0;
-    k.Popisek.Assign("");
-    k.TextPrijezdu.Assign("");
-    k.TextOdjezdu.Assign("");
-    k.Vlak = 0;
-    KolejoveDily[1].Priznaky = 0;
-    p.uprav(k);
+    p.uprav(PrazdnaKolej1());
     EXPECT_EQ(SestavInfoKoleje(1), p.text) << p.popis;
   }
 }
@@ -241,37 +233,19 @@ TEST_P(InfoTelvo, RadekSouhlasuF1) {
   }
 }
 
-// F1 and F9 at the cursor: track A1's window at (400, 300) with Os 456 on
-// it, run 2 in the first slot of line track 1 at (115, 198), consent box 1
-// at (600, 100).
+// F1 and F9 at the cursor over the keys' ground, consent box 1 offering an
+// untimed train.
 class KlavesyTelvo : public InfoTelvo {
  protected:
   void SetUp() override {
     InfoTelvo::SetUp();
-    // The message line as wide as the 800 layout gives it.
-    SirkaRozlozeni = SirkaKresleni = 800;
-    ZacatekZprav = 400;
-    SimulacniCas = 5000;
-    StanicniKoleje[1].X = 400;
-    StanicniKoleje[1].Y = 300;
-    StanicniKoleje[1].Vlak = 1;
-    Beh(1, Zakladni());
-    Beh(2, Vlak("457", "0800", "Os", 'B', 'A', ' ', 'L', "B0000A0501"));
-    TratoveKoleje[1].SlotyVlaku[0] = 2;
-    TratoveKoleje[1].PocetVlaku = 1;
-    Souhlasy[1].X = 600;
-    Souhlasy[1].Y = 100;
+    PripravKlavesy(Zakladni());
     Souhlasy[1].Priznaky |= 0x01;
     Souhlasy[1].Nabidky[0] = Vlak("1234", "9999", "Os", 'A', 'B', ' ', 'S', "A0000B0500");
-  }
-  static void Mys(int x, int y) {
-    MysX = x;
-    MysY = y;
   }
   static ::testing::AssertionResult Hlasi(const std::string& text) {
     return panel_test::JakoKresba(0, 566, 399, 587, [&] { Hlaseni(text, 1); });
   }
-  static void Zapomen() { KonecHlaseni = KonecSeznamu = kBezCasu; }
 };
 
 TEST_P(KlavesyTelvo, F1PopiseVlakNaKoleji) {
