@@ -1,10 +1,14 @@
 // Routes over the sample area "00": the search of every route between two
-// signals of the area, and one train route set and released again.
+// signals of the area, and one train route set and released again; the same
+// search over telvo9's area "09" by the editions' forms.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "core/oblast.h"
 #include "core/sousede.h"
+#include "core/topologie.h"
+#include "edition/profil.h"
 #include "interlocking/hledani.h"
 #include "interlocking/staveni.h"
 #include "oblast00.h"
@@ -28,6 +32,34 @@ void BM_HledejVsechnyCesty(benchmark::State& state) {
   state.counters["routes"] = double(nalezeno);
 }
 BENCHMARK(BM_HledejVsechnyCesty);
+
+// Every request of telvo9's area "09" under its profile: train routes from
+// the main signals, shunting routes from main and shunting signals, to
+// every main and shunting signal.
+void BM_HledejVsechnyCesty09(benchmark::State& state) {
+  VynulujBenchmark();
+  NastavProfil(kProfilTelvo9);
+  KodOblasti = "09";
+  AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/telvo9/";
+  NastavPromenneOblasti("09");
+  if (!NactiTopologii()) state.SkipWithError("the area does not load");
+  long nalezeno = 0;
+  for (auto _ : state) {
+    nalezeno = 0;
+    for (long b = 1; b <= HlavniNavestidla.Pocet() + SeradovaciNavestidla.Pocet(); ++b) {
+      const long h = HlavniNavestidla.Pocet();
+      const uint16_t konec = NajdiSouseda2(uint16_t(b <= h ? 1000 + b : 2000 + b - h));
+      for (long a = 1; a <= h; ++a) {
+        nalezeno += HledejCestu(uint16_t(1000 + a), konec, 1, 0);
+        nalezeno += HledejCestu(uint16_t(2000 + a), konec, 2, 0);
+      }
+      for (long a = 1; a <= SeradovaciNavestidla.Pocet(); ++a) nalezeno += HledejCestu(uint16_t(3000 + a), konec, 3, 0);
+    }
+  }
+  state.counters["routes"] = double(nalezeno);
+  NastavProfil(kProfilDorvik);
+}
+BENCHMARK(BM_HledejVsechnyCesty09);
 
 // The longest route of the area: through Vidly onto the single line.
 void BM_HledejDlouhouCestu(benchmark::State& state) {

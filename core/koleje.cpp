@@ -6,6 +6,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/znacky.h"
+#include "edition/profil.h"
 
 bool TestujPriznakKoleje(long kolej) { return (ZaznamNeboNula(StanicniKoleje, kolej).Priznaky & 0x2) != 0; }
 
@@ -16,6 +17,7 @@ std::string FormatujCasSTeckou(std::string_view cas) {
 }
 
 std::string FormatujCasKoleje(long kolej) {
+  if (Profil().edice) return FormatujCasTelvo(ZaznamNeboNula(StanicniKoleje, kolej).CasPrijezdu);
   return FormatujCasSTeckou(ZaznamNeboNula(StanicniKoleje, kolej).TextCasu.view());
 }
 

@@ -1,6 +1,7 @@
 #include "core/nastaveni_soubor.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "core/cisla.h"
@@ -19,13 +20,14 @@ struct Klic {
   const char* klic;
   long bajt;
 };
-// The file's keys in the order they are written.
+// The file's keys in the order they are written; "zp=" is the last.
 constexpr Klic kKlice[] = {{"ry=", NastRychlost},          {"fr=", NastCetnostMimoradnych},
                            {"zv=", NastZvuk},              {"di=", NastZobrazNavestidla},
                            {"pv=", NastPoruchyVyhybek},    {"vh=", NastVystrahy},
                            {"pr=", NastPrejezdy},          {"pj=", NastPj},
                            {"np=", NastMaxPrestavovanych}, {"hp=", NastHospodarnePrejezdy},
                            {"zp=", NastMaxZpozdeni}};
+static_assert(std::size(kKlice) == kKlicuNastaveni);
 
 void JenNulaNeboJedna(long bajt) {
   if (Nastaveni[bajt] != 1) Nastaveni[bajt] = 0;
@@ -34,13 +36,19 @@ void JenNulaNeboJedna(long bajt) {
 }  // namespace
 
 void NactiNastaveni() {
+  if (Profil().edice) return NactiNastaveniTelvo();
   Nastaveni[NastMaxZpozdeni] = 20;
+  CtiNastaveni(kKlicuNastaveni);
+}
+
+void CtiNastaveni(size_t klicu) {
   std::string radek;
   while (SouborNastaveni.ReadLine(radek)) {
     radek = Kopiruj(radek, 1, 8);
     if (radek.size() <= 3) continue;
     const std::string klic = Kopiruj(radek, 1, 3);
-    for (const Klic& k : kKlice) {
+    for (size_t i = 0; i < klicu && i < kKlicuNastaveni; ++i) {
+      const Klic& k = kKlice[i];
       if (klic != k.klic) continue;
       // One digit, except the delay, which may have two.
       const int32_t hodnota =
@@ -63,11 +71,17 @@ void NactiNastaveni() {
 }
 
 void UlozNastaveni() {
+  if (Profil().edice) return UlozNastaveniTelvo();
   if (KodOblasti.empty()) return;
-  std::string obsah;
-  for (const Klic& k : kKlice) obsah += std::string(k.klic) + PrevedCisloNaText(Nastaveni[k.bajt]) + "\r\n";
-  NastaveniNeulozeno = ZapisSouborCely(AdresarDat + "Nast" + KodOblasti + ".txt", obsah) ? 0 : 1;
+  ZapisNastaveni(kKlicuNastaveni);
   UlozPosledniOblast();
+}
+
+void ZapisNastaveni(size_t klicu) {
+  std::string obsah;
+  for (size_t i = 0; i < klicu && i < kKlicuNastaveni; ++i)
+    obsah += std::string(kKlice[i].klic) + PrevedCisloNaText(Nastaveni[kKlice[i].bajt]) + "\r\n";
+  NastaveniNeulozeno = ZapisSouborCely(AdresarDat + "Nast" + KodOblasti + ".txt", obsah) ? 0 : 1;
 }
 
 void UlozPosledniOblast() {

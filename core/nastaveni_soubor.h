@@ -3,6 +3,8 @@
 // of extra trains that follows from one of the settings.
 #pragma once
 
+#include <cstddef>
+
 // Reads the open settings file (SouborNastaveni) into Nastaveni, range-checks
 // every value and closes the file.
 void NactiNastaveni();
@@ -18,3 +20,18 @@ void UlozPosledniOblast();
 bool UlozeniNastaveniSelhalo();
 // IntervalMimoradnych from the frequency of extra trains.
 void SpocitejIntervalMimoradnych();
+
+// The reader and writer of the file with the first `klicu` keys of the order
+// ry=, fr=, zv=, di=, pv=, vh=, pr=, pj=, np=, hp=, zp=: CtiNastaveni reads
+// the open file, range-checks and closes it; ZapisNastaveni rewrites
+// Nast<area>.txt whole or not at all (a failure is reported and remembered in
+// NastaveniNeulozeno).
+inline constexpr size_t kKlicuNastaveni = 11;
+void CtiNastaveni(size_t klicu);
+void ZapisNastaveni(size_t klicu);
+
+// The editions' settings file (core/nastaveni_soubor_telvo.cpp): ten keys,
+// without "zp=" (the editions keep the maximum entry delay on the panel
+// alone), and no moblast.txt.
+void NactiNastaveniTelvo();
+void UlozNastaveniTelvo();

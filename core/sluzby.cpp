@@ -2,6 +2,7 @@
 
 #include "core/denik.h"
 #include "core/stav.h"
+#include "edition/profil.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/font.h"
@@ -14,6 +15,7 @@ void InstalujFonty() {
 }
 
 void InstalujFont(std::string_view nazev) {
+  if (Profil().edice) return InstalujFontTelvo(nazev);
   // The faces are our own, loaded once by the platform; installing a font
   // file means making sure they are there.
   if (PridejFont(nazev) > 0) return;
@@ -39,11 +41,13 @@ void OhlasChybyFontu() {
 }
 
 void ZapisChybyFontuDoDeniku() {
+  if (Profil().edice) return ZapisChybyFontuDoDenikuTelvo();
   for (const plat::FontFailure& f : plat::FontFailures())
     ZapisDoDeniku("FONT " + f.face + " NENACTEN, BALICEK " + f.package + ": " + f.file, 0);
 }
 
 void OdinstalujFont(std::string_view nazev) {
+  if (Profil().edice) return OdinstalujFontTelvo(nazev);
   // The faces stay loaded for the life of the process.
   (void)nazev;
   plat::app::ProcessMessages();

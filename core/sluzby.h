@@ -21,6 +21,13 @@ void ZapisChybyFontuDoDeniku();
 int PridejFont(std::string_view cesta);
 // Removes one font file of the run.
 void OdinstalujFont(std::string_view nazev);
+// The editions' forms (core/sluzby_telvo.cpp): a face that cannot be read
+// paints nothing and waits for nothing; it is named on standard error once
+// and in every diary as "Nezaveden font " and the file tried. Removing lets
+// no messages run.
+void InstalujFontTelvo(std::string_view nazev);
+void ZapisChybyFontuDoDenikuTelvo();
+void OdinstalujFontTelvo(std::string_view nazev);
 // True when a file or folder of that name exists; lets pending messages run.
 bool ExistujeSoubor(std::string_view cesta);
 // Reads the PC wall clock into CasPC.

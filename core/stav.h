@@ -120,8 +120,9 @@ extern uint16_t UplynuleMinuty;
 // whole-second steps). The last real centisecond 0..99 and tenth 0..9 seen.
 extern uint8_t NovaSetina, CelaSekunda, PosledniSetina, PosledniDesetina;
 // Editions: a real tenth of a second with a non-zero digit has passed since
-// CelaSekunda was last set (the edition's clock sets CelaSekunda by real
-// time); every start and new start clears it.
+// CelaSekunda was last set, so the next tenth with the digit 0 sets it (the
+// editions' clock sets CelaSekunda by real time); every start and new start
+// clears it.
 extern uint8_t CekaNaCelouSekundu;
 // Blink ticks: 1 on the tick on which 0.54 s (slow) or 0.27 s (fast) of wall
 // time have passed since the last blink of that kind; the blink phase turns

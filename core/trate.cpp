@@ -7,6 +7,7 @@
 #include "core/koleje.h"
 #include "core/pristup.h"
 #include "core/stav.h"
+#include "edition/profil.h"
 
 namespace {
 
@@ -70,9 +71,18 @@ uint8_t NajdiNavaznouTrat(long trat, int rezim) {
   return 0;
 }
 
-std::string FormatujCasTrate(long trat) { return FormatujCasSTeckou(Trat(trat).TextCasu.view()); }
+std::string FormatujCasTrate(long trat) {
+  if (Profil().edice) return FormatujCasTrateTelvo(trat);
+  return FormatujCasSTeckou(Trat(trat).TextCasu.view());
+}
 
 uint8_t SpocitejZastavkyTrate(long trat, std::string_view kodZastaveni) {
+  if (Profil().edice) return SpocitejZastavkyTrateTelvo(trat, kodZastaveni);
+  // A section with flag 8 is no stop of the shared count.
+  return SpocitejZastavkyUseku(trat, kodZastaveni, 0x8);
+}
+
+uint8_t SpocitejZastavkyUseku(long trat, std::string_view kodZastaveni, uint8_t vynechat) {
   const TTratovaKolej& t = Trat(trat);
   const bool zastavuje = Znak(kodZastaveni, 4) == 'z';
   const bool osobni = kodZastaveni.find("Os") != std::string_view::npos;
@@ -81,7 +91,7 @@ uint8_t SpocitejZastavkyTrate(long trat, std::string_view kodZastaveni) {
   unsigned pocet = 0;
   for (long i = od; i <= po; ++i) {
     const TUsek& u = ZaznamNeboNula(Useky, i);
-    if ((u.Priznaky & 0x1) && zastavuje && (osobni || (u.Priznaky & 0x10)) && u.X != 0 && !(u.Priznaky & 0x8))
+    if ((u.Priznaky & 0x1) && zastavuje && (osobni || (u.Priznaky & 0x10)) && u.X != 0 && !(u.Priznaky & vynechat))
       ++pocet;
   }
   return uint8_t(std::min(pocet, 255u));

@@ -31,6 +31,14 @@ std::string FormatujCasTrate(long trat);
 
 // Stops of a class (stop code string[4]) on the sections of a line track.
 uint8_t SpocitejZastavkyTrate(long trat, std::string_view kodZastaveni);
+// The count itself: sections with a flag of `vynechat` are left out.
+uint8_t SpocitejZastavkyUseku(long trat, std::string_view kodZastaveni, uint8_t vynechat);
+
+// The editions' forms (core/trate_telvo.cpp): the end of a line track's
+// possession is its clock value +44, formatted by FormatujCasTelvo; the stops
+// count the sections with flag 8 too.
+std::string FormatujCasTrateTelvo(long trat);
+uint8_t SpocitejZastavkyTrateTelvo(long trat, std::string_view kodZastaveni);
 
 // Stop marks (0..2) of a line section that apply to a class.
 uint8_t TestujNavestniKod(uint16_t kodUseku, std::string_view kodZastaveni);

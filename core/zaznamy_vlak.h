@@ -10,7 +10,7 @@
 struct TVlak {
   ShortString<110> RadekVlaku;  // +0 compact timetable line; column c is character c
   int32_t Rychlost;             // +111 current speed (m/s)
-  int32_t Rezerva1;             // +115 always 0
+  int32_t Rezerva1;             // +115 0; 100 in the editions once the timetable places the run
   int32_t Poloha;               // +119 5000 + station track or 6000 + line track
   int32_t Priznaky;             // +123 flag word
   int32_t NavaznyVlak;          // +127 train that takes over the set

@@ -42,6 +42,13 @@ struct ProfilSestaveni {
   // in data/ (0 for a file that is not there). The universal program reads
   // the sums of its areas from sysvars.txt instead.
   std::array<int32_t, 6> soucty;
+
+  // The settings panel as the build designs it: its title, the first item of
+  // the route-check box, and whether the start time, speed, frequency,
+  // turnouts and crossing limit can be typed (else only the arrows work).
+  const char* titulekNastaveni;
+  const char* zakladniKontrolaCest;
+  bool cislaSPsanim;
 };
 
 extern const ProfilSestaveni kProfilDorvik;

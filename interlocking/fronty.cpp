@@ -32,7 +32,7 @@ char RidiciStanice(const TStanice& st, char pismeno, int32_t x) {
 }
 
 // Works command n of the station; true when it was set and left the queue.
-bool ProvedPrikaz(char c, TStanice& st, int n) {
+bool ProvedPrikaz(char c, TStanice& st, int n, bool predPrestavit) {
   const TCestaPrikazu cesty = st.CestyPrikazu[n - 1];
   const uint8_t druh = st.DruhyPrikazu[n - 1];
   const uint8_t typ = druh & 0x0F;
@@ -45,7 +45,7 @@ bool ProvedPrikaz(char c, TStanice& st, int n) {
     if (!JeCestaPostavitelna(cesta(j), typ, 0)) {
       // From the first route that fails on, the turnouts are thrown toward
       // their positions so that a later attempt can pass.
-      if (postavitelny && st.Rezim != 'K')
+      if (predPrestavit && postavitelny && st.Rezim != 'K')
         for (long k = j; k <= pocet; ++k)
           if (!cesta(k).empty()) PrestavVyhybkyCesty(cesta(k));
       postavitelny = false;
@@ -106,6 +106,11 @@ void FrontyStanicTik() {
 }
 
 void ProvedFrontuStanice(char c, int bezPrejezdu) {
+  if (Profil().edice) return ProvedFrontuStaniceTelvo(c, bezPrejezdu);
+  ProvedFrontuStaniceDle(c, bezPrejezdu, true);
+}
+
+void ProvedFrontuStaniceDle(char c, int bezPrejezdu, bool predPrestavit) {
   TStanice* st = StaniceDlePismene(c);
   if (!st) return;
   ProvedCasovaRuseni(c);
@@ -117,7 +122,7 @@ void ProvedFrontuStanice(char c, int bezPrejezdu) {
   // the mode, and the former second command is now the first.
   for (int n = 1; n <= (st->Rezim == 'K' ? 2 : 1); ++n) {
     if (st->CestyPrikazu[n - 1].Cesty[0].empty()) continue;
-    ProvedPrikaz(c, *st, n);
+    ProvedPrikaz(c, *st, n, predPrestavit);
   }
 }
 

@@ -10,6 +10,14 @@
 
 // One station's step; `bezPrejezdu` skips the crossings' demand marks.
 void ProvedFrontuStanice(char pismeno, int bezPrejezdu);
+// The step of both; with `predPrestavit` a command that cannot be set yet
+// has the turnouts of its first failing route and of the routes after it
+// thrown ahead (outside mode 'K').
+void ProvedFrontuStaniceDle(char pismeno, int bezPrejezdu, bool predPrestavit);
+// The editions' step (fronty_telvo.cpp): every route of a command is
+// tested before any turnout moves, so a command that cannot be set throws
+// nothing.
+void ProvedFrontuStaniceTelvo(char pismeno, int bezPrejezdu);
 // The station's three timed cancels, at most once per clock value.
 void ProvedCasovaRuseni(char pismeno);
 // Clears the queue-demand mark of the station's crossings while its queue

@@ -168,36 +168,31 @@ bool Obsahuje(int typ, std::initializer_list<int> typy) {
 
 }  // namespace
 
-int32_t SouradniceXPrvku(uint16_t kod) {
+TPolohaPrvku PolohaPrvku(uint16_t kod) {
   const long i = IndexKodu(kod);
+  auto z = [](const auto& r) { return TPolohaPrvku{int32_t(r.X), int32_t(r.Y)}; };
   switch (DruhKodu(kod)) {
-    case 1:
-    case 11: return ZaznamNeboNula(HlavniNavestidla, i).X;
-    case 2: return ZaznamNeboNula(SeradovaciNavestidla, i).X;
-    case 3: return ZaznamNeboNula(Useky, i).X;
-    case 4: return ZaznamNeboNula(KolejoveDily, i).X;
-    case 5: return ZaznamNeboNula(StanicniKoleje, i).X;
-    case 6: return ZaznamNeboNula(TratoveKoleje, i).X;
-    case 7: return ZaznamNeboNula(OknaVlaku, i).X;
-    case 8: return ZaznamNeboNula(VariantniBody, i).X;
-    default: return 0;
+    case 1: return z(ZaznamNeboNula(HlavniNavestidla, i));
+    case 2: return z(ZaznamNeboNula(SeradovaciNavestidla, i));
+    case 3: return z(ZaznamNeboNula(Useky, i));
+    case 4: return z(ZaznamNeboNula(KolejoveDily, i));
+    case 5: return z(ZaznamNeboNula(StanicniKoleje, i));
+    case 6: return z(ZaznamNeboNula(TratoveKoleje, i));
+    case 7: return z(ZaznamNeboNula(OknaVlaku, i));
+    case 8: return z(ZaznamNeboNula(VariantniBody, i));
+    default: return {};
   }
 }
 
+// A code 11000 + i names main signal i.
+int32_t SouradniceXPrvku(uint16_t kod) {
+  if (Profil().edice) return SouradniceXPrvkuTelvo(kod);
+  return PolohaPrvku(DruhKodu(kod) == 11 ? uint16_t(kod - 10000) : kod).x;
+}
+
 int32_t SouradniceYPrvku(uint16_t kod) {
-  const long i = IndexKodu(kod);
-  switch (DruhKodu(kod)) {
-    case 1:
-    case 11: return ZaznamNeboNula(HlavniNavestidla, i).Y;
-    case 2: return ZaznamNeboNula(SeradovaciNavestidla, i).Y;
-    case 3: return ZaznamNeboNula(Useky, i).Y;
-    case 4: return ZaznamNeboNula(KolejoveDily, i).Y;
-    case 5: return ZaznamNeboNula(StanicniKoleje, i).Y;
-    case 6: return ZaznamNeboNula(TratoveKoleje, i).Y;
-    case 7: return ZaznamNeboNula(OknaVlaku, i).Y;
-    case 8: return ZaznamNeboNula(VariantniBody, i).Y;
-    default: return 0;
-  }
+  if (Profil().edice) return SouradniceYPrvkuTelvo(kod);
+  return PolohaPrvku(DruhKodu(kod) == 11 ? uint16_t(kod - 10000) : kod).y;
 }
 
 uint16_t SousedPrvku(uint16_t kod, int slot) {
@@ -297,25 +292,29 @@ std::string VyjmiKontrolky(std::string_view text) {
 }
 
 bool HledejCestu(uint16_t start, uint16_t konec, int kandidat, uint16_t prujezdni) {
-  TStavHledani& S = StavHledani;
-  const long k = (kandidat >= 1 && kandidat <= 5) ? kandidat : 0;
-  S = TStavHledani{};
-  S.Kandidat = int(k);
-  S.Prujezdni = prujezdni;
-  if (k == 0) return false;
-  KandidatniCesty[k] = "";
+  if (Profil().edice) return HledejCestuTelvo(start, konec, kandidat, prujezdni);
+  const int k = (kandidat >= 1 && kandidat <= 5) ? kandidat : 0;
   char rezim = 'V';
   if (start % 10000 > 2000) {
     rezim = 'P';
     start = uint16_t(start - 1000);
   }
+  return HledejCestuZeZacatku(rezim, (start / 1000) % 10, IndexKodu(start), konec, k, prujezdni);
+}
+
+bool HledejCestuZeZacatku(char rezim, unsigned druh, long index, uint16_t konec, int kandidat, uint16_t prujezdni) {
+  TStavHledani& S = StavHledani;
+  const long k = kandidat;
+  S = TStavHledani{};
+  S.Kandidat = int(k);
+  S.Prujezdni = prujezdni;
+  if (k == 0) return false;
+  KandidatniCesty[k] = "";
   S.Rezim = rezim;
-  const unsigned druh = (start / 1000) % 10;
-  const long index = IndexKodu(start);
   // The tail could not name this signal; the loader has said how many such
   // signals the area has.
   if (index > kMezZacatkuCesty) return false;
-  start = uint16_t(druh * 1000 + index);
+  const uint16_t start = uint16_t(druh * 1000 + index);
   uint16_t priznaky;
   if (druh == 1 && HlavniNavestidla.Platny(index)) {
     S.XReference = HlavniNavestidla[index].X;

@@ -23,10 +23,25 @@
 // The end code is the element at end 2 of the destination signal; the via
 // code 0 means none. False, with candidate k empty, when no path is found.
 bool HledejCestu(uint16_t start, uint16_t konec, int kandidat, uint16_t prujezdni);
+// The editions' search (hledani_telvo.cpp): candidates 1..4; the start
+// code read as it is, so a code above 2000 asks for a shunting route from
+// the signal 1000 lower and 11000 + i names no signal.
+bool HledejCestuTelvo(uint16_t start, uint16_t konec, int kandidat, uint16_t prujezdni);
+// The search of both, once the request is read: mode 'V' or 'P', the start
+// signal's kind (1 main, 2 shunting) and index, candidate k (0: none).
+bool HledejCestuZeZacatku(char rezim, unsigned druh, long index, uint16_t konec, int kandidat, uint16_t prujezdni);
 
 // Panel coordinates of an element by code (kinds 1, 11, 2..8); 0 for others.
 int32_t SouradniceXPrvku(uint16_t kod);
 int32_t SouradniceYPrvku(uint16_t kod);
+// The editions know kinds 1..8 only: 11000 and above give 0.
+int32_t SouradniceXPrvkuTelvo(uint16_t kod);
+int32_t SouradniceYPrvkuTelvo(uint16_t kod);
+struct TPolohaPrvku {
+  int32_t x = 0, y = 0;
+};
+// The position of an element of kinds 1..8; 0, 0 for any other code.
+TPolohaPrvku PolohaPrvku(uint16_t kod);
 // The neighbour in link slot 1..4 of a signal, section, piece or via-point;
 // 0 for other kinds.
 uint16_t SousedPrvku(uint16_t kod, int slot);

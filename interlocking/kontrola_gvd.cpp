@@ -149,6 +149,11 @@ bool ProjdiCestuDleGVD(const std::string& text, uint16_t a, bool obracene, char 
 }  // namespace
 
 uint16_t VlakNaPrvku(uint16_t kodNavestidla) {
+  if (Profil().edice) return VlakNaPrvkuTelvo(kodNavestidla);
+  return VlakNaPrvkuDle(kodNavestidla, true);
+}
+
+uint16_t VlakNaPrvkuDle(uint16_t kodNavestidla, bool druhATrida) {
   DruhVlakuKontroly = "##";
   VlakKontrolyTridyT = false;
   const uint16_t n = NajdiSouseda1(kodNavestidla);
@@ -172,8 +177,10 @@ uint16_t VlakNaPrvku(uint16_t kodNavestidla) {
     text = Kopiruj(v.RadekVlaku.view(), 44, 200);
     const char vlastni = Sloupec(v, 16);
     if (vlastni != ' ' && vlastni != '\0' && NajdiZnakVeSkupine(vlastni, text) == 0) text = std::string(1, vlastni) + "##" + text;
-    VlakKontrolyTridyT = Sloupec(v, 30) == 'T';
-    DruhVlakuKontroly = Kopiruj(v.RadekVlaku.view(), 17, 2);
+    if (druhATrida) {
+      VlakKontrolyTridyT = Sloupec(v, 30) == 'T';
+      DruhVlakuKontroly = Kopiruj(v.RadekVlaku.view(), 17, 2);
+    }
   }
   TextVlakuKontroly = text;
   VlakKontroly = uint16_t(vlak);
@@ -202,6 +209,23 @@ bool OverCestuDleGVD(std::string_view cesta, int j, uint8_t typ) {
 }
 
 bool JedeVlakPresStanice(std::string_view text, std::string_view stanice, int rezim) {
+  if (Profil().edice) return JedeVlakPresStaniceTelvo(text, stanice, rezim);
+  if (JedeVlakPresStaniceObecne(text, stanice, rezim)) return true;
+  if (rezim == 5 || !Oblast({"GW", "07", "11", "12", "14"})) return false;
+  // These areas also take a line whose two stations are the train's last
+  // two, by their names.
+  const std::string t = OrizniMezery(text);
+  const std::vector<long> skupiny = Skupiny(t);
+  if (skupiny.size() < 2) return false;
+  const TStanice* s1 = StaniceDle(Znak(stanice, 1));
+  const TStanice* s2 = StaniceDle(Znak(stanice, 2));
+  const TStanice* k1 = StaniceDle(t[size_t(skupiny[skupiny.size() - 2] - 1)]);
+  const TStanice* k2 = StaniceDle(t[size_t(skupiny.back() - 1)]);
+  return s1 && s2 && k1 && k2 &&
+         ((k1->Nazev == s1->Nazev && k2->Nazev == s2->Nazev) || (k1->Nazev == s2->Nazev && k2->Nazev == s1->Nazev));
+}
+
+bool JedeVlakPresStaniceObecne(std::string_view text, std::string_view stanice, int rezim) {
   const std::string t = OrizniMezery(text);
   const char c1 = Znak(stanice, 1);
   const char c2 = Znak(stanice, 2);
@@ -219,17 +243,7 @@ bool JedeVlakPresStanice(std::string_view text, std::string_view stanice, int re
   }
   const bool obe = p1 != 0 && p2 != 0;
   if (rezim == 5) return obe;
-  if (obe && (sousedni || std::labs(p2 - p1) <= 3)) return true;
-  if (Oblast({"GW", "07", "11", "12", "14"}) && skupiny.size() >= 2) {
-    const TStanice* s1 = StaniceDle(c1);
-    const TStanice* s2 = StaniceDle(c2);
-    const TStanice* k1 = StaniceDle(t[size_t(skupiny[skupiny.size() - 2] - 1)]);
-    const TStanice* k2 = StaniceDle(t[size_t(skupiny.back() - 1)]);
-    if (s1 && s2 && k1 && k2 &&
-        ((k1->Nazev == s1->Nazev && k2->Nazev == s2->Nazev) || (k1->Nazev == s2->Nazev && k2->Nazev == s1->Nazev)))
-      return true;
-  }
-  return false;
+  return obe && (sousedni || std::labs(p2 - p1) <= 3);
 }
 
 bool JeKolejProVlak(long kolej) {

@@ -15,12 +15,22 @@
 // missing) in TextVlakuKontroly, its kind characters in DruhVlakuKontroly
 // and returns the run (0 none).
 uint16_t VlakNaPrvku(uint16_t kodNavestidla);
+// The look-up of both; without `druhATrida` the kind stays "##" and the
+// class-T mark clear.
+uint16_t VlakNaPrvkuDle(uint16_t kodNavestidla, bool druhATrida);
+// The editions' form (kontrola_gvd_telvo.cpp): the run and its itinerary
+// only, for their routes are never checked against the timetable.
+uint16_t VlakNaPrvkuTelvo(uint16_t kodNavestidla);
 // Whether route j (1..5) of a command of the type may be set for the train
 // due to take it; the result code is left in VysledekKontrolyGVD.
 bool OverCestuDleGVD(std::string_view cesta, int j, uint8_t typ);
 // Whether both station letters of the text (two characters) occur at group
 // starts of the itinerary; mode 6 (a line track) also wants them adjacent.
 bool JedeVlakPresStanice(std::string_view text, std::string_view stanice, int rezim);
+// The test without any area's own rule; the editions' form
+// (kontrola_gvd_telvo.cpp) is this alone.
+bool JedeVlakPresStaniceObecne(std::string_view text, std::string_view stanice, int rezim);
+bool JedeVlakPresStaniceTelvo(std::string_view text, std::string_view stanice, int rezim);
 // The train's kind is not excluded from the station track.
 bool JeKolejProVlak(long kolej);
 // Boarding at the station track is safe (always while the platform check is

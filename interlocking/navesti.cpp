@@ -5,6 +5,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/kroky.h"
 #include "interlocking/rychlosti.h"
@@ -36,12 +37,19 @@ uint16_t BitRychlosti(int v) {
 
 }  // namespace
 
-int32_t DelkaCestyARychlost(long a) {
-  RychlostCestyKmH = 160;
+long SlotNastaveneVlakoveCesty(long a) {
   const THlavniNavestidlo& n = ZaznamNeboNula(HlavniNavestidla, a);
   const int32_t druh = n.OdkazCesty / 1000;
-  const long slot = SlotVlakoveCesty(n);
-  if (n.OdkazCesty <= 0 || (druh != 1 && druh != 11) || slot == 0) return 0;
+  if (n.OdkazCesty <= 0 || (druh != 1 && druh != 11)) return 0;
+  return SlotVlakoveCesty(n);
+}
+
+int32_t DelkaCestyARychlost(long a) {
+  if (Profil().edice) return DelkaCestyARychlostTelvo(a);
+  RychlostCestyKmH = 160;
+  const THlavniNavestidlo& n = ZaznamNeboNula(HlavniNavestidla, a);
+  const long slot = SlotNastaveneVlakoveCesty(a);
+  if (slot == 0) return 0;
   int32_t delka = 0;
   if ((KodOblasti == "05" && n.Jmeno.Znak(1) == 'G') || ((KodOblasti == "6B" || KodOblasti == "6E") && a == 109) ||
       (KodOblasti == "08" && a == 102))
@@ -119,6 +127,11 @@ void NastavNavest(long a, int v, long b, int ponechat) {
 }
 
 void StavNavestidla(long a, std::string_view navestDalsiho, int vynutit) {
+  if (Profil().edice) return StavNavestidlaTelvo(a, navestDalsiho, vynutit);
+  StavNavestidlaDle(a, navestDalsiho, vynutit, true);
+}
+
+void StavNavestidlaDle(long a, std::string_view navestDalsiho, int vynutit, bool mezistupne) {
   if (a < 1 || a > 255) return;
   THlavniNavestidlo* n = ZaznamKZapisu(HlavniNavestidla, a);
   if (!n) return;
@@ -163,13 +176,13 @@ void StavNavestidla(long a, std::string_view navestDalsiho, int vynutit) {
             if (Ma(f, k40 | k60) && A > '4') prvni = '6';
           } else if (v == 80) {
             if (f & k40) prvni = '4';
-            if (Ma(f, k40 | k60)) prvni = '6';
+            if (mezistupne && Ma(f, k40 | k60)) prvni = '6';
             if (A == 'T' && !Ma(f, k40 | k80)) prvni = 'T';
             if (Ma(f, k40 | k80) && A > '6') prvni = '8';
           } else if (v == 100) {
             if (f & k40) prvni = '4';
-            if (Ma(f, k40 | k60)) prvni = '6';
-            if (Ma(f, k40 | k60 | k80)) prvni = '8';
+            if (mezistupne && Ma(f, k40 | k60)) prvni = '6';
+            if (mezistupne && Ma(f, k40 | k60 | k80)) prvni = '8';
             if (A == 'T' && !Ma(f, k40 | k80 | k100)) prvni = 'T';
             if (Ma(f, k40 | k80 | k100) && A > '8') prvni = 'A';
           } else if (v >= 120) {

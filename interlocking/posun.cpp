@@ -11,6 +11,7 @@
 #include "core/texty.h"
 #include "core/vlaky.h"
 #include "core/znacky.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/prejezdy.h"
 #include "interlocking/pruchod.h"
@@ -120,10 +121,18 @@ bool UkazujePosun(const TNavestidlo& n, bool sOdkazem) {
   return false;
 }
 
-void Vjezd(const TNavestidlo& a, int hloubka);
-void Postup(const TNavestidlo& a, int hloubka);
+constexpr TPravidlaPosunu kPravidlaSdilena = {.obraceni = true, .znackyPruchodu = true};
 
-void Vjezd(const TNavestidlo& a, int hloubka) {
+// The direction in which the unit runs over the route: the start signal's
+// own, turned by a piece laid against it where the rules turn it.
+char SmerJizdy(const TNavestidlo& a, const TKonecCesty& konec, const TPravidlaPosunu& pravidla) {
+  return pravidla.obraceni ? konec.Smer : a.Smer();
+}
+
+void Vjezd(const TNavestidlo& a, int hloubka, const TPravidlaPosunu& pravidla);
+void Postup(const TNavestidlo& a, int hloubka, const TPravidlaPosunu& pravidla);
+
+void Vjezd(const TNavestidlo& a, int hloubka, const TPravidlaPosunu& pravidla) {
   const int32_t odkaz = a.Odkaz();
   if (!a.Existuje() || odkaz <= 0 || hloubka > kMezRetezu) return;
   const long s = SlotOdkazu(odkaz);
@@ -154,8 +163,8 @@ void Vjezd(const TNavestidlo& a, int hloubka) {
   if (u.empty()) return;
 
   cil = DelkaJednotky(u);
-  if (const long q = TeloPrvku(konec.Konec); q != 0) OznacPrujezdVyhybkou(q, 1);
-  *e = konec.Smer == 'L' ? e->str() + u : u + e->str();
+  if (const long q = TeloPrvku(konec.Konec); q != 0 && pravidla.znackyPruchodu) OznacPrujezdVyhybkou(q, 1);
+  *e = SmerJizdy(a, konec, pravidla) == 'L' ? e->str() + u : u + e->str();
 
   // The unit behind the signal moves away; from a main signal, a "__" in
   // the station track's label keeps it standing.
@@ -168,10 +177,10 @@ void Vjezd(const TNavestidlo& a, int hloubka) {
 
   // A unit standing alone at the end goes on into the route set beyond.
   const TNavestidlo dal = NavestidloKodu(konec.Za);
-  if (dal.Index != 0 && UkazujePosun(dal, a.Rodina == 'P' && dal.Rodina == 'H')) Vjezd(dal, hloubka + 1);
+  if (dal.Index != 0 && UkazujePosun(dal, a.Rodina == 'P' && dal.Rodina == 'H')) Vjezd(dal, hloubka + 1, pravidla);
 }
 
-void Postup(const TNavestidlo& a, int hloubka) {
+void Postup(const TNavestidlo& a, int hloubka, const TPravidlaPosunu& pravidla) {
   const int32_t odkaz = a.Odkaz();
   if (!a.Existuje() || odkaz == 0 || hloubka > kMezRetezu) return;
   const TKonecCesty konec = DekodujCestu(a.Seznam(), a.Index, SlotOdkazu(odkaz));
@@ -189,7 +198,7 @@ void Postup(const TNavestidlo& a, int hloubka) {
   } else if (const long p = NajdiPosledniZnak('>', b); p > 0) {
     NastavZnak(b, p, '=');
   }
-  if (konec.Smer == 'L') {
+  if (SmerJizdy(a, konec, pravidla) == 'L') {
     if ((bA == 0 || bL < bA) && eR > eA) Smaz(e, eR, kJednotka);
   } else if (bR != 0 && (bA == 0 || bR > bA) && eL != 0 && (eA == 0 || eL < eA)) {
     Smaz(e, eL, kJednotka);
@@ -197,11 +206,11 @@ void Postup(const TNavestidlo& a, int hloubka) {
   // The unit was carried on into the routes beyond: those give it up first.
   if (TextPopisku(konec.Konec).size() == kJednotka) {
     const TNavestidlo dal = NavestidloKodu(konec.Za);
-    if (dal.Index != 0 && dal.Odkaz() > 0 && UkazujePosun(dal, false)) Postup(dal, hloubka + 1);
+    if (dal.Index != 0 && dal.Odkaz() > 0 && UkazujePosun(dal, false)) Postup(dal, hloubka + 1, pravidla);
   }
   // Written over whatever the chained withdrawals wrote there.
   ZapisPopisek(konec.Konec, e);
-  if (const long q = TeloPrvku(konec.Konec); q != 0) OznacPrujezdVyhybkou(q, 0);
+  if (const long q = TeloPrvku(konec.Konec); q != 0 && pravidla.znackyPruchodu) OznacPrujezdVyhybkou(q, 0);
   if (THlavniNavestidlo* n = a.Hlavni()) n->DalsiNavestidlo = 0;
   ZapisPopisek(zpet, b);
 }
@@ -214,10 +223,12 @@ void PostupZaPrvkem(const TNavestidlo& a, uint16_t kod) {
   if (DruhKodu(kod) == 5) x = ZaznamNeboNula(StanicniKoleje, IndexKodu(kod)).Sousede[obracene ? 3 : 0];
   if (DruhKodu(kod) == 7) x = ZaznamNeboNula(OknaVlaku, IndexKodu(kod)).Sousede[obracene ? 3 : 0];
   const TNavestidlo n = NavestidloKodu(x);
-  if (n.Existuje() && n.Barva() == 15) Postup(n, 0);
+  if (!n.Existuje() || n.Barva() != 15) return;
+  if (n.Rodina == 'H') PostupPoCesteH(n.Index);
+  else PostupPoCesteP(n.Index);
 }
 
-void ZrusCestu(const TNavestidlo& a) {
+void ZrusCestu(const TNavestidlo& a, const TPravidlaPosunu& pravidla) {
   const int32_t odkaz = a.Odkaz();
   if (!a.Existuje() || odkaz == 0) return;
   if (THlavniNavestidlo* n = a.Hlavni()) n->DobaPriblizeni = 0;
@@ -240,7 +251,7 @@ void ZrusCestu(const TNavestidlo& a) {
   // The copy at the end stands. A label shorter than a unit has none.
   std::string e = TextPopisku(konec.Konec);
   if (e.size() < kJednotka) return;
-  NastavZnak(e, konec.Smer == 'L' ? long(e.size()) - 5 : 2, '=');
+  NastavZnak(e, SmerJizdy(a, konec, pravidla) == 'L' ? long(e.size()) - 5 : 2, '=');
   ZapisPopisek(konec.Konec, e);
 }
 
@@ -263,11 +274,33 @@ void OznacPrujezdVyhybkou(long dil, int rezim) {
   if (rezim == 0) d->PriznakyDilu &= (d->PriznakyDilu & 0x08) ? ~0x08 : ~0x04;
 }
 
-void VjezdDoCestyH(long a) { Vjezd({'H', a}, 0); }
-void VjezdDoCestyP(long a) { Vjezd({'P', a}, 0); }
-void PostupPoCesteH(long a) { Postup({'H', a}, 0); }
-void PostupPoCesteP(long a) { Postup({'P', a}, 0); }
+void VjezdDoCestyH(long a) {
+  if (Profil().edice) return VjezdDoCestyHTelvo(a);
+  VjezdDoCestyDle('H', a, kPravidlaSdilena);
+}
+void VjezdDoCestyP(long a) {
+  if (Profil().edice) return VjezdDoCestyPTelvo(a);
+  VjezdDoCestyDle('P', a, kPravidlaSdilena);
+}
+void PostupPoCesteH(long a) {
+  if (Profil().edice) return PostupPoCesteHTelvo(a);
+  PostupPoCesteDle('H', a, kPravidlaSdilena);
+}
+void PostupPoCesteP(long a) {
+  if (Profil().edice) return PostupPoCestePTelvo(a);
+  PostupPoCesteDle('P', a, kPravidlaSdilena);
+}
+void ZrusCestuH(long a) {
+  if (Profil().edice) return ZrusCestuHTelvo(a);
+  ZrusCestuPosunuDle('H', a, kPravidlaSdilena);
+}
+void ZrusCestuP(long a) {
+  if (Profil().edice) return ZrusCestuPTelvo(a);
+  ZrusCestuPosunuDle('P', a, kPravidlaSdilena);
+}
 void PostupZaKolejiH(long a, long kolej) { PostupZaPrvkem({'H', a}, uint16_t(5000 + kolej)); }
 void PostupZaKolejiP(long a, long okno) { PostupZaPrvkem({'P', a}, uint16_t(7000 + okno)); }
-void ZrusCestuH(long a) { ZrusCestu({'H', a}); }
-void ZrusCestuP(long a) { ZrusCestu({'P', a}); }
+
+void VjezdDoCestyDle(char rodina, long a, const TPravidlaPosunu& pravidla) { Vjezd({rodina, a}, 0, pravidla); }
+void PostupPoCesteDle(char rodina, long a, const TPravidlaPosunu& pravidla) { Postup({rodina, a}, 0, pravidla); }
+void ZrusCestuPosunuDle(char rodina, long a, const TPravidlaPosunu& pravidla) { ZrusCestu({rodina, a}, pravidla); }

@@ -25,6 +25,24 @@ void PostupZaKolejiP(long navestidlo, long okno);
 // route's end standing.
 void ZrusCestuH(long navestidlo);
 void ZrusCestuP(long navestidlo);
+// The rules of the units' passage that the editions set otherwise. The
+// family is 'H' (a route from a main signal) or 'P' (from a shunting
+// signal).
+struct TPravidlaPosunu {
+  bool obraceni;        // a route over a piece laid against the signal runs the other way
+  bool znackyPruchodu;  // the end's body piece counts the units on their way (OznacPrujezdVyhybkou)
+};
+void VjezdDoCestyDle(char rodina, long navestidlo, const TPravidlaPosunu& pravidla);
+void PostupPoCesteDle(char rodina, long navestidlo, const TPravidlaPosunu& pravidla);
+void ZrusCestuPosunuDle(char rodina, long navestidlo, const TPravidlaPosunu& pravidla);
+// The editions' forms (posun_telvo.cpp): the unit runs the start signal's
+// own way on every route, and no passage is counted.
+void VjezdDoCestyHTelvo(long navestidlo);
+void VjezdDoCestyPTelvo(long navestidlo);
+void PostupPoCesteHTelvo(long navestidlo);
+void PostupPoCestePTelvo(long navestidlo);
+void ZrusCestuHTelvo(long navestidlo);
+void ZrusCestuPTelvo(long navestidlo);
 // A unit's length in 10 m by its marker: the run's train length for '#'
 // (0 when the number names no run in use), 2 for '*', characters 6-7 for
 // '+'; 0 for anything that is not a unit.

@@ -12,6 +12,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/navesti.h"
 #include "interlocking/staveni.h"
@@ -252,11 +253,16 @@ void PostupVlakuZTratoveKoleje(long trat) {
 }
 
 void DojezdNaKonecCesty(long a, int druh, long index) {
+  if (Profil().edice) return DojezdNaKonecCestyTelvo(a, druh, index);
+  DojezdNaKonecCestyDle(a, druh, index, 0x0001 | 0x0010);
+}
+
+void DojezdNaKonecCestyDle(long a, int druh, long index, uint16_t bityStavu) {
   THlavniNavestidlo* n = ZaznamKZapisu(HlavniNavestidla, a);
   if (!n) return;
   n->Navest = "00";
   n->DobaPriblizeni = 0;
-  n->Priznaky3 &= uint16_t(~(0x0001 | 0x0010));
+  n->Priznaky3 &= uint16_t(~bityStavu);
   if (!(n->Priznaky & 0x8000)) n->KonecCesty = 0;
   if (VybraneNavestidlo == a) ZobrazDetailNavestidla(a);
 

@@ -41,6 +41,11 @@ void PostupVlakuZTratoveKoleje(long trat);
 // the signal goes to stop, and the station track or line track left gives
 // the train up.
 void DojezdNaKonecCesty(long navestidlo, int druh, long index);
+// With the bits of the signal's route-state word that the start clears:
+// 0x0001 (a train tied) and 0x0010, or in the editions' form
+// (pruchod_telvo.cpp) 0x0001 alone.
+void DojezdNaKonecCestyDle(long navestidlo, int druh, long index, uint16_t bityStavu);
+void DojezdNaKonecCestyTelvo(long navestidlo, int druh, long index);
 // Unties the movement from the route of main signal a (train route, or
 // shunting route H) or of shunting signal a (P) and brings the aspects of
 // the signal and of those behind it up to date; a signal at stop shows

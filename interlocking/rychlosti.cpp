@@ -25,12 +25,7 @@ bool StaniceG(uint16_t kod) {
   return false;
 }
 
-// Length and lowest speed code speed over the route's pieces and sections
-// from group 2 on.
-struct TSoucetCesty {
-  int32_t delka = 0;
-  int nejnizsi;
-};
+}  // namespace
 
 TSoucetCesty SectiCestu(std::string_view s, int pocatek, bool kmh, bool pravidla05, bool pravidlo90) {
   TSoucetCesty v;
@@ -51,8 +46,6 @@ TSoucetCesty SectiCestu(std::string_view s, int pocatek, bool kmh, bool pravidla
   return v;
 }
 
-}  // namespace
-
 void PrevedKmHNaMs(int kmh, uint8_t& ms) {
   switch (kmh) {
     case 0: ms = 0; break;
@@ -69,6 +62,7 @@ void PrevedKmHNaMs(int kmh, uint8_t& ms) {
 }
 
 uint8_t RychlostCesty(std::string_view cesta) {
+  if (Profil().edice) return RychlostCestyTelvo(cesta);
   const uint16_t start = cesta.size() >= 4 ? Skupina(cesta, 1) : 0;
   const bool dlouhaVzdy = DruhKodu(start) == 1 && (ZaznamNeboNula(HlavniNavestidla, IndexKodu(start)).Priznaky & 0x0400);
   const TSoucetCesty s = SectiCestu(cesta, 160, true, true, true);
@@ -85,6 +79,7 @@ void RychlostiCest(uint8_t (&rychlosti)[5], int druh) {
 }
 
 char RychlostCestyMs(std::string_view cesta, int dlouha) {
+  if (Profil().edice) return RychlostCestyMsTelvo(cesta, dlouha);
   const TSoucetCesty s = SectiCestu(cesta, 44, false, dlouha == 0, false);
   return char(uint8_t((s.delka >= MezDelkyCesty || dlouha == 1) ? s.nejnizsi : 8));
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // --- The queue and the offers of a box (souhlasy_fronta.cpp) ---
 
@@ -31,6 +32,7 @@ void UpravFrontuSouseda(long souhlas, long slot, char rezim);
 // train number as text (a free slot never moves ahead of an offer); the
 // slot-1 day index is set from the first offer's number.
 void ObnovFrontuSouseda(long souhlas, bool opakovany);
+void ObnovFrontuSousedaDle(long souhlas, bool opakovany);
 // Turns train reference r (a day-list position below the list's length,
 // else a timetable record) into an offer: the train's line, with its length
 // varied at random, its banking engine and exceptional consignment decided,
@@ -42,6 +44,18 @@ void ObnovFrontuSouseda(long souhlas, bool opakovany);
 // the reference leaves the queue of box `souhlas` (not with `doBoxu`: the
 // digit keys offer a train that no queue of that box holds).
 void PripravVlakOdSouseda(long souhlas, int32_t odkaz, bool doBoxu);
+// The offer of both, without the tidy-up that follows: the marker '?' (a
+// banking engine perhaps) becomes what `znackaPostrku` gives for the draw
+// RandInt(11) > 10 - the extra-train frequency. Returns the box that took
+// the line (0 none) and leaves the line in `radek`.
+long NabidniVlakSouseda(long souhlas, int32_t odkaz, bool doBoxu, char (*znackaPostrku)(bool vylosovano),
+                        std::string& radek);
+// The editions' forms (souhlasy_fronta_telvo.cpp). An offer leaves the
+// box's slots as they stand until the next tidy-up; '?' becomes a blank in
+// TELVO-9, and 'E' when drawn, else a blank, in 3U and 3N. Their tidy-up
+// always frees the offers without a timetable time.
+void PripravVlakOdSousedaTelvo(long souhlas, int32_t odkaz, bool doBoxu);
+void ObnovFrontuSousedaTelvo(long souhlas);
 // The line of the box runs away from the area (toward the neighbour), so it
 // must be turned before a granted train can come.
 bool JeKolejSousedaVolna(long souhlas);
@@ -79,6 +93,12 @@ void ZpracujKlikNaSouhlas(int x, int y);
 // leaves the box. Nothing happens (the offer stays) while an end section is
 // occupied, the line holds ten runs or no run record is free.
 void OhlasPredvidanyOdjezd(long souhlas);
+// The sending of both; true when the train went. An offer held back by an
+// occupied end section has the sections with trains redrawn.
+bool VypravVlakSouseda(long souhlas);
+// The editions' form (souhlasy_odjezd_telvo.cpp): a train sent leaves the
+// sections with trains as they are drawn.
+void OhlasPredvidanyOdjezdTelvo(long souhlas);
 // New run r sent onto line track t from box b: reversed when the station at
 // the box's end of the line reverses trains.
 void NajdiKolejProVlakSouseda(long souhlas, long trat, long vlak);

@@ -6,6 +6,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "interlocking/souhlasy.h"
 #include "movement/stav.h"
 #include "timetable/gvd.h"
@@ -34,6 +35,10 @@ char StanicePostrku() {
     if (KodOblasti == kod) return pismeno;
   return ' ';
 }
+
+// A train that may need a banking engine ('?') needs one when drawn: the
+// letter of the station that provides it; else it stays undecided.
+char ZnackaPostrku(bool vylosovano) { return vylosovano ? StanicePostrku() : '?'; }
 
 // The slot-1 day index from the first offer: its train's position in the
 // day's list, -1 when the slot is free or the train is not in the list.
@@ -97,6 +102,11 @@ void UpravFrontuSouseda(long souhlas, long slot, char rezim) {
 }
 
 void ObnovFrontuSouseda(long souhlas, bool opakovany) {
+  if (Profil().edice) return ObnovFrontuSousedaTelvo(souhlas);
+  ObnovFrontuSousedaDle(souhlas, opakovany);
+}
+
+void ObnovFrontuSousedaDle(long souhlas, bool opakovany) {
   TSouhlas* s = ZaznamKZapisu(Souhlasy, souhlas);
   if (!s) return;
   if (!opakovany)
@@ -116,21 +126,28 @@ void ObnovFrontuSouseda(long souhlas, bool opakovany) {
 }
 
 void PripravVlakOdSouseda(long souhlas, int32_t odkaz, bool doBoxu) {
-  if (!Souhlasy.Platny(souhlas) || odkaz < 0) return;
-  const bool zeSeznamu = odkaz < int32_t(PocetVlakuDne);
+  if (Profil().edice) return PripravVlakOdSousedaTelvo(souhlas, odkaz, doBoxu);
   std::string radek;
+  const long a = NabidniVlakSouseda(souhlas, odkaz, doBoxu, ZnackaPostrku, radek);
+  if (a != 0 && !(Souhlasy[a].Priznaky & kUdelen)) ObnovFrontuSouseda(a, BezCasu(radek));
+}
+
+long NabidniVlakSouseda(long souhlas, int32_t odkaz, bool doBoxu, char (*znackaPostrku)(bool vylosovano),
+                        std::string& radek) {
+  if (!Souhlasy.Platny(souhlas) || odkaz < 0) return 0;
+  const bool zeSeznamu = odkaz < int32_t(PocetVlakuDne);
   const long zaznam = zeSeznamu ? long(VlakyDne[odkaz].Zaznam) : long(odkaz);
   if (!CtiRadekGVD(zaznam, radek)) {
     // A reference that names no line of the timetable would block the box
     // for good: it leaves the queue.
     if (!doBoxu) PosunCasySouseda(souhlas);
-    return;
+    return 0;
   }
 
   const char vstup = Znak(radek, 16);
-  if (vstup < 'A' || vstup > 'Z' || !Stanice.Platny(vstup - 'A' + 1) || ZjistiVstupniUsek(vstup) == 0) return;
+  if (vstup < 'A' || vstup > 'Z' || !Stanice.Platny(vstup - 'A' + 1) || ZjistiVstupniUsek(vstup) == 0) return 0;
   const long a = doBoxu ? souhlas : long(NajdiSouhlasTrate(ZjistiTratUseku(ZjistiVstupniUsek(vstup))));
-  if (a == 0) return;
+  if (a == 0) return 0;
   TSouhlas& s = Souhlasy[a];
 
   if (zeSeznamu)
@@ -140,7 +157,7 @@ void PripravVlakOdSouseda(long souhlas, int32_t odkaz, bool doBoxu) {
   ZmenDelkuNabidky(radek);
   if (Znak(radek, 22) == '?') {
     const int32_t k = NahodneCislo(11);
-    if (k > 10 - int32_t(Nastaveni[NastCetnostMimoradnych])) NastavZnak(radek, 22, StanicePostrku());
+    NastavZnak(radek, 22, znackaPostrku(k > 10 - int32_t(Nastaveni[NastCetnostMimoradnych])));
   }
   if (Znak(radek, 22) == '!') {
     // The draw comes first: it is made whatever the count.
@@ -151,14 +168,14 @@ void PripravVlakOdSouseda(long souhlas, int32_t odkaz, bool doBoxu) {
   long volny = 0;
   for (long k = 1; k <= 5 && volny == 0; ++k)
     if (JeVolna(s.Nabidky[k - 1])) volny = k;
-  if (volny == 0) return;
+  if (volny == 0) return 0;
   s.Nabidky[volny - 1] = radek;
   if (volny == 1) {
     s.DalsiUdalost = SimulacniCas - 1;
     if (zeSeznamu) s.IndexDneSlotu1 = odkaz;
   }
   if (!doBoxu) PosunCasySouseda(souhlas);
-  if (!(s.Priznaky & kUdelen)) ObnovFrontuSouseda(a, BezCasu(radek));
+  return a;
 }
 
 bool JeKolejSousedaVolna(long souhlas) {

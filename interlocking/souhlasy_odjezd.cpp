@@ -8,6 +8,7 @@
 #include "core/texty.h"
 #include "core/vlaky.h"
 #include "core/zvuky.h"
+#include "edition/profil.h"
 #include "interlocking/souhlasy.h"
 #include "movement/kroky.h"
 #include "movement/rychlost.h"
@@ -55,25 +56,30 @@ void NajdiKolejProVlakStanice(char stanice, long trat, long vlak) {
 }
 
 void OhlasPredvidanyOdjezd(long souhlas) {
+  if (Profil().edice) return OhlasPredvidanyOdjezdTelvo(souhlas);
+  if (VypravVlakSouseda(souhlas)) PrekresliUsekySVlakem();
+}
+
+bool VypravVlakSouseda(long souhlas) {
   TSouhlas* b = ZaznamKZapisu(Souhlasy, souhlas);
-  if (!b) return;
+  if (!b) return false;
   const long l = b->Trat;
   TTratovaKolej* trat = ZaznamKZapisu(TratoveKoleje, l);
-  if (!trat) return;
+  if (!trat) return false;
 
   // The line must take the train before a run is made for it: an offer
   // that cannot go leaves no run and no board entry behind.
   long s = 0, e = 0;
   if (!KoncoveUsekySouhlasu(souhlas, s, e) || Useky[s].Barva != 8 || Useky[e].Barva != 8) {
     PrekresliUsekySVlakem();
-    return;
+    return false;
   }
-  if (trat->PocetVlaku >= 10) return;
+  if (trat->PocetVlaku >= 10) return false;
 
   std::string text = Kopiruj(b->Nabidky[0].view(), 1, 146);
   OddelPoznamku(text, PoznamkaRadku);
   const long r = ZaradAktivniVlak(text);
-  if (r == 0) return;
+  if (r == 0) return false;
   NajdiKolejProVlakSouseda(souhlas, l, r);
 
   trat->Stav = uint8_t(trat->Stav & ~0x80);
@@ -119,5 +125,5 @@ void OhlasPredvidanyOdjezd(long souhlas) {
 
   UpravFrontuSouseda(souhlas, 1, 'D');
   b->Priznaky = int16_t(b->Priznaky & ~(kZadostZobrazena | kUdelen));
-  PrekresliUsekySVlakem();
+  return true;
 }

@@ -48,18 +48,23 @@ void PrikazPrejezdu(std::string_view s) {
 }
 
 // The end object behind an occupied last piece must take the train.
-bool KonecPrijmeVlak(const TKolejovyDil& dil, uint16_t konec, uint8_t typ) {
+bool KonecPrijmeVlak(const TKolejovyDil& dil, uint16_t konec, bool privolavaci) {
   const long i = IndexKodu(konec);
   if (DruhKodu(konec) == 5) {
     const TStanicniKolej& k = ZaznamNeboNula(StanicniKoleje, i);
     if (k.ObsazenaDelka > int32_t(dil.Delka) - 2) return false;
-    if (typ == 11 && k.KolejDp != 0 && ZaznamNeboNula(StanicniKoleje, k.KolejDp).X < 2000) return false;
+    if (privolavaci && k.KolejDp != 0 && ZaznamNeboNula(StanicniKoleje, k.KolejDp).X < 2000) return false;
   } else if (DruhKodu(konec) == 7) {
     if (dil.Priznaky & 0x80) return false;
     if (ZaznamNeboNula(OknaVlaku, i).Hodnota1 > int32_t(dil.Delka) - 2) return false;
   }
   return true;
 }
+
+constexpr TPravidlaStaveni kPravidlaSdilena = {.vlakNaNavestidle = true,
+                                               .privolavaci = true,
+                                               .priznak2ProVsechny = false,
+                                               .presmerovaniKonce = true};
 
 // The slot string of a set route without its first group: the codes that
 // were lit, for the release walk. The whole remainder is released, so that
@@ -76,6 +81,11 @@ uint16_t KonecCesty(std::string_view cesta) {
 }
 
 bool JeCestaPostavitelna(std::string_view cesta, uint8_t typ, int rezim) {
+  if (Profil().edice) return JeCestaPostavitelnaTelvo(cesta, typ, rezim);
+  return JeCestaPostavitelnaDle(cesta, typ, rezim, kPravidlaSdilena);
+}
+
+bool JeCestaPostavitelnaDle(std::string_view cesta, uint8_t typ, int rezim, const TPravidlaStaveni& pravidla) {
   const std::string s = Oriznuta(cesta);
   CestaPresObracenyDil = false;
   if (s.empty()) return true;
@@ -89,6 +99,8 @@ bool JeCestaPostavitelna(std::string_view cesta, uint8_t typ, int rezim) {
     if (DruhKodu(pred) == 4 && (ZaznamNeboNula(KolejoveDily, IndexKodu(pred)).Priznaky & 0x4000)) return false;
   }
 
+  const bool privolavaci = pravidla.privolavaci && typ == 11;
+  const bool vlakova = typ == 1 || privolavaci;
   const size_t n = s.size() / 4;
   bool vysledek = true;
   uint16_t orientace = 0;
@@ -98,7 +110,7 @@ bool JeCestaPostavitelna(std::string_view cesta, uint8_t typ, int rezim) {
     switch (DruhKodu(kod)) {
       case 1:
         orientace = DejBitOrientace(ZaznamNeboNula(HlavniNavestidla, i).Priznaky);
-        VlakNaPrvku(kod);
+        if (pravidla.vlakNaNavestidle) VlakNaPrvku(kod);
         break;
       case 2: orientace = DejBitOrientace(ZaznamNeboNula(SeradovaciNavestidla, i).Priznaky); break;
       case 4: {
@@ -109,10 +121,13 @@ bool JeCestaPostavitelna(std::string_view cesta, uint8_t typ, int rezim) {
         if (g + 1 < n)
           spatny = (d.Priznaky & 0x4800) || (d.Priznaky & 0x2000) || obsazen;
         else
-          spatny = (d.Priznaky & 0x4800) || ((typ == 1 || typ == 11) && ((d.Priznaky & 0x2100) || obsazen));
-        const bool vyjimka = obsazen && (((d.PriznakyDilu & 2) && typ > 1) || (g + 1 == n && typ == 11));
+          spatny = (d.Priznaky & 0x4800) || (vlakova && ((d.Priznaky & 0x2100) || obsazen));
+        // An occupied piece with flag 2 holds a standing load that a route
+        // may lead up to.
+        const bool priznak2 = (d.PriznakyDilu & 2) && (pravidla.priznak2ProVsechny || typ > 1);
+        const bool vyjimka = obsazen && (priznak2 || (g + 1 == n && privolavaci));
         if (spatny && !vyjimka) vysledek = false;
-        if (g + 1 == n && obsazen && !KonecPrijmeVlak(d, Skupina(s, n), typ)) vysledek = false;
+        if (g + 1 == n && obsazen && !KonecPrijmeVlak(d, Skupina(s, n), privolavaci)) vysledek = false;
         break;
       }
       case 6: {
@@ -138,13 +153,18 @@ bool JeCestaPostavitelna(std::string_view cesta, uint8_t typ, int rezim) {
 }
 
 void StavCestuZFronty(std::string_view cesta, uint8_t typ) {
+  if (Profil().edice) return StavCestuZFrontyTelvo(cesta, typ);
+  StavCestuZFrontyDle(cesta, typ, kPravidlaSdilena);
+}
+
+void StavCestuZFrontyDle(std::string_view cesta, uint8_t typ, const TPravidlaStaveni& pravidla) {
   std::string s = Oriznuta(cesta);
   if (s.size() < 3) return;
   if (s[0] == '1' && typ == 3) typ = 2;
   if (s[0] == '2' && typ == 2) typ = 3;
   const long a = IndexKodu(Skupina(s, 1));
 
-  if (typ == 1 || typ == 11) {
+  if (typ == 1 || (pravidla.privolavaci && typ == 11)) {
     const long slot = UlozCestuV(s);
     if (slot == 0) return;
     THlavniNavestidlo* n = ZaznamKZapisu(HlavniNavestidla, a);
@@ -199,6 +219,11 @@ void StavCestuZFronty(std::string_view cesta, uint8_t typ) {
 }
 
 void ZrusCestu(uint16_t kodNavestidla) {
+  if (Profil().edice) return ZrusCestuTelvo(kodNavestidla);
+  ZrusCestuDle(kodNavestidla, kPravidlaSdilena);
+}
+
+void ZrusCestuDle(uint16_t kodNavestidla, const TPravidlaStaveni& pravidla) {
   const bool hlavni = DruhKodu(kodNavestidla) == 1;
   const long a = IndexKodu(kodNavestidla);
   int32_t odkaz;
@@ -216,7 +241,7 @@ void ZrusCestu(uint16_t kodNavestidla) {
     UvolnitPrejezdy = PrejezdPozadanV[slot];
     const std::string zbytek = BezPrvniSkupiny(SeznamCestV[slot].view());
     RozsvitVlakovouCestu(a, zbytek, 1, 8, druh == 5 ? 1 : 0, druh == 5 ? slot : 0);
-    if (druh == 1) {
+    if (druh == 1 && pravidla.presmerovaniKonce) {
       std::string ulozena = SeznamCestV[slot].str();
       PresmerujKonecCesty(ulozena, 8);
     }

@@ -20,6 +20,23 @@ void StavCestuZFronty(std::string_view cesta, uint8_t typ);
 // (kind 2) of the code: the whole route is released, its slot freed and
 // the signal's reference cleared to 0.
 void ZrusCestu(uint16_t kodNavestidla);
+// The rules that the editions set otherwise.
+struct TPravidlaStaveni {
+  bool vlakNaNavestidle;    // the test looks up the train at a start main signal
+  bool privolavaci;         // command type 11 exists: a train route that may end on an occupied track
+  bool priznak2ProVsechny;  // an occupied piece with flag 2 blocks no route (else shunting routes only)
+  bool presmerovaniKonce;   // a train route's end is moved back to its track's partner on release
+};
+bool JeCestaPostavitelnaDle(std::string_view cesta, uint8_t typ, int rezim, const TPravidlaStaveni& pravidla);
+void StavCestuZFrontyDle(std::string_view cesta, uint8_t typ, const TPravidlaStaveni& pravidla);
+void ZrusCestuDle(uint16_t kodNavestidla, const TPravidlaStaveni& pravidla);
+// The editions' forms (staveni_telvo.cpp): no train looked up at the
+// start, no type 11, no end rewrite, and an occupied piece with flag 2
+// blocks no route of any type.
+bool JeCestaPostavitelnaTelvo(std::string_view cesta, uint8_t typ, int rezim);
+void StavCestuZFrontyTelvo(std::string_view cesta, uint8_t typ);
+void ZrusCestuTelvo(uint16_t kodNavestidla);
+
 // Turns the line track's direction (and its twin's), at most once in 10
 // clock units.
 void ZmenSmerTratoveKoleje(long trat);

@@ -15,6 +15,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/trate.h"
+#include "edition/profil.h"
 #include "interlocking/kroky.h"
 #include "interlocking/stav.h"
 #include "movement/vlaky.h"
@@ -27,19 +28,24 @@ namespace {
 
 constexpr int32_t kBezLhuty = 2147483647;
 
-bool KratkeVyluky() { return KodOblasti == "02" || KodOblasti == "2N"; }
 
 std::string Hodiny(int32_t delka) { return PrevedCisloNaText(delka / 36000); }
 
+// An end report may come now: at once, or only in the minute of the end
+// time the track record holds (its first four characters).
+bool VeMinuteKonce(std::string_view textCasu, const TPravidlaVyluk& pravidla) {
+  return !pravidla.naMinutu || Kopiruj(textCasu, 1, 4) == CasHHMM;
+}
+
 // A: the possession planned in mode "auto".
-void PlanovanaVyluka() {
+void PlanovanaVyluka(const TPravidlaVyluk& pravidla) {
   const long L = VylukaTrat;
   TTratovaKolej* t = ZaznamKZapisu(TratoveKoleje, L);
   // A saved situation naming a line the area lacks plans nothing.
   if (!t) return;
   const int32_t ted = SimulacniCas;
   const bool pojmenovana = MaTratPismeno(L);
-  const bool kratka = !pojmenovana && KratkeVyluky();
+  const bool kratka = !pojmenovana && pravidla.kratke;
   const std::string nazev = NazevTratoveKoleje(L);
 
   if (VylukaStav == 0 && int64_t(ted) > int64_t(VylukaZacatek) - 13800) {
@@ -66,7 +72,7 @@ void PlanovanaVyluka() {
   }
   // The report waits for the end minute itself: one gone by (a situation
   // loaded later) comes round again the next day.
-  if (VylukaStav > 2 && VylukaStav < ted && Kopiruj(t->TextCasu.view(), 1, 4) == CasHHMM) {
+  if (VylukaStav > 2 && VylukaStav < ted && VeMinuteKonce(t->TextCasu.view(), pravidla)) {
     VylukaTermin = kBezLhuty;
     PridejZpravu("VÝLUKU " + nazev + " MOŽNO UKONČIT.");
     t->Stav |= 0x04;
@@ -76,12 +82,12 @@ void PlanovanaVyluka() {
 }
 
 // B: possessions the signalman set on line tracks in mode "uživ.".
-void VylukyUzivatele() {
+void VylukyUzivatele(const TPravidlaVyluk& pravidla) {
   for (long i = 1; i <= TratoveKoleje.Pocet(); ++i) {
     const long L = NajdiTratovouKolej(i);
     TTratovaKolej* t = ZaznamKZapisu(TratoveKoleje, L);
     if (!t || !(t->Stav & 0x20) || t->CasZmeny >= SimulacniCas || (t->Stav & 0x04)) continue;
-    if (Kopiruj(t->TextCasu.view(), 1, 4) != CasHHMM || TestujSmerTrate(L)) continue;
+    if (!VeMinuteKonce(t->TextCasu.view(), pravidla) || TestujSmerTrate(L)) continue;
     PridejZpravu("VÝLUKU " + NazevTratoveKoleje(L) + " MOŽNO UKONČIT.");
     t->Stav |= 0x04;
     // The twin shows the same line elsewhere on the panel; a twin number the
@@ -94,12 +100,12 @@ void VylukyUzivatele() {
 }
 
 // C: station-track possessions, in every mode.
-void VylukyKoleji() {
+void VylukyKoleji(const TPravidlaVyluk& pravidla) {
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     TStanicniKolej& s = StanicniKoleje[k];
     TKolejovyDil* p = ZaznamKZapisu(KolejoveDily, DejPrvekKoleje(k));
     if (!p || p->Barva != 14 || s.CasPrijezdu <= 0 || s.CasPrijezdu >= SimulacniCas) continue;
-    if (Kopiruj(s.TextCasu.view(), 1, 4) != CasHHMM) continue;
+    if (!VeMinuteKonce(s.TextCasu.view(), pravidla)) continue;
     s.CasPrijezdu = 0;
     p->Priznaky |= 0x0400;
     std::string text = Kopiruj("VÝLUKU " + Kopiruj(s.Jmeno.view(), 2, 255), 1, 13);
@@ -128,7 +134,12 @@ std::string NazevTratoveKoleje(long trat) {
 }
 
 void VylukaTik() {
-  if (VylukaTrat != 0) PlanovanaVyluka();
-  if (Nastaveni[NastVylukyTratovych] == 2) VylukyUzivatele();
-  VylukyKoleji();
+  if (Profil().edice) return VylukaTikTelvo();
+  VylukaTikDle({.kratke = KodOblasti == "02" || KodOblasti == "2N", .naMinutu = true});
+}
+
+void VylukaTikDle(const TPravidlaVyluk& pravidla) {
+  if (VylukaTrat != 0) PlanovanaVyluka(pravidla);
+  if (Nastaveni[NastVylukyTratovych] == 2) VylukyUzivatele(pravidla);
+  VylukyKoleji(pravidla);
 }

@@ -15,3 +15,13 @@ std::string NazevTratoveKoleje(long trat);
 // Whether the line has a track character (a blank is none; '0' counts as
 // one).
 bool MaTratPismeno(long trat);
+
+// The rules of the possession step (VylukaTik, interlocking/kroky.h).
+struct TPravidlaVyluk {
+  bool kratke;    // a line without a track character is announced "NA 30 MIN."
+  bool naMinutu;  // an end is reported only in the minute of its stored time
+};
+void VylukaTikDle(const TPravidlaVyluk& pravidla);
+// The editions' step (vyluky_telvo.cpp): no "NA 30 MIN." notices, and every
+// end is reported in the second its stored time has passed.
+void VylukaTikTelvo();

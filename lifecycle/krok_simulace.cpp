@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/stav.h"
+#include "edition/profil.h"
 #include "gvdwindow/gvd.h"
 #include "interlocking/kroky.h"
 #include "lifecycle/tik.h"
@@ -71,6 +72,7 @@ const TKrokSimulace KrokySimulace[kPocetKrokuSimulace] = {
 // clang-format on
 
 void ProvedKrokSimulace() {
+  if (Profil().edice) return ProvedKrokSimulaceTelvo();
   if (!Timer6Zapnut()) return;
   for (const TKrokSimulace& krok : KrokySimulace)
     if (!krok.jenCelaSekunda || CelaSekunda) krok.proved();

@@ -17,17 +17,15 @@
 #include "ui/stav.h"
 #include "ui/telvo.h"
 
-namespace {
-
-// A return to the window during a run pauses it, as F10 does, where the
-// settings panel does not already hold the clock. The tick runs on: keys are
-// taken only inside it, so F10 resumes the run, as does the settings panel.
 void PozastavPriNavratu(TTelvo& f) {
   if (f.Timer6.Enabled() && CekaNaStart == 0 && !Pauza && !f.Panel1.Visible()) PrepniPauzu(0);
 }
 
+namespace {
+
 // The activation of the main window.
 void Main(TTelvo& f) {
+  if (Profil().edice) return MainTelvo(f);
   f.Timer1.SetEnabled(false);
   PozastavPriNavratu(f);
   InstalujFonty();
@@ -76,6 +74,7 @@ void Button4Click(TTelvo& f) {
 
 // "Nový start"
 void Button5Click(TTelvo& f) {
+  if (Profil().edice) return Button5ClickTelvo(f);
   f.Timer6.SetEnabled(false);
   PozadavekKonce = 1;
   ZpracujZpravy();
@@ -84,6 +83,7 @@ void Button5Click(TTelvo& f) {
 }
 
 void Timer6Timer() {
+  if (Profil().edice) return Timer6TimerTelvo();
   PosunCas();
   ZpracujTik();
   PosledniKlavesa = 255;
@@ -97,12 +97,17 @@ void KonecBehuSFormularem() {
   UzavriOblast();
   UkonciBeh();
   const std::string cas = FormatujRadekCasu();
-  ZapisDoDeniku("*       KONEC PROGRAMU " + std::string(Profil().program) + " PRO OBLAST " + KodOblasti + "       *", 0);
+  ZapisDoDeniku(RadekKonceProgramu(), 0);
   ZapisDoDeniku(cas, 0);
   ZapisDoDeniku("****************************************", 0);
 }
 
 }  // namespace
+
+std::string RadekKonceProgramu() {
+  if (Profil().edice) return RadekKonceProgramuTelvo();
+  return "*       KONEC PROGRAMU " + std::string(Profil().program) + " PRO OBLAST " + KodOblasti + "       *";
+}
 
 void PripojObsluhuBehu(TTelvo& f) {
   UkonceniProgramu = UkonciProgram;

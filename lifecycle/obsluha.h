@@ -6,8 +6,27 @@
 // installs these as their event handlers.
 #pragma once
 
+#include <string>
+
 class TTelvo;
 
 // Installs the handlers on the form; the main block calls it once the form
 // is created, before it is shown.
 void PripojObsluhuBehu(TTelvo& f);
+
+// A return to the window during a run pauses it, as F10 does, where the
+// settings panel does not already hold the clock. The tick runs on: keys are
+// taken only inside it, so F10 resumes the run, as does the settings panel.
+void PozastavPriNavratu(TTelvo& f);
+
+// The banner of the diary when the form goes without "Ukončení programu".
+std::string RadekKonceProgramu();
+
+// The editions' forms (lifecycle/obsluha_telvo.cpp): the activation leaves
+// the fonts to the start-up; "Nový start" applies the settings panel before
+// it starts anew; the tick keeps no one-key-per-tick lock; the banner names
+// the build's title.
+void MainTelvo(TTelvo& f);
+void Button5ClickTelvo(TTelvo& f);
+void Timer6TimerTelvo();
+std::string RadekKonceProgramuTelvo();

@@ -37,19 +37,14 @@ void ZpracujTik() {
 }
 
 void PosunCas() {
+  if (Profil().edice) return PosunCasTelvo();
   // A second reached on the last advance is counted here, at the start of
   // the next call, so the steps of that tick still saw the old time of day.
   ZpracujSekundu();
   if (Pauza || PanelNastaveniOtevren) return;
 
-  // The fields stored by the last CtiHodinyPC: the form's own call before
-  // ZpracujTik sees no new centisecond, the call inside ZpracujTik decides.
-  const int ms = CasPC.milisekunda;
-  const uint8_t setina = uint8_t(ms / 10);
-  const uint8_t desetina = uint8_t(ms / 100);
-  NovaSetina = setina != PosledniSetina ? 1 : 0;
-  PosledniSetina = setina;
-
+  const uint8_t setina = ZjistiNovouSetinu();
+  const uint8_t desetina = uint8_t(CasPC.milisekunda / 100);
   if (desetina != PosledniDesetina) {
     const uint8_t rychlost = Nastaveni[NastRychlost];
     SimulacniCas += rychlost;
@@ -64,6 +59,19 @@ void PosunCas() {
     PosledniDesetina = desetina;
   }
 
+  PosunBliky(setina);
+}
+
+uint8_t ZjistiNovouSetinu() {
+  // The fields stored by the last CtiHodinyPC: the form's own call before
+  // ZpracujTik sees no new centisecond, the call inside ZpracujTik decides.
+  const uint8_t setina = uint8_t(CasPC.milisekunda / 10);
+  NovaSetina = setina != PosledniSetina ? 1 : 0;
+  PosledniSetina = setina;
+  return setina;
+}
+
+void PosunBliky(uint8_t setina) {
   // Centiseconds within the wall-clock minute: across a minute the value
   // falls back, so the first blink of a minute comes at once.
   const int32_t c = setina + 100 * int32_t(CasPC.sekunda);
@@ -95,24 +103,22 @@ void KresliZnakHodin(long i, char znak, int barva) {
 
 }  // namespace
 
-void ZpracujSekundu() {
-  if (int64_t(SimulacniCas) < int64_t(PosledniSekunda) + 10) return;
+std::string ObnovCasoveTexty() {
+  CasHHMM = DveCislice(CasHodiny) + DveCislice(CasMinuty);
+  return DveCislice(CasHodiny) + ":" + DveCislice(CasMinuty) + ":" + DveCislice(CasSekundy);
+}
 
-  bool minuta = false, den = false;
+TPrechodCasu PrictiSekundu(void (*pocitejMinutu)()) {
+  TPrechodCasu p;
   CasSekundy = uint8_t(CasSekundy + 1);
   if (CasSekundy >= 60) {
     CasMinuty = uint8_t(CasMinuty + 1);
     CasSekundy = 0;
     NastavBarvuOblohy();
     PrehrajZvuk(2);
-    if (UplynuleMinuty == 65535) {
-      UplynuleMinuty = 0;
-      Nastaveni[NastMinutyVysoko] = uint8_t(Nastaveni[NastMinutyVysoko] + 1);
-    } else {
-      ++UplynuleMinuty;
-    }
+    pocitejMinutu();
     KresliSkore();
-    minuta = true;
+    p.minuta = true;
   }
   if (CasMinuty >= 60) {
     CasMinuty = 0;
@@ -121,15 +127,13 @@ void ZpracujSekundu() {
       CasHodiny = 0;
       Nastaveni[NastDen] = uint8_t(Nastaveni[NastDen] + 1);
       if (Nastaveni[NastDen] == 8) Nastaveni[NastDen] = 1;
-      den = true;
+      p.den = true;
     }
   }
-  PosledniSekunda = SimulacniCas;
+  return p;
+}
 
-  const std::string novy = DveCislice(CasHodiny) + ":" + DveCislice(CasMinuty) + ":" + DveCislice(CasSekundy);
-  CasHHMM = DveCislice(CasHodiny) + DveCislice(CasMinuty);
-  if (novy == CasText) return;
-
+void PrekresliHodiny(const std::string& novy) {
   const char prvni = Znak(CasText, 1);
   if (prvni < '0' || prvni > '9') AktualniRadekGVD = NajdiPrvniRadekOdCasu(novy);
 
@@ -143,13 +147,33 @@ void ZpracujSekundu() {
     KresliZnakHodin(i, znak, 2);
   }
   CasText = novy;
+}
+
+void ZpracujSekundu() {
+  if (Profil().edice) return ZpracujSekunduTelvo();
+  if (int64_t(SimulacniCas) < int64_t(PosledniSekunda) + 10) return;
+
+  // Settings byte 29 is the high part of the elapsed minutes.
+  const TPrechodCasu p = PrictiSekundu([] {
+    if (UplynuleMinuty == 65535) {
+      UplynuleMinuty = 0;
+      Nastaveni[NastMinutyVysoko] = uint8_t(Nastaveni[NastMinutyVysoko] + 1);
+    } else {
+      ++UplynuleMinuty;
+    }
+  });
+  PosledniSekunda = SimulacniCas;
+
+  const std::string novy = ObnovCasoveTexty();
+  if (novy == CasText) return;
+  PrekresliHodiny(novy);
 
   plat::app::MainWindow().SetTitle(std::string(Profil().titulek) + " " + CasText);
   if (JeOknoGVDZobrazeno()) NastavTitulekOknaGVD(std::string(Profil().titulek) + " GVD   " + CasText);
 
   // A new day is started before the per-minute jobs of the same second.
-  if (den) ZahajNovyDen();
-  if (minuta) {
+  if (p.den) ZahajNovyDen();
+  if (p.minuta) {
     AktualniRadekGVD = NajdiPrvniRadekOdCasu(novy);
     AktualizujOdjezdy();
     if (JeOknoGVDZobrazeno()) PrekresliGVD();

@@ -5,6 +5,9 @@
 // its share. It is the only place where simulated time advances.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 // The body of one tick: carries out a requested stop, lets the window
 // process its messages, reads the wall clock, advances the clock and runs the
 // step list when a new real centisecond began.
@@ -20,6 +23,31 @@ void PosunCas();
 void ZpracujSekundu();
 // Draws the clock text whole.
 void KresliCas();
+
+// The editions' clock (lifecycle/tik_telvo.cpp). PosunCasTelvo advances the
+// clock by the speed on every new real tenth without rounding to whole
+// seconds, and sets CelaSekunda for the first real tenth of every real
+// second, whatever the speed; it counts no second itself. ZpracujSekunduTelvo
+// is a step of the editions' list: it counts one second per 10 tenths of the
+// clock, the window title follows the clock, and there is no graph window.
+void PosunCasTelvo();
+void ZpracujSekunduTelvo();
+
+// Parts of the clock that the shared and the editions' forms share: the
+// real centisecond of the last wall-clock reading (NovaSetina set when it is
+// new); the blink ticks of a real centisecond; one second counted into the time of day
+// (pocitejMinutu counts the elapsed minutes at each new minute); the clock
+// texts of the time of day (CasHHMM set, the hh:mm:ss text returned); the
+// clock redrawn where its characters changed, CasText then the new text.
+uint8_t ZjistiNovouSetinu();
+void PosunBliky(uint8_t setina);
+struct TPrechodCasu {
+  bool minuta = false;  // a minute passed
+  bool den = false;     // a day passed (midnight)
+};
+TPrechodCasu PrictiSekundu(void (*pocitejMinutu)());
+std::string ObnovCasoveTexty();
+void PrekresliHodiny(const std::string& novy);
 // Runs the step list (lifecycle/krok_simulace.h) when Timer6 runs.
 void ProvedKrokSimulace();
 

@@ -98,11 +98,6 @@ std::string VyberOblast() {
   return UrciKodOblasti(f.ComboBox7.Text(), PosledniOblast);
 }
 
-void CentrujPanelNastaveni() {
-  Telvo->Panel1.SetLeft(ZacatekZprav - Telvo->Panel1.Width() / 2);
-  Telvo->Panel1.SetTop(8);
-}
-
 void NastavObraz(int sirka, uint16_t levyOkraj, uint8_t seznamu) {
   SirkaRozlozeni = uint16_t(sirka);
   SirkaKresleni = uint16_t(sirka);
@@ -140,6 +135,11 @@ void NastavStartovniOvladace() {
 }
 
 }  // namespace
+
+void CentrujPanelNastaveni() {
+  Telvo->Panel1.SetLeft(ZacatekZprav - Telvo->Panel1.Width() / 2);
+  Telvo->Panel1.SetTop(8);
+}
 
 std::string UrciKodOblasti(std::string_view volba, std::string_view posledni) {
   // The code becomes part of every path of the run: a typed text counts only
@@ -182,6 +182,7 @@ void NastavCasPodlePC() {
 }
 
 void SpustProgram() {
+  if (Profil().edice) return SpustProgramTelvo();
   TTelvo& f = *Telvo;
   ZpracujZpravy();
   f.Timer8.SetEnabled(false);
@@ -232,7 +233,35 @@ void SpustProgram() {
     return;
   }
 
-  f.Timer6.SetEnabled(false);
+  PrepniObrazovkuNaPanel();
+  Cekej(10);
+  NaplnDruhyVlaku();
+  ZahajBeh();
+  ZpracujZpravy();
+  ZkontrolujDatoveSoubory(VysledekKontroly);
+
+  if (VysledekKontroly == 1 && StartPovolen == 1) {
+    CekaNaStart = 1;
+    ZamichejNahodu();
+    SmazStareDeniky();
+    ZpracujZpravy();
+    NactiOblastProBeh();
+    InicializujGVD();
+    ZpracujZpravy();
+    StartZeZaznamu = 0;
+    f.Show();
+  }
+
+  Nastaveni[NastBeh] = 0;
+  ZpracujZpravy();
+  PrepniPanelNastaveni(1);
+  plat::app::Sleep(50);
+  f.Button1.SetFocus();
+  ZpracujZpravy();
+}
+
+void PrepniObrazovkuNaPanel() {
+  Telvo->Timer6.SetEnabled(false);
   int sirka = 0, vyska = 0;
   ZjistiVelikostObrazovky(sirka, vyska);
   PuvodniSirkaObrazovky = sirka;
@@ -251,55 +280,53 @@ void SpustProgram() {
     NastavRezimObrazovky(SirkaPrvnihoRezimu, VyskaObrazovky, uspech);
   RezimZmenen = uspech ? 1 : 0;
   RozvrhniOkno();
+}
 
-  Cekej(10);
-  NaplnDruhyVlaku();
+void ZahajBehOblasti() {
   ZahajBeh();
   ZpracujZpravy();
-  ZkontrolujDatoveSoubory(VysledekKontroly);
+  NactiOblastProBeh();
+}
 
-  if (VysledekKontroly == 1 && StartPovolen == 1) {
-    CekaNaStart = 1;
-    ZamichejNahodu();
-    SmazStareDeniky();
-    ZpracujZpravy();
-    NactiDataOblasti();
-    ZpracujZpravy();
-    NastavCasPodlePC();
-    PozadavekKonce = 0;
-    PozadavekUkonceni = 0;
-    InicializujGVD();
-    ZpracujZpravy();
-    StartZeZaznamu = 0;
-    f.Show();
-  }
-
-  Nastaveni[NastBeh] = 0;
+void NactiOblastProBeh() {
+  NactiDataOblasti();
   ZpracujZpravy();
-  PrepniPanelNastaveni(1);
-  plat::app::Sleep(50);
-  f.Button1.SetFocus();
-  ZpracujZpravy();
+  NastavCasPodlePC();
+  PozadavekKonce = 0;
+  PozadavekUkonceni = 0;
 }
 
 void NactiDataOblasti() {
-  const uint8_t vychozi[18] = {1, 1, 3, 0, 0, 0, 0, 0, 0, 1, 2, 2, 1, 0, 1, 3, 0, 0};
-  for (long i = 0; i < 18; ++i) Nastaveni[i] = vychozi[i];
-  // Without a settings file no turnout could ever be thrown with 0 here:
-  // the panel's default of 5 turnouts at once holds.
-  Nastaveni[NastMaxPrestavovanych] = 5;
-  PocetMimoradnychZasilek = 0;
+  if (Profil().edice) return NactiDataOblastiTelvo();
+  NastavVychoziNastaveni(3);
   InicializujBeh();
   if (NastaveniOtevreno) {
     NactiNastaveni();
     Telvo->SpinEdit8.SetValue(Nastaveni[NastMaxZpozdeni]);
   }
+  DoplnNastaveniOblasti();
+  Nastaveni[NastMaxZpozdeni] = uint8_t(Telvo->SpinEdit8.Value());
+  NactiTopologiiOblasti();
+}
+
+void NastavVychoziNastaveni(uint8_t rezimStaveni) {
+  const uint8_t vychozi[18] = {1, 1, 3, 0, 0, 0, 0, 0, 0, 1, 2, 2, 1, 0, 1, 0, 0, 0};
+  for (long i = 0; i < 18; ++i) Nastaveni[i] = vychozi[i];
+  Nastaveni[NastRezimStaveni] = rezimStaveni;
+  // Without a settings file no turnout could ever be thrown with 0 here:
+  // the panel's default of 5 turnouts at once holds.
+  Nastaveni[NastMaxPrestavovanych] = 5;
+  PocetMimoradnychZasilek = 0;
+}
+
+void DoplnNastaveniOblasti() {
   Nastaveni[NastSirokyObraz] = RozlozeniPovoleno == 1 ? 1 : 0;
   Nastaveni[NastLimitHospodarnych] = 20;
-  Nastaveni[22] = 0;
-  Nastaveni[NastMaxZpozdeni] = uint8_t(Telvo->SpinEdit8.Value());
-  for (long i = 24; i <= 29; ++i) Nastaveni[i] = 0;
+  for (long i = 22; i <= 29; ++i) Nastaveni[i] = 0;
   UlozeneCesty = {};
+}
+
+void NactiTopologiiOblasti() {
   AutomatikaStanice = {};
   if (!NactiTopologii()) {
     // Only possible after "Nový start" (the start-up check has summed the
@@ -345,6 +372,7 @@ void UkonciBeh() {
 }
 
 void UzavriOblast() {
+  if (Profil().edice) return UzavriOblastTelvo();
   UlozNastaveni();
   plat::Canvas& platno = PaintBox1();
   platno.Fill(Paleta[0]);
@@ -357,49 +385,17 @@ void NastavSirokyObraz() { NastavObraz(960, 427, 4); }
 void NastavZakladniObraz() { NastavObraz(SirkaPrvnihoRezimu > 0 ? SirkaPrvnihoRezimu : 800, 400, 3); }
 
 void SpustSimulaci() {
+  if (Profil().edice) return SpustSimulaciTelvo();
   TTelvo& f = *Telvo;
-  ZpracujZpravy();
-  Obdelnik(0, 0, SirkaKresleni - 1, 599, 0);
-  VyberRozlozeni();
-  const std::string rozvrzeni = AdresarDat + "SO" + PrevedCisloNaText(SirkaRozlozeni) + "_" + KodOblasti + ".DAT";
-  NactiPosunyObrazovky(rozvrzeni);
-  NactiSouradnice(rozvrzeni);
-  VyberRozlozeni();
-  CekaNaStart = 0;
-  KresliHlavicku();
-  InfoText = "NAČÍTÁNÍ GVD, VÝPOČET JÍZDNÍCH DOB...";
-  KresliInfoRadek(1);
-  InfoText = "";
-  NactiHDKV();
-  StatickaSituace = f.SpinEdit6.Value();
-  NactiGVD();
-  NastavUkazatelHDKV();
+  PripravSimulaci();
+  NactiJizdniRadSimulace();
   Nastaveni[NastMaxZpozdeni] = uint8_t(f.SpinEdit8.Value());
   f.SpinEdit5.SetEnabled(false);
 
-  if (ZvolenySlot != '!' && (ZvolenySlot < 'A' || ZvolenySlot > 'Z')) StartZeZaznamu = 0;
-  bool zeZaznamu = StartZeZaznamu == 1;
+  const bool zeZaznamu = NactiZvolenyZaznam();
   if (zeZaznamu) {
-    NactiZaznam(ZvolenySlot);
-    if (StartZeZaznamu == 0) {
-      // The slot's file went missing: the timetable is indexed and the run
-      // starts anew.
-      zeZaznamu = false;
-      NactiGVD();
-    } else if (Nastaveni[NastMaxZpozdeni] > 0) {
-      f.SpinEdit8.SetValue(Nastaveni[NastMaxZpozdeni]);
-    }
-  }
-  if (zeZaznamu) {
-    RozlozeniPovoleno = RozlozeniPovoleno == 1 && Nastaveni[NastSirokyObraz] > 0 ? 1 : 0;
-    if (RozlozeniPovoleno == 1)
-      NastavSirokyObraz();
-    else
-      NastavZakladniObraz();
-    PrekresliPanel(1);
-    KresliUkazatelUrovne();
-    KresliTabuli();
-    NastavBarvuOblohy();
+    if (Nastaveni[NastMaxZpozdeni] > 0) f.SpinEdit8.SetValue(Nastaveni[NastMaxZpozdeni]);
+    ZobrazNactenyZaznam();
   } else {
     PrekresliPanel(1);
     const int staticka = f.SpinEdit6.Value();
@@ -418,11 +414,64 @@ void SpustSimulaci() {
         NactiStartovniSituaci(f.SpinEdit4.Value(), " ");
       RozmistiSoupravy(0);
     }
-    if (staticka == 0) CasText = Kopiruj(CasHHMM, 1, 2) + ":" + Kopiruj(CasHHMM, 3, 2) + ":00";
-    VypisZpozdeniPriStartu();
-    KresliUkazatelUrovne();
+    DokonciStartovniSituaci(staticka);
   }
+  DokonciStartSimulace(zeZaznamu);
+}
 
+void PripravSimulaci() {
+  ZpracujZpravy();
+  Obdelnik(0, 0, SirkaKresleni - 1, 599, 0);
+  VyberRozlozeni();
+  const std::string rozvrzeni = AdresarDat + "SO" + PrevedCisloNaText(SirkaRozlozeni) + "_" + KodOblasti + ".DAT";
+  NactiPosunyObrazovky(rozvrzeni);
+  NactiSouradnice(rozvrzeni);
+  VyberRozlozeni();
+  CekaNaStart = 0;
+  KresliHlavicku();
+  InfoText = "NAČÍTÁNÍ GVD, VÝPOČET JÍZDNÍCH DOB...";
+  KresliInfoRadek(1);
+  InfoText = "";
+}
+
+void NactiJizdniRadSimulace() {
+  NactiHDKV();
+  StatickaSituace = Telvo->SpinEdit6.Value();
+  NactiGVD();
+  NastavUkazatelHDKV();
+}
+
+bool NactiZvolenyZaznam() {
+  if (ZvolenySlot != '!' && (ZvolenySlot < 'A' || ZvolenySlot > 'Z')) StartZeZaznamu = 0;
+  if (StartZeZaznamu != 1) return false;
+  NactiZaznam(ZvolenySlot);
+  if (StartZeZaznamu == 1) return true;
+  // The slot's file went missing: the timetable is indexed and the run
+  // starts anew.
+  NactiGVD();
+  return false;
+}
+
+void ZobrazNactenyZaznam() {
+  RozlozeniPovoleno = RozlozeniPovoleno == 1 && Nastaveni[NastSirokyObraz] > 0 ? 1 : 0;
+  if (RozlozeniPovoleno == 1)
+    NastavSirokyObraz();
+  else
+    NastavZakladniObraz();
+  PrekresliPanel(1);
+  KresliUkazatelUrovne();
+  KresliTabuli();
+  NastavBarvuOblohy();
+}
+
+void DokonciStartovniSituaci(int staticka) {
+  if (staticka == 0) CasText = Kopiruj(CasHHMM, 1, 2) + ":" + Kopiruj(CasHHMM, 3, 2) + ":00";
+  VypisZpozdeniPriStartu();
+  KresliUkazatelUrovne();
+}
+
+void DokonciStartSimulace(bool zeZaznamu) {
+  TTelvo& f = *Telvo;
   Nastaveni[NastZaznamProStart] = 0;
   NacitaniStartu = 0;
   ZvolenySlot = '@';
@@ -447,6 +496,7 @@ void SpustSimulaci() {
 }
 
 void UkonciProgram() {
+  if (Profil().edice) return UkonciProgramTelvo();
   if (Pauza) PrepniPauzu(0);
   ZpracujZpravy();
   if (UkladatPriKonci()) UlozZaznam(0);
@@ -466,6 +516,7 @@ void UkonciProgram() {
 }
 
 void ProvedNovyStart() {
+  if (Profil().edice) return ProvedNovyStartTelvo();
   Obdelnik(0, 0, SirkaKresleni, 600, 0);
   Nastaveni[NastBeh] = 0;
   ZpracujZpravy();
@@ -479,13 +530,7 @@ void ProvedNovyStart() {
   ZpracujZpravy();
   for (const char* font : kFontyBehu) InstalujFont(font);
   ZpracujZpravy();
-  ZahajBeh();
-  ZpracujZpravy();
-  NactiDataOblasti();
-  ZpracujZpravy();
-  NastavCasPodlePC();
-  PozadavekKonce = 0;
-  PozadavekUkonceni = 0;
+  ZahajBehOblasti();
   CekaNaStart = 1;
   OblastNastavena = 0;
   ZpracujZpravy();

@@ -62,3 +62,50 @@ std::string UrciKodOblasti(std::string_view volba, std::string_view posledni);
 // only for a run that was started (a run never started has nothing worth a
 // slot, and saving it would push out the oldest real save).
 bool UkladatPriKonci();
+
+// Parts of the run's life that the shared forms and the editions' forms
+// share. The area load: the settings' defaults (the route-setting mode as
+// given; 5 turnouts at once), the values the area sets after the settings
+// file (wide layout, the crossing limit, the spare bytes, no stored route
+// requests), the topology with what follows it. The simulation start: the
+// drawing cleared and laid out with the header (the run no longer waits),
+// the run schedule and timetable read, the chosen saved situation loaded
+// (false when none was chosen or it could not be, then the timetable is read
+// anew), a loaded one shown, the clock text and the delays of a start
+// situation, and the common tail (clock, score, crossings, timers).
+void NastavVychoziNastaveni(uint8_t rezimStaveni);
+// The settings panel centred on ZacatekZprav, at the top.
+void CentrujPanelNastaveni();
+// The start-up's switch to the panel: the tick stopped, the screen size
+// remembered, the wide layout tried, the layout width set, the display
+// switched and the window laid out.
+void PrepniObrazovkuNaPanel();
+// A run's diary opened (ZahajBeh), then NactiOblastProBeh: the area loaded,
+// the start time from the PC clock, no stop or end requested.
+void ZahajBehOblasti();
+void NactiOblastProBeh();
+void DoplnNastaveniOblasti();
+void NactiTopologiiOblasti();
+void PripravSimulaci();
+void NactiJizdniRadSimulace();
+bool NactiZvolenyZaznam();
+void ZobrazNactenyZaznam();
+void DokonciStartovniSituaci(int staticka);
+void DokonciStartSimulace(bool zeZaznamu);
+
+// The editions' forms (lifecycle/zivot_telvo.cpp). The start-up has the area
+// built in and checks the data files before it installs the fonts, purges,
+// opens the diary and loads the area. The area load keeps the maximum entry
+// delay on the panel (settings byte 23 stays 0). The simulation start takes
+// a static situation only when it is marked available; otherwise TELVO-9
+// starts from the start hour's situation and places the sets over it, the
+// other builds place the sets alone. The new start opens the settings panel
+// and starts the simulation at once, its clock standing while the panel is
+// open. The end closes the area and the run before it gives the display
+// back. The area's close leaves the screen as it is.
+void SpustProgramTelvo();
+void NactiDataOblastiTelvo();
+void SpustSimulaciTelvo();
+void ProvedNovyStartTelvo();
+void UkonciProgramTelvo();
+void UzavriOblastTelvo();

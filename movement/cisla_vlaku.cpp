@@ -8,6 +8,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "movement/kroky.h"
 #include "movement/cisla_vlaku.h"
 #include "panel/okna_vlaku.h"
@@ -53,6 +54,11 @@ void PresunCisloVlaku(long kolej) {
 }
 
 void PosunCislaVlaku() {
+  if (Profil().edice) return PosunCislaVlakuTelvo();
+  PosunCislaVlakuDle(true);
+}
+
+void PosunCislaVlakuDle(bool presun) {
   for (long i = 1; i <= KolejoveDily.Pocet(); ++i) {
     const uint16_t c = KolejoveDily[i].Sousede[2], k = KolejoveDily[i].Sousede[3];
     if (DruhKodu(c) != 4 || DruhKodu(k) != 5) continue;
@@ -69,14 +75,14 @@ void PosunCislaVlaku() {
     if (DruhKodu(kod) != 4) continue;
     const long dil = IndexKodu(kod);
     if (!KolejoveDily.Platny(dil)) continue;
-    if (!(KolejoveDily[dil].Priznaky & 0x3000)) PresunCisloVlaku(kolej);
+    if (presun && !(KolejoveDily[dil].Priznaky & 0x3000)) PresunCisloVlaku(kolej);
     TStanicniKolej& k = StanicniKoleje[kolej];
     const uint8_t barva = KolejoveDily[dil].Barva;
     BarviDilDlePopisku(dil, k.Popisek.view());
     if (k.Popisek.size() == 7 && KolejoveDily[dil].Barva == 12 && k.ObsazenaDelka < 2 && k.Popisek.Znak(1) == '*')
       k.ObsazenaDelka = 2;
     if (k.VlakCesty != 0 && barva != 12 && barva != 10) k.VlakCesty = 0;
-    if (k.Vlak != 0 && barva == 8) k.VlakCesty = 0;
+    if (presun && k.Vlak != 0 && barva == 8) k.VlakCesty = 0;
   }
   for (long w = 1; w <= OknaVlaku.Pocet(); ++w) {
     const uint16_t kod = OknaVlaku[w].Sousede[1];

@@ -12,6 +12,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "movement/kroky.h"
 #include "movement/stav.h"
 #include "movement/vlaky.h"
@@ -36,6 +37,23 @@ std::string Itinerar(std::string_view radek) {
   std::string it = OrizniMezery(Kopiruj(radek, 44, 255));
   while (it.size() % 3 != 0) it.push_back(' ');
   return it;
+}
+
+// Rates a delay grown by `narust` minutes: beyond the first minute every
+// minute costs the class's delay penalty, taken and written to the diary.
+void TrestejNarustZpozdeni(long vlak, std::string_view radek, int32_t narust) {
+  const int32_t p = TrestZpozdeni[UrciTriduVlaku(radek)];
+  if (narust <= 1 || p == 0) return;
+  OdectiBodyVlaku(vlak, narust * p);
+  ZapisDoDeniku("U VL." + CisloBezMezer(radek) + " SE V OBLASTI ZVYSILO ZPOZDENI O " + PrevedCisloNaText(narust) +
+                " MIN. (-" + PrevedCisloNaText(narust * p) + " b.)");
+}
+
+// The delay grown since the last report. The universal program counts a
+// reported earliness as 0 (and keeps it so); the editions count it.
+int32_t NarustZpozdeni(TVlak& v, int32_t zpozdeni, bool zapornaHlasena) {
+  if (!zapornaHlasena && v.HlaseneZpozdeni < 0) v.HlaseneZpozdeni = 0;
+  return zpozdeni - v.HlaseneZpozdeni;
 }
 
 }  // namespace
@@ -87,6 +105,11 @@ std::string UrciCasVeStanici(long vlak, char pismeno, int druh) {
 }
 
 uint16_t CtiKodZastavky(long vlak, char pismeno) {
+  if (Profil().edice) return CtiKodZastavkyTelvo(vlak, pismeno);
+  return CtiKodZastavkyDle(vlak, pismeno, false);
+}
+
+uint16_t CtiKodZastavkyDle(long vlak, char pismeno, bool prazdny22) {
   const TVlak* v = Vlak(vlak);
   if (!v || pismeno == ' ') return 0;
   const std::string_view radek = v->RadekVlaku.view();
@@ -94,7 +117,10 @@ uint16_t CtiKodZastavky(long vlak, char pismeno) {
   const long p = NajdiZnakVeSkupine(pismeno, it);
   if (p == 0) return 0;
   const char z22 = Znak(radek, 22);
-  if (Kopiruj(radek, 1, 5) > "29999" && Znak(radek, 38) != 'o' && Znak(radek, 1) != '8' && z22 > ' ' && z22 < 'a')
+  // Trains of the special range stop only where a mark from 'a' on says
+  // so; in the universal program a blank column 22 keeps the stop as well.
+  if (Kopiruj(radek, 1, 5) > "29999" && Znak(radek, 38) != 'o' && Znak(radek, 1) != '8' &&
+      (prazdny22 || z22 > ' ') && z22 < 'a')
     return 0;
   uint16_t pobyt;
   if (p + 4 < long(it.size()) && Znak(it, p + 3) == pismeno)
@@ -223,6 +249,11 @@ std::string SlucRadkyVlaku(std::string_view stary, std::string_view novy) {
 }
 
 void PrecislujVlak(std::string& pracovni, long vlak) {
+  if (Profil().edice) return PrecislujVlakTelvo(pracovni, vlak);
+  PrecislujVlakDle(pracovni, vlak, false);
+}
+
+void PrecislujVlakDle(std::string& pracovni, long vlak, bool edice) {
   TVlak* v = Vlak(vlak);
   if (!v) return;
   const std::string novy = DoplnZprava(Kopiruj(pracovni, 39, 5), ' ', 5);
@@ -231,20 +262,14 @@ void PrecislujVlak(std::string& pracovni, long vlak) {
 
   if (BezTrestuZpozdeni == 0 && Kopiruj(radek, 1, 5) < "30000" && v->Zpozdeni > 0 && v->Zpozdeni != 1000 &&
       Kopiruj(radek, 1, 5) != Kopiruj(radek, 39, 5) && v->HlaseneZpozdeni != 1000) {
-    if (v->HlaseneZpozdeni < 0) v->HlaseneZpozdeni = 0;
-    const int32_t narust = v->Zpozdeni - v->HlaseneZpozdeni;
-    const int32_t p = TrestZpozdeni[trida];
-    if (narust > 1 && p > 0) {
-      OdectiBodyVlaku(vlak, narust * p);
-      ZapisDoDeniku("U VL." + CisloBezMezer(radek) + " SE V OBLASTI ZVYSILO ZPOZDENI O " + PrevedCisloNaText(narust) +
-                    " MIN. (-" + PrevedCisloNaText(narust * p) + " b.)");
-    }
+    TrestejNarustZpozdeni(vlak, radek, NarustZpozdeni(*v, v->Zpozdeni, edice));
     v->HlaseneZpozdeni = v->Zpozdeni;
   }
   const int32_t ztraceno = v->Body - BodyTridy[trida];
 
   const std::string nalezeny = NajdiRadekVlakuBezVstupu(novy);
-  if (!nalezeny.empty()) v->Poznamka = Kopiruj(PoznamkaRadku, 1, 30);
+  // The editions' run record has no note.
+  if (!nalezeny.empty() && !edice) v->Poznamka = Kopiruj(PoznamkaRadku, 1, 30);
 
   if (novy != "     ") {
     if (!nalezeny.empty()) {
@@ -261,17 +286,16 @@ void PrecislujVlak(std::string& pracovni, long vlak) {
 }
 
 void VyhodnotZpozdeni(long vlak, int32_t zpozdeni) {
+  if (Profil().edice) return VyhodnotZpozdeniTelvo(vlak, zpozdeni);
+  VyhodnotZpozdeniDle(vlak, zpozdeni, false);
+}
+
+void VyhodnotZpozdeniDle(long vlak, int32_t zpozdeni, bool zapornaHlasena) {
   TVlak* v = Vlak(vlak);
   if (!v) return;
   const std::string radek = v->RadekVlaku.str();
   if (Kopiruj(radek, 1, 5) >= "30000" || zpozdeni <= 0 || v->HlaseneZpozdeni == 1000) return;
-  if (v->HlaseneZpozdeni < 0) v->HlaseneZpozdeni = 0;
-  const int32_t narust = zpozdeni - v->HlaseneZpozdeni;
-  const int32_t p = TrestZpozdeni[UrciTriduVlaku(radek)];
-  if (narust <= 1 || p == 0) return;
-  OdectiBodyVlaku(vlak, narust * p);
-  ZapisDoDeniku("U VL." + CisloBezMezer(radek) + " SE V OBLASTI ZVYSILO ZPOZDENI O " + PrevedCisloNaText(narust) +
-                " MIN. (-" + PrevedCisloNaText(narust * p) + " b.)");
+  TrestejNarustZpozdeni(vlak, radek, NarustZpozdeni(*v, zpozdeni, zapornaHlasena));
 }
 
 std::string OznacProjeteStanice(std::string_view radek, char pismeno, int krok) {

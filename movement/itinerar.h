@@ -27,6 +27,11 @@ std::string UrciCasVeStanici(long vlak, char pismeno, int druh);
 // The run's planned dwell at the station in minutes; 0 when it does not
 // stop there or the stop is not counted.
 uint16_t CtiKodZastavky(long vlak, char pismeno);
+// With the rule for a blank column 22 of the special range: the editions'
+// form (itinerar_telvo.cpp) answers 0 for a blank there, the universal
+// program keeps the stop.
+uint16_t CtiKodZastavkyDle(long vlak, char pismeno, bool prazdny22);
+uint16_t CtiKodZastavkyTelvo(long vlak, char pismeno);
 // The least dwell on arrival for a planned dwell d.
 uint16_t UrciDobuPobytu(uint16_t pobyt, char znak38, long vlak);
 // Whether the run enters its itinerary at the station of the track.
@@ -47,6 +52,13 @@ void PrecislujVlak(std::string& pracovni, long vlak);
 // Rates the delay of d minutes against the last reported one: every minute
 // it grew by beyond the first costs the class's delay penalty.
 void VyhodnotZpozdeni(long vlak, int32_t zpozdeni);
+// The forms that take a negative reported delay as it is (the editions:
+// earliness counts as growth) or as 0, and the renumbering that keeps the
+// note of the new line or not; the editions' forms in itinerar_telvo.cpp.
+void VyhodnotZpozdeniDle(long vlak, int32_t zpozdeni, bool zapornaHlasena);
+void PrecislujVlakDle(std::string& pracovni, long vlak, bool edice);
+void VyhodnotZpozdeniTelvo(long vlak, int32_t zpozdeni);
+void PrecislujVlakTelvo(std::string& pracovni, long vlak);
 // The line with the letters of the groups (of `krok` characters from column
 // 44) before the station's group turned to lower case (passed).
 std::string OznacProjeteStanice(std::string_view radek, char pismeno, int krok);

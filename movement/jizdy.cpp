@@ -14,6 +14,7 @@
 #include "core/texty.h"
 #include "core/trate.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/prejezdy.h"
 #include "interlocking/pruchod.h"
@@ -86,13 +87,43 @@ bool Automaticke(const THlavniNavestidlo& n) { return (n.Priznaky & 0x8000) != 0
 
 int32_t Deleni(int64_t a, int32_t b) { return int32_t(a / std::max(1, b)); }
 
-}  // namespace
-
-void ProvadejJizdy() {
-  for (long i = 1; i <= kSlotuV; ++i) ProvadejJizduV(i);
+// The length the head adds on entering a line section of length L (100 m)
+// on a line with or without one of the flags 0x1E. The universal program
+// counts L x 10, or L x 100 with the flags; the editions 1 for a section of
+// 1 on a line without them, else L x 100; both 100 for no length.
+int32_t DrahaUseku(int32_t delka, bool priznaky, const TPravidlaJizd& pravidla) {
+  if (delka <= 0) return 100;
+  if (!pravidla.drahaUsekuPoStovkach) return priznaky ? delka * 100 : delka * 10;
+  return delka == 1 && !priznaky ? 1 : delka * 100;
 }
 
-void ProvadejJizduV(long i) {
+}  // namespace
+
+constexpr TPravidlaJizd kPravidlaSdilena = {.pravidlaOblasti = true,
+                                            .rychlostJenPredStartem = true,
+                                            .zpozdeniDleOdchylky = true,
+                                            .casUvolneniUsekuPriStartu = true,
+                                            .prujezdPredavaRychlost = true,
+                                            .vlakZNavestidla = true,
+                                            .prirazkaDlouhemuVlaku = true,
+                                            .drahaUsekuPoStovkach = false,
+                                            .uvolneniAzZaDelkou = false,
+                                            .posudek = true,
+                                            .zavinacZustava = true,
+                                            .casUvolneniUsekuZa = true,
+                                            .zrychleniKTrati = false,
+                                            .dvojiceKoleji = true};
+
+void ProvadejJizdy() {
+  if (Profil().edice) return ProvadejJizdyTelvo();
+  for (long i = 1; i <= kSlotuV; ++i) ProvadejJizduV(i, kPravidlaSdilena);
+}
+
+void ProvadejJizdyDle(const TPravidlaJizd& pravidla) {
+  for (long i = 1; i <= kSlotuV; ++i) ProvadejJizduV(i, pravidla);
+}
+
+void ProvadejJizduV(long i, const TPravidlaJizd& pravidla) {
   if (i < 1 || i > kSlotuV) return;
   const int32_t ted = SimulacniCas;
   TCasyPohybu& casy = CasyPohybuV[i];
@@ -120,7 +151,10 @@ void ProvadejJizduV(long i) {
   int32_t rychlost = v, rychlostPrijezdu = v;
   const int32_t delka = uint8_t(cesta.back());
   CilPohybuV[i] = delka;
-  if (celo == 2)
+  // The editions keep following the route ahead and the track's speed as
+  // the train runs; the universal program fixes them at the start.
+  const bool predStartem = celo == 2 || !pravidla.rychlostJenPredStartem;
+  if (predStartem)
     rychlost = UrciRychlostJizdy(cesta, uint16_t(rychlost), RychlostPohybuV[i], sig, IndexKodu(nav->DalsiNavestidlo));
   long vlak = 0;
   if (DruhKodu(zpet) == 5) {
@@ -128,7 +162,7 @@ void ProvadejJizduV(long i) {
     vlak = PlatnyVlak(t.Vlak);
     int32_t w = t.Rychlost;
     if (vlak != 0 && Vlaky[vlak].Rychlost < w && dilPristupu.Barva == 12) w = Vlaky[vlak].Rychlost;
-    if (w > 0 && w < rychlost && celo == 2 && (dilPristupu.Priznaky & 0xC000) == 0x4000 && dilPristupu.Barva == 12)
+    if (w > 0 && w < rychlost && predStartem && (dilPristupu.Priznaky & 0xC000) == 0x4000 && dilPristupu.Barva == 12)
       rychlost = w;
   }
   if (DruhKodu(pristup) == 3) vlak = PlatnyVlak(ZaznamNeboNula(Useky, IndexKodu(pristup)).Vlak);
@@ -140,7 +174,7 @@ void ProvadejJizduV(long i) {
   // nothing (nothing could run a time at it).
   if (celo == 2 && casy.Celo < ted && rychlost > 0) {
     const char stanice = nav->Jmeno.Znak(1);
-    if (KodOblasti == "05" && (stanice == 'K' || stanice == 'N') && rychlost > 8 && rychlost < 12 &&
+    if (pravidla.pravidlaOblasti && KodOblasti == "05" && (stanice == 'K' || stanice == 'N') && rychlost > 8 && rychlost < 12 &&
         vlak != 0 && Vlaky[vlak].RadekVlaku.Znak(1) > '3') {
       rychlost = 8;
       cesta[cesta.size() - 2] = char(8);
@@ -176,7 +210,7 @@ void ProvadejJizduV(long i) {
       const long nj = long(cj.size() / 4);
       if (j == i || cj == "*" || nj < 2 || cj.substr(size_t(nj - 2) * 4, 4) != prvni) continue;
       DrahaPohybuV[j] += 70;
-      if (PoziceVCesteV[j] <= 2) break;
+      if (PoziceVCesteV[j] <= 2 || !pravidla.prujezdPredavaRychlost) break;
       if (rychlost >= RychlostVlakovychCestMs[j] && RychlostVlakovychCestMs[j] > 0) {
         std::string s = SeznamCestV[j].str();
         s[s.size() - 2] = cesta[cesta.size() - 2];
@@ -224,14 +258,14 @@ void ProvadejJizduV(long i) {
         const int32_t d = RozdilMinut(p, CasHHMM);
         const int32_t x = std::abs(Vlaky[vlak].Zpozdeni - d);
         const bool vOblasti = stanice >= 'A' && stanice <= char('A' + Stanice.Pocet() - 1);
-        if (vOblasti && (DruhKodu(zpet) == 6 || x > 2)) ZaznamenejZpozdeni(vlak, stanice);
+        if (vOblasti && (DruhKodu(zpet) == 6 || (pravidla.zpozdeniDleOdchylky && x > 2))) ZaznamenejZpozdeni(vlak, stanice);
       }
     }
     DojezdNaKonecCesty(sig, int(DruhKodu(zpet)), long(IndexKodu(zpet)));
     if (DruhKodu(pristup) == 3) {
       if (TUsek* u = ZaznamKZapisu(Useky, IndexKodu(pristup))) {
         u->Vlak = 0;
-        u->CasUvolneni = casy.Konec;
+        if (pravidla.casUvolneniUsekuPriStartu) u->CasUvolneni = casy.Konec;
         u->Priznaky &= uint16_t(~0x8000);
       }
       if (DruhKodu(zpet) == 6)
@@ -269,7 +303,7 @@ void ProvadejJizduV(long i) {
         // Arrival on the end station track.
         const long k = IndexKodu(kodKonce);
         casy.Celo = ted;
-        if (NajdiKolejPrvku(k) == 0) ObsadPrvekCesty(g);
+        if (!pravidla.dvojiceKoleji || NajdiKolejPrvku(k) == 0) ObsadPrvekCesty(g);
         KresliCisloVlaku(k, 12, 0);
         const long r = PlatnyVlak(t->Vlak);
         if (r != 0) {
@@ -313,7 +347,7 @@ void ProvadejJizduV(long i) {
         ObsadPrvekCesty(g);
         u.CasVjezdu = ted;
         long r = PlatnyVlak(u.Vlak);
-        if (r == 0) r = PlatnyVlak(nav->Vlak);
+        if (r == 0 && pravidla.vlakZNavestidla) r = PlatnyVlak(nav->Vlak);
         int32_t w = 11;
         if (r != 0) {
           TVlak& vr = Vlaky[r];
@@ -324,7 +358,7 @@ void ProvadejJizduV(long i) {
           // speed of the line.
           w = UrciRychlostNaUseku(r, s);
           if (w == 0) w = 11;
-          if (KodOblasti == "90" && w > 27 && (s == 26 || s == 37)) w = 27;
+          if (pravidla.pravidlaOblasti && KodOblasti == "90" && w > 27 && (s == 26 || s == 37)) w = 27;
           const int32_t stara = vr.Rychlost;
           const int32_t d = w - stara;
           if (vr.RadekVlaku.Znak(22) != '#' && u.Delka < 15 && d != 0 && vr.RadekVlaku.Znak(15) != 'z') {
@@ -339,7 +373,8 @@ void ProvadejJizduV(long i) {
         const int32_t zastavky = r != 0 ? TestujNavestniKod(uint16_t(3000 + s), Kopiruj(Vlaky[r].RadekVlaku.view(), 12, 4)) : 0;
         const int32_t cas = zastavky * int32_t(CasZastaveni) * 10 + int32_t(int64_t(u.Delka) * 1000 / w);
         int32_t doba = cas;
-        if (u.Delka > 0 && u.Delka * 10 < delka && trat.PrvniUsek != trat.PosledniUsek && dalsi > 0 && Useky[dalsi].X == 0) {
+        if (pravidla.prirazkaDlouhemuVlaku && u.Delka > 0 && u.Delka * 10 < delka && trat.PrvniUsek != trat.PosledniUsek &&
+            dalsi > 0 && Useky[dalsi].X == 0) {
           doba = cas + Deleni(delka, draha) * cas / 3;
           draha += 70;
         }
@@ -348,16 +383,17 @@ void ProvadejJizduV(long i) {
         if (const int32_t tp = OverPoradiStanic(s, cas); tp > cas) doba = tp;
         if (doba == 0) doba = 5;
         u.DobaVUseku = doba;
-        if (u.Delka == 0) draha += 100;
-        else draha += (trat.Priznaky & 0x1E) ? u.Delka * 100 : u.Delka * 10;
+        draha += DrahaUseku(u.Delka, (trat.Priznaky & 0x1E) != 0, pravidla);
         KontrolujTratovouKolej(r, lt);
       }
     }
   }
 
-  // The first release: the tail leaves the approach element.
-  if (draha >= delka && celo > 0 && konec == 0 && casy.Konec > 0 && casy.Konec < ted && casy.Konec != 255 &&
-      PosudPrvekPohybu(cesta, 2, celo, konec, 1000 + int32_t(i))) {
+  // The first release: the tail leaves the approach element. The editions
+  // hold the tail until the occupied length exceeds the train's.
+  const bool draha1 = pravidla.uvolneniAzZaDelkou ? draha > delka : draha >= delka;
+  if (draha1 && celo > 0 && konec == 0 && casy.Konec > 0 && casy.Konec < ted && casy.Konec != 255 &&
+      (!pravidla.posudek || PosudPrvekPohybu(cesta, 2, celo, konec, 1000 + int32_t(i)))) {
     if (DruhKodu(pristup) == 4) {
       const long f = IndexKodu(pristup);
       const long k = DruhKodu(zpet) == 5 ? long(IndexKodu(zpet)) : 0;
@@ -365,9 +401,17 @@ void ProvadejJizduV(long i) {
       TKolejovyDil* d = ZaznamKZapisu(KolejoveDily, f);
       if (t && d) {
         t->Priznaky &= uint16_t(~0x80);
-        t->VlakCesty = Pozice("@", t->Popisek.view()) ? t->Vlak : 0;
+        if (pravidla.zavinacZustava) {
+          t->VlakCesty = Pozice("@", t->Popisek.view()) ? t->Vlak : 0;
+        } else {
+          // The train's mark leaves the label with it.
+          t->VlakCesty = 0;
+          std::string popisek = t->Popisek.str();
+          Smaz(popisek, Pozice("@", popisek), 1);
+          t->Popisek = popisek;
+        }
         const size_t m = t->Popisek.size();
-        const bool dvojce = NajdiKolejPrvku(k) > 0;
+        const bool dvojce = pravidla.dvojiceKoleji && NajdiKolejPrvku(k) > 0;
         if (dvojce && m == 0) PrenesOknoKoleje(k, 0);
         int barva = 8;
         if (m > 7 || m == 1) barva = 12;
@@ -394,7 +438,8 @@ void ProvadejJizduV(long i) {
       const long f = IndexKodu(pristup);
       if (TUsek* u = ZaznamKZapisu(Useky, f)) {
         KresliUsek(f, 8);
-        u->CasVjezdu = u->CasUvolneni = u->DobaVUseku = 0;
+        u->CasVjezdu = u->DobaVUseku = 0;
+        if (pravidla.casUvolneniUsekuZa) u->CasUvolneni = 0;
         u->Priznaky &= uint16_t(~0x0002);
         u->Vlak = 0;
         PridejNahodnyCasUseku(f);
@@ -417,8 +462,9 @@ void ProvadejJizduV(long i) {
   if (konec > 1 && konec < n - 1 && draha > delka && rychlost > 0) {
     const uint16_t t = KodSkupiny(cesta, konec);
     const int32_t zt = PomalyDil(VlakNaKonci(kodKonce), t) * 7 * int32_t(CasZastaveni);
-    if (PosudPrvekPohybu(cesta, konec + 1, celo, konec, 1000 + int32_t(i)) &&
-        int64_t(casy.Konec) + Delka(t) * 100 / rychlost + zt < ted && draha - Delka(t) >= delka) {
+    const bool drahaDalsi = pravidla.uvolneniAzZaDelkou ? draha - Delka(t) > delka : draha - Delka(t) >= delka;
+    if ((!pravidla.posudek || PosudPrvekPohybu(cesta, konec + 1, celo, konec, 1000 + int32_t(i))) &&
+        int64_t(casy.Konec) + Delka(t) * 100 / rychlost + zt < ted && drahaDalsi) {
       const long dil = IndexKodu(t);
       int barva = 8;
       if (DruhKodu(t) == 4 && JePrvekVCeste(dil)) barva = 15;
@@ -430,6 +476,21 @@ void ProvadejJizduV(long i) {
       if (DruhKodu(u) == 4 && konec < n - 2) {
         TKolejovyDil& du = KolejoveDily[IndexKodu(u)];
         if (du.Prestavniky[0] == 0 && !(du.Priznaky & 0x8000)) du.Priznaky &= uint16_t(~0x4000);
+      }
+      // The tail comes onto the last piece before the line (the train is
+      // about to leave the station): it gathers speed toward the limit of
+      // the line's first section, within its ceiling. Later would be too
+      // late: the route ends as the tail leaves that piece.
+      const uint16_t q = KodSkupiny(cesta, n - 1);
+      if (pravidla.zrychleniKTrati && DruhKodu(u) == 4 && konec == n - 3 && DruhKodu(q) == 3) {
+        const int32_t mez = ZaznamNeboNula(Useky, IndexKodu(q)).Rychlost;
+        if (mez >= rychlost) {
+          const int32_t nova = mez - rychlost < 15 ? (mez + rychlost) / 2 : (mez + 2 * rychlost) / 3;
+          rychlost = std::min<int32_t>(nova, RychlostPohybuV[i]);
+          RychlostVlakovychCestMs[i] = uint8_t(std::clamp(rychlost, 0, 255));
+          cesta[cesta.size() - 2] = char(uint8_t(std::clamp(nova, 0, 255)));
+          SeznamCestV[i] = cesta;
+        }
       }
       if (DruhKodu(t) == 4) {
         if (barva == 15) KolejoveDily[dil].Priznaky &= uint16_t(~0x3000);

@@ -13,6 +13,7 @@
 #include "core/trate.h"
 #include "core/vlaky.h"
 #include "core/zvuky.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/stav.h"
 #include "movement/kroky.h"
@@ -144,6 +145,11 @@ uint8_t SpoctiVlakyNaTrati(long trat) {
 }
 
 void KontrolujTratovouKolej(long vlak, long trat) {
+  if (Profil().edice) return KontrolujTratovouKolejTelvo(vlak, trat);
+  KontrolujTratovouKolejDle(vlak, trat, true);
+}
+
+void KontrolujTratovouKolejDle(long vlak, long trat, bool sdilena) {
   vlak = PlatnyVlak(vlak);
   const TTratovaKolej* lt = ZaznamKZapisu(TratoveKoleje, trat);
   if (vlak == 0 || !lt) return;
@@ -151,13 +157,15 @@ void KontrolujTratovouKolej(long vlak, long trat) {
   const std::string cislo = CisloBezMezer(radek);
   const char smer = Znak(radek, 23);
   char oznaceni = lt->Stanice.Znak(2);
-  if (KodOblasti == "98" && oznaceni == '4') oznaceni = '2';
+  if (sdilena && KodOblasti == "98" && oznaceni == '4') oznaceni = '2';
   const uint8_t trida = UrciTriduVlaku(radek);
   if (oznaceni == ' ' || oznaceni == '\0') return;
   const long o = NajdiNavaznouTrat(trat, 1);
   if (!TratoveKoleje.Platny(o)) return;
   const TTratovaKolej& druha = TratoveKoleje[o];
-  const bool chybna = (smer == 'L' && druha.Y < lt->Y) || (smer == 'S' && druha.Y > lt->Y);
+  // The universal program takes the track drawn on the side the train runs
+  // to for the right one; the editions test the designation alone.
+  const bool chybna = !sdilena || (smer == 'L' && druha.Y < lt->Y) || (smer == 'S' && druha.Y > lt->Y);
   const bool vyluka = druha.Stav & 0x20;
   if (vyluka && Kopiruj(radek, 1, 5) < "30000") OdectiBodyVlaku(vlak, -(BodyTridy[trida] / 2));
   if (Znak(radek, 15) != 'z') return;
@@ -165,8 +173,8 @@ void KontrolujTratovouKolej(long vlak, long trat) {
     return;
   // A line track that the area does not have is under no possession.
   const auto maVyluku = [](long t) { return TratoveKoleje.Platny(t) && (TratoveKoleje[t].Stav & 0x20); };
-  if (KodOblasti == "00" && trat == 3 && maVyluku(6)) return;
-  if (KodOblasti == "01" && trat == 5 && maVyluku(8)) return;
+  if (sdilena && KodOblasti == "00" && trat == 3 && maVyluku(6)) return;
+  if (sdilena && KodOblasti == "01" && trat == 5 && maVyluku(8)) return;
   if (smer == 'S' && oznaceni == KolejeSmeru.Znak(1)) return;
   if (smer == 'L' && oznaceni == KolejeSmeru.Znak(2)) return;
   if ((smer != 'S' && smer != 'L') || !chybna) return;

@@ -27,6 +27,10 @@ uint16_t SpoctiUjetouDrahu(long slot);
 bool JizdaDojela(long slot);
 // The wrong-line-track check of run r departing onto line track LT.
 void KontrolujTratovouKolej(long vlak, long trat);
+// With the universal program's side test and area rules, or without them
+// (posudek_telvo.cpp: the editions judge by the track's designation alone).
+void KontrolujTratovouKolejDle(long vlak, long trat, bool sdilena);
+void KontrolujTratovouKolejTelvo(long vlak, long trat);
 // Running trains on the sections of line track LT.
 uint8_t SpoctiVlakyNaTrati(long trat);
 // A long station-track body piece released: its track's window is cleared

@@ -11,6 +11,7 @@
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/posun.h"
 #include "interlocking/prejezdy.h"
@@ -83,7 +84,7 @@ bool KonciNa(std::string_view cesta, uint16_t kod) { return cesta != "*" && Posl
 // The first release: the tail leaves the approach piece f. The label behind
 // the signal decides how the piece is left: still red while a unit stands
 // there, white when another route runs over it, grey when free.
-void PrvniUvolneni(char seznam, long i, uint16_t f, uint16_t zpet, long sig) {
+void PrvniUvolneni(char seznam, long i, uint16_t f, uint16_t zpet, long sig, const TPravidlaPosunovani& pravidla) {
   const TPohyb p = Pohyb(seznam, i);
   const int32_t cil = p.Cil;
   TStanicniKolej* t = DruhKodu(zpet) == 5 ? ZaznamKZapisu(StanicniKoleje, IndexKodu(zpet)) : nullptr;
@@ -91,7 +92,7 @@ void PrvniUvolneni(char seznam, long i, uint16_t f, uint16_t zpet, long sig) {
   TKolejovyDil* d = DruhKodu(f) == 4 ? ZaznamKZapisu(KolejoveDily, IndexKodu(f)) : nullptr;
   if (d && (t || w)) {
     const long k = t ? long(IndexKodu(zpet)) : 0;
-    const bool dvojce = t && NajdiKolejPrvku(k) > 0;
+    const bool dvojce = pravidla.dvojiceKoleji && t && NajdiKolejPrvku(k) > 0;
     size_t m = 0;
     if (t) {
       t->ObsazenaDelka = std::max(0, t->ObsazenaDelka - cil);
@@ -104,8 +105,15 @@ void PrvniUvolneni(char seznam, long i, uint16_t f, uint16_t zpet, long sig) {
     const long dil = long(IndexKodu(f));
     int barva = 8;
     if (m > 7 || m == 1 || (d->PriznakyDilu & 0x02)) barva = 12;
-    if (m == 7)
+    if (m == 7 && pravidla.barvaDleSoupravy) {
+      // A standing set of cars keeps its piece red; so does a piece locked
+      // by a train route.
+      const std::string_view popisek = t ? t->Popisek.view() : w->Popisek.view();
+      const bool souprava = Pozice("*=", popisek) > 0 || Pozice("+=", popisek) > 0;
+      barva = JePrvekVCeste(dil) && !souprava && !(d->Priznaky & 0x4000) ? 15 : 12;
+    } else if (m == 7) {
       barva = JePrvekVCeste(dil) && !(d->Priznaky & 0x4000) && (d->PriznakyDilu & 0x04) && !(d->PriznakyDilu & 0x02) ? 15 : 12;
+    }
     if (m == 0) {
       barva = JePrvekVCeste(dil) ? 15 : 8;
       if (d->PriznakyDilu & 0x02) barva = 12;
@@ -117,7 +125,8 @@ void PrvniUvolneni(char seznam, long i, uint16_t f, uint16_t zpet, long sig) {
     }
     if (t) {
       if (barva == 8 && !dvojce) KresliCisloVlaku(k, 8, 0);
-      if (t->Popisek.size() >= 3 && t->Popisek.Znak(3) != 'L' && t->Popisek.Znak(3) != 'S') KresliCisloVlaku(k, barva, barva);
+      if (pravidla.dvojiceKoleji && t->Popisek.size() >= 3 && t->Popisek.Znak(3) != 'L' && t->Popisek.Znak(3) != 'S')
+        KresliCisloVlaku(k, barva, barva);
     }
     OdeberPrejezdCeste(dil, i, seznam);
     if (barva == 8) {
@@ -176,15 +185,24 @@ void Uvolni(long j, char seznam, uint16_t d, std::set<std::pair<char, long>>& na
 
 }  // namespace
 
+constexpr TPravidlaPosunovani kPravidlaSdilena = {
+    .prijezdVBudoucnu = true, .barvaDleSoupravy = false, .dvojiceKoleji = true, .posudek = true, .znackyPruchodu = true};
+
 void ProvadejPosunyH() {
-  for (long i = 1; i <= kSlotuH; ++i) ProvadejPosun('H', i);
+  if (Profil().edice) return ProvadejPosunyHTelvo();
+  for (long i = 1; i <= kSlotuH; ++i) ProvadejPosun('H', i, kPravidlaSdilena);
 }
 
 void ProvadejPosunyP() {
-  for (long i = 1; i <= kSlotuP; ++i) ProvadejPosun('P', i);
+  if (Profil().edice) return ProvadejPosunyPTelvo();
+  for (long i = 1; i <= kSlotuP; ++i) ProvadejPosun('P', i, kPravidlaSdilena);
 }
 
-void ProvadejPosun(char seznam, long i) {
+void ProvadejPosunyDle(char seznam, const TPravidlaPosunovani& pravidla) {
+  for (long i = 1; i <= PocetPosunu(seznam); ++i) ProvadejPosun(seznam, i, pravidla);
+}
+
+void ProvadejPosun(char seznam, long i, const TPravidlaPosunovani& pravidla) {
   if (!PlatnySlot(seznam, i)) return;
   const TPohyb p = Pohyb(seznam, i);
   const int32_t ted = SimulacniCas;
@@ -255,7 +273,7 @@ void ProvadejPosun(char seznam, long i) {
             Kresli(g, 12);
             KresliCisloVlaku(k, 12, 0);
           }
-          if (t->CasPrijezdu == 0 || t->CasPrijezdu > ted) t->CasPrijezdu = ted;
+          if (t->CasPrijezdu == 0 || (pravidla.prijezdVBudoucnu && t->CasPrijezdu > ted)) t->CasPrijezdu = ted;
           t->Pobyt = uint16_t(std::clamp(Doba(Delka(g), v), 0, 65535));
           t->ObsazenaDelka += cil;
           char smer = UrciSmerNavestidla(kodSig);
@@ -267,7 +285,7 @@ void ProvadejPosun(char seznam, long i) {
         if (TOknoVlaku* w = ZaznamKZapisu(OknaVlaku, IndexKodu(konec))) {
           p.Casy.Celo = ted;
           Kresli(g, 12);
-          if (w->CasovaZnacka == 0 || w->CasovaZnacka > ted) w->CasovaZnacka = ted;
+          if (w->CasovaZnacka == 0 || (pravidla.prijezdVBudoucnu && w->CasovaZnacka > ted)) w->CasovaZnacka = ted;
           w->Hodnota2 = uint16_t(std::clamp(Doba(Delka(g), v), 0, 65535));
           w->Hodnota1 += cil;
           p.Draha += Delka(g);
@@ -279,15 +297,15 @@ void ProvadejPosun(char seznam, long i) {
   // The first release: the tail leaves the approach piece.
   const int32_t mod = (seznam == 'H' ? 2000 : 3000) + int32_t(i);
   if (p.Draha > cil && p.Konec == 0 && p.Casy.Konec < ted && p.Celo > 2 && p.Casy.Konec > 255 &&
-      PosudPrvekPohybu(cesta, 2, p.Celo, p.Konec, mod)) {
-    PrvniUvolneni(seznam, i, KodSkupiny(cesta, 1), zpet, sig);
+      (!pravidla.posudek || PosudPrvekPohybu(cesta, 2, p.Celo, p.Konec, mod))) {
+    PrvniUvolneni(seznam, i, KodSkupiny(cesta, 1), zpet, sig, pravidla);
     p.Casy.Konec = ted;
     p.Konec = 2;
   }
 
   // Further releases behind the tail, one a tick.
   if (p.Konec > 1 && p.Konec < n - 1 && p.Draha > cil && v > 0 &&
-      PosudPrvekPohybu(cesta, p.Konec + 1, p.Celo, p.Konec, mod)) {
+      (!pravidla.posudek || PosudPrvekPohybu(cesta, p.Konec + 1, p.Celo, p.Konec, mod))) {
     const uint16_t t = KodSkupiny(cesta, p.Konec);
     if (int64_t(p.Casy.Konec) + Doba(Delka(t), v) < ted && p.Draha - Delka(t) > cil) {
       OdeberPrejezdCeste(long(IndexKodu(t)), i, seznam);
@@ -305,7 +323,7 @@ void ProvadejPosun(char seznam, long i) {
     const uint16_t t = KodSkupiny(cesta, n - 1);
     if (TKolejovyDil* d = DruhKodu(t) == 4 ? ZaznamKZapisu(KolejoveDily, IndexKodu(t)) : nullptr) {
       d->Priznaky &= uint16_t((d->Priznaky & 0x3000) == 0x3000 ? ~0x1000 : ~0x2000);
-      OznacPrujezdVyhybkou(long(IndexKodu(t)), 0);
+      if (pravidla.znackyPruchodu) OznacPrujezdVyhybkou(long(IndexKodu(t)), 0);
     }
     p.Celo = p.Konec = 0;
     p.Draha = 0;

@@ -13,8 +13,21 @@
 
 #include <cstdint>
 
+// The rules of the shunting movements that the editions set otherwise.
+struct TPravidlaPosunovani {
+  bool prijezdVBudoucnu;  // the arrival books the end's time also when it lies in the future (else only when 0)
+  bool barvaDleSoupravy;  // a piece left with one unit in its label stays red under a standing set ("*=", "+=")
+  bool dvojiceKoleji;     // station tracks may have twins; a third label character other than L, S redraws the window
+  bool posudek;           // the releases ask PosudPrvekPohybu
+  bool znackyPruchodu;    // the end clears the passage count of the last piece
+};
 // Serves slot i of the list 'H' or 'P' for this tick.
-void ProvadejPosun(char seznam, long slot);
+void ProvadejPosun(char seznam, long slot, const TPravidlaPosunovani& pravidla);
+// Every slot of the list by the rules; the editions' steps
+// (posuny_telvo.cpp).
+void ProvadejPosunyDle(char seznam, const TPravidlaPosunovani& pravidla);
+void ProvadejPosunyHTelvo();
+void ProvadejPosunyPTelvo();
 // Steps the movement of slot k of list 'H' or 'P' back from its end when
 // the route's last piece shows a shunting route again.
 void VratPoziciCesty(long slot, char seznam);

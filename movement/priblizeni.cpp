@@ -16,6 +16,7 @@
 #include "core/texty.h"
 #include "core/vlaky.h"
 #include "core/zvuky.h"
+#include "edition/profil.h"
 #include "movement/dohled.h"
 #include "movement/kroky.h"
 #include "movement/useky.h"
@@ -32,10 +33,16 @@ std::string Cislo(long vlak) {
   return vlak == 0 ? std::string() : CisloBezMezer(Vlaky[vlak].RadekVlaku.view());
 }
 
+// Whether the notices of the train of section `usek` are given: the
+// universal program gives none for a train that stops in the section.
+bool Ohlasit(const TPravidlaPriblizeni& pravidla, long usek, long vlak) {
+  return !pravidla.zastavkyBezOhlaseni || JeUsekBezZastaveni(usek, vlak);
+}
+
 // The train in the section before main signal i finds it at stop: the
 // message, the penalty by its class with the diary line, the labels red.
-void BezCesty(long i, long trat, long vlak, long usek) {
-  const bool f = JeUsekBezZastaveni(usek, vlak);
+void BezCesty(const TPravidlaPriblizeni& pravidla, long i, long trat, long vlak, long usek) {
+  const bool f = Ohlasit(pravidla, usek, vlak);
   vlak = PlatnyVlak(vlak);
   if (f && vlak != 0) {
     const std::string n = Cislo(vlak);
@@ -53,8 +60,8 @@ void BezCesty(long i, long trat, long vlak, long usek) {
   KresliVlakNaTrati(trat, 12);
 }
 
-void Vystraha(long trat, long vlak, long usek, bool zprava) {
-  if (!JeUsekBezZastaveni(usek, vlak)) return;
+void Vystraha(const TPravidlaPriblizeni& pravidla, long trat, long vlak, long usek, bool zprava) {
+  if (!Ohlasit(pravidla, usek, vlak)) return;
   if (zprava && Vystrahy() && PlatnyVlak(vlak) != 0)
     ZapisZpravu("VL." + Cislo(vlak) + " SE BLÍŽÍ K NÁVĚSTI \"VÝSTRAHA\".");
   KresliVlakNaTrati(trat, 14);
@@ -68,9 +75,20 @@ bool JeUsekBezZastaveni(long usek, long vlak) {
   return !(Vlaky[vlak].RadekVlaku.Znak(15) == 'z' && (ZaznamNeboNula(Useky, usek).Priznaky & 0x01));
 }
 
+constexpr TPravidlaPriblizeni kPravidlaSdilena = {.zastavkyBezOhlaseni = true,
+                                                  .dohledDrziVlak = true,
+                                                  .delkaPredchozihoUseku = true,
+                                                  .vystrahaZa60s = true,
+                                                  .pravidlaOblasti = true};
+
 void HlidejPriblizeniKNavestidlum() {
+  if (Profil().edice) return HlidejPriblizeniKNavestidlumTelvo();
+  HlidejPriblizeniKNavestidlumDle(kPravidlaSdilena);
+}
+
+void HlidejPriblizeniKNavestidlumDle(const TPravidlaPriblizeni& pravidla) {
   const int64_t ted = SimulacniCas;
-  const bool oblast07 = KodOblasti == "07";
+  const bool oblast07 = pravidla.pravidlaOblasti && KodOblasti == "07";
   for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
     const THlavniNavestidlo& nav = HlavniNavestidla[i];
     if (nav.Barva == 10) continue;
@@ -86,17 +104,20 @@ void HlidejPriblizeniKNavestidlum() {
     const bool dohled = !(L->Priznaky & 0x40);
     const int32_t predchozi = NajdiSousedniUsek(usek, 'Z');
 
-    if (s->Barva == 12 && !(s->Priznaky & 0x22)) {
+    // Without supervision of the line the editions leave a held train
+    // alone; the universal program still holds it longer.
+    if (s->Barva == 12 && !(s->Priznaky & 0x22) && (dohled || pravidla.dohledDrziVlak)) {
       s->DobaVUseku += 150;
       s->Priznaky |= 0x02;
-      if (dohled) BezCesty(i, trat, s->Vlak, usek);
+      if (dohled) BezCesty(pravidla, i, trat, s->Vlak, usek);
     }
 
     TUsek* p = predchozi > 0 ? ZaznamKZapisu(Useky, predchozi) : nullptr;
     if (p && !(p->Priznaky & 0x02) && s->Barva != 12 && p->Barva == 12 &&
-        int64_t(p->CasVjezdu) + p->DobaVUseku - PredstihPriblizeni < ted && p->Delka > 0 && dohled) {
+        int64_t(p->CasVjezdu) + p->DobaVUseku - PredstihPriblizeni < ted &&
+        (p->Delka > 0 || !pravidla.delkaPredchozihoUseku) && dohled) {
       p->Priznaky |= 0x02;
-      if (!oblast07 && !(p->Priznaky & 0x20)) Vystraha(trat, p->Vlak, usek, true);
+      if (!oblast07 && !(p->Priznaky & 0x20)) Vystraha(pravidla, trat, p->Vlak, usek, true);
     }
 
     if (s->Barva == 12 && (s->Priznaky & 0x20) && (s->Priznaky & 0x8002) != 0x8002 && dohled && s->Vlak != 0) {
@@ -109,17 +130,17 @@ void HlidejPriblizeniKNavestidlum() {
       const int64_t zbyva = int64_t(s->CasVjezdu) + s->DobaVUseku - d->CasovaZnacka - ted;
       if (!(s->Priznaky & 0x02) && zbyva >= 551 && zbyva <= 600) {
         s->Priznaky |= 0x02;
-        if (!oblast07 && Vystrahy()) ZapisZpravu("VL." + Cislo(s->Vlak) + " MINE NÁVĚST \"VÝSTRAHA\" ZA 60 S.");
+        if (pravidla.vystrahaZa60s && !oblast07 && Vystrahy()) ZapisZpravu("VL." + Cislo(s->Vlak) + " MINE NÁVĚST \"VÝSTRAHA\" ZA 60 S.");
       }
       if ((s->Priznaky & 0x02) && zbyva >= 501 && zbyva <= 549) s->Priznaky &= uint16_t(~0x02);
       if (!(s->Priznaky & 0x02) && zbyva - PredstihPriblizeni < 0) {
         s->DobaVUseku += 100;
         s->Priznaky |= 0x02;
-        Vystraha(trat, s->Vlak, usek, !oblast07);
+        Vystraha(pravidla, trat, s->Vlak, usek, !oblast07);
       }
       if (!(s->Priznaky & 0x8000) && zbyva < 100) {
         s->Priznaky |= 0x8000;
-        BezCesty(i, trat, s->Vlak, usek);
+        BezCesty(pravidla, i, trat, s->Vlak, usek);
       }
     }
   }

@@ -16,6 +16,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "core/zvuky.h"
 #include "interlocking/cesty.h"
 #include "interlocking/stav.h"
@@ -341,6 +342,7 @@ void PresunVlakNaKolej(long kolej, uint8_t& presunut, uint16_t& cil) {
 }
 
 void NajdiProtilehleNavestidlo(std::string& cesta, long slot) {
+  if (Profil().edice) return NajdiProtilehleNavestidloTelvo(cesta);
   if (cesta.size() < 3) return;
   const size_t ocas = cesta.size() - 3;
   const long s = uint8_t(cesta[ocas]);

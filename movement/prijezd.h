@@ -44,3 +44,7 @@ void RozjedVlakyOdKoleje(long kolej);
 // Puts the signal of opposite orientation beside the route's start signal
 // in its place (route slot b).
 void NajdiProtilehleNavestidlo(std::string& cesta, long slot);
+// The editions' form (prijezd_telvo.cpp): character 17 of the four-code
+// route names the start signal; every main signal is tested and the last
+// one facing it takes its place, with no route reference given.
+void NajdiProtilehleNavestidloTelvo(std::string& cesta);

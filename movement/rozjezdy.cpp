@@ -13,6 +13,7 @@
 #include "core/texty.h"
 #include "core/vlaky.h"
 #include "core/zvuky.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/kontrola_gvd.h"
 #include "interlocking/stav.h"
@@ -42,7 +43,18 @@ void ObsluzRozjezdyNaNavestidlech() {
     if (Mezi(SeradovaciNavestidla[i].OdkazCesty, 3001, 3999)) RozjedPosunOdNavestidla(i, 'P');
 }
 
+constexpr TPravidlaRozjezdu kPravidlaSdilena = {.stavovyBit1 = false,
+                                                .rychlost16VeVsechOblastech = false,
+                                                .zavinacPrvni = false,
+                                                .zastavkaBezKodu = true,
+                                                .pravidlaOblasti = true};
+
 void RozjedVlakOdNavestidla(long s) {
+  if (Profil().edice) return RozjedVlakOdNavestidlaTelvo(s);
+  RozjedVlakOdNavestidlaDle(s, kPravidlaSdilena);
+}
+
+void RozjedVlakOdNavestidlaDle(long s, const TPravidlaRozjezdu& pravidla) {
   THlavniNavestidlo* nav = ZaznamKZapisu(HlavniNavestidla, s);
   if (!nav) return;
   const long n = SlotOdkazu(nav->OdkazCesty);
@@ -73,6 +85,7 @@ void RozjedVlakOdNavestidla(long s) {
     vlak = PlatnyVlak(t.SlotyVlaku[0]);
     if (vlak == 0 || cas == 0 || cas > ted || JeUsekVolny(IndexKodu(e2)) || ((t.Stav & 0x01) != 0) != ((nav->Priznaky & 0x80) != 0))
       return;
+    if (pravidla.stavovyBit1 && !(Vlaky[vlak].Priznaky & 0x01)) return;
     vt = vs = CtiRychlostVlaku(vlak);
   } else {
     cas = k.CasPrijezdu + k.Pobyt;
@@ -95,7 +108,9 @@ void RozjedVlakOdNavestidla(long s) {
   // the start is refused below.
   int32_t sp = uint8_t(cesta[size_t(delka - 2)]);
   RychlostPohybuV[n] = uint8_t(vt);
-  if (KodOblasti == "07" && sp == 16 && !(nav->Priznaky & 0x02) && DruhKodu(nav->Sousede[2]) != 6) sp = 14;
+  if ((pravidla.rychlost16VeVsechOblastech || KodOblasti == "07") && sp == 16 && !(nav->Priznaky & 0x02) &&
+      DruhKodu(nav->Sousede[2]) != 6)
+    sp = 14;
   if (cekani > 0) {
     if (Mezi(sp, 12, 17)) sp = 11;
     else if (Mezi(sp, 18, 33)) sp = 17;
@@ -112,9 +127,18 @@ void RozjedVlakOdNavestidla(long s) {
   SeznamCestV[n] = cesta;
 
   if (pripadB) {
+    // The train stands at the signal's end of the label: its '@' is the
+    // first character, or the last; the editions look at the first '@'
+    // only.
     const std::string_view popisek = k.Popisek.view();
-    const char okraj = (nav->Priznaky & 0x80) ? Znak(popisek, 1) : Znak(popisek, long(popisek.size()));
-    if (okraj != '@') return;
+    const long delka = long(popisek.size());
+    if (pravidla.zavinacPrvni) {
+      const long p = Pozice("@", popisek);
+      if (p == 0 || ((nav->Priznaky & 0x80) ? p > 1 : delka > p)) return;
+    } else {
+      const char okraj = (nav->Priznaky & 0x80) ? Znak(popisek, 1) : Znak(popisek, delka);
+      if (okraj != '@') return;
+    }
   }
   if (!JeSmerVlakuShodny(s, vlak)) return;
 
@@ -146,7 +170,8 @@ void RozjedVlakOdNavestidla(long s) {
   const std::string c5 = Kopiruj(radek, 1, 5);
   if (pripadB) {
     const bool jinaKolej = DruhKodu(uint32_t(std::max(0, r.Poloha))) == 5 && r.Poloha != int32_t(e1);
-    zastavuje = (CtiKodZastavky(vlak, stanice) > 0 || JeZastavkaVlaku(vlak, stanice)) && TestujPriznakKoleje(IndexKodu(e1)) &&
+    zastavuje = (CtiKodZastavky(vlak, stanice) > 0 || (pravidla.zastavkaBezKodu && JeZastavkaVlaku(vlak, stanice))) &&
+                TestujPriznakKoleje(IndexKodu(e1)) &&
                 c5 < "40000" && r.PismenoStanice == stanice && (r.Priznaky & 0x10) && (r.Priznaky2 & 0x02) &&
                 !(jinaKolej && c5 > "29999");
   }
@@ -189,11 +214,11 @@ void RozjedVlakOdNavestidla(long s) {
   PoziceVCesteV[n] = 2;
 
   const auto stanicePosledni = [&] { return ZaznamNeboNula(StanicniKoleje, IndexKodu(c)).Jmeno.Znak(1); };
-  if (KodOblasti == "05" && Mezi(sp, 9, 11) &&
+  if (pravidla.pravidlaOblasti && KodOblasti == "05" && Mezi(sp, 9, 11) &&
       (nav->Jmeno.Znak(1) == 'K' || nav->Jmeno.Znak(1) == 'N' ||
        (DruhKodu(c) == 5 && (stanicePosledni() == 'K' || stanicePosledni() == 'N'))))
     sp = 8;
-  if (KodOblasti == "08" && nav->Jmeno.Znak(1) == 'C' && Mezi(sp, 9, 11)) sp = 9;
+  if (pravidla.pravidlaOblasti && KodOblasti == "08" && nav->Jmeno.Znak(1) == 'C' && Mezi(sp, 9, 11)) sp = 9;
 
   cesta = SeznamCestV[n].str();
   cesta[size_t(delka - 2)] = char(sp);

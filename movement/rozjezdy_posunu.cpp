@@ -10,6 +10,7 @@
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "interlocking/cesty.h"
 #include "interlocking/stav.h"
 #include "movement/obsazeni.h"
@@ -22,6 +23,11 @@ constexpr int32_t kMaxInt = 2147483647;
 }  // namespace
 
 void RozjedPosunOdNavestidla(long s, char druh) {
+  if (Profil().edice) return RozjedPosunOdNavestidlaTelvo(s, druh);
+  RozjedPosunOdNavestidlaDle(s, druh, true);
+}
+
+void RozjedPosunOdNavestidlaDle(long s, char druh, bool zdrzeni) {
   const bool hlavni = druh == 'H';
   if (!hlavni && druh != 'P') return;
   const THlavniNavestidlo* h = hlavni ? ZaznamKZapisu(HlavniNavestidla, s) : nullptr;
@@ -50,7 +56,7 @@ void RozjedPosunOdNavestidla(long s, char druh) {
     // and by a '_' beside it.
     const bool naKonci = p > 0 && ((d == 'S' && p == m - 6) || (d == 'L' && p == 1));
     if (naKonci && k->CasZnacky > ted && k->CasZnacky != kMaxInt) return;
-    if (naKonci && ((d == 'S' && u > p) || (d == 'L' && u >= 1 && u <= 6))) return;
+    if (zdrzeni && naKonci && ((d == 'S' && u > p) || (d == 'L' && u >= 1 && u <= 6))) return;
     cas = k->CasPrijezdu + k->Pobyt + 10 * NahodneCislo(12);
     if (k->Vlak != 0 || (p > 0 && u > 0)) cas += 480;
   } else if (TOknoVlaku* w = DruhKodu(e1) == 7 ? ZaznamKZapisu(OknaVlaku, IndexKodu(e1)) : nullptr) {
@@ -71,7 +77,7 @@ void RozjedPosunOdNavestidla(long s, char druh) {
   // A unit alone on its track waits while the piece in front is still held
   // by the route that brought it.
   const TKolejovyDil& pred = ZaznamNeboNula(KolejoveDily, IndexKodu(e2));
-  if (m == 7 && (pred.PriznakyDilu & 0x03) && (pred.Priznaky & 0x3000)) return;
+  if (zdrzeni && m == 7 && (pred.PriznakyDilu & 0x03) && (pred.Priznaky & 0x3000)) return;
   const int32_t cekani = ted - cas > 30 ? 100 + 10 * NahodneCislo(10) : 60;
 
   const std::string_view cesta = hlavni ? SeznamCestH[n].view() : SeznamCestP[n].view();

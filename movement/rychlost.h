@@ -23,3 +23,13 @@ uint8_t UrciDruhZnacky(std::string_view kategorie, int32_t cislo, char znak22);
 // longer and the train is not late. Sets MezPlanovanehoCasu when the share
 // could be worked out.
 int32_t OverPoradiStanic(long usek, int32_t cas);
+
+// The forms with their switches: the cap of the area's maximum speed; the
+// editions' factors of the plan (1.0 early, else 0.94) without keeping the
+// planned time.
+uint16_t UrciRychlostNaUsekuDle(long vlak, long usek, bool maximum);
+int32_t OverPoradiStanicDle(long usek, int32_t cas, bool edice);
+// The editions' forms (rychlost_telvo.cpp): their constants are the area
+// rows'; no cap of the speed.
+uint16_t UrciRychlostNaUsekuTelvo(long vlak, long usek);
+int32_t OverPoradiStanicTelvo(long usek, int32_t cas);

@@ -1,5 +1,6 @@
 #include "movement/stanicni_koleje.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "movement/kroky.h"
 #include "movement/prijezd.h"
 #include "movement/rychlost.h"
@@ -19,6 +21,11 @@
 #include "timetable/cas.h"
 
 void KontrolujVlakyVeStanicich() {
+  if (Profil().edice) return KontrolujVlakyVeStanicichTelvo();
+  KontrolujVlakyVeStanicichDle(false);
+}
+
+void KontrolujVlakyVeStanicichDle(bool edice) {
   const int64_t ted = SimulacniCas;
   for (long kolej = 1; kolej <= StanicniKoleje.Pocet(); ++kolej) {
     TStanicniKolej& k = StanicniKoleje[kolej];
@@ -36,18 +43,27 @@ void KontrolujVlakyVeStanicich() {
       if (Znak(radek, 18) == c && TestujPriznakKoleje(kolej)) ZkratVlakNouzove(kolej, 0, 1);
       uint8_t presunut = 0;
       uint16_t cil = 0;
-      if (Znak(Vlaky[vlak].RadekVlaku.view(), 17) == c && TestujPriznakKoleje(kolej) && !ZjistiNavestidlaKoleje(kolej))
+      // The editions move a reversing train whatever routes its track's
+      // signals hold.
+      if (Znak(Vlaky[vlak].RadekVlaku.view(), 17) == c && TestujPriznakKoleje(kolej) &&
+          (edice || !ZjistiNavestidlaKoleje(kolej)))
         PresunVlakNaKolej(kolej, presunut, cil);
       ZpracujVlakNaKoleji(kolej, 0);
       if (presunut) {
         StanicniKoleje[cil].TextOdjezdu = k.TextOdjezdu;
+        if (edice) KresliCisloVlaku(kolej, 12, 12);
         KresliCisloVlaku(cil, 12, 0);
       }
       RozjedVlakyOdKoleje(kolej);
     }
-    if (int64_t(k.CasPrijezdu) + 250 + 10 * int64_t(p.Delka) < ted) {
+    // The route lock of the piece is let go some time after the arrival:
+    // in the editions only after the dwell and 200 s more, and the
+    // occupied length they lower stops at 0.
+    const int64_t uvolneni =
+        edice ? int64_t(k.CasPrijezdu) + k.Pobyt + 2000 : int64_t(k.CasPrijezdu) + 250 + 10 * int64_t(p.Delka);
+    if (uvolneni < ted) {
       p.Priznaky &= 0xAFFF;
-      k.ObsazenaDelka -= 2;
+      k.ObsazenaDelka = edice ? std::max(0, k.ObsazenaDelka - 2) : k.ObsazenaDelka - 2;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "core/vlaky.h"
 #include "core/cisla.h"
 #include "core/nahoda.h"
+#include "edition/profil.h"
 #include "interlocking/pruchod.h"
 #include "interlocking/staveni.h"
 #include "movement/itinerar.h"
@@ -66,7 +67,14 @@ void AktualizujUseky() {
   }
 }
 
+constexpr TPravidlaUseku kPravidlaSdilena = {.dohanani = true, .pravidlaOblasti = true, .uvolneniZaPrazdnym = false};
+
 void PosunVlakyPoUsecich(long a) {
+  if (Profil().edice) return PosunVlakyPoUsecichTelvo(a);
+  PosunVlakyPoUsecichDle(a, kPravidlaSdilena);
+}
+
+void PosunVlakyPoUsecichDle(long a, const TPravidlaUseku& pravidla) {
   TUsek* ua = ZaznamKZapisu(Useky, a);
   if (!ua || (ZaznamNeboNula(TratoveKoleje, TratUseku(*ua)).Stav & 0x40)) return;
   const int32_t ted = SimulacniCas;
@@ -107,7 +115,7 @@ void PosunVlakyPoUsecich(long a) {
       v = int32_t(int64_t(ue.Delka) * 1000 / tp + 1);
     } else {
       ue.DobaVUseku = t;
-      if (t > MezPlanovanehoCasu && r.Zpozdeni >= 0) {
+      if (pravidla.dohanani && t > MezPlanovanehoCasu && r.Zpozdeni >= 0) {
         // Not late and slower than planned: the train runs at its full
         // allowed speed instead.
         double vl = CtiRychlostVlaku(vlak);
@@ -129,7 +137,8 @@ void PosunVlakyPoUsecich(long a) {
     ue.DobaVUseku = 10;
     ua->CasUvolneni = ted + delka * 100 / v + 10;
     ue.CasUvolneni = ted + delka * 100 / v + 20;
-    const bool dlouhy = ((KodOblasti == "02" || KodOblasti == "2N") && ue.Delka > 30) || (KodOblasti == "03" && ue.Delka > 20);
+    const bool dlouhy = pravidla.pravidlaOblasti && ((((KodOblasti == "02" || KodOblasti == "2N") && ue.Delka > 30) ||
+                                                      (KodOblasti == "03" && ue.Delka > 20)));
     // A train or section without a speed limit keeps the time above.
     if (const uint16_t w = UrciRychlostNaUseku(vlak, e); dlouhy && w > 0) ue.CasUvolneni = ted + int32_t(int64_t(ue.Delka) * 1000 / w);
   }
@@ -137,6 +146,11 @@ void PosunVlakyPoUsecich(long a) {
 }
 
 void ProvedOdjezdZOblasti(long a) {
+  if (Profil().edice) return ProvedOdjezdZOblastiTelvo(a);
+  ProvedOdjezdZOblastiDle(a, kPravidlaSdilena);
+}
+
+void ProvedOdjezdZOblastiDle(long a, const TPravidlaUseku& pravidla) {
   const int32_t b = NajdiSousedniUsek(a, 'Z');
   const int32_t n = NajdiSousedniUsek(a, 'C');
   if (b <= 0) return;
@@ -144,7 +158,7 @@ void ProvedOdjezdZOblasti(long a) {
   TUsek& ub = Useky[b];
   const int32_t ted = SimulacniCas;
   bool uvolneno = false;
-  if (ub.CasUvolneni > 0 && ub.CasUvolneni < ted && ua.Delka > 0) {
+  if (ub.CasUvolneni > 0 && ub.CasUvolneni < ted && (ua.Delka > 0 || pravidla.uvolneniZaPrazdnym)) {
     KresliUsek(b, 8);
     ub.CasUvolneni = ub.CasVjezdu = ub.DobaVUseku = 0;
     if (ua.Vlak != 0 && ua.Vlak == ub.Vlak) ub.Vlak = 0;

@@ -20,6 +20,18 @@ void PosunVlakyPoUsecich(long usek);
 // Releases the section behind the train in a once its tail has cleared it,
 // and lets the train in a leave the area at the line's end.
 void ProvedOdjezdZOblasti(long usek);
+// The rules that the editions set otherwise.
+struct TPravidlaUseku {
+  bool dohanani;            // a train slower than planned runs its next section at its full allowed speed
+  bool pravidlaOblasti;     // the release of the last section of the areas "02", "2N" and "03" by its length
+  bool uvolneniZaPrazdnym;  // the section behind is released also when this one has no length
+};
+void PosunVlakyPoUsecichDle(long usek, const TPravidlaUseku& pravidla);
+void ProvedOdjezdZOblastiDle(long usek, const TPravidlaUseku& pravidla);
+// The editions' forms (useky_telvo.cpp): no catch-up, no area's rule, and
+// the section behind released whatever the length of the one ahead.
+void PosunVlakyPoUsecichTelvo(long usek);
+void ProvedOdjezdZOblastiTelvo(long usek);
 // A following train two sections behind s (the one behind the section
 // behind s) is held 20 to 29 s longer in its section.
 void PridejNahodnyCasUseku(long usek);

@@ -8,6 +8,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "movement/stav.h"
 #include "panel/ukazatele.h"
 
@@ -36,8 +37,14 @@ void OdectiBodyVlaku(long vlak, int32_t body) {
 }
 
 void VyrovnejBodyVlaku(long vlak, uint8_t trida) {
+  if (Profil().edice) return VyrovnejBodyVlakuTelvo(vlak, trida);
+  VyrovnejBodyVlakuDle(vlak, trida, false);
+}
+
+void VyrovnejBodyVlakuDle(long vlak, uint8_t trida, bool strop) {
   TVlak* v = Vlak(vlak);
   if (!v || trida < 1 || trida > 8) return;
+  if (strop && v->Body > BodyTridy[trida]) v->Body = BodyTridy[trida];
   OznamZmenuBodu('S');
   SkoreMax += BodyTridy[trida];
   Skore += v->Body;

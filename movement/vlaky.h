@@ -29,6 +29,11 @@ void OdectiBodyVlaku(long vlak, int32_t body);
 // Settles the run: the largest reachable score grows by the class's points,
 // the score by the run's budget, and the budget is filled again.
 void VyrovnejBodyVlaku(long vlak, uint8_t trida);
+// With the budget first capped at the class's points or not; the editions'
+// form (vlaky_telvo.cpp) caps it, so a settlement never adds more than one
+// class's points to the score.
+void VyrovnejBodyVlakuDle(long vlak, uint8_t trida, bool strop);
+void VyrovnejBodyVlakuTelvo(long vlak, uint8_t trida);
 // Adds to the score at once, never below 0, and redraws it.
 void PrictiSkore(int32_t body);
 // Adds a signed number of tens of metres to the run's length (columns

@@ -5,6 +5,7 @@
 #include "core/cisla.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
+#include "edition/profil.h"
 #include "panel/kroky.h"
 #include "panel/pauza.h"
 #include "panel/prekresleni.h"
@@ -28,6 +29,7 @@ void ZjistiRezimyObrazovky() {
 }
 
 void NastavRezimPodleRozvrzeni(int sirka, int vyska) {
+  if (Profil().edice) return NastavRezimPodleRozvrzeniTelvo(sirka, vyska);
   const std::string soubor = AdresarDat + "SO" + PrevedCisloNaText(sirka) + "_" + KodOblasti + ".DAT";
   if (!ExistujeSoubor(soubor)) return;
   const uint16_t hloubka = BarevnaHloubka();
@@ -42,6 +44,7 @@ void NastavRezimPodleRozvrzeni(int sirka, int vyska) {
 int32_t ZmenRezimObrazovky(int sirka, int vyska) { return plat::display::ChangeMode(sirka, vyska) ? -1 : 0; }
 
 bool NastavRezimObrazovky(int sirka, int vyska, bool& uspech) {
+  if (Profil().edice) return NastavRezimObrazovkyTelvo(sirka, vyska, uspech, 0);
   uspech = false;
   for (int pokus = 0; pokus < 4 && !uspech; ++pokus) uspech = ZmenRezimObrazovky(sirka, vyska) != 0;
   plat::app::ProcessMessages();

@@ -29,3 +29,13 @@ void NastavOkno800x600();
 void MinimalizujObnov(uint8_t rezim);
 // The window has the focus again after the program minimised it: restore.
 void ObnovPoNavratu();
+
+// The editions' forms (panel/obrazovka_telvo.cpp). The wide layout switches
+// the display first and is kept only when the depth is 16, 24 or 32 bits and
+// its layout file SO<width>_<area>.DAT is in the program folder. A mode is
+// asked for once and succeeds only at one of those depths; a panel mode
+// reached at another depth, and any other mode (the desktop's, restore 1)
+// that cannot be set, say "Chyba v nastavení obrazovky" in a box "Test
+// grafiky"; a panel mode that cannot be set says nothing.
+void NastavRezimPodleRozvrzeniTelvo(int sirka, int vyska);
+bool NastavRezimObrazovkyTelvo(int sirka, int vyska, bool& uspech, uint8_t obnova);

@@ -317,6 +317,8 @@ bool Fail(int* exitCode, int code) {
 bool Init(int argc, char** argv, int* exitCode) {
   auto& s = State();
   ResetState();
+  // The backend is chosen here from the environment, whatever ran before.
+  s.backend.reset();
   s.args.assign(argv, argv + argc);
   *exitCode = 0;
   const std::string name = ProgramName(s.args);

@@ -3,7 +3,10 @@
 // edition profiles for tables of cases that every edition shares.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "edition/profil.h"
 
@@ -23,4 +26,23 @@ struct JmenoProfilu {
   std::string operator()(const Info& info) const {
     return info.param->program;
   }
+};
+
+// Fixture F run under each edition profile (a test parameterised over
+// kProfilyEdic): the fixture sets up as it does for the universal program
+// (its area loaded by that program's loader), then the profile is taken.
+template <typename F>
+class VEdici : public F, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  void SetUp() override {
+    F::SetUp();
+    profil_.emplace(*this->GetParam());
+  }
+  void TearDown() override {
+    profil_.reset();
+    F::TearDown();
+  }
+
+ private:
+  std::optional<ProfilVTestu> profil_;
 };

@@ -8,6 +8,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "movement/itinerar.h"
 #include "panel/stav.h"
 #include "platform/files.h"
@@ -142,6 +143,7 @@ int32_t NajdiNavaznyVlak(std::string_view cislo) {
 }
 
 bool NajdiRadekNavaznehoVlaku(std::string_view cislo, char smer) {
+  if (Profil().edice) return NajdiRadekNavaznehoVlakuTelvo(cislo, smer);
   const std::string ted = CasHHMM;
   std::string radek;
   for (long r = 0; r < PocetRadkuVlaku; ++r) {

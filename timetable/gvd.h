@@ -53,6 +53,12 @@ int32_t NajdiNavaznyVlak(std::string_view cislo);
 // Whether the set of train n may leave now towards station d ('!' any):
 // false while a train that takes it over is still to come.
 bool NajdiRadekNavaznehoVlaku(std::string_view cislo, char smer);
+// The editions' form (timetable/gvd_telvo.cpp): '!' is no letter of its own. The
+// first line that takes the set over and runs on its day decides, unless
+// its station lies 5000 or more from station `stanice` (then the next such
+// line); then any running train that takes the set over; then the first
+// run-schedule record of the train that runs on its day.
+bool NajdiRadekNavaznehoVlakuTelvo(std::string_view cislo, char stanice);
 // The line of train n that starts inside the area and runs today (the next
 // day when its time is earlier than now), searched after the path-template
 // pointer; empty when none.

@@ -13,6 +13,7 @@
 #include "core/topologie.h"
 #include "core/topologie_kroky.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/pruchod.h"
 #include "movement/rychlost.h"
 #include "movement/zpravy_obsluze.h"
@@ -76,8 +77,10 @@ void RozsvitStavedla() {
 
 // Carries out one record; true when it is done (processing stops for this
 // second), false when it was passed over or placed and the next record of
-// the same time follows.
-bool ProvedZaznam(const TZaznamHDKV& z) {
+// the same time follows. With `predbezne` a record for a train already
+// running (with a station track) or already awaited by a set (without) is
+// done before it places anything.
+bool ProvedZaznam(const TZaznamHDKV& z, bool predbezne) {
   int32_t s = 2;
   const std::string vlakCislo = DoplnNa5(z.Vlak.view());
   if (!JeVlakNaZnameni(CtiDlouheCislo(OrizniMezery(vlakCislo))) && !JedeVDen(Nastaveni[NastDen], z.Den, "", 2))
@@ -96,11 +99,7 @@ bool ProvedZaznam(const TZaznamHDKV& z) {
   long vlak = 0;
 
   if (z.Kolej != 0 && !StanicniKoleje.Platny(z.Kolej)) return false;
-  if (z.Kolej != 0) {
-    if (JeVlakAktivni(vlakCislo, 0)) return true;
-  } else if (CekaSoupravaNaVlak(vlakCislo)) {
-    return true;
-  }
+  if (predbezne && (z.Kolej != 0 ? JeVlakAktivni(vlakCislo, 0) : CekaSoupravaNaVlak(vlakCislo))) return true;
 
   if (z.Kolej != 0 && DejPrvekKoleje(z.Kolej) > 0) {
     TStanicniKolej& t = StanicniKoleje[z.Kolej];
@@ -239,6 +238,7 @@ void NactiHDKV() {
 }
 
 void DalsiZaznamHDKV() {
+  if (Profil().edice) return DalsiZaznamHDKVTelvo();
   ++UkazatelHDKV;
   if (UkazatelHDKV > PocetZaznamuHDKV) UkazatelHDKV = 1;
 }
@@ -264,6 +264,11 @@ bool JeVlakNaZnameni(int32_t cislo) {
 }
 
 void ZpracujHDKV() {
+  if (Profil().edice) return ZpracujHDKVTelvo();
+  ProvedZaznamyHDKV(true);
+}
+
+void ProvedZaznamyHDKV(bool predbezne) {
   if (PocetZaznamuHDKV == 0) return;
   if (UkazatelHDKV < 1 || UkazatelHDKV > PocetZaznamuHDKV) UkazatelHDKV = 1;
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
@@ -272,7 +277,7 @@ void ZpracujHDKV() {
   for (long i = 0; i < PocetZaznamuHDKV; ++i) {
     const TZaznamHDKV z = ZaznamyHDKV[UkazatelHDKV];
     if (z.Cas.view() != ted) return;
-    const bool hotovo = ProvedZaznam(z);
+    const bool hotovo = ProvedZaznam(z, predbezne);
     DalsiZaznamHDKV();
     if (hotovo) return;
   }

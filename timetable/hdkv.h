@@ -9,9 +9,19 @@
 
 // Moves the pointer to the next record, from the last back to the first.
 void DalsiZaznamHDKV();
+// The editions' form (hdkv_telvo.cpp) also empties RadekVypousteni, so the
+// dispatcher reads the line at its pointer again at its next step.
+void DalsiZaznamHDKVTelvo();
 // Whether train `cislo` is an on-demand train ('P') that runs today by the
 // day's list: the last entry of that number that runs today decides.
 bool JeVlakNaZnameni(int32_t cislo);
 // Parses the schedule's text into ZaznamyHDKV (lines that begin with '/'
 // and are longer than three characters; at most 200).
 void NactiHDKVZTextu(std::string_view text);
+// The records of the current minute from the pointer on, each at most once
+// a call, until one is done (ZpracujHDKV: with the two tests before a
+// record places anything).
+void ProvedZaznamyHDKV(bool predbezne);
+// The editions' form (timetable/hdkv_telvo.cpp): a record places its load,
+// set or engine even for a train already running or already awaited.
+void ZpracujHDKVTelvo();

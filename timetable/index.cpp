@@ -49,13 +49,9 @@ bool JeKVypusteni(std::string_view t) {
 // time in the areas "6F" and "6T"; the list drawn anew at midnight does
 // neither.
 void LosujVlakDne(long i, const std::string& radek, bool priNacteni) {
-  TVlakDne& e = VlakyDne[i];
-  e.Zaznam = uint16_t(i);
-  e.Zpozdeni = 0;
-  e.Cislo = CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5)));
+  if (Profil().edice) return LosujVlakDneTelvo(i, radek);
+  TVlakDne& e = ZacniVlakDne(i, radek);
   const char den = Znak(radek, 19);
-  e.JedeDnes = JedeVDen(Nastaveni[NastDen], den, "", 1) ? 1 : 0;
-  if (den == 'P') e.JedeDnes = 0;
 
   const int32_t n = e.Cislo;
   const bool rada10000 = n >= 10000 && n <= 11999;
@@ -70,8 +66,23 @@ void LosujVlakDne(long i, const std::string& radek, bool priNacteni) {
   if (den == 'P' && Nastaveni[NastCetnostMimoradnych] + 2 > b &&
       (KodOblasti != "07" || n > 30000 || Nastaveni[NastDen] > 5))
     e.JedeDnes = 1;
-  e.Cas = Kopiruj(radek, 7, 4);
 }
+
+}  // namespace
+
+TVlakDne& ZacniVlakDne(long i, const std::string& radek) {
+  TVlakDne& e = VlakyDne[i];
+  e.Zaznam = uint16_t(i);
+  e.Zpozdeni = 0;
+  e.Cislo = CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5)));
+  const char den = Znak(radek, 19);
+  e.JedeDnes = JedeVDen(Nastaveni[NastDen], den, "", 1) ? 1 : 0;
+  if (den == 'P') e.JedeDnes = 0;
+  e.Cas = Kopiruj(radek, 7, 4);
+  return e;
+}
+
+namespace {
 
 void SeradPodleCasu() {
   if (PocetVlakuDne < 2) return;
@@ -109,8 +120,10 @@ std::string RadekText(long r) { return "RADEK " + PrevedCisloNaText(int32_t(r + 
 // Pass 1 over the records: counts the lines by kind and checks their order.
 // The timed lines with an entry station must come first from record 0: the
 // day's list is indexed by record number, so its range ends at the first
-// line that is not one, and a timed line after that is left out.
+// line that is not one, and a timed line after that is left out. The list
+// holds the build's number of entries; the lines past it are left out too.
 void IndexujRadky() {
+  const long mez = long(Profil().horniIndexVlakuDne);
   bool casovane = true, vUkazateliZpozdeni = false, mimoPoradi = false, zaNevlaky = false;
   bool nahodneSkoncily = false;
   std::string radek;
@@ -119,7 +132,7 @@ void IndexujRadky() {
     if (MaVstup(radek)) KontrolujSmerVstupu(radek);
     const bool vlak = JeVlakovyRadek(radek);
     const bool casovany = vlak && MaVstup(radek) && Kopiruj(radek, 7, 4) < "9999";
-    if (casovany && casovane && r == PocetVlakuDne && PocetVlakuDne <= 2000) {
+    if (casovany && casovane && r == PocetVlakuDne && PocetVlakuDne <= mez) {
       ++PocetVlakuDne;
       if (!vUkazateliZpozdeni && JeKVypusteni(Kopiruj(radek, 7, 4))) {
         UkazatelZpozdeni = uint16_t(r);
@@ -128,7 +141,9 @@ void IndexujRadky() {
     } else if (casovane) {
       casovane = false;
       PrvniNecasovanyRadek = uint16_t(r);
-      if (casovany) ZapisChybuGVD("VICE NEZ 2001 CASOVANYCH VLAKU, " + RadekText(r) + " A DALSI VYNECHANY");
+      if (casovany)
+        ZapisChybuGVD("VICE NEZ " + PrevedCisloNaText(int32_t(mez + 1)) + " CASOVANYCH VLAKU, " + RadekText(r) +
+                      " A DALSI VYNECHANY");
       else if (!vlak) ZapisChybuGVD(RadekText(r) + " NENI VLAK, CASOVANE VLAKY KONCI PRED NIM");
     } else if (casovany && !mimoPoradi) {
       mimoPoradi = true;
@@ -164,7 +179,7 @@ void IndexujRadky() {
 
 }  // namespace
 
-void NactiGVD() {
+bool IndexujGVD() {
   PocetRadkuVlaku = 0;
   PocetVlakuDne = 0;
   PocetNahodnychRadku = 0;
@@ -175,14 +190,23 @@ void NactiGVD() {
   PrvniRadekVlaku = 65535;
   RadekVypousteni = "";
   if (!OtevriSouborGVD()) ZapisZpravu("SOUBOR GVD_" + KodOblasti + ".DAT NELZE NAČÍST.");
-  if (StartZeZaznamu == 1) return;
+  if (StartZeZaznamu == 1) return false;
+  // No entry of an earlier load is read before the list is drawn again.
+  VlakyDne = {};
   NacitaniStartu = 1;
   GVDNacteno = 1;
   PocetRadkuGVD = uint16_t(SouborGVD.PocetZaznamu());
 
   IndexujRadky();
   UkazatelVypousteni = PrvniRadekVlaku;
+  // Neither is read before the list is drawn: a start built from the
+  // timetable may come before it or after it.
+  CasPoslednihoVypusteni = -int32_t(std::trunc(IntervalMimoradnych));
+  UkazatelTrasy = PrvniNecasovanyRadek;
+  return true;
+}
 
+void SestavSeznamDne() {
   std::string radek;
   for (long r = 0; r < PrvniNecasovanyRadek && r < PocetVlakuDne; ++r) {
     NactiRadekGVD(r, radek);
@@ -196,8 +220,12 @@ void NactiGVD() {
     }
   }
   VarujPredMezerou();
-  CasPoslednihoVypusteni = -int32_t(std::trunc(IntervalMimoradnych));
-  UkazatelTrasy = PrvniNecasovanyRadek;
+}
+
+void NactiGVD() {
+  if (Profil().edice) return NactiGVDTelvo();
+  if (!IndexujGVD()) return;
+  SestavSeznamDne();
   if (!MaSituaciDleHodiny()) SestavSituaciZGVD();
 }
 
@@ -238,11 +266,13 @@ int32_t NajdiJedouciVlak(std::string_view cislo) {
   return -1;
 }
 
-void NactiVlakZIndexu(std::string& radek) {
+int32_t NactiVlakZIndexu(std::string& radek) {
+  if (Profil().edice) return NactiVlakZIndexuTelvo(radek);
   PoznamkaRadku.clear();
   radek.clear();
-  if (PocetVlakuDne == 0) return;
+  if (PocetVlakuDne == 0) return 0;
   CtiRadekGVD(VlakyDne[UkazatelVypousteni % PocetVlakuDne].Zaznam, radek);
+  return 0;
 }
 
 void DalsiVlakIndexu() {
@@ -267,7 +297,8 @@ uint16_t NajdiPrvniRadekOdCasu(std::string_view cas) {
 void ZahajNovyDen() {
   NastavUkazatelHDKV();
   std::string radek;
-  for (long r = 0; r < PrvniNecasovanyRadek && r < PocetVlakuDne && r < SouborGVD.PocetZaznamu(); ++r) {
+  const long mez = long(Profil().horniIndexVlakuDne);
+  for (long r = 0; r < PrvniNecasovanyRadek && r < PocetVlakuDne && r <= mez && r < SouborGVD.PocetZaznamu(); ++r) {
     NactiRadekGVD(r, radek);
     LosujVlakDne(r, radek, false);
   }

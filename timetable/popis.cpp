@@ -4,6 +4,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "timetable/stav.h"
 
 namespace {
@@ -39,14 +40,25 @@ std::string UrciZobrazenouKategorii(std::string_view radek) {
 }
 
 std::string SestavPopisVlaku(std::string_view radek, uint8_t rezim, uint8_t predcisli) {
+  if (Profil().edice) return SestavPopisVlakuTelvo(radek, rezim, predcisli);
+  const std::string r = DoplnZprava(Kopiruj(radek, 1, 43), ' ', 43);
+  const char e = r[15], d = r[17];
+  const char h = r[37] == 'o' ? ' ' : r[16];
+  char s = e == d ? (rezim != 0 ? d : h) : d;
+  if (h != ' ' && Opacny(r[36]) == r[22]) s = h;
+  if (s == ' ') s = d;
+  std::string popis = SlozPopisVlaku(radek, s, predcisli);
+  const std::string zastavky = Kopiruj(radek, 44, 255);
+  if ((KodOblasti == "04" && Pozice("H", zastavky) > 0) || (KodOblasti == "05" && Pozice("N", zastavky) > 0))
+    NastavZnak(popis, 10, kZnackaObratu);
+  return popis;
+}
+
+std::string SlozPopisVlaku(std::string_view radek, char s, uint8_t predcisli) {
   const std::string r = DoplnZprava(Kopiruj(radek, 1, 43), ' ', 43);
   const char e = r[15], d = r[17], c22 = r[21], c23 = r[22], c37 = r[36], c38 = r[37];
   const char h = c38 == 'o' ? ' ' : r[16];
-
-  char s = e == d ? (rezim != 0 ? d : h) : d;
   const bool obraci = h != ' ' && Opacny(c37) == c23;
-  if (obraci) s = h;
-  if (s == ' ') s = d;
 
   int znak = 0x20;
   if (c22 >= '0' && c22 <= 'Z' && c22 != '?') znak += 0xD9;
@@ -63,10 +75,6 @@ std::string SestavPopisVlaku(std::string_view radek, uint8_t rezim, uint8_t pred
 
   std::string popis = UrciZobrazenouKategorii(r) + char(znak & 0xFF) + Kopiruj(r, 1, 5) + " " + Kopiruj(r, 25, 2) +
                       "0," + NazevStanice(s) + " " + rychlost + "  ";
-
-  const std::string zastavky = Kopiruj(radek, 44, 255);
-  if ((KodOblasti == "04" && Pozice("H", zastavky) > 0) || (KodOblasti == "05" && Pozice("N", zastavky) > 0))
-    NastavZnak(popis, 10, kZnackaObratu);
 
   if (h != ' ' && r[11] != 'M' && r[0] != '7') {
     NastavZnak(popis, 14, kZnackaObratu);

@@ -17,6 +17,13 @@
 // The board entry of a timetable or compact line; mode 1 names the
 // destination of a train that ends where it entered.
 std::string SestavPopisVlaku(std::string_view radek, uint8_t rezim, uint8_t predcisli);
+// The editions' form (timetable/popis_telvo.cpp): the destination shown is
+// column 18 when the train enters elsewhere, else as mode and column 17
+// say; no reversal rule and no area marks.
+std::string SestavPopisVlakuTelvo(std::string_view radek, uint8_t rezim, uint8_t predcisli);
+// The entry of the line with the name of station `s` in positions 15-17:
+// everything but the choice of that station and the marks of the areas.
+std::string SlozPopisVlaku(std::string_view radek, char s, uint8_t predcisli);
 // The category shown: "Sv " (or "MSv" for an 'M' category other than "Mn")
 // for a service train, else columns 12-14.
 std::string UrciZobrazenouKategorii(std::string_view radek);

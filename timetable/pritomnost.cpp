@@ -7,6 +7,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "panel/tratove_koleje.h"
 
 namespace {
@@ -50,6 +51,7 @@ bool JeVlakAktivni(std::string_view cislo, uint16_t predcisli) {
 }
 
 bool ObsahujeCekaniNaVlak(std::string_view cislo, std::string_view text) {
+  if (Profil().edice) return ObsahujeCekaniNaVlakTelvo(cislo, text);
   if (text.size() <= 6) return false;
   const long p = Pozice(cislo, text);
   return p > 2 && Znak(text, p - 2) == '*' && uint8_t(Znak(text, p + 4)) < ':';

@@ -19,6 +19,10 @@ bool JeVlakAktivni(std::string_view cislo, uint16_t predcisli);
 // Whether the label holds "*=" with the number after it: a set there waits
 // for that train.
 bool ObsahujeCekaniNaVlak(std::string_view cislo, std::string_view text);
+// The editions' form (timetable/pritomnost_telvo.cpp): the first occurrence
+// of the number from position 3 with '*' two places before it, whatever
+// follows it.
+bool ObsahujeCekaniNaVlakTelvo(std::string_view cislo, std::string_view text);
 // The same over the labels of every station track, then every window.
 bool CekaSoupravaNaVlak(std::string_view cislo);
 // Frees the last run slot of the line track (a train left it into a route):

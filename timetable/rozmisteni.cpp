@@ -14,6 +14,7 @@
 #include "core/texty.h"
 #include "core/trate.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/prejezdy.h"
 #include "interlocking/stav.h"
 #include "panel/hlavicka.h"
@@ -97,13 +98,13 @@ void VylukaStanice(long prvni, long n, bool souprava) {
   }
 }
 
-void MimoradneVlaky(char s) {
+void MimoradneVlaky(char s, bool (*kandidat)(std::string_view radek)) {
   const int mez = Cetnost() + 7;
   std::string radek;
   for (int pokus = 1; pokus <= kPokusu && PocetUmistenych < mez; ++pokus) {
     const long r = PrvniNecasovanyRadek + NahodneCislo(PocetNahodnychRadku);
     NactiRadekGVD(r, radek);
-    if (JeVlakVOblasti(Kopiruj(radek, 1, 5)) || Znak(radek, 37) != ' ' || !VyhovujeOblasti(radek) ||
+    if (JeVlakVOblasti(Kopiruj(radek, 1, 5)) || !kandidat(radek) ||
         PoziceStaniceVZastavkach(s, OrizniMezery(Kopiruj(radek, 44, 255))) == 0)
       continue;
     uint16_t kolej = 0;
@@ -140,7 +141,13 @@ void MimoradneVlaky(char s) {
   }
 }
 
+// An untimed line may stand at the start when it does not turn and the area
+// takes it.
+bool MuzeStatNaStartu(std::string_view radek) { return Znak(radek, 37) == ' ' && VyhovujeOblasti(radek); }
+
 }  // namespace
+
+const TPravidlaRozmisteni kPravidlaRozmisteni = {VylukaStanice, MuzeStatNaStartu};
 
 bool VyhovujeOblasti(std::string_view radek) {
   const char z17 = Znak(radek, 17), z18 = Znak(radek, 18), z22 = Znak(radek, 22);
@@ -184,6 +191,7 @@ void UmistiPevnouSoupravu(int k) {
 }
 
 void VytvorUdalostNaTrati() {
+  if (Profil().edice) return VytvorUdalostNaTratiTelvo();
   if (Nastaveni[NastVylukyTratovych] != 1) return;
   const bool zvlastni = JeZvlastni();
   const long pocet = TratoveKoleje.Pocet();
@@ -229,6 +237,11 @@ void PreskocPritomneVlaky() {
 }
 
 void RozmistiSoupravy(uint8_t rezim) {
+  if (Profil().edice) return RozmistiSoupravyTelvo(rezim);
+  RozmistiPodlePravidel(rezim, kPravidlaRozmisteni);
+}
+
+void RozmistiPodlePravidel(uint8_t rezim, const TPravidlaRozmisteni& pravidla) {
   VybranaZalozka = 2;
   KresliHlavicku();
   VylukaTrat = 0;
@@ -245,8 +258,8 @@ void RozmistiSoupravy(uint8_t rezim) {
     const long n = posledni - prvni + 1;
     bool souprava = false;
     if (Nastaveni[NastSpravkoveVozy] == 1) SpravkoveVozy(prvni, n, oznacenych, souprava);
-    if (Nastaveni[NastVylukyStanicnich] == 1) VylukaStanice(prvni, n, souprava);
-    if (rezim == 1 && PocetUmistenych < Cetnost() + 7) MimoradneVlaky(s);
+    if (Nastaveni[NastVylukyStanicnich] == 1) pravidla.VylukaStanice(prvni, n, souprava);
+    if (rezim == 1 && PocetUmistenych < Cetnost() + 7) MimoradneVlaky(s, pravidla.Kandidat);
   }
   VybranaZalozka = 1;
   KresliHlavicku();

@@ -58,7 +58,8 @@ void DoplnPoNacteni() {
   NavazHodiny();
 }
 
-// The panel drawn from the loaded state.
+}  // namespace
+
 void PrekresliPoNacteni() {
   for (const TCara& c : Cary) Cara(c.X1, c.Y1, c.X2, c.Y2, c.Barva);
   KresliPrvkyVeSvychBarvach();
@@ -96,6 +97,8 @@ void PrekresliPoNacteni() {
   for (long i = 1; i <= VodorovneZnacky.Pocet(); ++i) KresliVodorovnouZnacku(i);
   for (long i = 1; i <= Napisy.Pocet(); ++i) KresliNapis(i);
 }
+
+namespace {
 
 // A file that cannot be continued from: the two messages, a short wait,
 // and the end of the program, which then saves nothing.
@@ -218,6 +221,14 @@ void UlozZaznam(uint8_t rezim) {
 }
 
 void NactiZaznam(char slot) {
+  if (Profil().edice) return NactiZaznamTelvo(slot);
+  if (!NactiSouborSlotu(slot)) return;
+  PrekresliPoNacteni();
+  PreradIndexGVD();
+  ZobrazPoNacteni();
+}
+
+bool NactiSouborSlotu(char slot) {
   InfoText = "PROBÍHÁ NAČÍTÁNÍ DAT...";
   KresliInfoRadek(1);
   InfoText = "";
@@ -227,16 +238,18 @@ void NactiZaznam(char slot) {
     // The slot went missing after it was chosen: the run starts anew.
     Hlaseni("SOUBOR " + soubor + " NELZE NAČÍST.", 0);
     StartZeZaznamu = 0;
-    return;
+    return false;
   }
   if (!PrectiSituaci(obsah)) {
     OdmitniZaznam(soubor);
-    return;
+    return false;
   }
   DoplnPoNacteni();
   ZapisDoDeniku("SITUACE NACTENA ZE SOUBORU " + soubor, 0);
-  PrekresliPoNacteni();
-  PreradIndexGVD();
+  return true;
+}
+
+void ZobrazPoNacteni() {
   KresliInfoRadek(0);
   VybranaZalozka = 1;
   KresliHlavicku();

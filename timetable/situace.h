@@ -77,3 +77,15 @@ void NavazHodiny();
 // (DostupneStatickeSituace): every line "@nn" with nn from 1 to 99; none
 // when the file cannot be read.
 void ZjistiStartovniSituace();
+
+// The parts of NactiZaznam: the slot's file read into the state, with what
+// it does not hold worked out and the diary line (false when it is missing
+// or refused, which NactiZaznam has then reported); the panel drawn from the
+// loaded state; the info line, the header and its indicators.
+bool NactiSouborSlotu(char slot);
+void PrekresliPoNacteni();
+void ZobrazPoNacteni();
+// The editions' load (timetable/situace_telvo.cpp): the day's list is not
+// sorted again, and the count of exceptional consignments grows by the runs
+// whose first state bit is clear.
+void NactiZaznamTelvo(char slot);

@@ -18,6 +18,11 @@
 // NalezenyRadekVlaku the last line of the number that runs on the day;
 // PoznamkaRadku becomes the accepted line's note.
 std::string NajdiRadekProKolej(std::string_view cislo, char stanice, char kodDne);
+// The editions' form (timetable/start_radky_telvo.cpp): one pass, the last
+// line of the number or continuing number that runs by its day and by
+// `kodDne` and stops at the station; column 22 blanked for a timed line.
+// It keeps neither a line nor a turning letter for the window search.
+std::string NajdiRadekProKolejTelvo(std::string_view cislo, char stanice, char kodDne);
 // Whether the dispatch event of the line (column 22) lies at or before the
 // station StaniceZaznamu in its stops.
 bool JeUdalostZaVlakem(std::string_view radek);
@@ -25,10 +30,41 @@ bool JeUdalostZaVlakem(std::string_view radek);
 // simulated day (a record that names no station track); its consent box's
 // station name goes into StaniceZaznamuHDKV.
 bool MaVlakZaznamHDKV(char kodDne, std::string_view cislo);
+// The editions' form (timetable/start_radky_telvo.cpp): the first record
+// whose train text is the number exactly and whose day code is `kodDne`,
+// whether or not it names a station track; the station of its consent
+// box's piece gives the name.
+bool MaVlakZaznamHDKVTelvo(char kodDne, std::string_view cislo);
 // Number of the first station track ('V') or train-number window ('M')
 // whose name equals `jmeno`; for '3' the number written in the name; 0 when
 // none or for another kind.
 long NajdiPodleJmena(char druh, std::string_view jmeno);
+
+// --- The start-situation files (timetable/startovni_situace.cpp) ---
+
+// What the loaders of start situations do their own way: the record's
+// code letter from what follows its second field; the station letter given
+// when a train standing at its take-over station asks whether its set may
+// leave; the line of a window record's train (content normalised, the
+// number right-aligned, the record's day code); and whether the day's list
+// forgets the entry delays of the trains placed and is sorted again.
+struct TPravidlaSituace {
+  char (*PismenoZaznamu)(std::string& zbytek);
+  char (*StaniceNavaznosti)(char stanice);
+  std::string (*RadekOkna)(std::string_view obsah, std::string_view m, char den);
+  bool srovnatSeznam;
+};
+// Places the section of situation or start hour `cislo` of the static file
+// (a non-blank `druh`) or the start-hour file by the rules.
+void NactiSituaciPodlePravidel(int32_t cislo, std::string_view druh, const TPravidlaSituace& pravidla);
+// The editions' loader (timetable/startovni_situace_telvo.cpp): the code
+// letter is the third field's first character; a train at its take-over
+// station asks for its own station; a window's train is looked up at the
+// record's station with any day code, a "#=" record's once more by the
+// start hour; the day's list is left as it is.
+void NactiStartovniSituaciTelvo(int32_t cislo, std::string_view druh);
+// NajdiRadekProKolej with ReferencniHodina at 24 for the call.
+std::string RadekBezReference(std::string_view cislo, char stanice, char den);
 
 // --- The start from the timetable (timetable/start_gvd.cpp) ---
 
@@ -41,6 +77,16 @@ char VytvorVlakZRadku(std::string& radek);
 // order of track characters; false (and `kolej` untouched in the areas
 // that never place trains so) when none.
 bool UrciPoradiKoleji(char s, char smer, char vstup, char prevzeti, char cil, uint16_t& kolej);
+// The editions' form (timetable/start_gvd_telvo.cpp): the orders
+// "13572468" (S) and "24681357" (L) in every area, and area 3's station
+// orders.
+bool UrciPoradiKolejiTelvo(char s, char smer, char vstup, char prevzeti, char cil, uint16_t& kolej);
+// The search of both forms: for each track character of the order in turn,
+// the first free station track of station s whose name ends in it and whose
+// served-directions text holds the reversal (else the destination), entry
+// and destination letters, on a piece longer than 5 without flag 2, with
+// its own flag 1.
+bool HledejKolejVPoradi(std::string_view poradi, char s, char vstup, char prevzeti, char cil, uint16_t& kolej);
 // The line track on which the train leaves station s in direction `smer`,
 // and whether the track's direction mark admits the direction.
 uint16_t NajdiTratVlaku(char stanice, char smer, std::string_view radek);
@@ -50,6 +96,26 @@ bool PovolujeTratSmer(long trat, char smer);
 bool OverSmerTrate(long trat, char smer, uint16_t& usek);
 
 // --- Start states of the stations (timetable/rozmisteni.cpp) ---
+
+// What the placements of the start do their own way: the possession of a
+// track of the station whose tracks are prvni..prvni+n-1 (none when repair
+// cars were placed there), and which untimed lines may stand at a station.
+struct TPravidlaRozmisteni {
+  void (*VylukaStanice)(long prvni, long n, bool souprava);
+  bool (*Kandidat)(std::string_view radek);
+};
+// Parked repair cars, station possessions and, with `rezim` 1, extra trains
+// at every station by the rules; then the line possession, the fixed sets
+// and the dispatch pointer past the trains placed.
+void RozmistiPodlePravidel(uint8_t rezim, const TPravidlaRozmisteni& pravidla);
+// The editions' form (timetable/rozmisteni_telvo.cpp): at most 200 draws of
+// a possession a station, against settings byte 2 alone, on a track named
+// with at most two characters and without a time text; an extra train from
+// a line that neither takes a set over nor turns.
+void RozmistiSoupravyTelvo(uint8_t rezim);
+// The editions' line possession: a line track without a direction mark is
+// as good as any.
+void VytvorUdalostNaTratiTelvo();
 
 // Whether an untimed line may stand at a station at the start, per area.
 bool VyhovujeOblasti(std::string_view radek);

@@ -5,6 +5,7 @@
 #include "core/pole_radku.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "timetable/cas.h"
 #include "timetable/gvd.h"
 #include "timetable/start.h"
@@ -29,6 +30,7 @@ bool JeUdalostZaVlakem(std::string_view radek) {
 }
 
 std::string NajdiRadekProKolej(std::string_view cislo, char stanice, char kodDne) {
+  if (Profil().edice) return NajdiRadekProKolejTelvo(cislo, stanice, kodDne);
   std::string vysledek, poznamka, radek;
   NalezenyRadekVlaku.clear();
   StaniceObratu = ' ';
@@ -58,6 +60,7 @@ std::string NajdiRadekProKolej(std::string_view cislo, char stanice, char kodDne
 }
 
 bool MaVlakZaznamHDKV(char kodDne, std::string_view cislo) {
+  if (Profil().edice) return MaVlakZaznamHDKVTelvo(kodDne, cislo);
   StaniceZaznamuHDKV = "   ";
   const std::string hledane = OrizniMezery(cislo);
   for (long i = 1; i <= PocetZaznamuHDKV; ++i) {

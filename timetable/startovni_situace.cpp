@@ -17,6 +17,7 @@
 #include "core/topologie.h"
 #include "core/topologie_kroky.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/prejezdy.h"
 #include "movement/itinerar.h"
 #include "movement/prijezd.h"
@@ -42,15 +43,6 @@ bool Jede(char kod, std::string_view radek = "") { return JedeVDen(Nastaveni[Nas
 
 void Sloupce(std::string& radek, long od, std::string_view text) {
   for (long i = 0; i < long(text.size()); ++i) NastavZnak(radek, od + i, text[size_t(i)]);
-}
-
-// The line of a train looked up with the reference hour at 24.
-std::string RadekBezReference(std::string_view cislo, char stanice, char den) {
-  const uint8_t reference = ReferencniHodina;
-  ReferencniHodina = 24;
-  std::string radek = NajdiRadekProKolej(cislo, stanice, den);
-  ReferencniHodina = reference;
-  return radek;
 }
 
 // The delay of run t standing at the station, measured against R: when it
@@ -92,7 +84,8 @@ void UmistiSoupravuNaKolej(const TZaznamSituace& z, long b, uint16_t p) {
   KresliPrvek(p, 12);
 }
 
-void UmistiVlakNaKolej(const TZaznamSituace& z, long b, uint16_t p, const std::string& r) {
+void UmistiVlakNaKolej(const TZaznamSituace& z, long b, uint16_t p, const std::string& r,
+                       const TPravidlaSituace& pravidla) {
   std::string radek = NajdiRadekProKolej(z.obsah, StaniceZaznamu, z.den);
   if (radek.empty()) return;
   const int32_t k = NajdiVlakVIndexu(Kopiruj(radek, 1, 5));
@@ -160,7 +153,8 @@ void UmistiVlakNaKolej(const TZaznamSituace& z, long b, uint16_t p, const std::s
 
   const std::string cislo = Kopiruj(v.RadekVlaku.view(), 1, 5);
   const char obratu = Znak(radek, 17) != ' ' ? Znak(radek, 17) : stanice;
-  if (obratu == stanice && (!NajdiRadekNavaznehoVlaku(cislo, '!') || CekaSoupravaNaVlak(cislo))) {
+  if (obratu == stanice &&
+      (!NajdiRadekNavaznehoVlaku(cislo, pravidla.StaniceNavaznosti(stanice)) || CekaSoupravaNaVlak(cislo))) {
     std::string text = v.RadekVlaku.str();
     Sloupce(text, 28, "FO");
     v.RadekVlaku = text;
@@ -178,19 +172,13 @@ bool MaZnakyBezRadku(std::string_view m) {
   return false;
 }
 
-void UmistiDoOkna(const TZaznamSituace& z, long h) {
+void UmistiDoOkna(const TZaznamSituace& z, long h, const TPravidlaSituace& pravidla) {
   TOknoVlaku& o = OknaVlaku[h];
   const uint16_t q = DejPrvekPopisku(h);
   const bool sCislem = z.souprava || Kopiruj(z.obsah, 1, 2) == "#=";
   // A plain number is looked up whole.
   const std::string m = sCislem ? DoplnZleva(Kopiruj(z.obsah, 3, 5), ' ', 5) : z.obsah;
-  std::string radek = RadekBezReference(m, StaniceZaznamu, z.den);
-  if (radek.empty() && sCislem && (z.den == ' ' || Jede(z.den))) {
-    radek = RadekBezReference(m, StaniceZaznamu, ' ');
-    if (radek.empty() && !NalezenyRadekVlaku.empty() && Znak(NalezenyRadekVlaku, 17) != ' ')
-      radek = RadekBezReference(m, Znak(NalezenyRadekVlaku, 17), ' ');
-    if (radek.empty()) radek = RadekBezReference(m, '!', ' ');
-  }
+  const std::string radek = pravidla.RadekOkna(z.obsah, m, z.den);
   // Only a waiting set may stand without a timetable line.
   if (radek.empty() && (!z.souprava || !MaZnakyBezRadku(m))) return;
   if (!Jede(z.smer) || !Jede(z.c)) return;
@@ -231,14 +219,14 @@ void UmistiDoOkna(const TZaznamSituace& z, long h) {
   if (q > 0) KresliPrvek(q, 12);
 }
 
-void UmistiZaznam(const std::string& text, const std::string& r) {
+void UmistiZaznam(const std::string& text, const std::string& r, const TPravidlaSituace& pravidla) {
   std::string radek = text, pole;
   TZaznamSituace z;
   CtiPole(radek, pole);
   z.jmeno = Kopiruj(pole, 1, 20);
   CtiPole(radek, pole);
   std::string obsah = Kopiruj(OrizniMezery(pole), 1, 80);
-  z.c = radek.empty() ? ' ' : radek[0];
+  z.c = pravidla.PismenoZaznamu(radek);
   if (Znak(obsah, 1) == '*' || Znak(obsah, 1) == '#') {
     z.souprava = obsah[0] == '*';
     obsah = std::string(1, obsah[0]) + "=" + DoplnZleva(Kopiruj(obsah, 2, 5), ' ', 5);
@@ -259,17 +247,54 @@ void UmistiZaznam(const std::string& text, const std::string& r) {
     if (z.souprava)
       UmistiSoupravuNaKolej(z, b, p);
     else
-      UmistiVlakNaKolej(z, b, p, r);
+      UmistiVlakNaKolej(z, b, p, r, pravidla);
   } else if (b == 0 && h > 0) {
-    UmistiDoOkna(z, h);
+    UmistiDoOkna(z, h, pravidla);
   }
+}
+
+// The letter of the record is the first character after its second
+// separator.
+char PismenoZaZnakem(std::string& zbytek) { return zbytek.empty() ? ' ' : zbytek[0]; }
+
+// A train taken over at its own station is tested against every station.
+char KazdaStanice(char) { return '!'; }
+
+// The line of a window's train: by the record's day code, then for a set
+// or a train given by number with any day code, at the station of the
+// number's turning, and at any station.
+std::string RadekOknaPoStanicich(std::string_view obsah, std::string_view m, char den) {
+  const bool sCislem = Kopiruj(obsah, 1, 2) == "*=" || Kopiruj(obsah, 1, 2) == "#=";
+  std::string radek = RadekBezReference(m, StaniceZaznamu, den);
+  if (radek.empty() && sCislem && (den == ' ' || Jede(den))) {
+    radek = RadekBezReference(m, StaniceZaznamu, ' ');
+    if (radek.empty() && !NalezenyRadekVlaku.empty() && Znak(NalezenyRadekVlaku, 17) != ' ')
+      radek = RadekBezReference(m, Znak(NalezenyRadekVlaku, 17), ' ');
+    if (radek.empty()) radek = RadekBezReference(m, '!', ' ');
+  }
+  return radek;
 }
 
 }  // namespace
 
+const TPravidlaSituace kPravidlaSituace = {PismenoZaZnakem, KazdaStanice, RadekOknaPoStanicich, true};
+
+std::string RadekBezReference(std::string_view cislo, char stanice, char den) {
+  const uint8_t reference = ReferencniHodina;
+  ReferencniHodina = 24;
+  std::string radek = NajdiRadekProKolej(cislo, stanice, den);
+  ReferencniHodina = reference;
+  return radek;
+}
+
 bool MaSituaciDleHodiny() { return plat::Exists(AdresarDat + "situ" + KodOblasti + ".txt"); }
 
 void NactiStartovniSituaci(int32_t cislo, std::string_view druh) {
+  if (Profil().edice) return NactiStartovniSituaciTelvo(cislo, druh);
+  NactiSituaciPodlePravidel(cislo, druh, kPravidlaSituace);
+}
+
+void NactiSituaciPodlePravidel(int32_t cislo, std::string_view druh, const TPravidlaSituace& pravidla) {
   const bool staticka = !OrizniMezery(druh).empty();
   ReferencniHodina = uint8_t(std::clamp(cislo, 0, 255));
   const std::string klic = DoplnZleva(PrevedCisloNaText(cislo), '0', 2);
@@ -290,16 +315,18 @@ void NactiStartovniSituaci(int32_t cislo, std::string_view druh) {
     if (radek.empty()) radek = "@XX";
     const bool hlavicka = radek[0] == '@';
     if (hlavicka && Kopiruj(radek, 2, 2) != klic) otevrena = false;
-    if (otevrena) UmistiZaznam(radek, r);
+    if (otevrena) UmistiZaznam(radek, r, pravidla);
     if (hlavicka && Kopiruj(radek, 2, 2) == klic) otevrena = true;
   }
   ZpracujZpravy();
   BezTrestuZpozdeni = 0;
   PrekresliPanel(1);
-  for (long i = 0; i < PocetVlakuDne; ++i)
-    if (VlakyDne[i].Zpozdeni > 0 && JeVlakVOblasti(DoplnZleva(PrevedCisloNaText(VlakyDne[i].Cislo), ' ', 5)))
-      VlakyDne[i].Zpozdeni = 0;
-  PreradIndexGVD();
+  if (pravidla.srovnatSeznam) {
+    for (long i = 0; i < PocetVlakuDne; ++i)
+      if (VlakyDne[i].Zpozdeni > 0 && JeVlakVOblasti(DoplnZleva(PrevedCisloNaText(VlakyDne[i].Cislo), ' ', 5)))
+        VlakyDne[i].Zpozdeni = 0;
+    PreradIndexGVD();
+  }
   AktualniRadekGVD = NajdiPrvniRadekOdCasu(CasText);
   ReferencniHodina = 24;
 }

@@ -4,6 +4,7 @@
 TSouborGVD SouborGVD;
 PevnePole<TVlakDne, 0, 2000> VlakyDne;
 uint16_t PocetVlakuDne = 0;
+uint8_t MaxZpozdeniVstupu = 20;
 uint16_t PocetRadkuGVD = 0;
 uint16_t PocetRadkuVlaku = 0;
 uint16_t PocetNahodnychRadku = 0;
@@ -62,6 +63,7 @@ void VynulujStavJizdnihoRadu() {
   SekundyDoOdjezdu = 0;
   VlakyDne = {};
   PocetVlakuDne = 0;
+  MaxZpozdeniVstupu = 20;
   PocetRadkuGVD = 0;
   PocetRadkuVlaku = 0;
   PocetNahodnychRadku = 0;

@@ -36,6 +36,10 @@ struct TVlakDne {
 // the timed line of record i until the list is sorted.
 extern PevnePole<TVlakDne, 0, 2000> VlakyDne;
 extern uint16_t PocetVlakuDne;
+// The editions' maximum random entry delay in minutes: the value of the
+// panel's control "Max. zpoždění vlaku při vstupu", which the panel hands to
+// the run (the editions keep it out of the settings record).
+extern uint8_t MaxZpozdeniVstupu;
 
 // Counters of the timetable's parts, kept by the loader: records in the
 // file; train lines (column 5 a digit); the random extra trains (untimed

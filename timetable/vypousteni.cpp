@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "core/cisla.h"
 #include "core/kody.h"
@@ -10,6 +11,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "interlocking/pruchod.h"
 #include "interlocking/souhlasy.h"
 #include "movement/rychlost.h"
@@ -40,16 +42,6 @@ bool JeRadekVOblasti(std::string_view radek) {
   return JeVlakVOblasti(Cislo(radek)) || (navazne != kBezCisla && JeVlakVOblasti(navazne));
 }
 
-// The line is the one under dispatch: its number is that of RadekVypousteni.
-bool JeVypoustenyRadek(std::string_view radek) {
-  return !RadekVypousteni.empty() && Cislo(radek) == Cislo(RadekVypousteni.view());
-}
-
-void Preskoc() {
-  DalsiVlakIndexu();
-  PoznamkaRadku.clear();
-}
-
 bool JeVlakovyRadek(std::string_view radek) { return Znak(radek, 5) >= '0' && Znak(radek, 5) <= '9'; }
 
 // Untimed template-like extra trains (column 1 '7') are refused for a tick
@@ -64,10 +56,25 @@ int MezOdmitnuti() {
   return -1;
 }
 
+// The dispatch pointer moves on and the note is forgotten.
+void PreskocVypousteny() {
+  DalsiVlakIndexu();
+  PoznamkaRadku.clear();
+}
+
+// The line is the one under dispatch: its number is that of RadekVypousteni.
+bool JeVypoustenyRadek(std::string_view radek) {
+  return !RadekVypousteni.empty() && Cislo(radek) == Cislo(RadekVypousteni.view());
+}
+
 // A train onto the first section e of line track f, which has no consent
-// box: d (-5..0) minutes before it is due on the section, at the time r.
-void VjedNaTrat(std::string_view radek, uint16_t e, uint16_t f, char smer, int32_t d, const std::string& r,
-                const std::string& t) {
+// box: v.d (-5..0) minutes before it is due on the section, at the time v.r.
+void VjedNaTrat(const TVypousteni& v, uint16_t e, uint16_t f) {
+  const std::string_view radek = v.radek;
+  const char smer = ZjistiSmerVstupu(Znak(radek, 16));
+  const int32_t d = v.d;
+  const std::string& r = v.r;
+  const std::string& t = v.t;
   const int32_t g = NajdiSousedniUsek(e, 'C');
   // Both the entry section and the next one must be free; a line of one
   // section has only the first to be free.
@@ -88,10 +95,10 @@ void VjedNaTrat(std::string_view radek, uint16_t e, uint16_t f, char smer, int32
 
   Useky[e].CasVjezdu = SimulacniCas - d * 600;
   const std::string p = PrictiMinuty(CasHHMM, -d);
-  TVlak& v = Vlaky[vlak];
+  TVlak& z = Vlaky[vlak];
   if (t != "9999") {
-    v.Zpozdeni = RozdilMinut(Kopiruj(RadekVypousteni.view(), 7, 4), p);
-    v.HlaseneZpozdeni = v.Zpozdeni;
+    z.Zpozdeni = RozdilMinut(Kopiruj(RadekVypousteni.view(), 7, 4), p);
+    z.HlaseneZpozdeni = z.Zpozdeni;
   }
   // A section without a speed limit would give the train no speed: it runs
   // at the least speed of the line instead.
@@ -105,7 +112,7 @@ void VjedNaTrat(std::string_view radek, uint16_t e, uint16_t f, char smer, int32
 
 // A train queued at consent box s of line track f: the box's consent logic
 // offers it and brings it in.
-void ZaradDoSouhlasu(std::string_view radek, uint16_t e, uint16_t f, uint16_t s) {
+void ZaradDoSouhlasu(std::string_view radek, uint16_t e, uint16_t f, uint16_t s, bool overitPritomnost) {
   const TTratovaKolej& trat = TratoveKoleje[f];
   const TSouhlas& souhlas = Souhlasy[s];
   const bool soubezny = (trat.Stav & 0x01) == ((souhlas.Priznaky & 0x80) ? 1 : 0);
@@ -113,8 +120,9 @@ void ZaradDoSouhlasu(std::string_view radek, uint16_t e, uint16_t f, uint16_t s)
   const uint8_t k = NajdiVolnyCasSouseda(s);
   const bool zavrena = (trat.Priznaky & 0x0600) != 0;
   const std::string n = Cislo(radek);
+  const bool mimoOblast = !overitPritomnost || (!JeVlakVOblasti(n) && !JeVlakAktivni(n, 0));
   if (Znak(radek, 7) != '9') {
-    if (k > 0 && JeVypoustenyRadek(radek) && !JeVlakVOblasti(n) && !JeVlakAktivni(n, 0)) {
+    if (k > 0 && JeVypoustenyRadek(radek) && mimoOblast) {
       // A train due on a closed line is dropped for the day.
       if (!zavrena) ZapisCasSouseda(s, k, UkazatelVypousteni);
       DalsiVlakIndexu();
@@ -123,18 +131,31 @@ void ZaradDoSouhlasu(std::string_view radek, uint16_t e, uint16_t f, uint16_t s)
   }
   if (k != 1) return;
   if (soubezny && (Useky[e].Barva != 8 || (g > 0 && ZaznamNeboNula(Useky, g).Barva != 8))) return;
-  if (!(souhlas.Priznaky & 0x03) && !zavrena && !JeVlakVOblasti(n) && !JeVlakAktivni(n, 0)) {
+  if (!(souhlas.Priznaky & 0x03) && !zavrena && mimoOblast) {
     ZapisCasSouseda(s, 1, NahodnyRadek);
     CasPoslednihoVypusteni = SimulacniCas;
   }
 }
 
+// The entry section e of the train's entry station, its line track f and
+// the track's consent box s (0 none); false, and the line under dispatch
+// skipped, when the station has no line entry.
+bool NajdiVstupVlaku(std::string_view radek, uint16_t& e, uint16_t& f, uint16_t& s) {
+  e = ZjistiVstupniUsek(Znak(radek, 16));
+  f = e == 0 ? 0 : ZjistiTratUseku(e);
+  if (e == 0 || !TratoveKoleje.Platny(f)) {
+    if (JeVypoustenyRadek(radek)) PreskocVypousteny();
+    return false;
+  }
+  s = NajdiSouhlasTrate(f);
+  return true;
+}
+
 }  // namespace
 
-void VypustVlakyDleGVD() {
-  if (SimulacniCas < 1000) return;
-  std::string radek, r, t;
-  int32_t d = 0;
+bool VyberVlakKVypusteni(TVypousteni& v) {
+  if (SimulacniCas < 1000) return false;
+  std::string& radek = v.radek;
   // An empty day list has no timed train to look at; extra trains still
   // come.
   if (PocetVlakuDne > 0) {
@@ -145,49 +166,50 @@ void VypustVlakyDleGVD() {
       RadekVypousteni = s;
     }
     const TVlakDne& vlak = VlakyDne[UkazatelVypousteni];
-    t = vlak.Cas.str();
-    d = RozdilMinut(t, CasHHMM);
-    if (d >= -5) {
+    v.t = vlak.Cas.str();
+    v.d = RozdilMinut(v.t, CasHHMM);
+    if (v.d >= -5) {
       radek = RadekVypousteni.str();
       const char den = Znak(radek, 19);
       if (JeRadekVOblasti(radek) || !JedeVDen(Nastaveni[NastDen], den, "", 1) || (den == 'P' && vlak.JedeDnes == 0)) {
-        Preskoc();
-        return;
+        PreskocVypousteny();
+        return false;
       }
-      r = d > 0 ? CasHHMM : t;
-      d = std::min(d, 0);
+      v.r = v.d > 0 ? CasHHMM : v.t;
+      v.d = std::min(v.d, 0);
     }
   }
   if (radek.empty()) {
-    if (double(SimulacniCas) < double(CasPoslednihoVypusteni) + IntervalMimoradnych) return;
+    if (double(SimulacniCas) < double(CasPoslednihoVypusteni) + IntervalMimoradnych) return false;
     // Whether a train was found, not NahodnyRadek: an extra train may stand
     // in record 0 of a timetable without timed trains.
-    if (!VyberNahodnyVlak(radek)) return;
-    d = -2;
-    r = PrictiMinuty(CasHHMM, 2);
-    t = Kopiruj(radek, 7, 4);
+    if (!VyberNahodnyVlak(radek)) return false;
+    v.d = -2;
+    v.r = PrictiMinuty(CasHHMM, 2);
+    v.t = Kopiruj(radek, 7, 4);
   }
-  if (JeRadekVOblasti(radek) || Znak(radek, 16) == ' ') return;
+  if (JeRadekVOblasti(radek) || Znak(radek, 16) == ' ') return false;
   const int mez = MezOdmitnuti();
-  if (mez >= 0 && Znak(radek, 1) == '7' && Znak(radek, 7) == '9' && NahodneCislo(10) < mez) return;
+  if (mez >= 0 && Znak(radek, 1) == '7' && Znak(radek, 7) == '9' && NahodneCislo(10) < mez) return false;
   if (uint8_t(Znak(radek, 22)) > '_' && NahodneCislo(14) > 8) NastavZnak(radek, 22, ' ');
-  OddelPoznamku(radek, PoznamkaRadku);
+  return true;
+}
 
-  const uint16_t e = ZjistiVstupniUsek(Znak(radek, 16));
-  if (e == 0) {
-    if (JeVypoustenyRadek(radek)) Preskoc();
-    return;
-  }
-  const uint16_t f = ZjistiTratUseku(e);
-  if (!TratoveKoleje.Platny(f)) {
-    if (JeVypoustenyRadek(radek)) Preskoc();
-    return;
-  }
-  const uint16_t s = NajdiSouhlasTrate(f);
+void VypustVlakyDleGVD() {
+  if (Profil().edice) return VypustVlakyDleGVDTelvo();
+  TVypousteni v;
+  if (!VyberVlakKVypusteni(v)) return;
+  OddelPoznamku(v.radek, PoznamkaRadku);
+  VypustVybranyVlak(v, true);
+}
+
+void VypustVybranyVlak(const TVypousteni& v, bool overitPritomnost) {
+  uint16_t e = 0, f = 0, s = 0;
+  if (!NajdiVstupVlaku(v.radek, e, f, s)) return;
   if (s == 0)
-    VjedNaTrat(radek, e, f, ZjistiSmerVstupu(Znak(radek, 16)), d, r, t);
+    VjedNaTrat(v, e, f);
   else
-    ZaradDoSouhlasu(radek, e, f, s);
+    ZaradDoSouhlasu(v.radek, e, f, s, overitPritomnost);
 }
 
 bool VyberNahodnyVlak(std::string& radek) {
@@ -207,6 +229,11 @@ bool VyberNahodnyVlak(std::string& radek) {
 }
 
 long ZaradAktivniVlak(std::string radek) {
+  if (Profil().edice) return ZaradAktivniVlakTelvo(std::move(radek));
+  return ZaradVlakDoZaznamu(std::move(radek));
+}
+
+long ZaradVlakDoZaznamu(std::string radek) {
   radek = DoplnZprava(radek, ' ', 143);
   if (Znak(radek, 16) == ' ') NastavZnak(radek, 16, Znak(radek, 44));
   if (CtiCislo(Kopiruj(radek, 20, 2)) == 0) {

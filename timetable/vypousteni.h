@@ -11,6 +11,38 @@
 #include <string>
 #include <string_view>
 
+// The dispatcher of the editions (timetable/vypousteni_telvo.cpp): the line
+// is released as the dispatch pointer reads it, its note cut off already;
+// a train offered at a consent box is not tested again for being in the
+// area or running.
+void VypustVlakyDleGVDTelvo();
+
+// The train that this tick's dispatch looks at: its line, the minutes d
+// (-5..0) before it is due on the line, its release time r and its time of
+// the day's list t ("9999" an extra train).
+struct TVypousteni {
+  std::string radek;
+  int32_t d = 0;
+  std::string r, t;
+};
+// The steps of the dispatch before the release: nothing before the clock
+// passes 999; the train at the dispatch pointer from five minutes before its
+// time (a train that does not run today, or is in the area, is skipped),
+// else an extra train after the interval; a train in the area or without an
+// entry station waits; an untimed 7xxxx line may be refused for the tick;
+// an inspection may be dropped. False when nothing is released this tick.
+bool VyberVlakKVypusteni(TVypousteni& v);
+// The release of the chosen train at its entry station (a station without
+// a line entry skips the line under dispatch): onto the first section of a
+// line track without a consent box, when both the entry section and the
+// next are free and the train is neither in the area nor running; else
+// queued at the consent box, whose consent logic offers it and brings it
+// in: a timed train under dispatch into the first free slot (the pointer
+// moves on; on a closed line the train is dropped), an extra train into
+// slot 1 only, when the box shows no request or consent. With
+// `overitPritomnost` a train in the area or running is queued neither.
+void VypustVybranyVlak(const TVypousteni& v, bool overitPritomnost);
+
 // Draws a random extra train into the line and NahodnyRadek; false (and
 // NahodnyRadek 0) when no draw found one or extra trains are off.
 bool VyberNahodnyVlak(std::string& radek);
@@ -18,6 +50,11 @@ bool VyberNahodnyVlak(std::string& radek);
 // when every record is in use. The run gets its compact line, note, class
 // points, series letter and follow-up train, and its entry on the board.
 long ZaradAktivniVlak(std::string radek);
+// The editions' form (timetable/vypousteni_telvo.cpp): the run keeps no
+// note, and its word +115 is 100.
+long ZaradAktivniVlakTelvo(std::string radek);
+// The record the shared form fills, the editions' form too.
+long ZaradVlakDoZaznamu(std::string radek);
 // The side of the station's line entry ('L', 'S'), else a blank.
 char ZjistiSmerVstupu(char stanice);
 // The station's entry section; 0 when it has no line entry (or names no

@@ -9,6 +9,7 @@
 #include "core/sifra.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
+#include "edition/profil.h"
 #include "gvdwindow/gvd.h"
 #include "gvdwindow/stav.h"
 #include "movement/kroky.h"
@@ -232,11 +233,16 @@ std::string_view PrikazKlavesy(uint16_t klavesa, uint8_t modifikatory) {
 }
 
 void ZpracujKlavesu(uint16_t klavesa, uint8_t modifikatory) {
+  if (Profil().edice) return ZpracujKlavesuTelvo(klavesa, modifikatory);
   TextKlavesy = "";
   if (PosledniKlavesa != 255 && PosledniKlavesa != plat::vk::kShift && PosledniKlavesa != plat::vk::kControl &&
       PosledniKlavesa != plat::vk::kMenu)
     return;
   PosledniKlavesa = klavesa;
+  ProvedKlavesu(klavesa, modifikatory);
+}
+
+void ProvedKlavesu(uint16_t klavesa, uint8_t modifikatory) {
   const TKlavesa* k = NajdiKlavesu(klavesa, modifikatory);
   if (k) k->proved(klavesa);
   if (k && k->proved == AltF4) return;

@@ -10,5 +10,10 @@
 
 // A key that reached the form (no control holds the focus).
 void ZpracujKlavesu(uint16_t klavesa, uint8_t modifikatory);
+// What a key does, without the one-key-per-tick lock.
+void ProvedKlavesu(uint16_t klavesa, uint8_t modifikatory);
+// The editions' form (ui/klavesnice_telvo.cpp): every key is taken, the tick
+// resets no lock.
+void ZpracujKlavesuTelvo(uint16_t klavesa, uint8_t modifikatory);
 // The name of the command the key and shift byte give ("" for none).
 std::string_view PrikazKlavesy(uint16_t klavesa, uint8_t modifikatory);

@@ -3,6 +3,7 @@
 #include "core/oblast.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
+#include "edition/profil.h"
 #include "panel/cas_dne.h"
 #include "panel/kroky.h"
 #include "panel/pauza.h"
@@ -16,24 +17,27 @@
 #include "ui/stav.h"
 #include "ui/telvo.h"
 
-namespace {
-
-constexpr plat::Rgb kCerna = plat::RgbOf(0, 0, 0);
-constexpr plat::Rgb kSeda = plat::RgbOf(128, 128, 128);
-
-// The caption of a control that the mode disables is grey during a run.
 void Povol(plat::Control& c, bool povolit, uint8_t rezim, std::initializer_list<plat::Label*> popisky) {
+  constexpr plat::Rgb kCerna = plat::RgbOf(0, 0, 0);
+  constexpr plat::Rgb kSeda = plat::RgbOf(128, 128, 128);
   c.SetEnabled(povolit);
   for (plat::Label* l : popisky) l->SetFontColor(!povolit && rezim == 2 ? kSeda : kCerna);
 }
 
-}  // namespace
-
 bool JePanelNastaveniZobrazen() { return Telvo != nullptr && Telvo->Panel1.Visible(); }
 
 void PrepniPanelNastaveni(uint8_t rezim) {
+  if (Profil().edice) return PrepniPanelNastaveniTelvo(rezim);
   TTelvo& f = *Telvo;
   if (f.Panel2.Visible()) return;
+  PripravPanelNastaveni();
+  f.Label19.SetCaption("Stavění jízdních cest");
+  f.Label19.Show();
+  OtevriNeboZavriPanelNastaveni(rezim);
+}
+
+void PripravPanelNastaveni() {
+  TTelvo& f = *Telvo;
   f.CheckBox5.Show();
   f.CheckBox5.SetEnabled(true);
   f.CheckBox5.SetChecked(Nastaveni[NastHospodarnePrejezdy] == 1);
@@ -44,9 +48,10 @@ void PrepniPanelNastaveni(uint8_t rezim) {
   }
   f.Label24.Hide();
   f.SpinEdit6.Hide();
-  f.Label19.SetCaption("Stavění jízdních cest");
-  f.Label19.Show();
+}
 
+void OtevriNeboZavriPanelNastaveni(uint8_t rezim) {
+  TTelvo& f = *Telvo;
   if (rezim == 1 || rezim == 2) {
     ZobrazNastaveniVPanelu(rezim);
     PanelNastaveniOtevren = 1;  // the clock stands
@@ -73,6 +78,18 @@ void PrepniPanelNastaveni(uint8_t rezim) {
 }
 
 void ZobrazNastaveniVPanelu(uint8_t rezim) {
+  if (Profil().edice) return ZobrazNastaveniVPaneluTelvo(rezim);
+  TTelvo& f = *Telvo;
+  NaplnPanelNastaveni(rezim);
+  const uint8_t staveni = Nastaveni[NastRezimStaveni];
+  f.ComboBox4.SetItemIndex((staveni & 1) + ((staveni >> 1) & 1));
+  Povol(f.ComboBox4, true, rezim, {&f.Label19});
+  const bool ceka = CekaNaStart == 1;
+  Povol(f.SpinEdit4, ceka, rezim, {&f.Label04, &f.Label05});
+  Povol(f.SpinEdit5, ceka && !JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti), rezim, {&f.Label06});
+}
+
+void NaplnPanelNastaveni(uint8_t rezim) {
   TTelvo& f = *Telvo;
   f.SpinEdit1.SetValue(Nastaveni[NastDen]);
   f.SpinEdit2.SetValue(Nastaveni[NastRychlost]);
@@ -92,8 +109,6 @@ void ZobrazNastaveniVPanelu(uint8_t rezim) {
   f.CheckBox11.Hide();
   f.ComboBox2.SetItemIndex(Nastaveni[NastVylukyStanicnich]);
   f.ComboBox3.SetItemIndex(Nastaveni[NastVylukyTratovych]);
-  const uint8_t staveni = Nastaveni[NastRezimStaveni];
-  f.ComboBox4.SetItemIndex((staveni & 1) + ((staveni >> 1) & 1));
   f.CheckBox5.SetChecked(Nastaveni[NastHospodarnePrejezdy] == 1);
   if (Nastaveni[NastLimitHospodarnych] < 20) Nastaveni[NastLimitHospodarnych] = 20;
 
@@ -111,10 +126,7 @@ void ZobrazNastaveniVPanelu(uint8_t rezim) {
   Povol(f.CheckBox4, true, rezim, {&f.Label11});
   Povol(f.CheckBox7, true, rezim, {&f.Label15});
   Povol(f.CheckBox8, true, rezim, {&f.Label16});
-  Povol(f.ComboBox4, true, rezim, {&f.Label19});
   Povol(f.Button4, true, rezim, {});
-  Povol(f.SpinEdit4, ceka, rezim, {&f.Label04, &f.Label05});
-  Povol(f.SpinEdit5, ceka && !JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti), rezim, {&f.Label06});
   Povol(f.CheckBox9, pred && ceka, rezim, {&f.Label17});
   Povol(f.SpinEdit8, pred && ceka, rezim, {&f.Label22, &f.Label31});
   Povol(f.CheckBox6, pred && RozlozeniPovoleno == 1, rezim, {&f.Label28});
@@ -135,6 +147,12 @@ void ZobrazNastaveniVPanelu(uint8_t rezim) {
 }
 
 void PrevezmiNastaveniZPanelu(uint8_t start) {
+  if (Profil().edice) return PrevezmiNastaveniZPaneluTelvo(start);
+  PrevezmiSpolecneNastaveni(start);
+  Nastaveni[NastMaxZpozdeni] = uint8_t(Telvo->SpinEdit8.Value());
+}
+
+void PrevezmiSpolecneNastaveni(uint8_t start) {
   TTelvo& f = *Telvo;
   if (start == 1 && !StartZeZaznamu) {
     Nastaveni[NastDen] = uint8_t(f.SpinEdit1.Value());
@@ -163,7 +181,6 @@ void PrevezmiNastaveniZPanelu(uint8_t start) {
   Nastaveni[NastPj] = 0;
   Nastaveni[NastHospodarnePrejezdy] = f.CheckBox5.Checked() && f.CheckBox10.Checked() ? 1 : 0;
   Nastaveni[NastLimitHospodarnych] = uint8_t(f.SpinEdit9.Value());
-  Nastaveni[NastMaxZpozdeni] = uint8_t(f.SpinEdit8.Value());
 }
 
 void PovolStartovniHodinu() {

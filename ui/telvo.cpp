@@ -169,9 +169,12 @@ void TTelvo::FormResize() {
   }
 }
 
-void TTelvo::FormClick() {}
+void TTelvo::FormClick() {
+  if (Profil().edice) return FormClickTelvo();
+}
 
 void TTelvo::FormDestroy() {
+  if (Profil().edice) return FormDestroyTelvo();
   bool uspech = false;
   NastavRezimObrazovky(PuvodniSirkaObrazovky, PuvodniVyskaObrazovky, uspech);
   if (Pauza) PrepniPauzu(0);
@@ -189,6 +192,7 @@ void TTelvo::Timer5Timer() {}
 void TTelvo::Timer7Timer() {}
 
 void TTelvo::Timer2Timer() {
+  if (Profil().edice) return Timer2TimerTelvo();
   // Redraws the panel once after the graph window was closed during a pause,
   // when the clock stands.
   if (Pauza && SimulacniCas == ZnackaGVD) {

@@ -147,6 +147,13 @@ class TTelvo : public plat::Form {
   void Panel1Click();
   void StringGrid1Click();
 
+  // The editions' forms of the handlers (ui/telvo_telvo.cpp): a click on
+  // the form gives it the focus back; Timer2 has no graph window to follow;
+  // the end of the run comes before the display is given back.
+  void FormClickTelvo();
+  void Timer2TimerTelvo();
+  void FormDestroyTelvo();
+
   // The settings panel (ui/panel_nastaveni.cpp).
   void SpinEdit1Change();
   void SpinEdit2Change();

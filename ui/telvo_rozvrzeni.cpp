@@ -2,6 +2,7 @@
 // ranges and fonts. Positions are (left, top) within the panel.
 #include <string>
 
+#include "edition/profil.h"
 #include "ui/telvo.h"
 
 namespace {
@@ -19,7 +20,7 @@ void Spin(plat::SpinEdit& s, int x, int y, int sirka, int min, int max, int hodn
   s.SetMinValue(min);
   s.SetMaxValue(max);
   s.SetValue(hodnota);
-  // Only the arrows change the value.
+  // Only the arrows change the value (the build may let some be typed).
   s.SetEditorEnabled(false);
 }
 
@@ -47,6 +48,10 @@ void TTelvo::RozvrhniPanelNastaveni() {
     p.l->SetLeft(p.x);
     p.l->SetTop(p.y);
   }
+  // The build's title stands centred where "Nastavení" stands.
+  const int stredTitulku = Label14.Left() + Label14.Width() / 2;
+  Label14.SetCaption(Profil().titulekNastaveni);
+  Label14.SetLeft(stredTitulku - Label14.Width() / 2);
 
   Spin(SpinEdit1, 152, 40, 33, 0, 8, 1);
   Spin(SpinEdit2, 152, 80, 33, 1, 3, 1);
@@ -60,6 +65,8 @@ void TTelvo::RozvrhniPanelNastaveni() {
   Spin(SpinEdit8, 546, 136, 41, 0, 60, 20);
   Spin(SpinEdit7, 574, 254, 38, 1, 5, 5);
   Spin(SpinEdit9, 574, 278, 38, 20, 60, 20);
+  for (plat::SpinEdit* s : {&SpinEdit2, &SpinEdit3, &SpinEdit4, &SpinEdit5, &SpinEdit7, &SpinEdit9})
+    s->SetEditorEnabled(Profil().cislaSPsanim);
 
   Box(CheckBox9, 32, 194);
   Box(CheckBox1, 384, 38);
@@ -83,7 +90,7 @@ void TTelvo::RozvrhniPanelNastaveni() {
 
   // Wide enough for its longest item in the form's face.
   ComboBox4.SetBounds(32, 316, 296, 22);
-  ComboBox4.Items() = {"základní", "s kontrolou směru jízdy vlaku",
+  ComboBox4.Items() = {Profil().zakladniKontrolaCest, "s kontrolou směru jízdy vlaku",
                        "s kontrolou směru jízdy vlaku a volnosti nástupiště"};
   ComboBox2.SetBounds(513, 163, 55, 22);
   ComboBox2.Items() = {"žádné", "auto", "uživ."};

@@ -14,6 +14,7 @@
 #include "platform/app.h"
 #include "platform/font.h"
 #include "tests/obsah_souboru.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -91,6 +92,36 @@ TEST_F(Fonty, NenactenyFontSeJmenujeNaVystupuIVDeniku) {
           << denik;
     EXPECT_LT(denik.find("Verze "), denik.find("FONT "));
     EXPECT_EQ(denik.find("FONT spec8 "), std::string::npos);
+  }
+}
+
+TEST_F(Fonty, EdiceBezZnameniANezavedenyFontVDeniku) {
+  const std::string slozka = (adresar_.Cesta() / "f").string() + "/";
+  for (const ProfilSestaveni* profil : kProfilyEdic) {
+    SCOPED_TRACE(profil->program);
+    ProfilVTestu vTestu(*profil);
+    ChybyFontuOhlaseny = 0;
+    plat::app::MainWindow().SetColor(plat::RgbOf(0, 0, 0));
+    const int64_t t0 = plat::app::TickMs();
+    ::testing::internal::CaptureStderr();
+    for (const char* soubor : kFontyBehu) InstalujFont(soubor);
+    const std::string chyby = ::testing::internal::GetCapturedStderr();
+    // No sign and no wait; standard error names the faces once.
+    EXPECT_EQ(plat::app::MainWindow().Color(), plat::RgbOf(0, 0, 0));
+    EXPECT_EQ(plat::app::TickMs(), t0);
+    EXPECT_NE(chyby.find("font spec5 not read from " + slozka + "5x8.pcf.gz"), std::string::npos) << chyby;
+
+    ZahajDenik();
+    UzavriDenik();
+    const std::string denik = ObsahSouboru("DATA__00/denik.txt");
+    for (const char* soubor : {"5x8.pcf.gz", "8x13.pcf.gz", "6x13.pcf.gz"}) {
+      const std::string radek = "\r\nNezaveden font " + slozka + soubor + "\r\n";
+      const size_t kde = denik.find(radek);
+      EXPECT_NE(kde, std::string::npos) << radek << denik;
+      EXPECT_EQ(denik.find(radek, kde + 1), std::string::npos) << "twice: " << radek;
+    }
+    EXPECT_EQ(denik.find("FONT "), std::string::npos);
+    EXPECT_EQ(denik.find("6x10.pcf.gz"), std::string::npos);
   }
 }
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "../docasny_adresar.h"
+#include "../profil_vtestu.h"
 #include "core/oblast.h"
 #include "core/stav.h"
 #include "tests/ui/telvo_fixture.h"
@@ -97,5 +99,82 @@ TEST_F(NastaveniSoubor, IntervalMimoradnychZkracujeKazdyStupenO18Procent) {
     EXPECT_DOUBLE_EQ(IntervalMimoradnych, interval) << cetnost;
   }
 }
+
+// The editions: ten keys in the program folder, no "zp=" either way, no
+// moblast.txt; the interval of extra trains from each build's base.
+class NastaveniEdice : public ::testing::TestWithParam<const ProfilSestaveni*> {
+ protected:
+  ProfilVTestu profil_{*GetParam()};
+
+  void SetUp() override {
+    VynulujStavJadra();
+    KodOblasti = GetParam()->kodOblasti;
+    NastavPromenneOblasti(KodOblasti);
+  }
+  void TearDown() override {
+    VynulujStavJadra();
+  }
+  std::string Soubor() const { return "Nast" + KodOblasti + ".txt"; }
+
+  DocasnyAdresar adresar_;
+};
+
+TEST_P(NastaveniEdice, DesetKlicuBezZp) {
+  const struct {
+    const char* radky;
+    long bajt;
+    int hodnota;
+  } pripady[] = {
+      {"zp=45\r\n", NastMaxZpozdeni, 0},  // ignored: the byte stays as the area load left it
+      {"fr=9\r\n", NastCetnostMimoradnych, 3},
+      {"fr=0\r\n", NastCetnostMimoradnych, 0},
+      {"np=0\r\n", NastMaxPrestavovanych, 5},
+      {"ry=4\r\n", NastRychlost, 1},
+      {"pr=0\r\nhp=1\r\n", NastHospodarnePrejezdy, 0},
+      {"ry=3\r\nzp=12\r\npj=1\r\n", NastPj, 1},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.radky);
+    adresar_.Zapis(Soubor(), p.radky);
+    Nastaveni = TNastaveni{};
+    Nastaveni[NastCetnostMimoradnych] = 3;
+    ASSERT_TRUE(SouborNastaveni.Open(Soubor(), plat::File::Mode::Read));
+    NastaveniOtevreno = 1;
+    NactiNastaveni();
+    EXPECT_EQ(Nastaveni[p.bajt], p.hodnota);
+    EXPECT_EQ(NastaveniOtevreno, 0);
+  }
+
+  // Written back without "zp=" whatever byte 23 holds, and read back.
+  Nastaveni[NastMaxZpozdeni] = 35;
+  Nastaveni[NastRychlost] = 2;
+  Nastaveni[NastMaxPrestavovanych] = 4;
+  UlozNastaveni();
+  EXPECT_EQ(telvotest::Obsah(Soubor()), "ry=2\r\nfr=3\r\nzv=0\r\ndi=0\r\npv=0\r\nvh=0\r\npr=0\r\npj=1\r\nnp=4\r\nhp=0\r\n");
+  EXPECT_FALSE(std::filesystem::exists("moblast.txt"));
+  const TNastaveni zapsane = Nastaveni;
+  Nastaveni = TNastaveni{};
+  ASSERT_TRUE(SouborNastaveni.Open(Soubor(), plat::File::Mode::Read));
+  NactiNastaveni();
+  for (long b : {1, 2, 5, 6, 9, 12, 14, 17, 18, 20}) EXPECT_EQ(Nastaveni[b], zapsane[b]) << b;
+  EXPECT_EQ(Nastaveni[NastMaxZpozdeni], 0);
+}
+
+TEST_P(NastaveniEdice, IntervalMimoradnychZeZakladuSestaveni) {
+  struct Radek {
+    int cetnost;
+    double telvo9, telvo3u, telvo3n;
+  };
+  for (const Radek& r : {Radek{1, 20000, 18000, 13000}, Radek{3, 13448, 12103, 8741}, Radek{8, 4986, 4487, 3241},
+                         Radek{0, 20000, 18000, 13000}}) {
+    Nastaveni[NastCetnostMimoradnych] = uint8_t(r.cetnost);
+    SpocitejIntervalMimoradnych();
+    const Sestaveni s = GetParam()->sestaveni;
+    EXPECT_DOUBLE_EQ(IntervalMimoradnych, s == Sestaveni::Telvo9 ? r.telvo9 : s == Sestaveni::Telvo3U ? r.telvo3u : r.telvo3n)
+        << r.cetnost;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edice, NastaveniEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/trate.h"
 #include "core/vlaky.h"
 #include "core/znacky.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -249,6 +250,42 @@ TEST_F(MalaOblast, StopsOfAClassOnALineTrack) {
   EXPECT_EQ(SpocitejZastavkyTrate(1, "Os  "), 0);
   TratoveKoleje[1].PosledniUsek = 200;             // sections beyond the array read as empty
   EXPECT_EQ(SpocitejZastavkyTrate(1, "Os z"), 0);
+
+  // The editions count the section with flag 8 as well.
+  TratoveKoleje[1].PosledniUsek = 1;
+  for (const ProfilSestaveni* p : kProfilyEdic) {
+    ProfilVTestu vTestu(*p);
+    EXPECT_EQ(SpocitejZastavkyTrate(1, "Os z"), 3) << p->program;
+    EXPECT_EQ(SpocitejZastavkyTrate(1, "Sp z"), 1) << p->program;
+  }
+}
+
+TEST_F(MalaOblast, EditionsFormatTheEndOfAPossessionFromTheClock) {
+  // The editions keep the end as a clock value (line track +44, station
+  // track +153): the time of day at which the clock reaches it, a time to
+  // come rounded up to the next whole minute.
+  const struct {
+    const char* ted;
+    int32_t posun;  // tenths from now
+    const char* text;
+  } pripady[] = {
+      {"0735", 1, "7.36"},     {"0735", 0, "7.35"},     {"0735", -1198, "7.35"}, {"0735", -1199, "7.34"},
+      {"0735", 600, "7.36"},   {"0735", 601, "7.37"},   {"1735", 0, "17.35"},    {"2359", 1, "0.00"},
+      {"0005", -6000, "23.56"},  // the past rounds toward now as well
+      {"1200", 18000, "12.30"},
+  };
+  for (const ProfilSestaveni* p : kProfilyEdic) {
+    ProfilVTestu vTestu(*p);
+    for (const auto& c : pripady) {
+      SCOPED_TRACE(std::string(p->program) + " " + c.ted + " " + std::to_string(c.posun));
+      CasHHMM = c.ted;
+      SimulacniCas = 6000;
+      TratoveKoleje[1].CasZmeny = 6000 + c.posun;
+      StanicniKoleje[1].CasPrijezdu = 6000 + c.posun;
+      EXPECT_EQ(FormatujCasTrate(1), c.text);
+      EXPECT_EQ(FormatujCasKoleje(1), c.text);
+    }
+  }
 }
 
 TEST_F(MalaOblast, DistanceBetweenStations) {

@@ -1,5 +1,6 @@
 // Fuzz target of the timetable reader, in the libFuzzer form: the input is a
-// timetable file GVD_00.DAT of a small area. It is read and indexed, the day
+// timetable file GVD_00.DAT of a small area (GVD_09.DAT, ... under an
+// edition's profile, which the input's length chooses). It is read and indexed, the day
 // list is built, and the dispatcher, the delay announcements, the new day,
 // the lookups over the lines and the board are run over it at several times
 // of day.
@@ -14,6 +15,7 @@
 
 #include "../stav_vsech.h"
 #include "pracovni_slozka.h"
+#include "profil_vstupu.h"
 #include "../timetable/oblast_vlaku_zaznamy.h"
 #include "core/stav.h"
 #include "panel/hlavicka.h"
@@ -52,11 +54,13 @@ void Cas(const char* hhmm, int32_t hodiny) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Priprav();
-  std::ofstream(fs::path("DATA__00") / "GVD_00.DAT", std::ios::binary)
+  ProfilVstupu(size);
+  std::ofstream(SouborOblasti("GVD_", ".DAT"), std::ios::binary)
       .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   VynulujStavVsech();
   PripravPaletu();
   oblastvlaku::PostavOblast();
+  OblastProfilu();
   IntervalMimoradnych = 1000;
   Nastaveni[NastZvuk] = 0;
 
@@ -91,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SeznamVlaku();
   VybranaZalozka = 1;
   KresliHlavicku();
+  NastavProfil(kProfilDorvik);
   return 0;
 }

@@ -6,7 +6,8 @@
 // offset in the file (two bytes, scaled over its length) and the byte to put
 // there. The file is checked and read as a load does it; what it leaves is
 // saved again, and that file must read back to the same state. The input is
-// also read as the area's stsitu file.
+// also read as the area's stsitu file. The input's length chooses the
+// universal program's profile or an edition's, each with its own sound file.
 #include <unistd.h>
 
 #include <cstddef>
@@ -19,6 +20,7 @@
 
 #include "../stav_vsech.h"
 #include "pracovni_slozka.h"
+#include "profil_vstupu.h"
 #include "../timetable/oblast_vlaku_zaznamy.h"
 #include "core/stav.h"
 #include "platform/app.h"
@@ -29,11 +31,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> g_dobry;
+std::vector<uint8_t> g_dobre[4];
 
 void Oblast() {
   VynulujStavVsech();
   oblastvlaku::PostavOblast();
+  OblastProfilu();
   // A timetable of three records for the record numbers to be checked against.
   SouborGVD.Data.assign(3 * kDelkaZaznamuGVD, ' ');
   PocetRadkuGVD = 3;
@@ -42,21 +45,26 @@ void Oblast() {
 }
 
 void Priprav() {
-  if (!g_dobry.empty()) return;
+  if (!g_dobre[0].empty()) return;
   VstupDoPracovniSlozky("fuzz_situace");
   plat::app::InitForTests();
-  Oblast();
-  g_dobry = SestavTeloSituace();
-  const std::string zaver = ZaverSituace(g_dobry);
-  g_dobry.insert(g_dobry.end(), zaver.begin(), zaver.end());
+  for (size_t i = 0; i < 4; ++i) {
+    NastavProfil(*kProfilyVstupu[i]);
+    Oblast();
+    g_dobre[i] = SestavTeloSituace();
+    const std::string zaver = ZaverSituace(g_dobre[i]);
+    g_dobre[i].insert(g_dobre[i].end(), zaver.begin(), zaver.end());
+  }
+  NastavProfil(kProfilDorvik);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Priprav();
+  const size_t profil = ProfilVstupu(size);
   Oblast();
-  std::vector<uint8_t> soubor = g_dobry;
+  std::vector<uint8_t> soubor = g_dobre[profil];
   const bool novyZaver = size > 0 && (data[0] & 1);
   if (size >= 3) {
     const size_t delka = size_t(data[1]) | (size_t(data[2]) << 8);
@@ -83,8 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!PrectiSituaci(znovu) || SestavTeloSituace() != telo) std::abort();
   }
 
-  std::ofstream(fs::path("DATA__00") / "stsitu00.txt", std::ios::binary)
+  std::ofstream(SouborOblasti("stsitu", ".txt"), std::ios::binary)
       .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   ZjistiStartovniSituace();
+  NastavProfil(kProfilDorvik);
   return 0;
 }

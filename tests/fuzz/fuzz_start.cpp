@@ -3,7 +3,8 @@
 // made once; byte 0 of the input chooses the start hour (and whether the
 // file is read as the static file), the rest is written as the area's
 // start-situation file and placed, then read as the run schedule and
-// carried out over the minutes its records name.
+// carried out over the minutes its records name. The input's length chooses
+// the universal program's profile or an edition's.
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 
 #include "../stav_vsech.h"
 #include "pracovni_slozka.h"
+#include "profil_vstupu.h"
 #include "../timetable/oblast_vlaku_zaznamy.h"
 #include "core/stav.h"
 #include "platform/app.h"
@@ -38,20 +40,26 @@ void Priprav() {
   hotovo = true;
   VstupDoPracovniSlozky("fuzz_start");
   plat::app::InitForTests();
-  std::ofstream(fs::path("DATA__00") / "GVD_00.DAT", std::ios::binary)
-      << Radek(" 5101 0420 Os  A C 22 S 08                 A0301B0401C0600")
-      << Radek(" 5102 0450 Os  C A 22 L 08                 C0601B0401A0300")
-      << Radek("  123 0500 Os  A BBP22 S 08       L   124  A0301B0401")
-      << Radek(" 81901 9999 Mn  A B 17 S 35                 A0310B0405")
-      << Radek(" 72001 9999 Lv    C 22 S 02                 A0000B0400C0300") << Radek("; konec");
+  for (const ProfilSestaveni* p : kProfilyVstupu) {
+    NastavProfil(*p);
+    std::ofstream(SouborOblasti("GVD_", ".DAT"), std::ios::binary)
+        << Radek(" 5101 0420 Os  A C 22 S 08                 A0301B0401C0600")
+        << Radek(" 5102 0450 Os  C A 22 L 08                 C0601B0401A0300")
+        << Radek("  123 0500 Os  A BBP22 S 08       L   124  A0301B0401")
+        << Radek(" 81901 9999 Mn  A B 17 S 35                 A0310B0405")
+        << Radek(" 72001 9999 Lv    C 22 S 02                 A0000B0400C0300") << Radek("; konec");
+  }
+  NastavProfil(kProfilDorvik);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Priprav();
+  ProfilVstupu(size);
   VynulujStavVsech();
   oblastvlaku::PostavOblast();
+  OblastProfilu();
   CasHHMM = "0500";
   CasText = "05:00:00";
   SimulacniCas = 4000;
@@ -59,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t volba = size > 0 ? data[0] : 0;
   const std::string text(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
   const bool staticka = volba & 0x80;
-  std::ofstream(fs::path("DATA__00") / (staticka ? "stsitu00.txt" : "situ00.txt"), std::ios::binary) << text;
+  std::ofstream(SouborOblasti(staticka ? "stsitu" : "situ", ".txt"), std::ios::binary) << text;
   NactiStartovniSituaci(volba & 0x1F, staticka ? "stat" : " ");
   if (ReferencniHodina != 24) std::abort();
 
@@ -71,5 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZpracujHDKV();
     if (UkazatelHDKV < 1 || UkazatelHDKV > PocetZaznamuHDKV) std::abort();
   }
+  NastavProfil(kProfilDorvik);
   return 0;
 }

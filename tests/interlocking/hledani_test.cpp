@@ -14,6 +14,7 @@
 #include "interlocking/stav.h"
 #include "movement/prijezd.h"
 #include "oblast00_pomoc.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -139,21 +140,65 @@ class Linka : public ::testing::Test {
   }
 };
 
+// A branch ends where the route could not be filed with its three tail
+// characters: 41 groups in a route of 170 characters, 39 in 160, 24 in 100.
+// The line of n pieces makes a path of n + 2 codes.
 TEST_F(Linka, ABranchEndsWhereTheFiledRouteWouldNotHoldItsTail) {
-  // Signal, 39 pieces and the track: 41 groups, the most a filed route of
-  // 170 characters holds with its three tail characters.
-  Postav(39);
-  ASSERT_TRUE(HledejCestu(1001, 4039, 1, 0));
-  EXPECT_EQ(KandidatniCesty[1].size(), 41u * 4 + 1);
-  Postav(40);
-  EXPECT_FALSE(HledejCestu(1001, 4040, 1, 0));
-  // The editions file shorter routes.
-  NastavProfil(kProfilTelvo3U);
-  Postav(20);
-  EXPECT_TRUE(HledejCestu(1001, 4020, 1, 0));
-  Postav(23);
-  EXPECT_FALSE(HledejCestu(1001, 4023, 1, 0));
-  NastavProfil(kProfilDorvik);
+  const struct {
+    const ProfilSestaveni* profil;
+    long kodu;  // the longest path found
+  } pripady[] = {{&kProfilDorvik, 41}, {&kProfilTelvo9, 39}, {&kProfilTelvo3U, 24}, {&kProfilTelvo3N, 24}};
+  for (const auto& p : pripady) {
+    ProfilVTestu profil(*p.profil);
+    SCOPED_TRACE(p.profil->program);
+    Postav(p.kodu - 2);
+    ASSERT_TRUE(HledejCestu(1001, uint16_t(4000 + p.kodu - 2), 1, 0));
+    EXPECT_EQ(KandidatniCesty[1].size(), size_t(p.kodu) * 4 + 1);
+    Postav(p.kodu - 1);
+    EXPECT_FALSE(HledejCestu(1001, uint16_t(4000 + p.kodu - 1), 1, 0));
+    EXPECT_TRUE(KandidatniCesty[1].empty());
+  }
+}
+
+// The request's start and candidate: the editions have four candidates and
+// read the start code as it is, so 11000 + i (a calling-on route of the
+// universal program) names nothing there, and 2000 + i is a shunting route.
+TEST_F(Linka, RequestsOfTheEditions) {
+  Postav(3);
+  const std::string cesta = std::string("1001400140024003") + "5001" + char(1);
+  const struct {
+    uint16_t start;
+    int kandidat;
+    bool dorvik, edice;
+    char rezim;
+  } pripady[] = {{1001, 4, true, true, 'V'},   {2001, 1, true, true, 'P'}, {1001, 5, true, false, 'V'},
+                 {11001, 1, true, false, 'V'}, {1001, 0, false, false, 'V'}};
+  for (const ProfilSestaveni* profil : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+    ProfilVTestu aktivni(*profil);
+    for (const auto& p : pripady) {
+      SCOPED_TRACE(std::string(profil->program) + " " + std::to_string(p.start) + " " + std::to_string(p.kandidat));
+      const bool nalezena = profil->edice ? p.edice : p.dorvik;
+      EXPECT_EQ(HledejCestu(p.start, 4003, p.kandidat, 0), nalezena);
+      if (!nalezena) continue;
+      EXPECT_EQ(KandidatniCesty[p.kandidat].view(), cesta);
+      EXPECT_EQ(StavHledani.Rezim, p.rezim);
+    }
+  }
+}
+
+// Coordinates by code: the editions have no code 11000 + i.
+TEST_F(Linka, CoordinatesOfCodesAbove11000InTheEditions) {
+  Postav(3);
+  HlavniNavestidla[1].X = 40;
+  HlavniNavestidla[1].Y = 300;
+  for (const ProfilSestaveni* profil : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+    ProfilVTestu aktivni(*profil);
+    SCOPED_TRACE(profil->program);
+    EXPECT_EQ(SouradniceXPrvku(1001), 40);
+    EXPECT_EQ(SouradniceYPrvku(1001), 300);
+    EXPECT_EQ(SouradniceXPrvku(11001), profil->edice ? 0 : 40);
+    EXPECT_EQ(SouradniceYPrvku(11001), profil->edice ? 0 : 300);
+  }
 }
 
 TEST_F(Linka, ALoopInTheDataEndsTheSearch) {

@@ -13,6 +13,7 @@
 #include "interlocking/stav.h"
 #include "oblast00_pomoc.h"
 #include "panel/zasobnik.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -85,6 +86,25 @@ TEST_F(KontrolaGVD, TheTrainsOwnStationCountsAsItsFirst) {
   EXPECT_TRUE(JedeVlakPresStanice(text, "AC", 6));
   EXPECT_FALSE(JedeVlakPresStanice(text, "AB", 6));
   EXPECT_TRUE(JedeVlakPresStanice(text, "AB", 5));
+}
+
+// The editions take the run at the signal and its itinerary only: their
+// routes are never checked against the timetable, so the kind and the
+// class-T mark of the header stay unset.
+TEST_F(KontrolaGVD, TheEditionsTakeTheRunAndItsItineraryOnly) {
+  std::string r = Radek(std::string("A\x02\x01", 3));
+  r.replace(16, 2, "Os");
+  r[29] = 'T';
+  Vlaky[3].RadekVlaku = r;
+  for (const ProfilSestaveni* p : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+    ProfilVTestu profil(*p);
+    SCOPED_TRACE(p->program);
+    EXPECT_EQ(VlakNaPrvku(1006), 3);
+    EXPECT_EQ(VlakKontroly, 3);
+    EXPECT_EQ(TextVlakuKontroly, std::string("D##A\x02\x01", 6));
+    EXPECT_EQ(DruhVlakuKontroly, p->edice ? "##" : "Os");
+    EXPECT_EQ(VlakKontrolyTridyT, !p->edice);
+  }
 }
 
 TEST(RozdilSekund, WithinADay) {

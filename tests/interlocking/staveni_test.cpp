@@ -22,6 +22,7 @@
 #include "panel/prestaveni.h"
 #include "panel/stav.h"
 #include "panel/zasobnik.h"
+#include "tiky_cest.h"
 #include "zarad_cestu.h"
 
 namespace {
@@ -31,19 +32,6 @@ std::string Zarad(char stanice, uint16_t start, uint16_t cil, uint8_t druh = 1) 
   const std::string cesta = ZaradCestu(stanice, start, cil, druh);
   EXPECT_FALSE(cesta.empty()) << start << " " << cil;
   return cesta;
-}
-
-// One tick of the steps that work routes, in the order of the step list,
-// the clock a tenth further; the aspects once a second.
-void Tik() {
-  ++SimulacniCas;
-  DokonciPrestaveni();
-  FrontyStanicTik();
-  if (SimulacniCas % 10 == 0) AktualizujNavestidla();
-}
-
-void Tiky(int n) {
-  for (int i = 0; i < n; ++i) Tik();
 }
 
 const TKolejovyDil& Dil(long i) { return KolejoveDily[i]; }
@@ -60,14 +48,14 @@ TEST_F(Staveni, ATrainRouteIsQueuedThrownFiledLitAndReleased) {
   EXPECT_EQ(cesta.substr(0, 20), "10014001400540084014");
   EXPECT_EQ(Stanice[1].PocetPrikazu, 1);
 
-  Tik();
+  TikCest();
   // Tested and taken, its turnout thrown; not yet set.
   EXPECT_EQ(Stanice[1].DruhyPrikazu[0], 0x81);
   EXPECT_EQ(Prestavniky[2].Poloha & 3, 3);
   EXPECT_EQ(SeznamCestV[1].view(), "*");
-  Tiky(29);
+  TikyCest(29);
   EXPECT_EQ(SeznamCestV[1].view(), "*");
-  Tik();  // 3.0 s after the throw: the turnout lies, the route is set on the same tick
+  TikCest();  // 3.0 s after the throw: the turnout lies, the route is set on the same tick
   EXPECT_EQ(Prestavniky[2].Poloha & 3, 2);
   EXPECT_EQ(Stanice[1].PocetPrikazu, 0);
 
@@ -110,12 +98,12 @@ TEST_F(Staveni, ATrainRouteIsQueuedThrownFiledLitAndReleased) {
 
 TEST_F(Staveni, TheAspectAnnouncesTheNextSignal) {
   Zarad('A', 1001, 1008);
-  Tiky(30);
+  TikyCest(30);
   // Onward from track 3 onto line track 1 toward Vidly, over Modrava's
   // level crossing, which is closed.
   Prejezdy[2].Priznaky = 1;
   Zarad('A', 1008, 1010);
-  Tiky(40);
+  TikyCest(40);
   EXPECT_EQ(HlavniNavestidla[8].OdkazCesty, 1002);
   EXPECT_EQ(HlavniNavestidla[8].Navest.view(), "40");
   EXPECT_EQ(HlavniNavestidla[1].Navest.view(), "44");
@@ -127,7 +115,7 @@ TEST_F(Staveni, TheAspectAnnouncesTheNextSignal) {
 
 TEST_F(Staveni, AConflictingRequestWaitsUntilTheFirstIsReleased) {
   Zarad('A', 1001, 1008);
-  Tiky(31);
+  TikyCest(31);
   ASSERT_EQ(HlavniNavestidla[1].OdkazCesty, 1001);
   // From track 3 toward Lesná over A3 and the crossover A1/2: A3 is locked.
   EXPECT_TRUE(HledejCestu(1004, 3004, 1, 0));
@@ -136,17 +124,17 @@ TEST_F(Staveni, AConflictingRequestWaitsUntilTheFirstIsReleased) {
   TCestaPrikazu prikaz;
   prikaz.Cesty[0] = cesta;
   ZaradPovel('A', prikaz, "AL3", 1, false);
-  Tiky(100);
+  TikyCest(100);
   EXPECT_EQ(Stanice[1].PocetPrikazu, 1);
   EXPECT_EQ(HlavniNavestidla[4].OdkazCesty, 0);
   EXPECT_EQ(Prestavniky[1].Poloha & 3, 1);
 
   ZrusCestu(1001);
-  Tik();
+  TikCest();
   EXPECT_EQ(Prestavniky[1].Poloha & 3, 3);  // A1/2 thrown now: two drives
-  Tiky(58);
+  TikyCest(58);
   EXPECT_EQ(HlavniNavestidla[4].OdkazCesty, 0);
-  Tik();
+  TikCest();
   EXPECT_EQ(HlavniNavestidla[4].OdkazCesty, 1001);
   EXPECT_EQ(Stanice[1].PocetPrikazu, 0);
 }
@@ -155,15 +143,15 @@ TEST_F(Staveni, WithALimitOfOneTheTurnoutsMoveOneAfterTheOther) {
   // From Vidly track 4 onto the single line: B6 and B7 both '-'.
   Nastaveni[NastMaxPrestavovanych] = 1;
   Zarad('B', 1022, 1023);
-  Tik();
+  TikCest();
   EXPECT_EQ(Prestavniky[11].Poloha & 3, 3);
   EXPECT_EQ(Prestavniky[12].Poloha & 3, 1);
-  Tiky(30);  // 3.0 s
+  TikyCest(30);  // 3.0 s
   EXPECT_EQ(Prestavniky[11].Poloha & 3, 2);
   EXPECT_EQ(Prestavniky[12].Poloha & 3, 3);
-  Tiky(29);
+  TikyCest(29);
   EXPECT_EQ(SeznamCestV[1].view(), "*");
-  Tik();  // 6.0 s
+  TikCest();  // 6.0 s
   EXPECT_EQ(Prestavniky[12].Poloha & 3, 2);
   EXPECT_EQ(HlavniNavestidla[22].OdkazCesty, 1001);
   // No train stands at the signal: the level crossing on the route is only
@@ -176,7 +164,7 @@ TEST_F(Staveni, WithALimitOfOneTheTurnoutsMoveOneAfterTheOther) {
 
 TEST_F(Staveni, AShuntingRouteIsLitWhite) {
   Zarad('B', 2019, 2002, 2);
-  Tiky(60);
+  TikyCest(60);
   const THlavniNavestidlo& bs1a = HlavniNavestidla[19];
   EXPECT_EQ(bs1a.OdkazCesty, 2001);
   EXPECT_EQ(bs1a.Barva, 15);
@@ -195,7 +183,7 @@ TEST_F(Staveni, AShuntingRouteIsLitWhite) {
 TEST_F(Staveni, AHeldCommandIsPreparedButNeverSet) {
   Zarad('A', 1001, 1008);
   Stanice[1].DruhyPrikazu[0] |= 0x40;
-  Tiky(60);
+  TikyCest(60);
   EXPECT_EQ(Prestavniky[2].Poloha & 3, 2);
   EXPECT_EQ(SeznamCestV[1].view(), "*");
   EXPECT_EQ(Stanice[1].PocetPrikazu, 1);
@@ -205,7 +193,7 @@ TEST_F(Staveni, CrossingCommandsTakeEffectWhenTested) {
   TCestaPrikazu prikaz;
   prikaz.Cesty[0] = "UA";
   ZaradPovel('B', prikaz, "UZ PZZ A", 4, false);
-  Tik();
+  TikCest();
   EXPECT_EQ(Prejezdy[1].Priznaky & 4, 4);
   EXPECT_EQ(Stanice[2].PocetPrikazu, 0);
   EXPECT_TRUE(JeCestaPostavitelna("ZA", 4, 0));
@@ -234,7 +222,7 @@ TEST_F(Staveni, ALineTrackInTheWrongDirectionIsTurnedForALaterAttempt) {
 TEST_F(Staveni, AFullSlotListSetsNothingAndTheCommandLeaves) {
   for (long s = 1; s <= kSlotuV; ++s) SeznamCestV[s] = "x";
   Zarad('A', 1001, 1006);
-  Tiky(5);
+  TikyCest(5);
   EXPECT_EQ(Stanice[1].PocetPrikazu, 0);
   EXPECT_EQ(HlavniNavestidla[1].OdkazCesty, 0);
   EXPECT_EQ(Dil(13).Barva, 8);
@@ -251,14 +239,14 @@ TEST_F(Staveni, TheQueueServesFiveStationsATickInTurn) {
 
 TEST_F(Staveni, TimedCancelsReleaseTheirRouteOnce) {
   Zarad('A', 1001, 1006);
-  Tiky(5);
+  TikyCest(5);
   ASSERT_EQ(HlavniNavestidla[1].OdkazCesty, 1001);
   TStanice& a = Stanice[1];
   a.CasyUvolneni[0] = SimulacniCas + 48;
   a.KodyUvolneni[0] = 1001;
-  Tiky(48);
+  TikyCest(48);
   EXPECT_EQ(HlavniNavestidla[1].OdkazCesty, 1001);
-  Tik();
+  TikCest();
   EXPECT_EQ(HlavniNavestidla[1].OdkazCesty, 0);
   EXPECT_EQ(a.CasyUvolneni[0], 2147483647);
   EXPECT_EQ(a.KodyUvolneni[0], 0);

@@ -14,6 +14,7 @@
 #include "core/nastaveni.h"
 #include "core/sousede.h"
 #include "core/stav.h"
+#include "interlocking/kroky.h"
 #include "interlocking/stav.h"
 #include "lifecycle/tik.h"
 #include "movement/stav.h"
@@ -21,6 +22,7 @@
 #include "panel/stav.h"
 #include "panel/zpravy.h"
 #include "timetable/stav.h"
+#include "tests/profil_vtestu.h"
 #include "ui/povely.h"
 
 namespace {
@@ -291,5 +293,101 @@ TEST_F(Vyluky, VylukaStanicniKoleje) {
   MenuKoleje(kA2, 5);
   EXPECT_EQ(KolejoveDily[e].Barva, 8);
 }
+
+// The editions' possession step, called once a whole second from `od` to
+// `po` (the clock and the time of day together); the clock of the first
+// new notice, 0 when none came.
+class VylukyEdice : public Vyluky, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  static int32_t KrokujDoZpravy(int32_t od, int32_t po) {
+    const uint8_t pred = DalsiRadekZprav;
+    for (int32_t c = od; c <= po; c += 10) {
+      NaCas(c);
+      VylukaTik();
+      if (DalsiRadekZprav != pred) return c;
+    }
+    return 0;
+  }
+  ProfilVTestu profil_{*GetParam()};
+};
+
+// From the plan to the penalty the notices are the universal program's;
+// the score does not fall below 0.
+TEST_P(VylukyEdice, FromThePlanToThePenalty) {
+  ZachycenyDenik denik;
+  Skore = 10;
+  Planuj();
+  EXPECT_EQ(KrokujDoZpravy(5300, 5400), 5360);
+  EXPECT_EQ(Zprava(1), "08:07:16 PLÁN: VÝLUKA 1.TR.KOL.Mod-Vid OD 8.29 NA 2 HOD.");
+  EXPECT_EQ(KrokujDoZpravy(18800, 18900), 18860);
+  EXPECT_EQ(Zprava(2), "08:29:46 POŽADOVÁNA VÝLUKA 1.TR.KOL.Mod-Vid NA 2 HOD.");
+  EXPECT_TRUE(TratoveKoleje[kM1].Stav & 0x04);
+  EXPECT_EQ(VylukaTermin, 30860);
+  for (int32_t c = 30800; c <= 30860; c += 10) {
+    NaCas(c);
+    VylukaTik();
+  }
+  EXPECT_EQ(Skore, 10) << "the deadline itself has not passed";
+  const auto zpravPred = PocetZprav;
+  NaCas(30870);
+  VylukaTik();
+  EXPECT_EQ(Skore, 0);
+  EXPECT_EQ(VylukaTermin, 2147483647);
+  EXPECT_TRUE(denik.Obsahuje("08:49:47>POZADOVANA VYLUKA 1.TR.KOL.Mod-Vid NEBYLA ZAHAJENA (-20 b.)."));
+  EXPECT_EQ(PocetZprav, zpravPred + 1);
+  NaCas(30880);
+  VylukaTik();
+  EXPECT_EQ(PocetZprav, zpravPred + 1) << "once only";
+}
+
+// A possession in force is reported in the second after its stored end
+// time has passed, whatever the minute its time text names: a situation
+// loaded after the end minute reports at once (the universal program waits
+// for the text's minute, here the next day's).
+TEST_P(VylukyEdice, AnEndIsReportedInTheSecondItPasses) {
+  Nastaveni[NastVylukyStanicnich] = 2;
+  const long e = DejPrvekKoleje(kA2);
+  const uint8_t stavTrate = TratoveKoleje[kM1].Stav;
+  const struct {
+    const char* nazev;
+    uint8_t rezimTrati;  // settings: 1 planned line possessions, 2 the signalman's
+    const char* zprava;
+  } pripady[] = {
+      {"planned", 1, "VÝLUKU 1.TR.KOL.Mod-Vid MOŽNO UKONČIT."},
+      {"line track", 2, "VÝLUKU 1.TR.KOL.Mod-Vid MOŽNO UKONČIT."},
+      {"station track", 1, "VÝLUKU 2.KOL.VE ST.Mod MOŽNO UKONČIT."},
+  };
+  for (const auto& p : pripady) {
+    for (const int32_t konec : {103200, 103800}) {
+      SCOPED_TRACE(std::string(p.nazev) + " ending at " + std::to_string(konec));
+      Nastaveni[NastVylukyTratovych] = p.rezimTrati;
+      VylukaTrat = 0;
+      TratoveKoleje[kM1].Stav = stavTrate;
+      KolejoveDily[e].Barva = 8;
+      StanicniKoleje[kA2].CasPrijezdu = 0;
+      DalsiRadekZprav = 1;
+      if (p.nazev == pripady[2].nazev) {
+        KolejoveDily[e].Barva = 14;
+        StanicniKoleje[kA2].CasPrijezdu = konec;
+        StanicniKoleje[kA2].TextCasu = "1050";
+      } else {
+        TratoveKoleje[kM1].Stav |= 0x20;
+        TratoveKoleje[kM1].CasZmeny = konec;
+        TratoveKoleje[kM1].TextCasu = "1050";
+        if (p.rezimTrati == 1) {
+          VylukaTrat = kM1;
+          VylukaStav = konec;
+        }
+      }
+      // 10:51:20 at 103800: the end of 103200 passed a minute ago, that of
+      // 103800 passes in the next second.
+      EXPECT_EQ(KrokujDoZpravy(103800, 103900), konec == 103800 ? 103810 : 103800);
+      EXPECT_EQ(Zprava(1), CasText + " " + p.zprava);
+      EXPECT_EQ(KrokujDoZpravy(SimulacniCas + 10, SimulacniCas + 100), 0) << "reported once";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edice, VylukyEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace

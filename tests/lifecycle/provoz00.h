@@ -51,6 +51,8 @@ struct Dispecer {
   std::vector<char> smerTrati;
   // The consent boxes of Lesná's line track 1 and Zálesí's single line.
   long lesna = 0, zalesi = 0;
+  // Every consent box granted as Zálesí's is (another area's entries).
+  bool kazdySouhlas = false;
   int udeleno = 0;
   // The second the dispatcher last worked: the clock stands on a whole
   // second for several ticks.
@@ -151,7 +153,7 @@ inline void Udel(Dispecer& d, long souhlas) {
   if (!Souhlasy.Platny(souhlas)) return;
   const TSouhlas& b = Souhlasy[souhlas];
   if (!(b.Priznaky & 0x01)) return;
-  if (souhlas == d.zalesi) {
+  if (souhlas == d.zalesi || d.kazdySouhlas) {
     const TTratovaKolej& trat = TratoveKoleje[b.Trat];
     if (trat.PocetVlaku != 0 || !JeTratovaKolejVolna(b.Trat) || trat.VlakCesty != 0) return;
   }
@@ -166,18 +168,21 @@ inline void Ridit(Dispecer& d) {
   d.posledni = SimulacniCas;
   Udel(d, d.lesna);
   Udel(d, d.zalesi);
+  if (d.kazdySouhlas)
+    for (long b = 1; b <= Souhlasy.Pocet(); ++b) Udel(d, b);
   for (long s = 1; s <= HlavniNavestidla.Pocet(); ++s)
     if (BezCesty(s) && CekaVlak(s)) NastavCestu(d, s);
 }
 
-// The sample area loaded and its timetable read, the clock at 06:00:00 of
-// day 1 at speed 3, random extra trains as often as setting 3 gives, seed 1.
-inline Dispecer PripravProvoz() {
+// The area that `nacti` loads and its timetable read, the clock at
+// 06:00:00 of day 1 at speed 3, random extra trains as often as setting 3
+// gives, seed 1; the dispatcher grants no consent.
+inline Dispecer PripravProvozOblasti(bool (*nacti)()) {
   plat::app::InitForTests();
   VynulujStavVsech();
   PripravPaletu();
   plat::app::MainWindow().SetClientSize(800, 600);
-  NactiOblast00ZeSlozky();
+  nacti();
   Nastaveni[NastDen] = 1;
   Nastaveni[NastRychlost] = 3;
   Nastaveni[NastCetnostMimoradnych] = 3;
@@ -197,6 +202,13 @@ inline Dispecer PripravProvoz() {
   d.smerTrati.assign(size_t(TratoveKoleje.Pocet() + 1), ' ');
   for (long t = 1; t <= TratoveKoleje.Pocet(); ++t)
     d.smerTrati[size_t(t)] = (TratoveKoleje[t].Stav & kSmerL) ? 'L' : 'S';
+  return d;
+}
+
+// The sample area "00" with the dispatcher granting Lesná's and Zálesí's
+// consents.
+inline Dispecer PripravProvoz() {
+  Dispecer d = PripravProvozOblasti(NactiOblast00ZeSlozky);
   d.lesna = NajdiSouhlasTrate(1);
   d.zalesi = NajdiSouhlasTrate(5);
   return d;

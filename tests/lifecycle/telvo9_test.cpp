@@ -1,6 +1,7 @@
 // The real telvo9, run headless from a script in a program folder made from
 // data/telvo9: it checks its data, opens its diary in the folder and stands
-// with the settings panel open; a changed data file ends it.
+// with the settings panel open, and takes a route set and cancelled by
+// clicks; a changed data file ends it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "panel/kresleni.h"
 #include "platform/bmp.h"
 #include "tests/obsah_souboru.h"
 #include "tests/reference.h"
@@ -46,8 +48,8 @@ class Telvo9Beh : public ::testing::Test {
 
 TEST_F(Telvo9Beh, StartsOnItsAreaWithTheSettingsPanelOpen) {
   ASSERT_EQ(Spust("wait 20000\nshot start.bmp\nclose\n"), 0);
-  // The check screen (its version line) around the settings panel, 800
-  // wide: the area has no wide layout.
+  // The settings panel on the screen cleared after the check, 800 wide: the
+  // area has no wide layout.
   plat::Canvas obraz;
   ASSERT_TRUE(plat::LoadBmp((slozka_ / "start.bmp").string(), obraz));
   bool zapsano = false;
@@ -60,10 +62,11 @@ TEST_F(Telvo9Beh, StartsOnItsAreaWithTheSettingsPanelOpen) {
   EXPECT_TRUE(fs::is_directory(slozka_ / "ZAZN"));
   for (const char* soubor : {"moblast.txt", "sysvars.txt", "gkdat.txt"})
     EXPECT_FALSE(fs::exists(slozka_ / soubor)) << soubor;
-  // The diary's start lines, byte for byte.
+  // The diary's start lines, byte for byte: it is opened once the check
+  // (six seconds of its screen) has passed.
   const std::string hvezdy(40, '*');
   const std::string zacatek = hvezdy + "\r\n*       START PROGRAMU   TELVO-9       *\r\n" +
-                              "*       10.03.2026,09:00:00 SE\xC8        *\r\n" + hvezdy + "\r\nVerze 3.42\r\n";
+                              "*       10.03.2026,09:00:06 SE\xC8        *\r\n" + hvezdy + "\r\nVerze 3.42\r\n";
   const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
   EXPECT_EQ(denik.substr(0, zacatek.size()), zacatek) << denik;
 }
@@ -142,6 +145,96 @@ TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
   topologie[topologie.find("4001,77,282") + 5] = '9';
   std::ofstream(slozka_ / "topo09.dat", std::ios::binary) << topologie;
   EXPECT_EQ(Spust("wait 20000\nclose\n"), 1);
+  // The check comes before the diary: nothing of a run was written.
+  for (const char* soubor : {"denik.txt", "splng09.txt"}) EXPECT_FALSE(fs::exists(slozka_ / soubor)) << soubor;
+}
+
+// The signalman sets the entry route from Borová onto track 3 at Lesany
+// with two clicks, BS and the track, and cancels it from the signal's menu:
+// the route is unlit while its turnouts throw, stands lit, and is grey
+// again after the release. The run starts at 16:00, when the hour's
+// situation leaves Lesany empty (until 14:00 a car set stands on track 3).
+TEST_F(Telvo9Beh, ARouteSetByClicksAndCancelledFromTheSignalsMenu) {
+  ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 1000\n"
+                  "click 462 289\nwait 100\nclick 560 298\nwait 200\nshot fronta.bmp\n"
+                  "wait 4000\nshot postaveno.bmp\n"
+                  "click 462 289 right\nwait 200\nshot menu.bmp\n"
+                  "move 100 31\nwait 200\nclick 100 31\nwait 6000\nshot zruseno.bmp\nclose\n",
+                  "2026-03-10 17:00:00"),
+            0);
+  const std::string denik = ObsahSouboru(slozka_ / "denik.txt");
+  EXPECT_NE(denik.find(">V.CESTA Les S 3K\r\n"), std::string::npos) << denik;
+  const plat::Rgb seda = VychoziPaleta()[8], zelena = VychoziPaleta()[10];
+  plat::Canvas fronta, postaveno, menu, zruseno;
+  for (auto [snimek, obraz] : {std::pair{"fronta.bmp", &fronta}, {"postaveno.bmp", &postaveno}, {"menu.bmp", &menu},
+                               {"zruseno.bmp", &zruseno}})
+    ASSERT_TRUE(plat::LoadBmp((slozka_ / snimek).string(), *obraz)) << snimek;
+  // From the signal BS through the throat to the end of track 3: every
+  // pixel lit in the standing route is unlit while the turnouts throw, and
+  // grey after the release but where the track's number, drawn on a gap
+  // in the grey line, comes back.
+  int lit = 0, sede = 0;
+  for (int y = 280; y <= 300; ++y)
+    for (int x = 462; x <= 650; ++x) {
+      if (postaveno.Pixel(x, y) != zelena) {
+        EXPECT_NE(zruseno.Pixel(x, y), zelena) << x << "," << y;
+        continue;
+      }
+      ++lit;
+      EXPECT_NE(fronta.Pixel(x, y), zelena) << x << "," << y;
+      EXPECT_EQ(menu.Pixel(x, y), zelena) << x << "," << y;
+      const plat::Rgb po = zruseno.Pixel(x, y);
+      EXPECT_TRUE(po == seda || po == plat::RgbOf(0, 0, 0)) << x << "," << y;
+      sede += po == seda;
+    }
+  EXPECT_GT(lit, 150) << "the signal, the throat pieces and the track";
+  EXPECT_GT(sede, lit - 20);
+}
+
+// A day from 06:00 played by clicks: at 06:30 the route from Lesany's track
+// 1 onto the line to Borová for train 2410; it comes to Borová's entry
+// signal at stop and is penalised, the route into track 1 is clicked, it
+// stands there under its number, and leaves for Dolany over the route
+// clicked next. The seed and the script give this diary byte for byte.
+TEST_F(Telvo9Beh, ATrainRunsThroughOverRoutesSetByClicks) {
+  ASSERT_EQ(Spust("wait 20000\n"
+                  "click 264 184\nwait 300\nclick 172 437\n"  // start hour 6, Start
+                  "wait 1830000\n"
+                  "click 531 277\nwait 300\nclick 430 282\n"  // BL1 onto the line to Borová
+                  "wait 1010000\n"
+                  "click 301 277\nwait 300\nclick 170 282\n"  // AL into track 1
+                  "wait 180000\nshot kolej.bmp\n"
+                  "click 116 277\nwait 300\nclick 52 282\n"  // AL1 onto the line to Dolany
+                  "wait 900000\nshot konec.bmp\nclose\n"),
+            0);
+  const std::string hvezdy(40, '*');
+  const std::string denik =
+      hvezdy + "\r\n*       START PROGRAMU   TELVO-9       *\r\n*       10.03.2026,09:00:00 SE\xC8        *\r\n" + hvezdy +
+      "\r\nVerze 3.42\r\n"
+      "06:30:31>V.CESTA Les L1 Bor 0\r\n"
+      "06:32:57>ST.Bor,NAV.L NA STUJ PRO VL.2410. (-2 b.)\r\n"
+      "06:47:21>V.CESTA Bor L 1K\r\n"
+      "06:50:22>V.CESTA Bor L1 Dol 0\r\n"
+      "06:52:32>U VL.2410 SE V OBLASTI ZVYSILO ZPOZDENI O 40 MIN. (-40 b.)\r\n" +
+      hvezdy + "\r\n*       KONEC PROGRAMU   TELVO-9       *\r\n*       10.03.2026,10:05:41 SE\xC8        *\r\n" + hvezdy +
+      "\r\n \r\n";
+  EXPECT_EQ(ObsahSouboru(slozka_ / "denik.txt"), denik);
+
+  // Its number red in track 1's window; at the end nothing of it left in
+  // Borová or on the line to Dolany.
+  const auto barev = [](const plat::Canvas& c, int x1, int x2, int y1, int y2, plat::Rgb barva) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += c.Pixel(x, y) == barva;
+    return n;
+  };
+  const plat::Rgb cervena = plat::RgbOf(0xFF, 0x05, 0x05);
+  plat::Canvas kolej, konec;
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "kolej.bmp").string(), kolej));
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "konec.bmp").string(), konec));
+  EXPECT_GT(barev(kolej, 161, 191, 276, 286, cervena), 20);
+  EXPECT_EQ(barev(konec, 0, 300, 250, 300, cervena), 0);
+  EXPECT_EQ(barev(konec, 0, 300, 250, 300, plat::RgbOf(0x00, 0xC0, 0x00)), 0);
 }
 
 }  // namespace

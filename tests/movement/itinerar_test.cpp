@@ -13,6 +13,7 @@
 #include "movement/stav.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "tests/profil_vtestu.h"
 #include "tests/timetable/oblast_vlaku.h"
 #include "timetable/gvd.h"
 #include "timetable/index.h"
@@ -220,25 +221,31 @@ TEST(PrujezdStanic, MaleJenVelkaPismenaPred) {
 }
 
 TEST_F(Itinerar, StojiciVlakZpozdujePoMinutach) {
-  Beh(1, " 5101 0955 Os", It({{'A', 5, 2}}));  // departs A at 10:02
-  Beh(2, " 5102 0955 Os", It({{'B', 5, 2}}));
-  StanicniKoleje[1].Vlak = 1;
-  StanicniKoleje[2].Vlak = 2;
-  StanicniKoleje[1].Priznaky = StanicniKoleje[2].Priznaky = 0x02;
-  KolejoveDily[1].Barva = KolejoveDily[2].Barva = 12;
-  Ted("1032");
-  AktualizujOdjezdy();
-  EXPECT_EQ(Vlaky[1].Zpozdeni, 30);
-  Ted("1322");  // 200 minutes late: taken for a day's wrap
-  Vlaky[1].Zpozdeni = 0;
-  AktualizujOdjezdy();
-  EXPECT_EQ(Vlaky[1].Zpozdeni, 0);
-  // A run with no departure at its track's station has no delay to grow.
-  Beh(2, " 5102 0955 Os", It({{'C', 5, 2}}));
-  Vlaky[2].Zpozdeni = 0;
-  Ted("0130");
-  AktualizujOdjezdy();
-  EXPECT_EQ(Vlaky[2].Zpozdeni, 0);
+  // The same in every build: the editions' record sizes change nothing here.
+  for (const ProfilSestaveni* profil : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+    SCOPED_TRACE(profil->program);
+    ProfilVTestu vTestu(*profil);
+    Beh(1, " 5101 0955 Os", It({{'A', 5, 2}}));  // departs A at 10:02
+    Beh(2, " 5102 0955 Os", It({{'B', 5, 2}}));
+    StanicniKoleje[1].Vlak = 1;
+    StanicniKoleje[2].Vlak = 2;
+    StanicniKoleje[1].Priznaky = StanicniKoleje[2].Priznaky = 0x02;
+    KolejoveDily[1].Barva = KolejoveDily[2].Barva = 12;
+    Vlaky[1].Zpozdeni = 1000;  // not known yet: counts from 0
+    Ted("1032");
+    AktualizujOdjezdy();
+    EXPECT_EQ(Vlaky[1].Zpozdeni, 30);
+    Ted("1322");  // 200 minutes late: taken for a day's wrap
+    Vlaky[1].Zpozdeni = 0;
+    AktualizujOdjezdy();
+    EXPECT_EQ(Vlaky[1].Zpozdeni, 0);
+    // A run with no departure at its track's station has no delay to grow.
+    Beh(2, " 5102 0955 Os", It({{'C', 5, 2}}));
+    Vlaky[2].Zpozdeni = 0;
+    Ted("0130");
+    AktualizujOdjezdy();
+    EXPECT_EQ(Vlaky[2].Zpozdeni, 0);
+  }
 }
 
 TEST_F(Itinerar, NavaznyBehDostavaPolohuIStanici) {

@@ -22,6 +22,7 @@
 #include "movement/rozjezdy.h"
 #include "movement/vlak_posun.h"
 #include "pohyb_pomoc.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -31,6 +32,15 @@ constexpr long kAL3 = 4, kA5 = 5, kA6 = 6;
 constexpr long kK3 = 3, kOkno3 = 3, kOkno4 = 4;
 
 int32_t Doba(long dil, int32_t v) { return KolejoveDily[dil].Delka * 100 / v + 10; }
+
+// A case of the first release: the label left behind, the approach
+// piece's flags, the colour the piece is left in.
+struct PripadUvolneni {
+  std::string popisek;
+  int32_t priznakyDilu;  // +42
+  uint16_t priznaky;     // route and kept bits of the flag word
+  uint8_t barva;
+};
 
 class Posuny : public Pohyb00 {
  protected:
@@ -71,6 +81,7 @@ class Posuny : public Pohyb00 {
   }
   static long SlotH() { return SlotOdkazu(HlavniNavestidla[kAL3].OdkazCesty); }
   static long SlotP() { return SlotOdkazu(SeradovaciNavestidla[kA5].OdkazCesty); }
+  static void PrvniUvolneni(const PripadUvolneni& p);
 };
 
 // A lone engine from track 3 to window 3, tick for tick: the start wait of
@@ -264,15 +275,32 @@ TEST_F(Posuny, RetezPokracujeJenSJednouJednotkouNaKonci) {
   }
 }
 
+// A movement set up on AL3's route just before its tail may go, released.
+void Posuny::PrvniUvolneni(const PripadUvolneni& p) {
+  SCOPED_TRACE(p.popisek + " " + std::to_string(p.priznakyDilu) + " " + std::to_string(p.priznaky));
+  VJizde(3, 0, 3, 2, {SimulacniCas, SimulacniCas - 1});
+  KresliPrvek(8, 12);
+  KresliPrvek(14, 12);
+  StanicniKoleje[kK3].Popisek = p.popisek;
+  StanicniKoleje[kK3].CasPrijezdu = 500;
+  KolejoveDily[14].PriznakyDilu = p.priznakyDilu;
+  KolejoveDily[14].Priznaky = uint16_t((KolejoveDily[14].Priznaky & 0x0FFF) | p.priznaky);
+  HlavniNavestidla[kAL3].Navest = "0P";
+  ProvadejPosunyH();
+  EXPECT_EQ(PocatekPohybuH[1], 2);
+  EXPECT_EQ(KolejoveDily[14].Barva, p.barva);
+  // Left at 8 or 2 the piece loses its route bits (white sets its own).
+  if (p.barva != 15) {
+    EXPECT_EQ(KolejoveDily[14].Priznaky & 0x3000, p.barva == 12 ? p.priznaky & 0x3000 : 0);
+  }
+  EXPECT_EQ(StanicniKoleje[kK3].CasPrijezdu, p.barva == 8 ? 0 : 500);
+  EXPECT_EQ(HlavniNavestidla[kAL3].Navest.view(), "00");
+}
+
 // The first release over the label left behind and the approach piece's
-// flags: a movement set up on AL3's route just before its tail may go.
+// flags.
 TEST_F(Posuny, PrvniUvolneniBarvaPodlePopiskuADilu) {
-  struct Pripad {
-    std::string popisek;
-    int32_t priznakyDilu;   // +42
-    uint16_t priznaky;      // route and kept bits of the flag word
-    uint8_t barva;
-  } pripady[] = {
+  const PripadUvolneni pripady[] = {
       {"", 0, 0, 8},
       {"", 0, 0x1000, 15},
       {"", 0x02, 0x1000, 12},
@@ -284,27 +312,27 @@ TEST_F(Posuny, PrvniUvolneniBarvaPodlePopiskuADilu) {
       {"*=00000", 0x06, 0x1000, 12},
       {"*=00000*=00000", 0, 0, 12},
   };
-  for (const Pripad& p : pripady) {
-    SCOPED_TRACE(p.popisek + " " + std::to_string(p.priznakyDilu) + " " + std::to_string(p.priznaky));
-    VJizde(3, 0, 3, 2, {SimulacniCas, SimulacniCas - 1});
-    KresliPrvek(8, 12);
-    KresliPrvek(14, 12);
-    StanicniKoleje[kK3].Popisek = p.popisek;
-    StanicniKoleje[kK3].CasPrijezdu = 500;
-    KolejoveDily[14].PriznakyDilu = p.priznakyDilu;
-    KolejoveDily[14].Priznaky = uint16_t((KolejoveDily[14].Priznaky & 0x0FFF) | p.priznaky);
-    HlavniNavestidla[kAL3].Navest = "0P";
-    ProvadejPosun('H', 1);
-    EXPECT_EQ(PocatekPohybuH[1], 2);
-    EXPECT_EQ(KolejoveDily[14].Barva, p.barva);
-    // Left at 8 or 2 the piece loses its route bits (white sets its own).
-    if (p.barva != 15) {
-      EXPECT_EQ(KolejoveDily[14].Priznaky & 0x3000, p.barva == 12 ? p.priznaky & 0x3000 : 0);
-    }
-    EXPECT_EQ(StanicniKoleje[kK3].CasPrijezdu, p.barva == 8 ? 0 : 500);
-    EXPECT_EQ(HlavniNavestidla[kAL3].Navest.view(), "00");
-  }
+  for (const PripadUvolneni& p : pripady) PrvniUvolneni(p);
 }
+
+// In the editions a piece left with one unit in its label stays red under a
+// standing set of cars ("*=", "+=") or a train route's lock, and is white
+// in a route otherwise, whatever its passage bits.
+class PosunyEdice : public VEdici<Posuny> {};
+
+TEST_P(PosunyEdice, PrvniUvolneniSoupravaDrziDilCerveny) {
+  const PripadUvolneni pripady[] = {
+      {"", 0, 0, 8},
+      {"", 0, 0x1000, 15},
+      {"*=00000", 0x04, 0x1000, 12},
+      {"+=xxx03", 0x04, 0x1000, 12},
+      {"#=00001", 0, 0x1000, 15},
+      {"#=00001", 0x04, 0x5000, 12},
+  };
+  for (const PripadUvolneni& p : pripady) PrvniUvolneni(p);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edice, PosunyEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 // A group of cars leaving window 3, where it stood alone, adds its route's
 // track length to the route that brought it there and still holds its
@@ -313,7 +341,7 @@ TEST_F(Posuny, SkupinaVozuUvolniNavazneCesty) {
   VJizde(6, 2, 20, 20, {SimulacniCas - 500, SimulacniCas - 500});
   for (long d : {8, 5, 50, 51}) KresliPrvek(d, 12);
   KolejoveDily[51].Priznaky |= 0x1000;
-  ProvadejPosun('H', 1);
+  ProvadejPosunyH();
   EXPECT_EQ(PocatekPohybuH[1], 2) << "held: the unit is longer than the pieces it occupies";
 
   VOkne3("+=xxx12", SimulacniCas - 200);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "../docasny_adresar.h"
 #include "core/sluzby.h"
@@ -9,6 +10,7 @@
 #include "panel/obrazovka.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -100,6 +102,56 @@ TEST_F(Obrazovka, ExistujeSouborNajdeSouborISlozku) {
 
 // The null backend's virtual clock starts at SIM_START and moves as the
 // program sleeps.
+TEST_F(Obrazovka, EdiceNejdrivPrepneAPakHledaRozvrzeni) {
+  DocasnyAdresar adresar;
+  for (const ProfilSestaveni* profil : kProfilyEdic) {
+    SCOPED_TRACE(profil->program);
+    ProfilVTestu vTestu(*profil);
+    KodOblasti = profil->kodOblasti;
+    AdresarDat.clear();  // the program folder
+    RozlozeniPovoleno = 0;
+    plat::app::MainWindow().SetClientSize(800, 600);
+    // Without the layout file the display is switched all the same.
+    NastavRezimPodleRozvrzeni(960, 600);
+    EXPECT_EQ(RozlozeniPovoleno, 0);
+    EXPECT_EQ(Sirka(), 960);
+    adresar.Zapis("SO960_" + KodOblasti + ".DAT");
+    NastavRezimPodleRozvrzeni(960, 600);
+    EXPECT_EQ(RozlozeniPovoleno, 1);
+    EXPECT_EQ(HloubkaRozlozeni, 32);
+  }
+}
+
+TEST_F(Obrazovka, EdiceHlasiJenNepanelovyRezim) {
+  ProfilVTestu vTestu(kProfilTelvo9);
+  SirkaRozlozeni = 800;
+  const struct {
+    int sirka, vyska;
+    bool uspech, hlaseni;
+  } pripady[] = {
+      {800, 600, true, false},
+      {960, 600, true, false},
+      {1920, 1080, true, false},  // the desktop given back
+      {1024, 768, false, true},   // no such mode: said in a box
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(std::to_string(p.sirka) + "x" + std::to_string(p.vyska));
+    bool uspech = !p.uspech;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(NastavRezimObrazovky(p.sirka, p.vyska, uspech), p.uspech);
+    const std::string hlaseni = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(uspech, p.uspech);
+    EXPECT_EQ(hlaseni.find("[Test grafiky] Chyba v nastaven\xC3\xAD obrazovky") != std::string::npos, p.hlaseni) << hlaseni;
+  }
+  // The panel's own mode that cannot be set says nothing.
+  SirkaRozlozeni = 1024;
+  bool uspech = true;
+  ::testing::internal::CaptureStderr();
+  NastavRezimObrazovky(1024, 600, uspech);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(uspech);
+}
+
 TEST(HodinyPC, DenVTydnuOdPondeliDoNedele) {
   setenv("SIM_START", "2024-03-10 23:59:59", 1);
   plat::app::InitForTests();

@@ -14,6 +14,7 @@
 #include "timetable/kroky.h"
 #include "timetable/start.h"
 #include "timetable/stav.h"
+#include "tests/profil_vtestu.h"
 
 namespace {
 
@@ -59,6 +60,21 @@ TEST(HDKV, UkazatelStojiZaAktualnimCasemAPretaci) {
   UkazatelHDKV = 4;
   DalsiZaznamHDKV();
   EXPECT_EQ(UkazatelHDKV, 1);
+  VynulujStavVsech();
+}
+
+// The editions' step of the pointer also has the dispatcher read the line
+// at its pointer again.
+TEST(HDKV, TheEditionsStepEmptiesTheLineUnderDispatch) {
+  NactiHDKVZTextu("/0600,1,,1001,0,0\n/0700,3,,1001,0,0\n");
+  for (const ProfilSestaveni* p : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+    ProfilVTestu profil(*p);
+    RadekVypousteni = "  123 1 0712";
+    UkazatelHDKV = 2;
+    DalsiZaznamHDKV();
+    EXPECT_EQ(UkazatelHDKV, 1) << p->program;
+    EXPECT_EQ(RadekVypousteni.empty(), p->edice) << p->program;
+  }
   VynulujStavVsech();
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "../core/denik_zachyceni.h"
+#include "../profil_vtestu.h"
 #include "core/stav.h"
 #include "lifecycle/tik.h"
 #include "core/vlaky.h"
@@ -44,6 +46,18 @@ void OcekavejSeznam(const std::vector<Polozka>& ocekavany) {
     EXPECT_EQ(e.Cas.view(), o.cas) << "entry " << i;
     EXPECT_EQ(e.JedeDnes, o.jede) << "entry " << i;
   }
+}
+
+// 23:59:59 of weekday `den`, a second due, the generator at seed 31337.
+void PredPulnociDne(uint8_t den) {
+  Nastaveni[NastDen] = den;
+  CasHodiny = 23;
+  CasMinuty = 59;
+  CasSekundy = 59;
+  CasText = "23:59:59";
+  PosledniSekunda = SimulacniCas = 5000;
+  SimulacniCas += 10;
+  RandSeed = 31337;
 }
 
 // The sample area's timetable in the test's data folder.
@@ -148,14 +162,7 @@ TEST_F(VzorovyGVD, OPulnociDenPostoupiASeznamSeSestaviNaNovyDen) {
   RandSeed = 5;
   NactiGVD();
   Nastaveni[NastMaxZpozdeni] = 0;
-  Nastaveni[NastDen] = 5;
-  CasHodiny = 23;
-  CasMinuty = 59;
-  CasSekundy = 59;
-  CasText = "23:59:59";
-  PosledniSekunda = SimulacniCas = 5000;
-  SimulacniCas += 10;
-  RandSeed = 31337;
+  PredPulnociDne(5);
   ZpracujSekundu();
   EXPECT_EQ(CasText, "00:00:00");
   EXPECT_EQ(Nastaveni[NastDen], 6);
@@ -312,5 +319,69 @@ TEST_F(OblastVlaku, ChybnySmerVstupuHlasiAleNacteSe) {
   EXPECT_NE(hlaseni.find("Chyba definice vstup. sm\xC4\x9Bru\n\ru vlaku 77"), std::string::npos) << hlaseni;
   EXPECT_EQ(PocetVlakuDne, 1);
 }
+
+// The editions draw the same list at midnight with their own maximum entry
+// delay (the panel's, never settings byte 23), at any time of day, and only
+// over entries 0..1000.
+class NovyDenEdice : public OblastVlaku, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  ProfilVTestu profil_{*GetParam()};
+};
+
+TEST_P(NovyDenEdice, OPulnociSeznamNovehoDne) {
+  std::ifstream f(std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/GVD_00.DAT", std::ios::binary);
+  adresar_.Zapis("DATA__00/GVD_00.DAT", std::string(std::istreambuf_iterator<char>(f), {}));
+  Ted("1000");
+  RandSeed = 5;
+  NactiGVD();
+  Nastaveni[NastMaxZpozdeni] = 20;
+  MaxZpozdeniVstupu = 0;
+  PredPulnociDne(5);
+  ZpracujSekundu();
+  EXPECT_EQ(CasText, "00:00:00");
+  EXPECT_EQ(Nastaveni[NastDen], 6);
+  OcekavejSeznam(kSobota);
+  EXPECT_EQ(UkazatelVypousteni, 0);
+}
+
+TEST_P(NovyDenEdice, ZpozdeniPodleOvladaceVKazdouDobu) {
+  auto zpozdeni = [&](const std::string& cas, uint8_t bajt23, uint8_t ovladac) {
+    std::vector<std::string> radky(200, Vlak("38123", cas, "Pn", 'A', 'B', ' ', 'S', "A0301"));
+    radky.push_back(Vlak("1", "9999", "Os", 'A', 'B', ' ', 'S', "A0301"));
+    ZapisGVD(radky);
+    Nastaveni[NastMaxZpozdeni] = bajt23;
+    MaxZpozdeniVstupu = ovladac;
+    RandSeed = 99;
+    NactiGVD();
+    int n = 0, nejvic = 0;
+    for (long i = 0; i < PocetVlakuDne; ++i) {
+      n += VlakyDne[i].Zpozdeni > 0;
+      nejvic = std::max<int>(nejvic, VlakyDne[i].Zpozdeni);
+    }
+    EXPECT_LE(nejvic, ovladac) << cas;
+    return n;
+  };
+  EXPECT_GT(zpozdeni("2255", 0, 30), 10);
+  EXPECT_GT(zpozdeni("1200", 0, 5), 10);
+  EXPECT_EQ(zpozdeni("1200", 20, 0), 0);
+}
+
+// The load keeps the first 1001 timed lines, so the new day's bound of
+// entry 1000 takes in the whole list.
+TEST_P(NovyDenEdice, NovyDenLosujeCelySeznamDoZaznamu1000) {
+  std::vector<std::string> radky;
+  for (int i = 0; i < 1100; ++i) radky.push_back(Vlak(std::to_string(2 * i + 2), "1200", "Os", 'A', 'B', ' ', 'S', "A0301"));
+  radky.push_back(Vlak("1", "9999", "Os", 'A', 'B', ' ', 'S', "A0301"));
+  ZapisGVD(radky);
+  NactiGVD();
+  ASSERT_EQ(PocetVlakuDne, 1001);
+  for (long i = 0; i < PocetVlakuDne; ++i) VlakyDne[i].JedeDnes = 2;
+  ZahajNovyDen();
+  int nedotcenych = 0;
+  for (long i = 0; i < PocetVlakuDne; ++i) nedotcenych += VlakyDne[i].JedeDnes == 2;
+  EXPECT_EQ(nedotcenych, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edice, NovyDenEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace

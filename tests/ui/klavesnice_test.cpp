@@ -11,6 +11,7 @@
 #include "core/stav.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "tests/profil_vtestu.h"
 #include "ui/klavesnice.h"
 
 namespace {
@@ -78,6 +79,18 @@ TEST_F(Klavesnice, OneKeyIsTakenPerTickAndModifiersLeaveItFree) {
   Stiskni(plat::vk::kShift, 1);
   ZpracujKlavesu(plat::vk::kUp, 0);
   EXPECT_EQ(Nastaveni[NastRychlost], 3);
+}
+
+TEST_F(Klavesnice, TheEditionsTakeEveryKey) {
+  // Their tick resets no lock: two keys between two ticks both count.
+  for (const ProfilSestaveni* p : kProfilyEdic) {
+    ProfilVTestu vTestu(*p);
+    Nastaveni[NastRychlost] = 1;
+    PosledniKlavesa = plat::vk::kUp;
+    ZpracujKlavesu(plat::vk::kUp, 0);
+    ZpracujKlavesu(plat::vk::kUp, 0);
+    EXPECT_EQ(Nastaveni[NastRychlost], 3) << p->program;
+  }
 }
 
 TEST_F(Klavesnice, SpeedAndExtraTrafficStepRound) {

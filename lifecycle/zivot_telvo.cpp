@@ -1,0 +1,168 @@
+// The editions' life of the program and of a run.
+#include <string>
+
+#include "core/denik.h"
+#include "core/nahoda.h"
+#include "core/nastaveni_soubor.h"
+#include "core/oblast.h"
+#include "core/sluzby.h"
+#include "core/stav.h"
+#include "core/topologie.h"
+#include "edition/profil.h"
+#include "lifecycle/kontrola_dat.h"
+#include "lifecycle/zivot.h"
+#include "panel/kresleni.h"
+#include "panel/obrazovka.h"
+#include "panel/pauza.h"
+#include "panel/prekresleni.h"
+#include "platform/app.h"
+#include "timetable/kroky.h"
+#include "timetable/situace.h"
+#include "timetable/stav.h"
+#include "ui/kroky.h"
+#include "ui/panel_nastaveni.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
+#include "ui/zadani_vlaku.h"
+
+namespace {
+
+constexpr int kStatusSelhani = 1;
+
+void Ukonci(int status) {
+  if (!plat::app::Terminated()) plat::app::Terminate(status);
+}
+
+void InstalujFontyBehu() {
+  for (const char* font : kFontyBehu) {
+    InstalujFont(font);
+    ZpracujZpravy();
+  }
+}
+
+}  // namespace
+
+void SpustProgramTelvo() {
+  TTelvo& f = *Telvo;
+  ZpracujZpravy();
+  if (OblastNastavena == 1) {
+    ZpracujZpravy();
+    return;
+  }
+
+  // The area is built in: no list, no countdown, no remembered area.
+  KodOblasti = Profil().kodOblasti;
+  NastavAdresareOblasti(KodOblasti);
+  NastavPromenneOblasti(KodOblasti);
+  ZjistiStartovniSituace();
+  f.SpinEdit6.SetValue(0);
+  OblastNastavena = 1;
+  StartPovolen = 1;
+
+  if (!MysPritomna) {
+    plat::app::MessageBox("Chyba instalace myši, program nelze spustit.", Profil().titulek);
+    StartPovolen = 0;
+    Ukonci(kStatusSelhani);
+    return;
+  }
+
+  ZjistiRezimyObrazovky();
+  PrepniObrazovkuNaPanel();
+  Cekej(10);
+  NaplnDruhyVlaku();
+
+  // The data files are checked before anything is written: a failed check
+  // ends the program with no diary.
+  ZkontrolujDatoveSoubory(VysledekKontroly);
+
+  if (VysledekKontroly == 1 && StartPovolen == 1) {
+    CekaNaStart = 1;
+    ZamichejNahodu();
+    Obdelnik(0, 0, SirkaKresleni - 1, VyskaObrazovky - 1, 0);
+    InstalujFontyBehu();
+    SmazStareDeniky();
+    ZpracujZpravy();
+    ZahajBehOblasti();
+    StartZeZaznamu = 0;
+    f.Show();
+  }
+
+  Nastaveni[NastBeh] = 0;
+  PrepniPanelNastaveni(1);
+  f.Button1.SetFocus();
+  ZpracujZpravy();
+}
+
+void NactiDataOblastiTelvo() {
+  NastavVychoziNastaveni(0);
+  InicializujBeh();
+  if (NastaveniOtevreno) NactiNastaveni();
+  DoplnNastaveniOblasti();
+  NactiTopologiiOblasti();
+}
+
+void SpustSimulaciTelvo() {
+  TTelvo& f = *Telvo;
+  PripravSimulaci();
+  // The day's list draws its entry delays up to the panel's maximum.
+  MaxZpozdeniVstupu = uint8_t(f.SpinEdit8.Value());
+  NactiJizdniRadSimulace();
+
+  const bool zeZaznamu = NactiZvolenyZaznam();
+  if (zeZaznamu) {
+    ZobrazNactenyZaznam();
+  } else {
+    PrekresliPanel(1);
+    const int staticka = f.SpinEdit6.Value();
+    const bool dostupna = staticka >= 1 && staticka <= 100 && DostupneStatickeSituace[staticka] != 0;
+    if (dostupna) {
+      NactiStartovniSituaci(staticka, "stat");
+      if (Profil().sestaveni == Sestaveni::Telvo9) RozmistiSoupravy(0);
+    } else if (Profil().sestaveni == Sestaveni::Telvo9) {
+      NactiStartovniSituaci(f.SpinEdit4.Value(), " ");
+      RozmistiSoupravy(0);
+    } else {
+      RozmistiSoupravy(1);
+    }
+    // A static number that is not available counts as none.
+    DokonciStartovniSituaci(dostupna ? staticka : 0);
+  }
+  DokonciStartSimulace(zeZaznamu);
+}
+
+void ProvedNovyStartTelvo() {
+  ZpracujZpravy();
+  UzavriOblast();
+  UkonciBeh();
+  ZpracujZpravy();
+  Obdelnik(0, 0, SirkaKresleni - 1, 599, 0);
+  InstalujFontyBehu();
+  ZahajBehOblasti();
+  CekaNaStart = 1;
+  // The run starts at once with the settings as they stand; its clock stands
+  // while the panel is open, and "Start / Pokračování" lets it go.
+  PrepniPanelNastaveni(1);
+  SpustSimulaci();
+}
+
+void UkonciProgramTelvo() {
+  if (Pauza) PrepniPauzu(0);
+  ZpracujZpravy();
+  if (UkladatPriKonci()) UlozZaznam(0);
+  SmazStareDeniky();
+  if (PozadavekUkonceni != 1) return;
+  if (CekaNaStart != 1) UzavriOblast();
+  UkonciBeh();
+  ZpracujZpravy();
+  // The desktop's mode comes back after the run is ended.
+  bool uspech = false;
+  NastavRezimObrazovkyTelvo(PuvodniSirkaObrazovky, PuvodniVyskaObrazovky, uspech, 1);
+  ZpracujZpravy();
+  Ukonci(KonecSeSelhanim() ? kStatusSelhani : 0);
+}
+
+void UzavriOblastTelvo() {
+  UlozNastaveni();
+  VynulujZaznamyOblasti();
+  UzavriDenik();
+}

@@ -1,0 +1,228 @@
+// telvo9 on its sample area in the program's own process, on the null
+// backend with the wall clock and the seed fixed, as a scripted run has it:
+// a start at an even hour from that hour's start situation, the traffic of
+// the following minutes, and the saved situation of the run.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "core/stav.h"
+#include "edition/profil.h"
+#include "interlocking/stav.h"
+#include "lifecycle/obsluha.h"
+#include "movement/stav.h"
+#include "panel/kresleni.h"
+#include "platform/app.h"
+#include "platform/drive.h"
+#include "tests/docasny_adresar.h"
+#include "tests/obsah_souboru.h"
+#include "tests/ui/telvo_fixture.h"
+#include "timetable/kroky.h"
+#include "timetable/situace.h"
+#include "timetable/stav.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Telvo9Provoz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SIM_SEED", "38", 1);
+    // A Tuesday, at an even hour.
+    ::setenv("SIM_START", "2026-03-10 08:00:00", 1);
+    // The sample area's files and the build's sounds, as the build lays out
+    // the program folder.
+    for (const auto& e : fs::directory_iterator(fs::path(SIM_SOURCE_DIR) / "data" / "telvo9"))
+      fs::copy_file(e.path(), adresar_.Cesta() / e.path().filename());
+    for (int n = 1; n <= 8; ++n) {
+      const std::string zvuk = "zv" + std::to_string(n) + ".wav";
+      fs::copy_file(fs::path(SIM_BINARY_DIR) / "run" / "telvo9" / zvuk, adresar_.Cesta() / zvuk);
+    }
+    Priprav();
+  }
+  void TearDown() override {
+    Zrus();
+    telvotest::VynulujVse();
+    ::unsetenv("SIM_SEED");
+    ::unsetenv("SIM_START");
+    plat::app::InitForTests();
+  }
+  static void Priprav() {
+    telvotest::VynulujVse();
+    NastavProfil(kProfilTelvo9);
+    plat::app::InitForTests();
+    PripravPaletu();
+  }
+  void Zrus() {
+    Telvo = nullptr;
+    forma_.reset();
+  }
+  // The program up to its settings panel, past the data check.
+  void Spust() {
+    forma_ = std::make_unique<TTelvo>();
+    Telvo = forma_.get();
+    PripojObsluhuBehu(*Telvo);
+    Telvo->Show();
+    plat::drive::Wait(0);
+    plat::drive::Wait(20000);
+    ASSERT_EQ(CekaNaStart, 1);
+  }
+  // Automatic line possessions and no random entry delay, then Start. The
+  // panel hands its maximum delay to the run; the value is set here as well
+  // so that the list does not depend on when the hand-over is made.
+  void Start() {
+    Telvo->ComboBox3.SetItemIndex(1);
+    Telvo->SpinEdit8.SetValue(0);
+    MaxZpozdeniVstupu = 0;
+    const plat::Rect r = Telvo->Button1.WindowRect();
+    plat::drive::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    plat::drive::Wait(0);
+    ASSERT_EQ(CekaNaStart, 0);
+  }
+
+  DocasnyAdresar adresar_;
+  std::unique_ptr<TTelvo> forma_;
+};
+
+std::string Popisek(long kolej) { return std::string(StanicniKoleje[kolej].Popisek.view()); }
+
+// The run started at 08:00 places the 08 section of the start-hour file:
+// 2403 on track A1 (its set is taken over by 2406 later, so it stands as a
+// finished train), the set for 45105 on B3 and the one for 45103 in the
+// siding's window; the possession planned at the start begins 25, 30 or 35
+// minutes on and lasts one to four hours. Then, on the run's own clock
+// (08:00:00 at 650 tenths): the dispatcher starts at 1000 with an extra
+// train; the next extra comes 0.82^2 x 20000 = 13448 tenths later
+// (frequency 3); the run schedule's 08:15 engine for 2406 comes to B1 in
+// the whole-second step of 08:15:00, which follows real time and so shows
+// by the next whole second at the latest; 45101, due at 08:30 without delay, is offered at the consent
+// box five minutes before, at 08:25:00.
+TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
+  Spust();
+  if (HasFatalFailure()) return;
+  Start();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(CasText, "08:00:00");
+  ASSERT_EQ(SimulacniCas, 650);
+
+  ASSERT_GT(StanicniKoleje[1].Vlak, 0);
+  const std::string radek(Vlaky[StanicniKoleje[1].Vlak].RadekVlaku.view());
+  EXPECT_EQ(radek.substr(0, 10), " 2403 0756");
+  EXPECT_EQ(radek.substr(27, 2), "FO");
+  EXPECT_EQ(Popisek(1), "@");
+  EXPECT_EQ(Popisek(5), "*=45105");
+  EXPECT_EQ(std::string(OknaVlaku[1].Popisek.view()), "*=45103");
+  for (long k : {2, 3, 4, 6}) EXPECT_EQ(Popisek(k), "") << k;
+  long behu = 0;
+  for (long i = 1; i <= Vlaky.Pocet(); ++i) behu += !Vlaky[i].RadekVlaku.empty();
+  EXPECT_EQ(behu, 1);
+
+  EXPECT_GT(VylukaTrat, 0);
+  EXPECT_GE(VylukaZacatek, 650 + 15000);
+  EXPECT_LE(VylukaZacatek, 650 + 21000);
+  EXPECT_EQ((VylukaZacatek - 650) % 3000, 0);
+  EXPECT_GE(VylukaDelka, 36000);
+  EXPECT_LE(VylukaDelka, 144000);
+  EXPECT_EQ(VylukaDelka % 36000, 0);
+
+  ASSERT_EQ(IntervalMimoradnych, 13448);
+  ASSERT_EQ(PocetVlakuDne, 17);
+  ASSERT_EQ(VlakyDne[5].Cislo, 45101);
+  ASSERT_EQ(std::string(VlakyDne[5].Cas.view()), "0830");
+  EXPECT_EQ(UkazatelVypousteni, 5) << "the trains before 08:00 are past";
+  std::vector<int32_t> mimoradne;
+  std::string hdkv, vypusteni;
+  int32_t posledni = CasPoslednihoVypusteni;
+  while (CasText < "08:26:00") {
+    plat::drive::Wait(1000);
+    if (CasPoslednihoVypusteni != posledni) mimoradne.push_back(posledni = CasPoslednihoVypusteni);
+    if (hdkv.empty() && Popisek(3) == "*= 2406") hdkv = CasText;
+    if (vypusteni.empty() && UkazatelVypousteni == 6) vypusteni = CasText;
+  }
+  EXPECT_EQ(mimoradne, (std::vector<int32_t>{1000, 1000 + 13448}));
+  EXPECT_GE(hdkv, "08:15:00");
+  EXPECT_LE(hdkv, "08:15:01");
+  EXPECT_EQ(vypusteni, "08:25:00");
+}
+
+// The sizes of the items of a saved situation in the TELVO-9 layouts for the
+// sample area's counts (1:15 2:3 3:7 4:30 5:6 6:3 7:2 8:1 9:4 A:5 B:2 C:4
+// D:2 K:1 L:7 R:9 T:6 V:9 X:1 E:2) and a day's list of `dne` entries.
+std::vector<size_t> PolozkyTelvo9(size_t dne) {
+  return {2,          168 * 13, 13 * dne, 48 * 15,  40 * 3,   45 * 7,  46 * 30, 223 * 6, 80 * 3,
+          132 * 2,    23 * 1,   4240 * 4, 892 * 2,  12 * 7,   4 * 9,   27 * 9,  28 * 1,  150 * 1,
+          16,         4,        2,        12,       60 * 161, 2040,    60 * 161, 1740,   40 * 161,
+          1160,       3 * 147,  5,        3,        16,       9,       22,       532,     30,
+          366,        3,        2,        6,        117,      4 * 5 + 4 * 2 + 4 * 4 + 12 * 7 + 45 * 6 + 7 * 2,
+          255};
+}
+
+// A slot written by the run has the TELVO-9 sizes; the list's first entry,
+// the time and the settings lie where the layouts put them; loading it and
+// saving again gives the same body; a program started again goes on from
+// the newest slot.
+TEST_F(Telvo9Provoz, UlozenyBehMaVelikostiEdiceAPokracujeZNejnovejsihoSlotu) {
+  Spust();
+  if (HasFatalFailure()) return;
+  Start();
+  if (HasFatalFailure()) return;
+  for (int s = 0; s < 120; ++s) plat::drive::Wait(1000);
+  UlozZaznam(0);
+  const fs::path slot = adresar_.Cesta() / "ZAZN" / "ZAZ_09A.342";
+  ASSERT_TRUE(fs::exists(slot));
+  const std::string soubor = ObsahSouboru(slot);
+  const std::vector<size_t> polozky = PolozkyTelvo9(17);
+  std::vector<size_t> od(polozky.size() + 1, 0);
+  std::partial_sum(polozky.begin(), polozky.end(), od.begin() + 1);
+  ASSERT_EQ(soubor.size(), od.back() + 18);
+  EXPECT_EQ(soubor.substr(0, 2), std::string("\x11\x00", 2)) << "17 entries";
+  EXPECT_EQ(soubor.substr(od[2], 13), std::string("\x61\x09\x00\x00\x00\x00\x00\x04" "0455\x01", 13))
+      << "2401, record 0, no delay, 04:55, runs today";
+  EXPECT_EQ(soubor.substr(od[29], 5), "\x04" "0802");
+  EXPECT_EQ(soubor.substr(od[32], 9), "\x08" + CasText);
+  EXPECT_EQ(soubor[od[35]], 2) << "Tuesday";
+  EXPECT_EQ(soubor.substr(od[42] + 250, 5), "9999.") << "no extra train used yet";
+
+  // Loaded and saved again: the same body.
+  const std::vector<uint8_t> telo(soubor.begin(), soubor.end() - 18);
+  NactiZaznam('A');
+  EXPECT_EQ(PozadavekKonce, 0);
+  EXPECT_EQ(SestavTeloSituace(), telo);
+
+  // A later save goes into slot B; a program started again offers it as the
+  // newest and goes on from it.
+  for (int s = 0; s < 60; ++s) plat::drive::Wait(1000);
+  UlozZaznam(0);
+  const std::string ulozeno = ObsahSouboru(adresar_.Cesta() / "ZAZN" / "ZAZ_09B.342");
+  ASSERT_FALSE(ulozeno.empty());
+  const std::string cas = CasText;
+  // The two saves came within one second of the file clock: A is made the
+  // older.
+  const fs::path a = adresar_.Cesta() / "ZAZN" / "ZAZ_09A.342";
+  fs::last_write_time(a, fs::last_write_time(a) - std::chrono::hours(1));
+  Zrus();
+  Priprav();
+  Spust();
+  if (HasFatalFailure()) return;
+  Telvo->CheckBox9.SetChecked(true);
+  Telvo->CheckBox9Click();
+  EXPECT_EQ(Telvo->ComboBox1.Items()[0], "Nejnovější (B)");
+  Telvo->ComboBox1.SetItemIndex(0);
+  const plat::Rect r = Telvo->Button1.WindowRect();
+  plat::drive::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  plat::drive::Wait(0);
+  ASSERT_EQ(CekaNaStart, 0);
+  EXPECT_EQ(CasText, cas);
+  EXPECT_EQ(SestavTeloSituace(), std::vector<uint8_t>(ulozeno.begin(), ulozeno.end() - 18));
+}
+
+}  // namespace

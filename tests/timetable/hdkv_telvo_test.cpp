@@ -1,0 +1,62 @@
+// The editions' run schedule: a record places its set or load even for a
+// train already awaited or already running.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/stav.h"
+#include "core/vlaky.h"
+#include "oblast_vlaku_edice.h"
+#include "timetable/hdkv.h"
+#include "timetable/index.h"
+#include "timetable/kroky.h"
+#include "timetable/stav.h"
+
+namespace {
+
+using oblastvlaku::OblastVlakuEdice;
+using oblastvlaku::Vlak;
+
+class HDKVEdice : public OblastVlakuEdice {
+ protected:
+  void SetUp() override {
+    OblastVlakuEdice::SetUp();
+    // Signal AS faces S with track A1 behind it and A1's piece in front.
+    HlavniNavestidla[1].Sousede[0] = 5001;
+    HlavniNavestidla[1].Sousede[1] = 4001;
+    for (long k = 1; k <= 2; ++k) KolejoveDily[k].Delka = 30;
+    KolejoveDily[2].PriznakyDilu = 0x02;
+    ZapisGVD({Vlak("5101", "0620", "Os", 'A', 'C', ' ', 'S', "A0301B0401C0600"),
+              Vlak("5103", "0630", "Os", 'A', 'B', ' ', 'S', "A0301B0401"),
+              Vlak("81901", "9999", "Mn", 'A', 'B', ' ', 'S', "A0310B0405")});
+    Ted("0500", 40000);
+    NactiGVD();
+  }
+};
+
+TEST_P(HDKVEdice, ZaznamUmistiIProVlakNaKteryUzCekaSouprava) {
+  NactiHDKVZTextu("/0600,5101,,1001,0,0\n");
+  StanicniKoleje[2].Popisek = "*= 5101";
+  UkazatelHDKV = 1;
+  Ted("0600", 40000);
+  ZpracujHDKV();
+  EXPECT_EQ(StanicniKoleje[1].Popisek.view(), "*= 5101");
+  EXPECT_EQ(KolejoveDily[1].Barva, 12);
+}
+
+TEST_P(HDKVEdice, ZatezNaKolejIProVlakKteryUzJede) {
+  NactiHDKVZTextu("/0600,5103,,1001,0,2\n");
+  // A run of 5103 exists, though not in the area.
+  Vlaky[9].RadekVlaku = Vlak("5103", "0630", "Os", 'A', 'B', ' ', 'S', "A0301B0401").substr(0, 110);
+  UkazatelHDKV = 1;
+  Ted("0600", 40000);
+  ZpracujHDKV();
+  ASSERT_NE(StanicniKoleje[2].Vlak, 0);
+  const TVlak& v = Vlaky[StanicniKoleje[2].Vlak];
+  EXPECT_EQ(v.RadekVlaku.view().substr(0, 5), " 5103");
+  EXPECT_EQ(v.RadekVlaku.view().substr(27, 2), "FO");
+}
+
+PRO_KAZDOU_EDICI(HDKVEdice);
+
+}  // namespace
