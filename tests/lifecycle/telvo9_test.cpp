@@ -96,19 +96,19 @@ TEST_F(Telvo9Beh, ThePanelAtStartWithATurnoutMovingAndARouteLit) {
 }
 
 // The information lines of a run on the sample area from 6:00 (the start
-// situation puts Os 2410 on Lesany's track 1): F1 over its window (585,
-// 281), F2 over the section Borová - Lesany (380, 282), KOL. from the
+// situation puts Os 2402 on Borová's track 2): F1 over its window (170,
+// 266), F2 over the section Borová - Lesany (380, 282), KOL. from the
 // track's menu (item 2 at 100, 33), F1 over Dolany's consent box (20, 331)
-// once 81901 is offered there. Their four message lines, one under the
+// once 71901 is offered there. Their four message lines, one under the
 // other, are one reference picture. F9 over the window opens no menu and
-// writes nothing; over the slot of 81901, accepted (41, 332) and running
+// writes nothing; over the slot of 71901, accepted (41, 332) and running
 // on the line (35, 283), it opens the speed menu.
 TEST_F(Telvo9Beh, InformationLinesAndTheSpeedMenu) {
   ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 2000\n"
-                  "move 585 281\nkey F1\nwait 100\nshot f1vlak.bmp\n"
+                  "move 170 266\nkey F1\nwait 100\nshot f1vlak.bmp\n"
                   "move 380 282\nkey F2\nwait 100\nshot f2usek.bmp\n"
-                  "click 585 281 right\nwait 100\nmove 100 33\nwait 100\nclick 100 33\nwait 100\nshot kolej.bmp\n"
-                  "move 585 281\nkey F9\nwait 100\nshot f9okno.bmp\n"
+                  "click 170 266 right\nwait 100\nmove 100 33\nwait 100\nclick 100 33\nwait 100\nshot kolej.bmp\n"
+                  "move 170 266\nkey F9\nwait 100\nshot f9okno.bmp\n"
                   "wait 600000\nmove 20 331\nkey F1\nwait 100\nshot f1souhlas.bmp\n"
                   "click 41 332\nwait 120000\nmove 35 283\nkey F9\nwait 100\nshot f9trat.bmp\nclose\n",
                   "2026-03-10 07:00:00"),

@@ -102,7 +102,10 @@ TEST_P(MenuTelvo, TabulkaPopiskuBezPripojeniOdjezdu) {
 TEST_P(MenuTelvo, KonecVylukyTrateSTeckou) {
   TTratovaKolej& t = TratoveKoleje[3];  // Modrava - Vidly, track 1
   t.Stav |= 0x20;
-  t.TextCasu = "0905";
+  // The possession ends half an hour from 8:35, as a clock value.
+  CasHHMM = "0835";
+  SimulacniCas = 6000;
+  t.CasZmeny = 6000 + 18000;
   OtevriMenuPrvku(5003, true);
   EXPECT_TRUE(panel_test::JakoKresba(0, 566, 399, 587, [] { Hlaseni("Mod-Vid 1: VÝLUKA DO 9.05", 3); }));
   t.Stav |= 0x04;

@@ -170,6 +170,14 @@ TEST_P(InfoTelvo, RadekKoleje) {
        [](TStanicniKolej& k) { k.Popisek = "#=00007#=00000x@@@@@@+    05"; }, "Alf 1K,450 m,POSUN 50 m"},
       {"closed without an end time", [](TStanicniKolej&) { KolejoveDily[1].Priznaky = 0xC00; },
        "Alf 1K,450 m,VÝLUKA "},
+      {"closed until a clock value, half an hour from 8:35",
+       [](TStanicniKolej& k) {
+         KolejoveDily[1].Priznaky = 0x800;
+         CasHHMM = "0835";
+         SimulacniCas = 6000;
+         k.CasPrijezdu = 6000 + 18000;
+       },
+       "Alf 1K,450 m,VÝLUKA DO 9.05"},
       // Sets waiting for trains without a timetable line, enough to pass
       // 100 characters: the line stops there.
       {"at most 100 characters",
