@@ -10,6 +10,7 @@
 
 #include "core/stav.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "gvd_radek.h"
 #include "oblast00.h"
 #include "timetable/gvd.h"
@@ -62,5 +63,30 @@ void BM_RadekKoleje(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SestavInfoKoleje(1));
 }
 BENCHMARK(BM_RadekKoleje);
+
+// The same two lines as telvo9 composes them: its track line takes the whole
+// label apart itself, here a run with its departure at its station, a set
+// waiting for a train the timetable does not hold, a shunting unit with the
+// track's time, loose cars and the run standing there.
+void BM_RadekVlakuTelvo9(benchmark::State& state) {
+  NastavProfil(kProfilTelvo9);
+  Priprav();
+  for (auto _ : state) benchmark::DoNotOptimize(SestavInfoVlaku(1, 0, 0));
+  NastavProfil(kProfilDorvik);
+}
+BENCHMARK(BM_RadekVlakuTelvo9);
+
+void BM_RadekKolejeTelvo9(benchmark::State& state) {
+  NastavProfil(kProfilTelvo9);
+  Priprav();
+  TStanicniKolej& k = StanicniKoleje[1];
+  k.Vlak = 1;
+  k.Popisek = "#=00001*=99999+    08       @";
+  k.TextOdjezdu = "1045";
+  k.ObsazenaDelka = 12;
+  for (auto _ : state) benchmark::DoNotOptimize(SestavInfoKoleje(1));
+  NastavProfil(kProfilDorvik);
+}
+BENCHMARK(BM_RadekKolejeTelvo9);
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "lifecycle/obsluha.h"
 #include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
+#include "panel/menu.h"
+#include "panel/stav.h"
 #include "platform/app.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
@@ -15,6 +17,8 @@ int SpustAplikaci(int argc, char** argv, const ProfilSestaveni& profil) {
   int status = 0;
   if (!plat::app::Init(argc, argv, &status)) return status;
   NastavProfil(profil);
+  // The menu labels are data of the build.
+  PopiskyMenu = VychoziPopiskyMenu();
   PripravPaletu();
   plat::app::MainWindow().SetTitle(profil.titulek);
 

@@ -7,6 +7,7 @@
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "edition/profil.h"
 #include "movement/stav.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
@@ -213,6 +214,14 @@ void ProcistiTabuli(std::string_view cisloVlaku) {
 }
 
 void SeznamVlaku() {
+  if (Profil().edice) return SeznamVlakuTelvo();
+  // An entry whose delayed time has passed is no longer due.
+  SeznamVlakuDle([](long i) {
+    return VlakyDne[i].JedeDnes == 1 && VlakyDne[i].Cas.view() >= std::string_view(CasHHMM);
+  });
+}
+
+void SeznamVlakuDle(bool (*uvest)(long vlakDne)) {
   const int h = Levy();
   Oddelovace(7);
   std::string seznam;
@@ -224,7 +233,7 @@ void SeznamVlaku() {
     if (!NactiRadekGVD(r, radek)) break;
     if (Znak(radek, 16) == ' ' || Znak(radek, 19) != 'P') continue;
     const int32_t i = NajdiVlakVIndexu(Kopiruj(radek, 1, 5));
-    if (i < 0 || VlakyDne[i].JedeDnes != 1 || VlakyDne[i].Cas.view() < std::string_view(CasHHMM)) continue;
+    if (i < 0 || !uvest(i)) continue;
     seznam += Kopiruj(radek, 12, 3) + Kopiruj(radek, 1, 5) + Znak(radek, 16) + Kopiruj(radek, 7, 2) + "." +
               Kopiruj(radek, 9, 2);
   }

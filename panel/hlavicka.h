@@ -29,7 +29,18 @@ void KresliTabuli();
 // The train leaves the board's departures: in each column the first entry
 // of the number (characters 5..9) gets a blank in its character 4.
 void OdstranZTabule(std::string_view cisloVlaku);
+// The on-demand trains ('P' in column 19) that run today and whose delayed
+// entry time has not passed, from the list's starting record on, as many as
+// the page's 240-character text holds (17).
 void SeznamVlaku();
 // Page 1 the map bitmap mapa_<area>.bmp, page 2 its legend.
 void KresliMapu(int stranka);
 void KresliTextovouStranku();
+
+// Parts that the editions' forms share. The on-demand page listing the
+// trains whose day-list entry (index from 0) `uvest` takes.
+void SeznamVlakuDle(bool (*uvest)(long vlakDne));
+
+// The editions' form (panel/hlavicka_telvo.cpp): an on-demand train is
+// listed whenever it runs today, its time not compared with the clock.
+void SeznamVlakuTelvo();

@@ -10,6 +10,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/trate.h"
+#include "edition/profil.h"
 #include "interlocking/souhlasy.h"
 #include "movement/vlaky.h"
 #include "panel/detail.h"
@@ -64,75 +65,22 @@ std::string PripravSeradovaciNavestidlo(long i) {
   return NazevStaniceJmena(n.Jmeno.view()) + " " + Kopiruj(n.Jmeno.view(), 2, 5);
 }
 
-// Station: served by another station when its link text begins with '@';
-// its list file, EOV mark and automatic working. The items are drawn at once
-// when the clicked station has a box, and again with their new labels when
-// the station that serves it has one.
+// Station: the shared steps, then its automatic working.
 std::string PripravStanici(char pismeno) {
-  TStanice* st = StaniceDlePismene(pismeno);
-  CisloMenu = 3;
-  if (st->Hranice >= 0) KresliMenu(3, VybranaPolozka);
-  // Only a letter that names a station of the area is followed.
-  if (Znak(st->Spojeni.view(), 1) == '@' && StaniceDlePismene(Znak(st->Spojeni.view(), 2))) {
-    pismeno = Znak(st->Spojeni.view(), 2);
-    st = StaniceDlePismene(pismeno);
-  }
-  SouborSeznamuVlaku = AdresarDat + "seznam" + KodOblasti + pismeno + ".txt";
-  plat::File seznam;
-  NastavPopisek(3, 3, seznam.Open(SouborSeznamuVlaku, plat::File::Mode::Read) ? " SEZNAM" : kPrazdnaPolozka);
-  seznam.Close();
-  NastavPopisek(3, 2, (st->Priznaky & 0x01) ? " EOV < " : " EOV > ");
+  pismeno = PripravMenuStanice(pismeno);
+  const TStanice* st = StaniceDlePismene(pismeno);
   if (AutomatikaStanice[pismeno] == 1)
     NastavPopisek(3, 5, (st->Priznaky & 0x02) ? " ASC < " : " ASC > ");
   else
     NastavPopisek(3, 5, kPrazdnaPolozka);
-  if (st->Hranice >= 0) KresliMenu(3, VybranaPolozka);
-  return st->Nazev.str();
+  return DokonciMenuStanice(pismeno);
 }
 
-// Line-track marker: direction, possession and the consent commands; the
-// message line names the possession or the trains on the line in running
-// order.
-std::string PripravTratovouKolej(long n) {
-  const long t = NajdiTratovouKolej(n);
-  if (!TratoveKoleje.Platny(t)) return "";
-  const TTratovaKolej& k = TratoveKoleje[t];
-  CisloMenu = 4;
-  const bool smer = (k.Stav & 0x01) != 0;
-  NastavPopisek(4, 1, ((k.Priznaky & 0x0100) != 0) != smer ? "   ->  " : "   <-  ");
-  const uint8_t vyluky = Nastaveni[NastVylukyTratovych];
-  if (vyluky == 2 || (vyluky == 1 && (k.Priznaky & 0x3E) == 0))
-    NastavPopisek(4, 3, std::string("  VÝL ") + ((k.Stav & 0x20) ? '<' : '>'));
-  else
-    NastavPopisek(4, 3, kPrazdnaPolozka);
-  const long h = NajdiPosledniSouhlasTrate(t);
-  if ((k.Priznaky & 0x18) && h > 0 && (ZaznamNeboNula(Souhlasy, h).Priznaky & 0x03) == 0)
-    NastavPopisek(4, 4, "  NULN ");
-  else
-    NastavPopisek(4, 4, kPrazdnaPolozka);
-  if ((k.Priznaky & 0x06) && !(k.Priznaky & 0x18)) NastavPopisek(4, 4, (k.StavPohybu & 0x01) ? " ZAKN <" : " ZAKN >");
-  KresliMenu(4, VybranaPolozka);
-
-  const std::string_view pismena = k.Stanice.view();
-  std::string titulek = NazevStaniceJmena(Kopiruj(pismena, 1, 1)) + "-" + NazevStaniceJmena(Kopiruj(pismena, 3, 1));
-  const char kolej = Znak(pismena, 2);
-  if (kolej != ' ' && kolej != '\0') titulek += std::string(" ") + kolej;
-
-  if (k.Stav & 0x20) {
-    // The end of the possession as hours and minutes with a colon.
-    std::string konec = FormatujCasTrate(t);
-    NastavZnak(konec, Pozice(".", konec), ':');
-    Hlaseni(titulek + ((k.Stav & 0x04) ? ": VÝLUKA " : ": VÝLUKA DO " + konec), 3);
-  } else {
-    std::string vlaky;
-    for (int16_t vlak : k.SlotyVlaku) {
-      if (vlak <= 0) continue;
-      const std::string cislo = SestavCisloVlaku(vlak) + " ";
-      vlaky = smer ? vlaky + cislo : cislo + vlaky;
-    }
-    Hlaseni(titulek + ":" + vlaky, 3);
-  }
-  return titulek;
+// The end of a line's possession as hours and minutes with a colon.
+std::string KonecVylukySDvojteckou(long trat) {
+  std::string konec = FormatujCasTrate(trat);
+  NastavZnak(konec, Pozice(".", konec), ':');
+  return konec;
 }
 
 std::string PripravOknoKoleje(long i) {
@@ -191,9 +139,9 @@ std::string PripravStavedlo(long i) {
   return "PSt " + Kopiruj(s.Jmeno.view(), 2, 5);
 }
 
-// The kind's preparation; the title, "" when the code names nothing of the
-// area (the frame stays empty).
-std::string PripravMenu(uint16_t druh, uint16_t index) {
+}  // namespace
+
+std::string PripravMenuPrvku(uint16_t druh, uint16_t index) {
   switch (druh) {
     case 1:
       return HlavniNavestidla.Platny(index) ? PripravHlavniNavestidlo(index) : "";
@@ -207,7 +155,7 @@ std::string PripravMenu(uint16_t druh, uint16_t index) {
     case 4:
       return index <= 255 && StaniceDlePismene(char(index)) ? PripravStanici(char(index)) : "";
     case 5:
-      return PripravTratovouKolej(index);
+      return PripravMenuTrate(index, KonecVylukySDvojteckou);
     case 6:
       return StanicniKoleje.Platny(index) ? PripravOknoKoleje(index) : "";
     case 7:
@@ -223,9 +171,80 @@ std::string PripravMenu(uint16_t druh, uint16_t index) {
   }
 }
 
-}  // namespace
+// Station: served by another station when its link text begins with '@';
+// its list file and EOV mark. The items are drawn at once when the clicked
+// station has a box.
+char PripravMenuStanice(char pismeno) {
+  const TStanice* st = StaniceDlePismene(pismeno);
+  CisloMenu = 3;
+  if (st->Hranice >= 0) KresliMenu(3, VybranaPolozka);
+  // Only a letter that names a station of the area is followed.
+  if (Znak(st->Spojeni.view(), 1) == '@' && StaniceDlePismene(Znak(st->Spojeni.view(), 2))) {
+    pismeno = Znak(st->Spojeni.view(), 2);
+    st = StaniceDlePismene(pismeno);
+  }
+  SouborSeznamuVlaku = AdresarDat + "seznam" + KodOblasti + pismeno + ".txt";
+  plat::File seznam;
+  NastavPopisek(3, 3, seznam.Open(SouborSeznamuVlaku, plat::File::Mode::Read) ? " SEZNAM" : kPrazdnaPolozka);
+  seznam.Close();
+  NastavPopisek(3, 2, (st->Priznaky & 0x01) ? " EOV < " : " EOV > ");
+  return pismeno;
+}
+
+std::string DokonciMenuStanice(char pismeno) {
+  const TStanice* st = StaniceDlePismene(pismeno);
+  if (st->Hranice >= 0) KresliMenu(3, VybranaPolozka);
+  return st->Nazev.str();
+}
+
+// Line-track marker: direction, possession and the consent commands; the
+// message line names the possession or the trains on the line in running
+// order.
+std::string PripravMenuTrate(long n, std::string (*konecVyluky)(long trat)) {
+  const long t = NajdiTratovouKolej(n);
+  if (!TratoveKoleje.Platny(t)) return "";
+  const TTratovaKolej& k = TratoveKoleje[t];
+  CisloMenu = 4;
+  const bool smer = (k.Stav & 0x01) != 0;
+  NastavPopisek(4, 1, ((k.Priznaky & 0x0100) != 0) != smer ? "   ->  " : "   <-  ");
+  const uint8_t vyluky = Nastaveni[NastVylukyTratovych];
+  if (vyluky == 2 || (vyluky == 1 && (k.Priznaky & 0x3E) == 0))
+    NastavPopisek(4, 3, std::string("  VÝL ") + ((k.Stav & 0x20) ? '<' : '>'));
+  else
+    NastavPopisek(4, 3, kPrazdnaPolozka);
+  const long h = NajdiPosledniSouhlasTrate(t);
+  if ((k.Priznaky & 0x18) && h > 0 && (ZaznamNeboNula(Souhlasy, h).Priznaky & 0x03) == 0)
+    NastavPopisek(4, 4, "  NULN ");
+  else
+    NastavPopisek(4, 4, kPrazdnaPolozka);
+  if ((k.Priznaky & 0x06) && !(k.Priznaky & 0x18)) NastavPopisek(4, 4, (k.StavPohybu & 0x01) ? " ZAKN <" : " ZAKN >");
+  KresliMenu(4, VybranaPolozka);
+
+  const std::string_view pismena = k.Stanice.view();
+  std::string titulek = NazevStaniceJmena(Kopiruj(pismena, 1, 1)) + "-" + NazevStaniceJmena(Kopiruj(pismena, 3, 1));
+  const char kolej = Znak(pismena, 2);
+  if (kolej != ' ' && kolej != '\0') titulek += std::string(" ") + kolej;
+
+  if (k.Stav & 0x20) {
+    Hlaseni(titulek + ((k.Stav & 0x04) ? ": VÝLUKA " : ": VÝLUKA DO " + konecVyluky(t)), 3);
+  } else {
+    std::string vlaky;
+    for (int16_t vlak : k.SlotyVlaku) {
+      if (vlak <= 0) continue;
+      const std::string cislo = SestavCisloVlaku(vlak) + " ";
+      vlaky = smer ? vlaky + cislo : cislo + vlaky;
+    }
+    Hlaseni(titulek + ":" + vlaky, 3);
+  }
+  return titulek;
+}
 
 TPopiskyMenu VychoziPopiskyMenu() {
+  if (Profil().edice) return VychoziPopiskyMenuTelvo();
+  return SdilenePopiskyMenu();
+}
+
+TPopiskyMenu SdilenePopiskyMenu() {
   static constexpr std::string_view kRadky[kRadkuMenu][kPolozekMenu] = {
       {"  STŮJ ", "   RC  ", "   DN  ", "  AS   ", "", "", "", "", "", ""},
       {"  POL+ ", "  POL- ", "", "", "", "", "", "", "", ""},
@@ -255,6 +274,11 @@ void SmazDynamickePolozky() {
 }
 
 void OtevriMenuPrvku(uint16_t kod, bool otevrit) {
+  if (Profil().edice) return OtevriMenuPrvkuTelvo(kod, otevrit);
+  OtevriMenuDle(kod, otevrit, PripravMenuPrvku);
+}
+
+void OtevriMenuDle(uint16_t kod, bool otevrit, std::string (*priprava)(uint16_t druh, uint16_t index)) {
   PodkladSeznamu(0);
   if (!otevrit) {
     Obdelnik(kMenuX1, -1, kMenuX2, kMenuY2, 0);
@@ -271,7 +295,7 @@ void OtevriMenuPrvku(uint16_t kod, bool otevrit) {
   PrvekMenu = kod;
   Obrys(76, 2, 178, 75, 0);
   Cara(78, 15, 176, 15, 1);
-  const std::string titulek = Kopiruj(PripravMenu(druh, index), 1, 14);
+  const std::string titulek = Kopiruj(priprava(druh, index), 1, 14);
   const int delka = int(titulek.size());
   if (druh == 3)
     Text(129 - (5 * delka) / 2, 4, 0, titulek, "spec5");

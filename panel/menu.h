@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/pole.h"
@@ -29,8 +30,9 @@ using TPopiskyMenu = PevnePole<TRadekMenu, 1, kRadkuMenu>;
 // A blank label: seven blanks.
 inline constexpr std::string_view kPrazdnaPolozka = "       ";
 
-// The label table as the program starts: its initial labels, with the two
-// speed items that have no action (6, 6) and (6, 7) blanked.
+// The label table as the program of the active build starts: its initial
+// labels, with the two speed items that have no action (6, 6) and (6, 7)
+// blanked. The program sets it anew once it has chosen its build.
 TPopiskyMenu VychoziPopiskyMenu();
 
 // Opens the menu of the element code (otevrit true): clears the popup list,
@@ -52,3 +54,30 @@ void SmazDynamickePolozky();
 // pixels from y 18, the right column from x 131; nothing at y 87 or below
 // or for an item outside 1..10.
 void ZvyrazniPolozkuMenu(int x, int y);
+
+// Parts that the editions' forms share.
+// Opening and closing as OtevriMenuPrvku, with the kind-specific preparation
+// given: it sets CisloMenu and the labels, draws the items and returns the
+// title ("" when the code names nothing of the area).
+void OtevriMenuDle(uint16_t kod, bool otevrit, std::string (*priprava)(uint16_t druh, uint16_t index));
+// The shared preparation of every kind.
+std::string PripravMenuPrvku(uint16_t druh, uint16_t index);
+// The station menu's steps up to its EOV label: the items drawn when the
+// station has a box, the station that serves it followed ('@' link), the
+// list file's label and the EOV label. The letter of the station whose
+// labels were set.
+char PripravMenuStanice(char pismeno);
+// The items of that station drawn again when it has a box; its name.
+std::string DokonciMenuStanice(char pismeno);
+// The line-track menu of marker n, the end of a possession written by
+// `konecVyluky` on the message line.
+std::string PripravMenuTrate(long n, std::string (*konecVyluky)(long trat));
+// The shared label table (row 8 item 6 "PŘÍP.OD").
+TPopiskyMenu SdilenePopiskyMenu();
+
+// The editions' forms (panel/menu_telvo.cpp): the station menu never offers
+// "ASC" (its item 5 keeps its label), a line in possession writes its end
+// as FormatujCasTrate gives it ("7.35"), and the label table has no
+// "PŘÍP.OD": row 8 item 6 is blank.
+void OtevriMenuPrvkuTelvo(uint16_t kod, bool otevrit);
+TPopiskyMenu VychoziPopiskyMenuTelvo();

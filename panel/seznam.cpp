@@ -98,6 +98,7 @@ void VyprsSeznam() {
 }
 
 void SeznamVlakuStanice(long trat, char stanice) {
+  if (Profil().edice) return SeznamVlakuStaniceTelvo(stanice);
   PodkladSeznamu(1);
   int r = 0;
   NabizeneVlaky(trat, r);

@@ -13,6 +13,14 @@ void VyprsSeznam();
 // and the trains due to enter the area at station s.
 void SeznamVlakuStanice(long trat, char stanice);
 
-// The editions' form (panel/seznam_telvo.cpp): the box x 183..315 by y 0..76,
-// its frame x 185..313 by y 2..74.
+// The editions' forms (panel/seznam_telvo.cpp). The box x 183..315 by
+// y 0..76, its frame x 185..313 by y 2..74.
 void PodkladSeznamuTelvo(uint8_t barva);
+// The first timed line (from record 0) whose time is not earlier than the
+// time of day; 0 when none.
+uint16_t NajdiRadekOdAktualnihoCasu();
+// The box filled with the next seven trains due to enter the area at
+// station s within twelve hours, read from the timetable from that line on
+// and into the next day; the entry delay beside a train due within the hour.
+// The offered trains of the consent box are not listed.
+void SeznamVlakuStaniceTelvo(char stanice);

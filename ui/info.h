@@ -64,6 +64,29 @@ void DejUdajeVlakuNaKoleji(std::string_view poznamka, std::string& prvni, std::s
 // names the station instead.
 std::string FormatujKodStanice(std::string_view text);
 
+// --- Parts that the editions' forms share ---
+
+// The pieces in which the train lines of the builds differ: the texts that
+// introduce the stops and the delay; the junctions that one area names in
+// the route; the tolerated delay and the note.
+struct TvarInfoVlaku {
+  std::string_view zastavky;
+  std::string_view zpozdeni;
+  bool oblastniZnacky;
+  bool doplnky;
+};
+std::string SestavInfoVlakuDle(long vlak, long prvek, long kolej, const TvarInfoVlaku& tvar);
+// The entry of a set waiting for a train ("*=" and its number, seven
+// characters): "," and the entry's text, then where that train runs between
+// and when it leaves, when the timetable knows it.
+std::string TextCekajiciSoupravy(std::string_view zaznam);
+// A platform track's piece: ",NÁST." for a name shorter than four
+// characters, then the direction of the platform; empty for other tracks.
+std::string TextNastupiste(long kolej);
+// F9 over a train on a line track at (x, y): its speed menu, unless a menu
+// is open; the cursor goes back beside that point when it closes.
+void OtevriMenuRychlosti(long vlak, int x, int y);
+
 // --- The keys over the panel ---
 
 // F1 (mode 1) and F9 (mode 2) at the last mouse position: the train of the
@@ -73,3 +96,22 @@ void ZobrazInfoPodKurzorem(uint8_t rezim);
 // F2: the line section, station track or window under the last mouse
 // position.
 void ZobrazInfoObjektu();
+
+// --- The editions' forms ---
+
+// ui/info_vlaku_telvo.cpp: the stops introduced by ", ZAST.:", the delay
+// by ",DIF.:"; no junction names of an area, no tolerated delay, no note.
+std::string SestavInfoVlakuTelvo(long vlak, long prvek, long kolej);
+// ui/info_koleje_telvo.cpp: "Abc 1K,450 m", the platform, the label's
+// entries (a waiting run with its departure at its station and its length,
+// loose cars as ",,SPR.VOZY ", a shunting unit with the track's second time
+// text) and a possession; at most 100 characters. A window knows waiting
+// sets, shunting units and runs only, and no possession.
+std::string SestavInfoKolejeTelvo(long kolej);
+std::string SestavInfoPosunoveKolejeTelvo(long okno);
+// ui/info_objektu_telvo.cpp: F1 shows the train of the station track under
+// the cursor whichever track was described last; the consent line of F1 and
+// F9 is the offered train's category, number, speed in km/h, length and
+// destination, "Mim." before an untimed one, at most 62 characters.
+void ZobrazInfoPodKurzoremTelvo(uint8_t rezim);
+std::string SestavNabidkuSouhlasuTelvo(long souhlas);

@@ -10,6 +10,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "movement/itinerar.h"
 #include "movement/rychlost.h"
 #include "movement/vlaky.h"
@@ -25,20 +26,6 @@ constexpr long kDelkaTextu = 140;
 
 enum class Misto { Kolej, Okno };
 
-// A waiting set's entry: the train it waits for, and where that train runs
-// between and when it leaves, when the timetable knows it.
-std::string CekajiciSouprava(std::string_view zaznam) {
-  CilovaStaniceRadku = ' ';
-  const std::string cislo = Kopiruj(zaznam, 3, 5);
-  std::string d = NajdiRadekGVD(cislo);
-  std::string cas;
-  NajdiRadekVlaku(cislo, cas);
-  if (!d.empty() && !cas.empty()) d += "," + cas;
-  std::string t = "," + FormatujKodStanice(Kopiruj(zaznam, 1, 7));
-  if (!d.empty()) t += " (" + d + ")";
-  return t;
-}
-
 // The label's entries in order; each adds its text to t.
 void PridejZaznamyPopisku(std::string& t, std::string popisek, Misto misto, long index, long dil) {
   const TStanicniKolej& k = ZaznamNeboNula(StanicniKoleje, misto == Misto::Kolej ? index : 0);
@@ -46,7 +33,7 @@ void PridejZaznamyPopisku(std::string& t, std::string popisek, Misto misto, long
     long delka = 7;
     switch (popisek[0]) {
       case '*':
-        t += CekajiciSouprava(popisek);
+        t += TextCekajiciSoupravy(popisek);
         break;
       case '+': {
         t += ",POSUN ";
@@ -86,6 +73,29 @@ void PridejZaznamyPopisku(std::string& t, std::string popisek, Misto misto, long
 }
 
 }  // namespace
+
+std::string TextCekajiciSoupravy(std::string_view zaznam) {
+  CilovaStaniceRadku = ' ';
+  const std::string cislo = Kopiruj(zaznam, 3, 5);
+  std::string d = NajdiRadekGVD(cislo);
+  std::string cas;
+  NajdiRadekVlaku(cislo, cas);
+  if (!d.empty() && !cas.empty()) d += "," + cas;
+  std::string t = "," + FormatujKodStanice(Kopiruj(zaznam, 1, 7));
+  if (!d.empty()) t += " (" + d + ")";
+  return t;
+}
+
+std::string TextNastupiste(long kolej) {
+  const TStanicniKolej& k = ZaznamNeboNula(StanicniKoleje, kolej);
+  std::string t;
+  if ((k.Priznaky & 0x03) == 0x03) {
+    if (k.Jmeno.size() < 4) t += ",NÁST.";
+    if (k.Priznaky & 0x100) t += "PRO SMĚR ->";
+    if (k.Priznaky & 0x200) t += "PRO SMĚR <-";
+  }
+  return t;
+}
 
 std::string FormatujKodStanice(std::string_view text) {
   std::string s = Kopiruj(text, 1, 100);
@@ -163,15 +173,11 @@ std::string VypisVlakyNaKoleji(long misto, int druh, long /*dil*/, long vlak) {
 }
 
 std::string SestavInfoKoleje(long kolej) {
+  if (Profil().edice) return SestavInfoKolejeTelvo(kolej);
   const TStanicniKolej& k = ZaznamNeboNula(StanicniKoleje, kolej);
   const long dil = DejPrvekKoleje(kolej);
   std::string t = Jmeno(k.Jmeno.Znak(1)) + " " + Kopiruj(k.Jmeno.view(), 2, 6) + "K, " +
-                  PrevedCisloNaText(ZaznamNeboNula(KolejoveDily, dil).Delka * 10) + " m";
-  if ((k.Priznaky & 0x03) == 0x03) {
-    if (k.Jmeno.size() < 4) t += ",NÁST.";
-    if (k.Priznaky & 0x100) t += "PRO SMĚR ->";
-    if (k.Priznaky & 0x200) t += "PRO SMĚR <-";
-  }
+                  PrevedCisloNaText(ZaznamNeboNula(KolejoveDily, dil).Delka * 10) + " m" + TextNastupiste(kolej);
   PridejZaznamyPopisku(t, k.Popisek.str(), Misto::Kolej, kolej, dil);
   const uint16_t rychlost = ZaznamNeboNula(KolejoveDily, dil).Priznaky;
   if (rychlost & 0x800) t += (rychlost & 0x400) ? ",VÝLUKA " : ",VÝLUKA DO " + FormatujCasKoleje(kolej);
@@ -181,6 +187,7 @@ std::string SestavInfoKoleje(long kolej) {
 void ZobrazInfoKoleje(long kolej) { Hlaseni(SestavInfoKoleje(kolej), 2); }
 
 std::string SestavInfoPosunoveKoleje(long okno) {
+  if (Profil().edice) return SestavInfoPosunoveKolejeTelvo(okno);
   const TOknoVlaku& o = ZaznamNeboNula(OknaVlaku, okno);
   const long dil = DejPrvekPopisku(okno);
   std::string t = Jmeno(o.Jmeno.Znak(1)) + " " + Kopiruj(o.Jmeno.view(), 2, 8) + "K," +

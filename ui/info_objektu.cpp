@@ -10,6 +10,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "panel/hlaseni.h"
 #include "panel/menu.h"
 #include "panel/stav.h"
@@ -70,6 +71,7 @@ std::string SestavInfoUseku(long usek) {
 }
 
 void ZobrazInfoPodKurzorem(uint8_t rezim) {
+  if (Profil().edice) return ZobrazInfoPodKurzoremTelvo(rezim);
   int priznak = 0, x = 0, y = 0;
   DejPosledniPoziciMysi(priznak, x, y);
   long vlak = 0, dil = 0;
@@ -82,16 +84,19 @@ void ZobrazInfoPodKurzorem(uint8_t rezim) {
   if (vlak == 0) {
     vlak = NajdiVlakNaTrati(x, y);
     if (rezim == 1 && vlak > 0) ZobrazInfoVlaku(vlak, dil, kolej, 1);
-    if (rezim == 2 && vlak > 0 && OtevreneMenu == 0) {
-      PoziceMysiPredMenu = {x - 1, y + 1};
-      PrvekMenu = uint16_t(7000 + vlak);
-      OtevreneMenu = 7;
-      OtevriMenuPrvku(uint16_t(7000 + vlak), true);
-    }
+    if (rezim == 2 && vlak > 0) OtevriMenuRychlosti(vlak, x, y);
   }
   if (vlak == 0) {
     if (const long b = NajdiSouhlasNaPozici(x, y); b > 0) ZobrazInfoSouhlasu(b);
   }
+}
+
+void OtevriMenuRychlosti(long vlak, int x, int y) {
+  if (OtevreneMenu != 0) return;
+  PoziceMysiPredMenu = {x - 1, y + 1};
+  PrvekMenu = uint16_t(7000 + vlak);
+  OtevreneMenu = 7;
+  OtevriMenuPrvku(uint16_t(7000 + vlak), true);
 }
 
 void ZobrazInfoObjektu() {

@@ -8,6 +8,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 #include "movement/itinerar.h"
 #include "movement/obsazeni.h"
 #include "movement/vlaky.h"
@@ -78,8 +79,9 @@ std::string PuvodSoupravy(std::string& l, int32_t navazny) {
 }
 
 // The stations the train runs between, its reversal or hand-over and the
-// departure there, at most 110 characters.
-std::string TrasaVlaku(long vlak, std::string_view l) {
+// departure there, at most 110 characters; with `oblastniZnacky` the
+// junctions that the area "04" names.
+std::string TrasaVlaku(long vlak, std::string_view l, bool oblastniZnacky) {
   char vstup = ZnakNeboMezera(l, 16);
   if (vstup == ' ') vstup = NajdiPrvniStanici(Kopiruj(l, 44, 255));
   const char obrat = ZnakNeboMezera(l, 17), cil = ZnakNeboMezera(l, 18), znak38 = ZnakNeboMezera(l, 38);
@@ -103,7 +105,7 @@ std::string TrasaVlaku(long vlak, std::string_view l) {
   }
   // The area "04" names the two junctions its trains run through.
   const char h = obrat != ' ' ? obrat : cil;
-  if (KodOblasti == "04" && vstup != 'H' && h != 'H') {
+  if (oblastniZnacky && KodOblasti == "04" && vstup != 'H' && h != 'H') {
     const std::string s = Kopiruj(l, 44, 100);
     const long pH = NajdiZnakVeSkupine('H', s), p17 = NajdiZnakVeSkupine(obrat, s), pQ = NajdiZnakVeSkupine('Q', s);
     if (pH > 0 && (pH > p17 || obrat == ' ')) Vloz("BHL-", r, long(r.size()) - 2);
@@ -143,6 +145,12 @@ char NajdiPrvniStanici(std::string_view itinerar) {
 }
 
 std::string SestavInfoVlaku(long vlak, long prvek, long kolej) {
+  if (Profil().edice) return SestavInfoVlakuTelvo(vlak, prvek, kolej);
+  static constexpr TvarInfoVlaku kTvar{", ZAST. ", ", DIF.:", true, true};
+  return SestavInfoVlakuDle(vlak, prvek, kolej, kTvar);
+}
+
+std::string SestavInfoVlakuDle(long vlak, long prvek, long kolej, const TvarInfoVlaku& tvar) {
   if (PlatnyVlak(vlak) == 0) return "";
   const TVlak& v = Vlaky[vlak];
   std::string l = v.RadekVlaku.str();
@@ -150,7 +158,7 @@ std::string SestavInfoVlaku(long vlak, long prvek, long kolej) {
   const std::string puvod = PuvodSoupravy(l, v.NavaznyVlak);
 
   const bool znacka = ZnakNeboMezera(l, 29) != 'O';
-  const std::string trasa = Kopiruj(TrasaVlaku(vlak, l) + puvod, 1, 110);
+  const std::string trasa = Kopiruj(TrasaVlaku(vlak, l, tvar.oblastniZnacky) + puvod, 1, 110);
   const std::string kategorie = OrizniMezery(UrciZobrazenouKategorii(l));
   std::string s = kategorie + " " + SestavCisloVlaku(vlak);
   if (znacka) s = std::string(1, ZnakNeboMezera(l, 23) == 'S' ? kZnackaS : kZnackaL) + " " + s;
@@ -172,9 +180,11 @@ std::string SestavInfoVlaku(long vlak, long prvek, long kolej) {
   if (v.PocetLokomotiv > 1) s += ",S PŘÍPŘEŽÍ";
   if (b == '1' || b == '0') s += ",S POSTRKEM";
   if (KopirujDoplnene(l, 1, 5) < "40000" || (KopirujDoplnene(l, 12, 4) == "Mn  " && KopirujDoplnene(l, 7, 4) != "9999"))
-    s += ", ZAST. " + RozeberZastavkyVlaku(l);
-  if (v.Zpozdeni != 1000) s += ", DIF.:" + std::string(v.Zpozdeni > 0 ? "+" : "") + PrevedCisloNaText(v.Zpozdeni);
+    s += std::string(tvar.zastavky) + RozeberZastavkyVlaku(l);
+  if (v.Zpozdeni != 1000)
+    s += std::string(tvar.zpozdeni) + (v.Zpozdeni > 0 ? "+" : "") + PrevedCisloNaText(v.Zpozdeni);
   if (ZnakNeboMezera(l, 11) == '!') s += ", ODKLON ";
+  if (!tvar.doplnky) return s;
   if (v.ZpozdeniPripoje > 0) s += ", TOL.ZP.:" + PrevedCisloNaText(v.ZpozdeniPripoje);
   if (!v.Poznamka.empty()) {
     const char c = v.Poznamka.Znak(1);

@@ -152,6 +152,51 @@ TEST_F(Telvo9Beh, ThePanelAtStartWithATurnoutMovingAndARouteLit) {
   }
 }
 
+// The information lines of a run on the sample area from 6:00 (the start
+// situation puts Os 2402 on Borová's track 2): F1 over its window (170,
+// 266), F2 over the section Borová - Lesany (380, 282), KOL. from the
+// track's menu (item 2 at 100, 33), F1 over Dolany's consent box (20, 331)
+// once 71901 is offered there. Their four message lines, one under the
+// other, are one reference picture. F9 over the window opens no menu and
+// writes nothing; over the slot of 71901, accepted (41, 332) and running
+// on the line (35, 283), it opens the speed menu.
+TEST_F(Telvo9Beh, InformationLinesAndTheSpeedMenu) {
+  ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 2000\n"
+                  "move 170 266\nkey F1\nwait 100\nshot f1vlak.bmp\n"
+                  "move 380 282\nkey F2\nwait 100\nshot f2usek.bmp\n"
+                  "click 170 266 right\nwait 100\nmove 100 33\nwait 100\nclick 100 33\nwait 100\nshot kolej.bmp\n"
+                  "move 170 266\nkey F9\nwait 100\nshot f9okno.bmp\n"
+                  "wait 600000\nmove 20 331\nkey F1\nwait 100\nshot f1souhlas.bmp\n"
+                  "click 41 332\nwait 120000\nmove 35 283\nkey F9\nwait 100\nshot f9trat.bmp\nclose\n",
+                  "2026-03-10 07:00:00"),
+            0);
+  const auto nacti = [&](const char* jmeno) {
+    plat::Canvas obraz;
+    EXPECT_TRUE(plat::LoadBmp((slozka_ / jmeno).string(), obraz)) << jmeno;
+    return obraz;
+  };
+  const auto vyrez = [](const plat::Canvas& obraz, int x1, int y1, int x2, int y2) {
+    plat::Canvas v(x2 - x1 + 1, y2 - y1 + 1);
+    v.CopyRect(0, 0, obraz, x1, y1, v.Width(), v.Height());
+    return v;
+  };
+  // The message line is y 566..587 of the left 400 pixels.
+  plat::Canvas radky(400, 4 * 22);
+  const char* zpravy[] = {"f1vlak.bmp", "f2usek.bmp", "kolej.bmp", "f1souhlas.bmp"};
+  for (int i = 0; i < 4; ++i) radky.CopyRect(0, 22 * i, nacti(zpravy[i]), 0, 566, 400, 22);
+  bool zapsano = false;
+  EXPECT_TRUE(reftest::ShodaSReferenci(radky, fs::path(SIM_TEST_DIR) / "lifecycle" / "reference" / "zpravy09.bmp",
+                                       zapsano));
+
+  // The menu area x 74..181 and the message line as the line of KOL. left
+  // them.
+  const plat::Canvas kolej = nacti("kolej.bmp"), f9okno = nacti("f9okno.bmp");
+  EXPECT_TRUE(vyrez(kolej, 74, 0, 181, 77) == vyrez(f9okno, 74, 0, 181, 77));
+  EXPECT_TRUE(vyrez(kolej, 0, 566, 399, 587) == vyrez(f9okno, 0, 566, 399, 587));
+  EXPECT_TRUE(reftest::ShodaSReferenci(vyrez(nacti("f9trat.bmp"), 74, 0, 181, 77),
+                                       fs::path(SIM_TEST_DIR) / "lifecycle" / "reference" / "rychlost09.bmp", zapsano));
+}
+
 TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
   std::string topologie = ObsahSouboru(slozka_ / "topo09.dat");
   topologie[topologie.find("4001,77,282") + 5] = '9';

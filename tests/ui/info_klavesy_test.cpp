@@ -22,29 +22,10 @@ class Klavesy : public infotest::Info {
  protected:
   void SetUp() override {
     Info::SetUp();
-    SimulacniCas = 5000;
-    // Track A1's window at (400, 300) with Os 456 on it; run 2 in the first
-    // slot of line track 1's column, at (115, 198).
-    StanicniKoleje[1].X = 400;
-    StanicniKoleje[1].Y = 300;
-    StanicniKoleje[1].Vlak = 1;
-    Beh(1, Vlak("456", "0800", "Os", 'A', 'B', ' ', 'S', "A0000B0501"));
-    Beh(2, Vlak("457", "0800", "Os", 'B', 'A', ' ', 'L', "B0000A0501"));
-    TratoveKoleje[1].SlotyVlaku[0] = 2;
-    TratoveKoleje[1].PocetVlaku = 1;
-    Souhlasy[1].X = 600;
-    Souhlasy[1].Y = 100;
-  }
-  static void Mys(int x, int y) {
-    MysX = x;
-    MysY = y;
+    PripravKlavesy(Vlak("456", "0800", "Os", 'A', 'B', ' ', 'S', "A0000B0501"));
   }
   static bool Hlaseno() { return KonecHlaseni != kBezCasu; }
-  static void Zapomen() {
-    KonecHlaseni = KonecSeznamu = kBezCasu;
-  }
 };
-
 TEST_F(Klavesy, F1PopiseVlakNaKolejiNaTratiASouhlas) {
   Zapomen();
   PosledniSouhlasInfo = 1;

@@ -83,14 +83,7 @@ TEST_F(Info, RadekKoleje) {
        "Alf 1K, 450 m,VÝLUKA DO 14.30"},
   };
   for (const Pripad& p : pripady) {
-    TStanicniKolej& k = StanicniKoleje[1];
-    k.Jmeno = "A1";
-    k.Priznaky = 0;
-    k.Popisek.Assign("");
-    k.TextPrijezdu.Assign("");
-    k.Vlak = 0;
-    KolejoveDily[1].Priznaky = 0;
-    p.uprav(k);
+    p.uprav(PrazdnaKolej1());
     EXPECT_EQ(SestavInfoKoleje(1), p.text) << p.popis;
   }
 }

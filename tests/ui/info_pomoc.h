@@ -10,7 +10,10 @@
 #include "../timetable/oblast_vlaku.h"
 #include "core/stav.h"
 #include "core/vlaky.h"
+#include "panel/hlaseni.h"
+#include "panel/stav.h"
 #include "timetable/gvd.h"
+#include "ui/stav.h"
 
 namespace infotest {
 
@@ -35,6 +38,45 @@ class Info : public oblastvlaku::OblastVlaku {
     Vlaky[n].RadekVlaku = ZhustiRadekGVD(radek);
     return Vlaky[n];
   }
+
+  // Track A1 as a table of track lines starts each case: no platform, an
+  // empty label, no times, no run, its piece not closed.
+  static TStanicniKolej& PrazdnaKolej1() {
+    TStanicniKolej& k = StanicniKoleje[1];
+    k.Jmeno = "A1";
+    k.Priznaky = 0;
+    k.Popisek.Assign("");
+    k.TextPrijezdu.Assign("");
+    k.TextOdjezdu.Assign("");
+    k.Vlak = 0;
+    KolejoveDily[1].Priznaky = 0;
+    return k;
+  }
+
+  // The ground of the keys at the cursor, on the 800 layout: track A1's
+  // window at (400, 300) with run 1 (the line given) on it, run 2 (Os 457
+  // from B to A) in the first slot of line track 1 at (115, 198), consent
+  // box 1 at (600, 100) showing no request.
+  static void PripravKlavesy(const std::string& radekBehu1) {
+    SirkaRozlozeni = SirkaKresleni = 800;
+    ZacatekZprav = 400;
+    SimulacniCas = 5000;
+    StanicniKoleje[1].X = 400;
+    StanicniKoleje[1].Y = 300;
+    StanicniKoleje[1].Vlak = 1;
+    Beh(1, radekBehu1);
+    Beh(2, oblastvlaku::Vlak("457", "0800", "Os", 'B', 'A', ' ', 'L', "B0000A0501"));
+    TratoveKoleje[1].SlotyVlaku[0] = 2;
+    TratoveKoleje[1].PocetVlaku = 1;
+    Souhlasy[1].X = 600;
+    Souhlasy[1].Y = 100;
+  }
+  static void Mys(int x, int y) {
+    MysX = x;
+    MysY = y;
+  }
+  // Neither the message line nor the popup box is showing anything.
+  static void Zapomen() { KonecHlaseni = KonecSeznamu = kBezCasu; }
 };
 
 }  // namespace infotest
