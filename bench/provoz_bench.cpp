@@ -1,7 +1,7 @@
 // Traffic on the sample area, headless, with the signalman of
 // tests/lifecycle/provoz00.h: an hour, and the whole day that the whole-day
-// test compares with its reference; and an hour on telvo9's area 09 under
-// its build. The tick is Timer6's handler on a
+// test compares with its reference; and an hour and the whole day on
+// telvo9's area 09 under its build. The tick is Timer6's handler on a
 // virtual wall clock at speed 3. Reports simulated seconds per CPU second,
 // the tick's mean and worst time, the score, the consents granted, the routes set and the
 // process's peak memory (resident set, KiB) at the end of the run.
@@ -14,11 +14,10 @@
 #include <ctime>
 #include <string>
 
-#include "core/oblast.h"
 #include "core/stav.h"
-#include "core/topologie.h"
 #include "edition/profil.h"
 #include "tests/lifecycle/provoz00.h"
+#include "tests/lifecycle/provoz09.h"
 
 namespace {
 
@@ -52,14 +51,6 @@ void Provoz(benchmark::State& state, int32_t desetin, provoz00::Dispecer d) {
   provoz00::UkonciProvoz();
 }
 
-// telvo9's sample area as the program reads it from its folder.
-bool NactiOblast09ZeSlozky() {
-  KodOblasti = "09";
-  AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/telvo9/";
-  NastavPromenneOblasti("09");
-  return NactiTopologii();
-}
-
 }  // namespace
 
 static void BM_HodinaProvozu(benchmark::State& state) { Provoz(state, 36000, provoz00::PripravProvoz()); }
@@ -72,10 +63,14 @@ BENCHMARK(BM_DenProvozu)->Unit(benchmark::kSecond)->Iterations(1);
 // An hour of traffic on "09" under telvo9's build: its movement, starts and
 // line runs.
 static void BM_HodinaProvozu09(benchmark::State& state) {
-  NastavProfil(kProfilTelvo9);
-  provoz00::Dispecer d = provoz00::PripravProvozOblasti(NactiOblast09ZeSlozky);
-  d.kazdySouhlas = true;
-  Provoz(state, 36000, d);
+  Provoz(state, 36000, provoz09::PripravProvoz());
   NastavProfil(kProfilDorvik);
 }
 BENCHMARK(BM_HodinaProvozu09)->Unit(benchmark::kSecond)->Iterations(1);
+
+// telvo9's whole day on "09", as the whole-day test runs it.
+static void BM_DenProvozu09(benchmark::State& state) {
+  Provoz(state, 864000, provoz09::PripravProvoz());
+  NastavProfil(kProfilDorvik);
+}
+BENCHMARK(BM_DenProvozu09)->Unit(benchmark::kSecond)->Iterations(1);
