@@ -33,6 +33,8 @@
 #include "movement/zpravy_obsluze.h"
 #include "panel/stav.h"
 #include "panel/zpravy.h"
+#include "platform/app.h"
+#include "tests/docasny_adresar.h"
 #include "tests/profil_vtestu.h"
 #include "timetable/stav.h"
 
@@ -478,9 +480,13 @@ TEST_P(StaniceEdice, NastupisteANastup) {
       {"boarding endangered", [] {}, 2, true, "OHROŽEN NÁSTUP U VL.5101.", "VE ST.Mod OHROZEN NASTUP U VL.5101 (-4 b.)"},
   };
   Stanice[1].Spojeni = "A0102";
+  DocasnyAdresar zvuky;
+  zvuky.Zapis("zv3.wav", "RIFF");
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(p.popis);
     Znovu();
+    Nastaveni[NastZvuk] = 1;
+    plat::app::PlayedSounds().clear();
     ZachycenyDenik denik;
     StanicniKoleje[1].Priznaky = StanicniKoleje[2].Priznaky = 3;
     StanicniKoleje[2].ObsazenaDelka = 0;
@@ -498,7 +504,20 @@ TEST_P(StaniceEdice, NastupisteANastup) {
     EXPECT_EQ(body - Vlaky[v].Body, 4);
     EXPECT_TRUE(LogUkazuje({p.zprava}));
     EXPECT_EQ(denik.Radky(), std::vector<std::string>{"08:00:00>" + p.denik});
+    EXPECT_EQ(plat::app::PlayedSounds(), std::vector<std::string>{"zv3.wav"}) << "every penalty sounds";
   }
+  // The universal program endangers boarding silently.
+  JakoDorvik([&] {
+    Znovu();
+    Nastaveni[NastZvuk] = 1;
+    plat::app::PlayedSounds().clear();
+    const long v = NaKoleji(1, "5101", "Os ", 'S', "A0302B0400C0600");
+    Sloupce(v, 30, "T");
+    StanicniKoleje[1].Priznaky = StanicniKoleje[2].Priznaky = 3;
+    HlidejNastup(2, 'S');
+    EXPECT_TRUE(LogUkazuje({"OHROŽEN NÁSTUP U VL.5101."}));
+    EXPECT_TRUE(plat::app::PlayedSounds().empty());
+  });
   // The rule of a short track: the universal program counts a free part of
   // 80 m on a 120 m piece as room.
   KresliPrvek(DejPrvekKoleje(2), 12);
