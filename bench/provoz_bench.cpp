@@ -9,11 +9,13 @@
 // steady ticks (no file written, no text drawn, the signalman idle) with the
 // number of steady ticks that allocated at all; the score, the consents
 // granted, the routes set and the process's peak memory (resident set, KiB)
-// at the end of the run. The autosave writes into a temporary folder, as the
-// program writes into its area's folder.
+// at the end of the run.
 //
-// A day is one row of kDny; bench/porovnej_den.sh runs the days of two builds
-// side by side.
+// A day is one row of kDny and runs twice: BM_DenProvozu<area> as the
+// whole-day test runs it, writing no file, and BM_DenProvozu<area>Autosave
+// with the autosave every simulated minute into a temporary folder, as the
+// program writes into its area's folder. bench/porovnej_den.sh runs the days
+// of two builds side by side.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -71,16 +73,19 @@ class CasyTiku {
   double soucet_ = 0, nejhorsi_ = 0;
 };
 
-// A folder of its own for the run's autosaves, removed at the end.
+// A folder of its own for the run's autosaves, removed at the end; without
+// it the run has no folder for them and writes none.
 class SlozkaZaznamu {
  public:
-  SlozkaZaznamu() {
+  explicit SlozkaZaznamu(bool zapisovat) {
+    if (!zapisovat) return;
     std::random_device rd;
     cesta_ = fs::temp_directory_path() / ("simbench_" + std::to_string(rd()));
     fs::create_directories(cesta_ / KodOblasti);
     AdresarZaznamu = cesta_.string() + "/";
   }
   ~SlozkaZaznamu() {
+    if (cesta_.empty()) return;
     std::error_code ec;
     fs::remove_all(cesta_, ec);
   }
@@ -94,8 +99,8 @@ class SlozkaZaznamu {
 // Text width that no drawn text has: a tick that leaves it drew no text.
 constexpr uint16_t kBezTextu = 0xFFFF;
 
-void Provoz(benchmark::State& state, int32_t desetin, provoz00::Dispecer d) {
-  SlozkaZaznamu slozka;
+void Provoz(benchmark::State& state, int32_t desetin, provoz00::Dispecer d, bool autosave = false) {
+  SlozkaZaznamu slozka(autosave);
   CasyTiku vsechny, bezZapisu;
   uint64_t alokaci = 0, alokaciKlidnych = 0, tikuKlidnych = 0, klidnychSAlokaci = 0;
   int64_t tiku = 0;
@@ -175,24 +180,26 @@ provoz00::Dispecer PripravProvoz09() {
   return d;
 }
 
-void Den(benchmark::State& state, const TDen& den) {
+void Den(benchmark::State& state, const TDen& den, bool autosave) {
   NastavProfil(*den.profil);
-  Provoz(state, kDen, den.priprav());
+  Provoz(state, kDen, den.priprav(), autosave);
   NastavProfil(kProfilDorvik);
 }
 
 // Each day that the whole-day tests compare with their references: one row
-// each, benchmarked as BM_DenProvozu<area>.
+// each.
 const TDen kDny[] = {
     {"00", &kProfilDorvik, provoz00::PripravProvoz},
 };
 
 [[maybe_unused]] const bool kDnyRegistrovany = [] {
   for (const TDen& den : kDny)
-    benchmark::RegisterBenchmark((std::string("BM_DenProvozu") + den.oblast).c_str(),
-                                 [&den](benchmark::State& s) { Den(s, den); })
-        ->Unit(benchmark::kSecond)
-        ->Iterations(1);
+    for (const bool autosave : {false, true})
+      benchmark::RegisterBenchmark(
+          (std::string("BM_DenProvozu") + den.oblast + (autosave ? "Autosave" : "")).c_str(),
+          [&den, autosave](benchmark::State& s) { Den(s, den, autosave); })
+          ->Unit(benchmark::kSecond)
+          ->Iterations(1);
   return true;
 }();
 

@@ -57,7 +57,15 @@ bool PrevedNaCislo(std::string_view text, int32_t& hodnota) {
 }
 
 int32_t CtiCislo(std::string_view text) {
-  const std::string t = OrizniMezery(text);
+  // Most fields are a few plain digits: read at once, as the standard
+  // conversion reads them.
+  if (!text.empty() && text.size() <= 9) {
+    int32_t v = 0;
+    size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
+    if (i == text.size()) return v;
+  }
+  const std::string_view t = BezMezer(text);
   int32_t v = 0;
   if (PrevedNaCislo(t, v)) return v;
   if (t.size() == 2 && uint8_t(t[0]) > '9') return (uint8_t(t[0]) - 55) * 10 + (uint8_t(t[1]) - 48);
@@ -76,7 +84,7 @@ int32_t CtiDlouheCislo(std::string_view text) {
 }
 
 int32_t PrevedCasNaMinuty(std::string_view cas) {
-  const int32_t m = (CtiCislo(Kopiruj(cas, 1, 2)) * 60 + CtiCislo(Kopiruj(cas, 3, 2))) % 1440;
+  const int32_t m = (CtiCislo(Usek(cas, 1, 2)) * 60 + CtiCislo(Usek(cas, 3, 2))) % 1440;
   return m < 0 ? m + 1440 : m;
 }
 

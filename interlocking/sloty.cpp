@@ -23,6 +23,10 @@ bool SlotCesty(char seznam, long slot, TSlotCesty& s) {
   }
 }
 
+const TJizdniCesta& CestaSlotu(char seznam, long slot) {
+  return seznam == 'V' ? SeznamCestV[slot] : seznam == 'H' ? SeznamCestH[slot] : SeznamCestP[slot];
+}
+
 long PocetSlotu(char seznam) {
   switch (seznam) {
     case 'V': return kSlotuV;

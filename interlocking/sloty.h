@@ -24,6 +24,9 @@ struct TSlotCesty {
 bool SlotCesty(char seznam, long slot, TSlotCesty& s);
 // Number of slots of the list (0 for a letter that names none).
 long PocetSlotu(char seznam);
+// The route string of a slot of list 'V', 'H' or 'P' (any other letter
+// reads 'P'); the slot must lie within the list.
+const TJizdniCesta& CestaSlotu(char seznam, long slot);
 
 // The signal that starts routes of a list: main signal a for 'V' and 'H',
 // shunting signal a for 'P'. Its element code; its route reference (0 when

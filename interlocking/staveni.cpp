@@ -24,7 +24,7 @@ namespace {
 
 constexpr int32_t kZadnyCas = 2147483647;
 
-uint16_t Skupina(std::string_view s, size_t g) { return uint16_t(CtiCislo(Kopiruj(s, long(4 * g - 3), 4))); }
+uint16_t Skupina(std::string_view s, size_t g) { return uint16_t(CtiCislo(Usek(s, long(4 * g - 3), 4))); }
 
 std::string Oriznuta(std::string_view s) { return Kopiruj(s, 1, long(Profil().kapacitaCesty)); }
 

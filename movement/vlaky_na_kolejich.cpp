@@ -66,7 +66,7 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
   TStanicniKolej* a = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!a) return;
   const uint16_t kod = uint16_t(5000 + kolej);
-  std::string popisek = a->Popisek.str();
+  ShortString<100> popisek = a->Popisek;
   long p = Pozice("@", popisek);
   // The run standing on the track, else the one a set route brings; a run
   // still standing on another station track brings that track along.
@@ -82,7 +82,7 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
   if (r == 0) return;
   TVlak& v = Vlaky[r];
   const char pismeno = a->Jmeno.Znak(1);
-  std::string radek = v.RadekVlaku.str();
+  ShortString<110> radek = v.RadekVlaku;
   const char c29 = Znak(radek, 29);
   const int32_t delka = CtiDelkuVlaku(r);
   // A run without a planned time here (or with one that is not a time) is
@@ -109,7 +109,7 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
         NastavZnak(radek, 17, ' ');
       }
       ++v.PocetLokomotiv;
-      v.RadekVlaku = Kopiruj(radek, 1, 110);
+      v.RadekVlaku = radek;
       ZmenDelkuVlaku(r, 2);
       Smaz(popisek, skupina, kSkupina);
       a->Popisek = popisek;
@@ -119,7 +119,7 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
       const int32_t dd = RozdilMinut(odjezd, t);
       a->TextOdjezdu = (dd > 0 && dd - d0 < 180) ? t : odjezd;
       v.Priznaky &= ~0x08;
-      radek = v.RadekVlaku.str();
+      radek = v.RadekVlaku;
       p = Pozice("@", popisek);
     }
   }
@@ -136,7 +136,7 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
   if (Znak(radek, 29) != 'O') NastavZnak(radek, 29, 'P');
   NastavZnak(radek, 28, 'F');
   NastavZnak(radek, 22, '1');
-  v.RadekVlaku = Kopiruj(radek, 1, 110);
+  v.RadekVlaku = radek;
   ZmenDelkuVlaku(r, 2);
   Smaz(popisek, skupina, kSkupina);
   a->Popisek = popisek;

@@ -83,8 +83,10 @@ void OddelPoznamku(std::string& radek, std::string& poznamka) {
     poznamka.clear();
     return;
   }
-  poznamka = OrizniMezery(Kopiruj(radek, p + 1, 255));
-  radek = Kopiruj(DoplnZprava(Kopiruj(radek, 1, p - 1), ' ', kSloupcu), 1, kSloupcu);
+  poznamka.assign(BezMezer(Usek(radek, p + 1, 255)));
+  // The line before the mark, padded with blanks to the record's columns.
+  radek.resize(size_t(p - 1));
+  radek.resize(size_t(kSloupcu), ' ');
 }
 
 std::string ZhustiRadekGVD(std::string_view radek) {
