@@ -16,7 +16,7 @@ behu=${2:-1}
 jobs=${JOBS:-3}
 prac=$koren/build-porovnani
 # The day bench and what it needs beyond the system itself.
-lavice="bench/provoz_bench.cpp bench/alokace.h bench/alokace.cpp tests/lifecycle/provoz00.h"
+lavice="bench/provoz_bench.cpp bench/alokace.h bench/alokace.cpp tests/lifecycle/provoz00.h tests/lifecycle/provoz09.h"
 
 spoustec=""
 if command -v ccache >/dev/null 2>&1; then

@@ -1,7 +1,7 @@
 // Traffic headless, with the signalman of tests/lifecycle/provoz00.h: an
-// hour and the whole day of the sample area (the day that the whole-day test
-// compares with its reference), and an hour on telvo9's area 09 under its
-// build. The tick is Timer6's handler on a virtual wall clock at speed 3.
+// hour and the whole day of the sample area, an hour and the whole day of
+// telvo9's area 09 under its build (tests/lifecycle/provoz09.h): the days that
+// the whole-day tests compare with their references. The tick is Timer6's handler on a virtual wall clock at speed 3.
 //
 // Each run reports simulated seconds per CPU second; the tick's mean, 99.9th
 // percentile and worst, over all ticks and over the ticks that write no file
@@ -31,12 +31,10 @@
 #include <vector>
 
 #include "bench/alokace.h"
-#include "core/oblast.h"
 #include "core/stav.h"
-#include "core/topologie.h"
-#include "edition/profil.h"
 #include "panel/stav.h"
 #include "tests/lifecycle/provoz00.h"
+#include "tests/lifecycle/provoz09.h"
 
 namespace {
 
@@ -99,7 +97,8 @@ class SlozkaZaznamu {
 // Text width that no drawn text has: a tick that leaves it drew no text.
 constexpr uint16_t kBezTextu = 0xFFFF;
 
-void Provoz(benchmark::State& state, int32_t desetin, provoz00::Dispecer d, bool autosave = false) {
+void Provoz(benchmark::State& state, int32_t desetin, provoz00::Dispecer d, void (*ukonci)(),
+            bool autosave = false) {
   SlozkaZaznamu slozka(autosave);
   CasyTiku vsechny, bezZapisu;
   uint64_t alokaci = 0, alokaciKlidnych = 0, tikuKlidnych = 0, klidnychSAlokaci = 0;
@@ -151,45 +150,26 @@ void Provoz(benchmark::State& state, int32_t desetin, provoz00::Dispecer d, bool
   state.counters["consents_granted"] = d.udeleno;
   state.counters["routes_set"] = double(d.cesty.size());
   state.counters["peak_rss_kib"] = double(ru.ru_maxrss);
-  provoz00::UkonciProvoz();
+  ukonci();
 }
 
-// A day of traffic: the area, the build it runs under and how its run is
-// prepared (the area loaded, the timetable read, the clock at the day's
-// start, the signalman).
+// A day of traffic: the area, how its run is prepared (its build, the area
+// loaded, the timetable read, the clock at the day's start, the signalman)
+// and how it is ended.
 struct TDen {
   const char* oblast;
-  const ProfilSestaveni* profil;
   provoz00::Dispecer (*priprav)();
+  void (*ukonci)();
 };
 
 // A simulated day in tenths of a second.
 constexpr int32_t kDen = 864000;
 
-// telvo9's sample area as the program reads it from its folder.
-bool NactiOblast09ZeSlozky() {
-  KodOblasti = "09";
-  AdresarDat = std::string(SIM_SOURCE_DIR) + "/data/telvo9/";
-  NastavPromenneOblasti("09");
-  return NactiTopologii();
-}
-
-provoz00::Dispecer PripravProvoz09() {
-  provoz00::Dispecer d = provoz00::PripravProvozOblasti(NactiOblast09ZeSlozky);
-  d.kazdySouhlas = true;
-  return d;
-}
-
-void Den(benchmark::State& state, const TDen& den, bool autosave) {
-  NastavProfil(*den.profil);
-  Provoz(state, kDen, den.priprav(), autosave);
-  NastavProfil(kProfilDorvik);
-}
-
 // Each day that the whole-day tests compare with their references: one row
 // each.
 const TDen kDny[] = {
-    {"00", &kProfilDorvik, provoz00::PripravProvoz},
+    {"00", provoz00::PripravProvoz, provoz00::UkonciProvoz},
+    {"09", provoz09::PripravProvoz, provoz09::UkonciProvoz},
 };
 
 [[maybe_unused]] const bool kDnyRegistrovany = [] {
@@ -197,7 +177,7 @@ const TDen kDny[] = {
     for (const bool autosave : {false, true})
       benchmark::RegisterBenchmark(
           (std::string("BM_DenProvozu") + den.oblast + (autosave ? "Autosave" : "")).c_str(),
-          [&den, autosave](benchmark::State& s) { Den(s, den, autosave); })
+          [&den, autosave](benchmark::State& s) { Provoz(s, kDen, den.priprav(), den.ukonci, autosave); })
           ->Unit(benchmark::kSecond)
           ->Iterations(1);
   return true;
@@ -205,14 +185,14 @@ const TDen kDny[] = {
 
 }  // namespace
 
-static void BM_HodinaProvozu(benchmark::State& state) { Provoz(state, 36000, provoz00::PripravProvoz()); }
+static void BM_HodinaProvozu(benchmark::State& state) {
+  Provoz(state, 36000, provoz00::PripravProvoz(), provoz00::UkonciProvoz);
+}
 BENCHMARK(BM_HodinaProvozu)->Unit(benchmark::kSecond)->Iterations(1);
 
 // An hour of traffic on "09" under telvo9's build: its movement, starts and
 // line runs.
 static void BM_HodinaProvozu09(benchmark::State& state) {
-  NastavProfil(kProfilTelvo9);
-  Provoz(state, 36000, PripravProvoz09());
-  NastavProfil(kProfilDorvik);
+  Provoz(state, 36000, provoz09::PripravProvoz(), provoz09::UkonciProvoz);
 }
 BENCHMARK(BM_HodinaProvozu09)->Unit(benchmark::kSecond)->Iterations(1);

@@ -19,6 +19,7 @@
 #include "core/stav.h"
 #include "movement/stav.h"
 #include "provoz00.h"
+#include "provoz09.h"
 
 namespace {
 
@@ -47,21 +48,20 @@ std::string PrvniRozdil(const std::string& a, const std::string& b) {
   }
 }
 
-TEST(DenProvozu, DenikASkoreCelehoDneOdpovidajiReferenci) {
-  provoz00::Dispecer d = provoz00::PripravProvoz();
-  ZachycenyDenik denik;
-  const int32_t konec = SimulacniCas + kDen;
-  while (SimulacniCas < konec) provoz00::Tik(d);
-
+// The day's diary, the routes queued and the score at its end.
+std::string Den(const ZachycenyDenik& denik, const provoz00::Dispecer& d) {
   std::string den = "Denik:\n";
   for (const std::string& r : denik.Radky()) den += r + "\n";
   den += "Cesty:\n";
   for (const std::string& c : d.cesty) den += c + "\n";
   den += "Skore " + std::to_string(Skore) + " z " + std::to_string(SkoreMax) + ", souhlasu " +
          std::to_string(d.udeleno) + "\n";
-  provoz00::UkonciProvoz();
+  return den;
+}
 
-  const fs::path reference = fs::path(SIM_TEST_DIR) / "lifecycle/reference/den00.txt";
+// The day against the reference of that name.
+void PorovnejSReferenci(const std::string& den, const std::string& jmeno) {
+  const fs::path reference = fs::path(SIM_TEST_DIR) / "lifecycle/reference" / (jmeno + ".txt");
   if (reftest::ObnovitReference()) {
     fs::create_directories(reference.parent_path());
     std::ofstream(reference, std::ios::binary) << den;
@@ -69,12 +69,34 @@ TEST(DenProvozu, DenikASkoreCelehoDneOdpovidajiReferenci) {
   }
   const std::string ocekavany = Precti(reference);
   if (den == ocekavany) return;
-  const fs::path skutecny = fs::path(SIM_BINARY_DIR) / "reference/den00_skutecny.txt";
+  const fs::path skutecny = fs::path(SIM_BINARY_DIR) / "reference" / (jmeno + "_skutecny.txt");
   fs::create_directories(skutecny.parent_path());
   std::ofstream(skutecny, std::ios::binary) << den;
   ADD_FAILURE() << "the day differs from " << reference << " at " << PrvniRozdil(den, ocekavany)
                 << "\nThe day got: " << skutecny
                 << "\nSIM_REFRESH_REFERENCE=1 takes the day got as the new reference.";
+}
+
+TEST(DenProvozu, DenikASkoreCelehoDneOdpovidajiReferenci) {
+  provoz00::Dispecer d = provoz00::PripravProvoz();
+  ZachycenyDenik denik;
+  const int32_t konec = SimulacniCas + kDen;
+  while (SimulacniCas < konec) provoz00::Tik(d);
+  const std::string den = Den(denik, d);
+  provoz00::UkonciProvoz();
+  PorovnejSReferenci(den, "den00");
+}
+
+// telvo9's day on its own area from the 06:00 start situation, under its
+// build's rules.
+TEST(DenProvozu, DenTelvo9OdpovidaReferenci) {
+  provoz00::Dispecer d = provoz09::PripravProvoz();
+  ZachycenyDenik denik;
+  const int32_t konec = SimulacniCas + kDen;
+  while (SimulacniCas < konec) provoz00::Tik(d);
+  const std::string den = Den(denik, d);
+  provoz09::UkonciProvoz();
+  PorovnejSReferenci(den, "den09");
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ struct Dispecer {
   long lesna = 0, zalesi = 0;
   // Every consent box granted as Zálesí's is (another area's entries).
   bool kazdySouhlas = false;
+  // Single lines worked both ways: an empty line is turned for the train
+  // that waits to go onto it, and kept for that train (no consent, no other
+  // exit) until its route is set; the line's main signal that the route
+  // starts from, by line index, 0 when the line is not kept.
+  bool obousmerneTrate = false;
+  std::vector<long> drzeniTrati;
   int udeleno = 0;
   // The second the dispatcher last worked: the clock stands on a whole
   // second for several ticks.
@@ -67,11 +73,21 @@ inline bool BezCesty(long navestidlo) {
   return n.OdkazCesty == 0 && Stanice[n.Jmeno.Znak(1) - 'A' + 1].PocetPrikazu == 0;
 }
 
+// Run `vlak` has a dwell at station `stanice` by the stop groups of its
+// compact line (from column 44: the letter, the running and the dwell
+// minutes as byte values).
+inline bool Zastavuje(long vlak, char stanice) {
+  const std::string_view r = Vlaky[vlak].RadekVlaku.view();
+  for (size_t i = 43; i + 2 < r.size() && r[i] != ' '; i += 3)
+    if (r[i] == stanice) return r[i + 2] != 0;
+  return false;
+}
+
 // A run waits for a route at main signal s: one on the line track before
 // an entry signal that runs toward it (the route is set before the train
 // comes into sight of the signal), or one on the station track (or the
 // track's twin) before an exit signal, due to go in the signal's direction.
-inline bool CekaVlak(long s) {
+inline bool CekaVlak(long s, bool obousmerne) {
   const uint16_t kod = uint16_t(1000 + s);
   const uint16_t e1 = NajdiSouseda1(kod);
   if (DruhKodu(e1) == 6) {
@@ -84,7 +100,13 @@ inline bool CekaVlak(long s) {
   if (vlak == 0 && StanicniKoleje.Platny(k.KolejDp)) vlak = StanicniKoleje[k.KolejDp].Vlak;
   vlak = PlatnyVlak(vlak);
   // A run that has reached its destination stays where it is.
-  return vlak != 0 && Vlaky[vlak].RadekVlaku.Znak(18) != k.Jmeno.Znak(1) && JeSmerVlakuShodny(s, vlak);
+  if (vlak == 0 || Vlaky[vlak].RadekVlaku.Znak(18) == k.Jmeno.Znak(1) || !JeSmerVlakuShodny(s, vlak)) return false;
+  // On single lines a run that stops here gets its exit once it stands on
+  // the track with its arrival judged: the arrival may end it here, as a
+  // set that a later train takes over.
+  if (!obousmerne || !Zastavuje(vlak, k.Jmeno.Znak(1))) return true;
+  const TVlak& v = Vlaky[vlak];
+  return (v.Poloha == int32_t(5000 + IndexKodu(e1)) || v.Poloha == int32_t(5000 + k.KolejDp)) && (v.Priznaky & 0x10);
 }
 
 // Nothing stands on station track k or its twin, no route leads there and
@@ -130,8 +152,19 @@ inline void NastavCestu(Dispecer& d, long s) {
     for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
       const TTratovaKolej& trat = TratoveKoleje[t];
       const uint16_t cil = smer == 'S' ? trat.Sousede[0] : trat.Sousede[3];
-      if (d.smerTrati[size_t(t)] != smer || DruhKodu(cil) != 1) continue;
-      if (HlavniNavestidla[IndexKodu(cil)].Jmeno.Znak(1) != stanice) continue;
+      if (DruhKodu(cil) != 1 || HlavniNavestidla[IndexKodu(cil)].Jmeno.Znak(1) != stanice) continue;
+      if (d.obousmerneTrate) {
+        long& drzi = d.drzeniTrati[size_t(t)];
+        if (drzi != 0 && drzi != s) continue;
+        if (trat.PocetVlaku != 0 || trat.VlakCesty != 0 || (trat.Stav & kSouhlasDan) || !JeTratovaKolejVolna(t))
+          continue;
+        // The search turns a line that may be turned and refuses this
+        // second; the line is kept for this train till the next.
+        drzi = s;
+        if (Pozaduj(d, s, cil)) drzi = 0;
+        return;
+      }
+      if (d.smerTrati[size_t(t)] != smer) continue;
       if (trat.PocetVlaku != 0 || (trat.Stav & kSouhlasDan) || !JeTratovaKolejVolna(t)) continue;
       if (Pozaduj(d, s, cil)) return;
     }
@@ -156,6 +189,7 @@ inline void Udel(Dispecer& d, long souhlas) {
   if (souhlas == d.zalesi || d.kazdySouhlas) {
     const TTratovaKolej& trat = TratoveKoleje[b.Trat];
     if (trat.PocetVlaku != 0 || !JeTratovaKolejVolna(b.Trat) || trat.VlakCesty != 0) return;
+    if (d.obousmerneTrate && d.drzeniTrati[size_t(b.Trat)] != 0) return;
   }
   ZpracujKlikNaSouhlas(b.X + 39, b.Y + 3);
   d.udeleno += (b.Priznaky & 0x01) == 0;
@@ -171,7 +205,7 @@ inline void Ridit(Dispecer& d) {
   if (d.kazdySouhlas)
     for (long b = 1; b <= Souhlasy.Pocet(); ++b) Udel(d, b);
   for (long s = 1; s <= HlavniNavestidla.Pocet(); ++s)
-    if (BezCesty(s) && CekaVlak(s)) NastavCestu(d, s);
+    if (BezCesty(s) && CekaVlak(s, d.obousmerneTrate)) NastavCestu(d, s);
 }
 
 // The area that `nacti` loads and its timetable read, the clock at
@@ -200,6 +234,7 @@ inline Dispecer PripravProvozOblasti(bool (*nacti)()) {
 
   Dispecer d;
   d.smerTrati.assign(size_t(TratoveKoleje.Pocet() + 1), ' ');
+  d.drzeniTrati.assign(size_t(TratoveKoleje.Pocet() + 1), 0);
   for (long t = 1; t <= TratoveKoleje.Pocet(); ++t)
     d.smerTrati[size_t(t)] = (TratoveKoleje[t].Stav & kSmerL) ? 'L' : 'S';
   return d;

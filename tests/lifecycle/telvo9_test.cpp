@@ -249,54 +249,61 @@ TEST_F(Telvo9Beh, ARouteSetByClicksAndCancelledFromTheSignalsMenu) {
   EXPECT_GT(sede, lit - 20);
 }
 
-// A day from 06:00 played by clicks: at 06:30 the route from Lesany's track
-// 1 onto the line to Borová for train 2410; it comes to Borová's entry
-// signal at stop and is penalised, the route into track 1 is clicked, it
-// stands there under its number, and leaves for Dolany over the route
-// clicked next. The seed and the script give this diary byte for byte.
-// Off until trains run on the grown sample area: with its hour situations
-// and timetable a train placed on a station track or offered from a
-// neighbour does not run over the routes clicked for it, and this run's
-// script and diary were written for the area's first timetable.
-TEST_F(Telvo9Beh, DISABLED_ATrainRunsThroughOverRoutesSetByClicks) {
+// A morning from 06:00 played by clicks. 2402 leaves Borová's track 2 for
+// Dolany over the route clicked at once. Dolany offers the extra 71901 at
+// its consent box: refused twice, it falls behind 701, which is granted;
+// 701 comes to Borová's entry signal at stop and is penalised. The route
+// into track 1 is clicked: its number shows green there; then the routes
+// through Borová, Lesany and out to Hrabová: it runs through under its
+// number and leaves the area. The seed and the script give this diary
+// byte for byte.
+TEST_F(Telvo9Beh, ATrainRunsThroughOverRoutesSetByClicks) {
   ASSERT_EQ(Spust("wait 20000\n"
                   "click 264 184\nwait 300\nclick 172 437\n"  // start hour 6, Start
-                  "wait 1830000\n"
-                  "click 531 277\nwait 300\nclick 430 282\n"  // BL1 onto the line to Borová
-                  "wait 1010000\n"
-                  "click 301 277\nwait 300\nclick 170 282\n"  // AL into track 1
-                  "wait 180000\nshot kolej.bmp\n"
-                  "click 116 277\nwait 300\nclick 52 282\n"  // AL1 onto the line to Dolany
-                  "wait 900000\nshot konec.bmp\nclose\n"),
+                  "wait 30000\n"
+                  "click 115 260\nwait 300\nclick 52 282\n"  // AL2 onto the line to Dolany
+                  "wait 300000\nclick 53 331\n"               // Dolany's box: 71901 refused
+                  "wait 1230000\nclick 53 331\n"              // refused again, 701 now first
+                  "wait 60000\nclick 41 331\n"                // 701 granted
+                  "wait 270000\n"
+                  "click 74 288\nwait 300\nclick 170 282\n"  // AS into track 1
+                  "wait 10000\nshot zelene.bmp\n"
+                  "click 238 288\nwait 300\nclick 330 282\n"  // AS1 onto the line to Lesany
+                  "wait 300\nclick 462 288\nwait 300\nclick 584 282\n"  // BS into track 1
+                  "wait 300\nclick 652 288\nwait 300\nclick 755 282\n"  // BS1 onto the line to Hrabová
+                  "wait 90000\nshot kolej.bmp\n"
+                  "wait 600000\nshot konec.bmp\nclose\n"),
             0);
   const std::string hvezdy(40, '*');
   const std::string denik =
-      hvezdy + "\r\n*       START PROGRAMU   TELVO-9       *\r\n*       10.03.2026,09:00:00 SE\xC8        *\r\n" + hvezdy +
+      hvezdy + "\r\n*       START PROGRAMU   TELVO-9       *\r\n*       10.03.2026,09:00:06 SE\xC8        *\r\n" + hvezdy +
       "\r\nVerze 3.42\r\n"
-      "06:30:31>V.CESTA Les L1 Bor 0\r\n"
-      "06:32:57>ST.Bor,NAV.L NA STUJ PRO VL.2410. (-2 b.)\r\n"
-      "06:47:21>V.CESTA Bor L 1K\r\n"
-      "06:50:22>V.CESTA Bor L1 Dol 0\r\n"
-      "06:52:32>U VL.2410 SE V OBLASTI ZVYSILO ZPOZDENI O 40 MIN. (-40 b.)\r\n" +
-      hvezdy + "\r\n*       KONEC PROGRAMU   TELVO-9       *\r\n*       10.03.2026,10:05:41 SE\xC8        *\r\n" + hvezdy +
+      "06:30:56>ST.Bor,NAV.S NA STUJ PRO VL.701. (-3 b.)\r\n" +
+      hvezdy + "\r\n*       KONEC PROGRAMU   TELVO-9       *\r\n*       10.03.2026,09:43:32 SE\xC8        *\r\n" + hvezdy +
       "\r\n \r\n";
   EXPECT_EQ(ObsahSouboru(slozka_ / "denik.txt"), denik);
 
-  // Its number red in track 1's window; at the end nothing of it left in
-  // Borová or on the line to Dolany.
+  // Its number green in track 1's window once the route is set, red there
+  // as it passes; at the end nothing of it left in Borová, on the lines or
+  // in Lesany's track 1.
   const auto barev = [](const plat::Canvas& c, int x1, int x2, int y1, int y2, plat::Rgb barva) {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) n += c.Pixel(x, y) == barva;
     return n;
   };
-  const plat::Rgb cervena = plat::RgbOf(0xFF, 0x05, 0x05);
-  plat::Canvas kolej, konec;
+  const plat::Rgb cervena = plat::RgbOf(0xFF, 0x05, 0x05), zelena = plat::RgbOf(0x00, 0xC0, 0x00);
+  plat::Canvas zelene, kolej, konec;
+  ASSERT_TRUE(plat::LoadBmp((slozka_ / "zelene.bmp").string(), zelene));
   ASSERT_TRUE(plat::LoadBmp((slozka_ / "kolej.bmp").string(), kolej));
   ASSERT_TRUE(plat::LoadBmp((slozka_ / "konec.bmp").string(), konec));
+  EXPECT_GT(barev(zelene, 161, 191, 276, 286, zelena), 20);
   EXPECT_GT(barev(kolej, 161, 191, 276, 286, cervena), 20);
-  EXPECT_EQ(barev(konec, 0, 300, 250, 300, cervena), 0);
-  EXPECT_EQ(barev(konec, 0, 300, 250, 300, plat::RgbOf(0x00, 0xC0, 0x00)), 0);
+  for (const plat::Rgb barva : {cervena, zelena}) {
+    EXPECT_EQ(barev(konec, 0, 470, 250, 300, barva), 0);
+    EXPECT_EQ(barev(konec, 540, 640, 278, 286, barva), 0);
+    EXPECT_EQ(barev(konec, 690, 799, 278, 286, barva), 0);
+  }
 }
 
 }  // namespace
