@@ -207,7 +207,7 @@ void KontrolujJizdniCestuDle(long kolej, const PravidlaJizdniCesty& pravidla) {
   TVlak* v = Vlak(k.Vlak);
   const uint16_t dil = DejPrvekKoleje(kolej);
   if (!v || v->RadekVlaku.empty() || dil == 0 || ZaznamNeboNula(KolejoveDily, dil).Barva != 12) return;
-  const std::string radek = v->RadekVlaku.str();
+  const ShortString<110> radek = v->RadekVlaku;
   const char stanice = k.Jmeno.Znak(1);
 
   const std::string odjezd = UrciCasVeStanici(k.Vlak, stanice, 2);
@@ -232,7 +232,7 @@ void KontrolujJizdniCestuDle(long kolej, const PravidlaJizdniCesty& pravidla) {
   if (odkaz / 1000 != 1 || !HlavniNavestidla.Platny(odkaz % 1000)) return;
   const THlavniNavestidlo& n = HlavniNavestidla[odkaz % 1000];
 
-  const bool trest = n.Barva != 10 && Kopiruj(radek, 1, 5) < "30000" && CtiKodZastavky(k.Vlak, stanice) == 0 &&
+  const bool trest = n.Barva != 10 && Usek(radek, 1, 5) < "30000" && CtiKodZastavky(k.Vlak, stanice) == 0 &&
                      stanice != Znak(radek, 17) && stanice != Znak(radek, 16) && Pozice("Sv", radek) == 0 &&
                      (!pravidla.poOdjezdu || (spocteno && m >= 0)) && !(k.Priznaky & 0x80) &&
                      Znak(radek, 24) != '1' && Znak(radek, 28) == 'T';

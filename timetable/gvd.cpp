@@ -77,6 +77,23 @@ bool NactiRadekGVD(long zaznam, std::string& radek) {
   return ok;
 }
 
+bool NactiRadekGVD(long zaznam, TRadekGVD& radek) {
+  static_assert(TRadekGVD::kCapacity == kSloupcu);
+  const bool ok = zaznam >= 0 && zaznam < SouborGVD.PocetZaznamu();
+  const std::string_view r =
+      ok ? std::string_view(SouborGVD.Data).substr(size_t(zaznam * kDelkaZaznamuGVD + 1), kSloupcu) : "";
+  const long p = Pozice("%", r);
+  if (p == 0) {
+    PoznamkaRadku.clear();
+    radek = r;
+    return ok;
+  }
+  PoznamkaRadku.assign(BezMezer(Usek(r, p + 1, 255)));
+  radek = r.substr(0, size_t(p - 1));
+  while (radek.size() < size_t(kSloupcu)) radek.s[radek.len++] = ' ';
+  return ok;
+}
+
 void OddelPoznamku(std::string& radek, std::string& poznamka) {
   const long p = Pozice("%", radek);
   if (p == 0) {

@@ -58,8 +58,11 @@ uint8_t ZaznamOdmitnut = 0;
 uint8_t ZaznamNeulozen = 0;
 PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
 
+TVypousteni PraceVypousteni;
+
 void VynulujStavJizdnihoRadu() {
   SouborGVD = {};
+  PraceVypousteni = {};
   SekundyDoOdjezdu = 0;
   VlakyDne = {};
   PocetVlakuDne = 0;

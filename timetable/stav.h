@@ -20,6 +20,18 @@ struct TSouborGVD {
 };
 extern TSouborGVD SouborGVD;
 
+// The train that this tick's dispatch looks at: its line, the minutes d
+// (-5..0) before it is due on the line, its release time r and its time of
+// the day's list t ("9999" an extra train).
+struct TVypousteni {
+  std::string radek;
+  int32_t d = 0;
+  std::string r, t;
+};
+// The dispatch's work area: cleared at the start of each tick's dispatch,
+// so that its texts keep their room from tick to tick.
+extern TVypousteni PraceVypousteni;
+
 // Seconds until the departure of the train standing before the signal that
 // the economical crossing rule last looked at; 0 none.
 extern int32_t SekundyDoOdjezdu;

@@ -195,9 +195,18 @@ bool VyberVlakKVypusteni(TVypousteni& v) {
   return true;
 }
 
+TVypousteni& NovaPraceVypousteni() {
+  TVypousteni& v = PraceVypousteni;
+  v.radek.clear();
+  v.d = 0;
+  v.r.clear();
+  v.t.clear();
+  return v;
+}
+
 void VypustVlakyDleGVD() {
   if (Profil().edice) return VypustVlakyDleGVDTelvo();
-  TVypousteni v;
+  TVypousteni& v = NovaPraceVypousteni();
   if (!VyberVlakKVypusteni(v)) return;
   OddelPoznamku(v.radek, PoznamkaRadku);
   VypustVybranyVlak(v, true);
@@ -216,15 +225,19 @@ bool VyberNahodnyVlak(std::string& radek) {
   NahodnyRadek = 0;
   radek.clear();
   if (Nastaveni[NastCetnostMimoradnych] == 0) return false;
+  // The lines are read in place; the caller's text gets the last one read.
+  TRadekGVD r;
   for (int pokus = 0; pokus < 101; ++pokus) {
     const long z = long(PrvniNecasovanyRadek) + NahodneCislo(PocetNahodnychRadku);
     // A record that cannot be read, or that is no train line, is no train.
-    if (!NactiRadekGVD(z, radek) || !JeVlakovyRadek(radek)) continue;
-    if (Pozice(Kopiruj(radek, 1, 5), PouziteNahodneVlaky.view()) == 0 && Znak(radek, 16) != ' ') {
+    if (!NactiRadekGVD(z, r) || !JeVlakovyRadek(r)) continue;
+    if (Pozice(Usek(r, 1, 5), PouziteNahodneVlaky.view()) == 0 && Znak(r, 16) != ' ') {
       NahodnyRadek = uint16_t(z);
+      radek.assign(r.view());
       return true;
     }
   }
+  radek.assign(r.view());
   return false;
 }
 
