@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr long kSloupcu = 143;
+constexpr long kSloupcu = kSloupcuGVD;
 
 std::string Cislo(std::string_view radek) { return Kopiruj(radek, 1, 5); }
 

@@ -13,6 +13,8 @@
 // and the records are served from memory until the next start reads it
 // again.
 inline constexpr long kDelkaZaznamuGVD = 147;
+// The characters of a record's line, from its second byte.
+inline constexpr long kSloupcuGVD = 143;
 struct TSouborGVD {
   std::string Data;      // the sound records of the file (see NactiGVD)
   bool Otevren = false;  // the file was read at this start

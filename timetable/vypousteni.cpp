@@ -42,8 +42,6 @@ bool JeRadekVOblasti(std::string_view radek) {
   return JeVlakVOblasti(Cislo(radek)) || (navazne != kBezCisla && JeVlakVOblasti(navazne));
 }
 
-bool JeVlakovyRadek(std::string_view radek) { return Znak(radek, 5) >= '0' && Znak(radek, 5) <= '9'; }
-
 // Untimed template-like extra trains (column 1 '7') are refused for a tick
 // in these areas when a draw below 10 comes out below the area's bound; -1:
 // the area never refuses them and draws nothing.
@@ -225,18 +223,30 @@ bool VyberNahodnyVlak(std::string& radek) {
   NahodnyRadek = 0;
   radek.clear();
   if (Nastaveni[NastCetnostMimoradnych] == 0) return false;
-  // The lines are read in place; the caller's text gets the last one read.
-  TRadekGVD r;
+  // Each draw looks at its record in place, as NactiRadekGVD would give it
+  // (the line before a '%' padded with blanks); only the record taken, or
+  // the last one drawn, is read whole, with its note.
+  const std::string_view data = SouborGVD.Data;
+  long z = -1;
   for (int pokus = 0; pokus < 101; ++pokus) {
-    const long z = long(PrvniNecasovanyRadek) + NahodneCislo(PocetNahodnychRadku);
-    // A record that cannot be read, or that is no train line, is no train.
-    if (!NactiRadekGVD(z, r) || !JeVlakovyRadek(r)) continue;
-    if (Pozice(Usek(r, 1, 5), PouziteNahodneVlaky.view()) == 0 && Znak(r, 16) != ' ') {
+    z = long(PrvniNecasovanyRadek) + NahodneCislo(PocetNahodnychRadku);
+    // A record that cannot be read, or that is no train line (a digit in
+    // column 5), is no train.
+    if (z < 0 || z >= SouborGVD.PocetZaznamu()) continue;
+    const std::string_view zaznam = data.substr(size_t(z * kDelkaZaznamuGVD + 1), kSloupcuGVD);
+    const size_t poznamka = zaznam.find('%');
+    const auto sloupec = [&](size_t i) { return i <= poznamka ? zaznam[i - 1] : ' '; };
+    if (sloupec(5) < '0' || sloupec(5) > '9' || sloupec(16) == ' ') continue;
+    if (Pozice(zaznam.substr(0, 5), PouziteNahodneVlaky.view()) == 0) {
       NahodnyRadek = uint16_t(z);
+      TRadekGVD r;
+      NactiRadekGVD(z, r);
       radek.assign(r.view());
       return true;
     }
   }
+  TRadekGVD r;
+  NactiRadekGVD(z, r);
   radek.assign(r.view());
   return false;
 }
