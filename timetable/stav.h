@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/pole.h"
 #include "core/retezec.h"
@@ -87,6 +88,19 @@ extern uint16_t NahodnyRadek;
 // "9999." followed by the five-character numbers of the extra trains
 // released lately, so that a draw does not repeat them too soon.
 extern ShortString<255> PouziteNahodneVlaky;
+// What the draws of extra trains found out about each timetable record
+// (by its number): whether PouziteNahodneVlaky holds the record's train
+// number (-1 not asked yet). The answers hold for the list as `pouzite`
+// keeps it; a record whose number is not the one noted is asked anew.
+struct TPouzitiRadku {
+  char cislo[5] = {};
+  int8_t pouzity = -1;
+};
+struct TPametPouzitych {
+  ShortString<255> pouzite;
+  std::vector<TPouzitiRadku> radky;
+};
+extern TPametPouzitych PametPouzitych;
 // 1 when the timetable was indexed from the file at this start.
 extern uint8_t GVDNacteno;
 // The note of the timetable line last split (the text after its '%').

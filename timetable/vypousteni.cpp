@@ -227,6 +227,12 @@ bool VyberNahodnyVlak(std::string& radek) {
   // (the line before a '%' padded with blanks); only the record taken, or
   // the last one drawn, is read whole, with its note.
   const std::string_view data = SouborGVD.Data;
+  TPametPouzitych& pamet = PametPouzitych;
+  if (!(pamet.pouzite == PouziteNahodneVlaky)) {
+    pamet.pouzite = PouziteNahodneVlaky;
+    pamet.radky.clear();
+  }
+  pamet.radky.resize(std::max(pamet.radky.size(), size_t(SouborGVD.PocetZaznamu())));
   long z = -1;
   for (int pokus = 0; pokus < 101; ++pokus) {
     z = long(PrvniNecasovanyRadek) + NahodneCislo(PocetNahodnychRadku);
@@ -237,7 +243,13 @@ bool VyberNahodnyVlak(std::string& radek) {
     const size_t poznamka = zaznam.find('%');
     const auto sloupec = [&](size_t i) { return i <= poznamka ? zaznam[i - 1] : ' '; };
     if (sloupec(5) < '0' || sloupec(5) > '9' || sloupec(16) == ' ') continue;
-    if (Pozice(zaznam.substr(0, 5), PouziteNahodneVlaky.view()) == 0) {
+    const std::string_view cislo = zaznam.substr(0, 5);
+    TPouzitiRadku& u = pamet.radky[size_t(z)];
+    if (u.pouzity < 0 || cislo != std::string_view(u.cislo, 5)) {
+      std::copy(cislo.begin(), cislo.end(), u.cislo);
+      u.pouzity = Pozice(cislo, PouziteNahodneVlaky.view()) != 0;
+    }
+    if (!u.pouzity) {
       NahodnyRadek = uint16_t(z);
       TRadekGVD r;
       NactiRadekGVD(z, r);
