@@ -240,7 +240,8 @@ bool VyberNahodnyVlak(std::string& radek) {
     // column 5), is no train.
     if (z < 0 || z >= SouborGVD.PocetZaznamu()) continue;
     const std::string_view zaznam = data.substr(size_t(z * kDelkaZaznamuGVD + 1), kSloupcuGVD);
-    const size_t poznamka = zaznam.find('%');
+    // Only columns up to 16 are looked at: a '%' further on changes none.
+    const size_t poznamka = zaznam.substr(0, 16).find('%');
     const auto sloupec = [&](size_t i) { return i <= poznamka ? zaznam[i - 1] : ' '; };
     if (sloupec(5) < '0' || sloupec(5) > '9' || sloupec(16) == ' ') continue;
     const std::string_view cislo = zaznam.substr(0, 5);
