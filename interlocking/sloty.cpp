@@ -23,18 +23,6 @@ bool SlotCesty(char seznam, long slot, TSlotCesty& s) {
   }
 }
 
-const TJizdniCesta& CestaSlotu(char seznam, long slot) {
-  return seznam == 'V' ? SeznamCestV[slot] : seznam == 'H' ? SeznamCestH[slot] : SeznamCestP[slot];
-}
-
-long PocetSlotu(char seznam) {
-  switch (seznam) {
-    case 'V': return kSlotuV;
-    case 'H': return kSlotuH;
-    case 'P': return kSlotuP;
-    default: return 0;
-  }
-}
 
 uint16_t KodNavestidlaSeznamu(long navestidlo, char seznam) {
   return uint16_t((seznam == 'P' ? 2000 : 1000) + navestidlo % 1000);

@@ -118,8 +118,8 @@ std::string ZhustiRadekGVD(std::string_view radek) {
   for (long g = 0; g < skupin; ++g) {
     const long p = 5 * g + 1;
     vysledek += Znak(zastavky, p);
-    vysledek += char(uint8_t(CtiCislo(Kopiruj(zastavky, p + 1, 2))));
-    vysledek += char(uint8_t(CtiCislo(Kopiruj(zastavky, p + 3, 2))));
+    vysledek += char(uint8_t(CtiCislo(Usek(zastavky, p + 1, 2))));
+    vysledek += char(uint8_t(CtiCislo(Usek(zastavky, p + 3, 2))));
   }
   return DoplnZprava(vysledek, ' ', kSloupcu);
 }

@@ -272,7 +272,7 @@ long ZaradAktivniVlak(std::string radek) {
 long ZaradVlakDoZaznamu(std::string radek) {
   radek = DoplnZprava(radek, ' ', 143);
   if (Znak(radek, 16) == ' ') NastavZnak(radek, 16, Znak(radek, 44));
-  if (CtiCislo(Kopiruj(radek, 20, 2)) == 0) {
+  if (CtiCislo(Usek(radek, 20, 2)) == 0) {
     NastavZnak(radek, 20, '1');
     NastavZnak(radek, 21, '1');
   }
@@ -302,7 +302,7 @@ char ZjistiSmerVstupu(char stanice) {
 uint16_t ZjistiVstupniUsek(char stanice) {
   const std::string_view spojeni = ZaznamNeboNula(Stanice, stanice - 'A' + 1).Spojeni.view();
   if (Znak(spojeni, 1) != 'L' && Znak(spojeni, 1) != 'S') return 0;
-  const int32_t usek = CtiCislo(Kopiruj(spojeni, 2, 3));
+  const int32_t usek = CtiCislo(Usek(spojeni, 2, 3));
   return Useky.Platny(usek) ? uint16_t(usek) : 0;
 }
 
