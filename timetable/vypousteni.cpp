@@ -241,12 +241,19 @@ bool VyberNahodnyVlak(std::string& radek) {
     if (z < 0 || z >= SouborGVD.PocetZaznamu()) continue;
     const std::string_view zaznam = data.substr(size_t(z * kDelkaZaznamuGVD + 1), kSloupcuGVD);
     // Only columns up to 16 are looked at: a '%' further on changes none.
-    const size_t poznamka = zaznam.substr(0, 16).find('%');
+    size_t poznamka = 16;
+    for (size_t i = 0; i < 16; ++i)
+      if (zaznam[i] == '%') {
+        poznamka = i;
+        break;
+      }
     const auto sloupec = [&](size_t i) { return i <= poznamka ? zaznam[i - 1] : ' '; };
     if (sloupec(5) < '0' || sloupec(5) > '9' || sloupec(16) == ' ') continue;
     const std::string_view cislo = zaznam.substr(0, 5);
     TPouzitiRadku& u = pamet.radky[size_t(z)];
-    if (u.pouzity < 0 || cislo != std::string_view(u.cislo, 5)) {
+    bool znamy = u.pouzity >= 0;
+    for (size_t i = 0; i < 5 && znamy; ++i) znamy = u.cislo[i] == cislo[i];
+    if (!znamy) {
       std::copy(cislo.begin(), cislo.end(), u.cislo);
       u.pouzity = Pozice(cislo, PouziteNahodneVlaky.view()) != 0;
     }
