@@ -90,7 +90,21 @@ int32_t PrevedCasNaMinuty(std::string_view cas) {
 
 std::string PrevedCisloNaText(int32_t cislo) { return std::to_string(cislo); }
 
-std::string FormatujCisloSNulami(int32_t cislo, int delka) { return DoplnZleva(PrevedCisloNaText(cislo), '0', delka); }
+std::string FormatujCisloSNulami(int32_t cislo, int delka) {
+  if (cislo < 0) return DoplnZleva(PrevedCisloNaText(cislo), '0', delka);
+  // The digits written backwards into a buffer of their own, then the zeros
+  // in front: the clock and the times of day call this every second.
+  char cislice[10];
+  int n = 0;
+  uint32_t v = uint32_t(cislo);
+  do {
+    cislice[9 - n++] = char('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  std::string text(size_t(std::max(delka - n, 0)), '0');
+  text.append(cislice + 10 - n, size_t(n));
+  return text;
+}
 
 std::string DvaZnakyCisla(int32_t cislo) {
   cislo = std::clamp<int32_t>(cislo, 0, 255);

@@ -36,10 +36,17 @@ constexpr std::string_view kBezCisla = "     ";
 
 std::string Cislo(std::string_view radek) { return DoplnZprava(Kopiruj(radek, 1, 5), ' ', 5); }
 
-// The number or the continuing number of the line is in the area.
+// The number or the continuing number of the line is in the area; each
+// read in place and padded with blanks to five characters.
 bool JeRadekVOblasti(std::string_view radek) {
-  const std::string navazne = DoplnZprava(Kopiruj(radek, 39, 5), ' ', 5);
-  return JeVlakVOblasti(Cislo(radek)) || (navazne != kBezCisla && JeVlakVOblasti(navazne));
+  const auto pole = [&](long od, char (&b)[5]) {
+    const std::string_view c = Usek(radek, od, 5);
+    std::fill(std::copy(c.begin(), c.end(), b), b + 5, ' ');
+    return std::string_view(b, 5);
+  };
+  char b1[5], b39[5];
+  const std::string_view navazne = pole(39, b39);
+  return JeVlakVOblasti(pole(1, b1)) || (navazne != kBezCisla && JeVlakVOblasti(navazne));
 }
 
 // Untimed template-like extra trains (column 1 '7') are refused for a tick
