@@ -57,7 +57,15 @@ bool PrevedNaCislo(std::string_view text, int32_t& hodnota) {
 }
 
 int32_t CtiCislo(std::string_view text) {
-  const std::string t = OrizniMezery(text);
+  // Most fields are a few plain digits: read at once, as the standard
+  // conversion reads them.
+  if (!text.empty() && text.size() <= 9) {
+    int32_t v = 0;
+    size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
+    if (i == text.size()) return v;
+  }
+  const std::string_view t = BezMezer(text);
   int32_t v = 0;
   if (PrevedNaCislo(t, v)) return v;
   if (t.size() == 2 && uint8_t(t[0]) > '9') return (uint8_t(t[0]) - 55) * 10 + (uint8_t(t[1]) - 48);
@@ -76,13 +84,27 @@ int32_t CtiDlouheCislo(std::string_view text) {
 }
 
 int32_t PrevedCasNaMinuty(std::string_view cas) {
-  const int32_t m = (CtiCislo(Kopiruj(cas, 1, 2)) * 60 + CtiCislo(Kopiruj(cas, 3, 2))) % 1440;
+  const int32_t m = (CtiCislo(Usek(cas, 1, 2)) * 60 + CtiCislo(Usek(cas, 3, 2))) % 1440;
   return m < 0 ? m + 1440 : m;
 }
 
 std::string PrevedCisloNaText(int32_t cislo) { return std::to_string(cislo); }
 
-std::string FormatujCisloSNulami(int32_t cislo, int delka) { return DoplnZleva(PrevedCisloNaText(cislo), '0', delka); }
+std::string FormatujCisloSNulami(int32_t cislo, int delka) {
+  if (cislo < 0) return DoplnZleva(PrevedCisloNaText(cislo), '0', delka);
+  // The digits written backwards into a buffer of their own, then the zeros
+  // in front: the clock and the times of day call this every second.
+  char cislice[10];
+  int n = 0;
+  uint32_t v = uint32_t(cislo);
+  do {
+    cislice[9 - n++] = char('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  std::string text(size_t(std::max(delka - n, 0)), '0');
+  text.append(cislice + 10 - n, size_t(n));
+  return text;
+}
 
 std::string DvaZnakyCisla(int32_t cislo) {
   cislo = std::clamp<int32_t>(cislo, 0, 255);

@@ -63,7 +63,7 @@ void NactiOcekavaneSoucty() {
     const std::string zbytek = radek.substr(0, radek.size() - 4);
     if (SpocitejSoucetRadku(zbytek) != radek.substr(radek.size() - 4)) continue;
     const std::string pole = zbytek.substr(4);
-    for (long i = 1; i <= 6; ++i) OcekavaneSoucty[i] = CtiCislo(Kopiruj(pole, (i - 1) * 8 + 1, 8));
+    for (long i = 1; i <= 6; ++i) OcekavaneSoucty[i] = CtiCislo(Usek(pole, (i - 1) * 8 + 1, 8));
   }
 }
 
@@ -203,7 +203,7 @@ void ZapisKontroluDat() {
       for (long i = 1; i <= 6; ++i) {
         const std::string cesta =
             "DATA__" + kod + "\\" + VlozKodDoSablony(SablonyDatovychSouboruKopie[i].view(), kod);
-        const bool sedi = SpocitejSoucetSouboru(cesta) == CtiCislo(Kopiruj(pole, (i - 1) * 8 + 1, 8));
+        const bool sedi = SpocitejSoucetSouboru(cesta) == CtiCislo(Usek(pole, (i - 1) * 8 + 1, 8));
         zprava += cesta + (sedi ? " OK" : " ############") + "\r\n";
       }
       zprava += std::string(32, '-') + "\r\n";

@@ -52,7 +52,7 @@ void CtiNastaveni(size_t klicu) {
       if (klic != k.klic) continue;
       // One digit, except the delay, which may have two.
       const int32_t hodnota =
-          k.bajt == NastMaxZpozdeni ? CtiCislo(OrizniMezery(Kopiruj(radek, 4, 2))) : CtiCislo(Kopiruj(radek, 4, 1));
+          k.bajt == NastMaxZpozdeni ? CtiCislo(OrizniMezery(Kopiruj(radek, 4, 2))) : CtiCislo(Usek(radek, 4, 1));
       Nastaveni[k.bajt] = uint8_t(hodnota);
     }
     if (Nastaveni[NastMaxZpozdeni] > 60) Nastaveni[NastMaxZpozdeni] = 60;

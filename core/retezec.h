@@ -39,6 +39,11 @@ struct ShortString {
   operator std::string() const { return str(); }  // NOLINT
   operator std::string_view() const { return view(); }  // NOLINT
 
+  // The character at 0-based index i < size(), as in a std::string.
+  char& operator[](size_t i) { return s[i]; }
+  char operator[](size_t i) const { return s[i]; }
+  char back() const { return s[len - 1]; }
+
   // The character at 1-based position i, or '\0' beyond the length.
   char Znak(size_t i) const { return (i >= 1 && i <= len) ? s[i - 1] : '\0'; }
   // Writes the character at 1-based position i when i is within the length.

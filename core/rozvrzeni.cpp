@@ -166,7 +166,7 @@ void CtiRadekSouradnic(std::string r, long cisloRadku) {
   if (druh == 'K' && r.find(',') != 4) return;
   PoleRadku p(std::move(r));
   const std::string prvni = p.Text();
-  const long n = (druh >= '1' && druh <= '9') ? CtiCislo(prvni) % 1000 : CtiCislo(Kopiruj(prvni, 2, long(prvni.size())));
+  const long n = (druh >= '1' && druh <= '9') ? CtiCislo(prvni) % 1000 : CtiCislo(Usek(prvni, 2, long(prvni.size())));
   switch (druh) {
     case '1': NovaPoloha(HlavniNavestidla, p, n, cisloRadku); break;
     case '2': NovaPoloha(SeradovaciNavestidla, p, n, cisloRadku); break;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-std::string Kopiruj(std::string_view s, long od, long pocet) {
+std::string Kopiruj(std::string_view s, long od, long pocet) { return std::string(Usek(s, od, pocet)); }
+
+std::string_view Usek(std::string_view s, long od, long pocet) {
   const long n = long(s.size());
   if (od < 1) od = 1;
   if (od > n || pocet < 1) return {};
   pocet = std::min(pocet, n - od + 1);
-  return std::string(s.substr(size_t(od - 1), size_t(pocet)));
+  return s.substr(size_t(od - 1), size_t(pocet));
 }
 
 long Pozice(std::string_view co, std::string_view kde) {
@@ -69,7 +71,14 @@ std::string OrizniZleva(std::string_view text) {
   return std::string(text.substr(i));
 }
 
-std::string OrizniMezery(std::string_view text) { return OrizniZleva(OrizniZprava(text)); }
+std::string OrizniMezery(std::string_view text) { return std::string(BezMezer(text)); }
+
+std::string_view BezMezer(std::string_view text) {
+  size_t od = 0, n = text.size();
+  while (n > 0 && text[n - 1] == ' ') --n;
+  while (od < n && text[od] == ' ') ++od;
+  return text.substr(od, n - od);
+}
 
 long NajdiPosledniZnak(char c, std::string_view text) {
   const size_t p = text.rfind(c);

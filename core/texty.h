@@ -4,14 +4,20 @@
 // delete, trim and pad texts.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "core/retezec.h"
 
 // --- Copying, searching, inserting and deleting by 1-based position ---
 
 // `pocet` characters from position `od`. A start below 1 counts from 1; a start
 // past the end or a count below 1 gives ""; a count past the end stops there.
 std::string Kopiruj(std::string_view s, long od, long pocet);
+// The characters that Kopiruj copies, as a view into `s`: for reading a
+// field in place (valid as long as the text it looks into).
+std::string_view Usek(std::string_view s, long od, long pocet);
 // Position of the first occurrence of `co` in `kde`; 0 when absent or when
 // `co` is empty.
 long Pozice(std::string_view co, std::string_view kde);
@@ -34,6 +40,21 @@ std::string KopirujDoplnene(std::string_view s, long od, long pocet);
 // `pocet` copies of the character ("" for a count below 1).
 std::string OpakujZnak(char c, long pocet);
 
+// The same two edits on a record's short string in place.
+template <size_t N>
+void Smaz(ShortString<N>& s, long od, long pocet) {
+  const long n = long(s.size());
+  if (od < 1 || od > n || pocet < 1) return;
+  pocet = std::min(pocet, n - od + 1);
+  std::memmove(s.s + od - 1, s.s + od - 1 + pocet, size_t(n - od + 1 - pocet));
+  std::memset(s.s + n - pocet, 0, size_t(pocet));
+  s.len = uint8_t(n - pocet);
+}
+template <size_t N>
+void NastavZnak(ShortString<N>& s, long i, char c) {
+  if (i >= 1) s.NastavZnak(size_t(i), c);
+}
+
 // --- Padding and trimming ---
 
 // Prepends `vypln` until the text is at least `delka` long; a longer text is
@@ -45,6 +66,8 @@ std::string DoplnZprava(std::string_view text, char vypln, int delka);
 std::string OrizniZprava(std::string_view text);
 std::string OrizniZleva(std::string_view text);
 std::string OrizniMezery(std::string_view text);
+// The part of the text that OrizniMezery keeps, as a view into it.
+std::string_view BezMezer(std::string_view text);
 
 // --- Searching for characters ---
 

@@ -81,7 +81,7 @@ std::string PripravRadek(std::string_view radek) {
 
 long CisloZaznamu(char druh, std::string_view prvniPole) {
   if (druh >= '1' && druh <= '9') return CtiCislo(prvniPole) % 1000;
-  return CtiCislo(Kopiruj(prvniPole, 2, 3));
+  return CtiCislo(Usek(prvniPole, 2, 3));
 }
 
 long MezDruhu(char druh) {

@@ -61,7 +61,7 @@ void PisOtocenyTextGVD(int32_t x, int32_t y, int32_t uhel, int32_t vyska, int32_
 // ---- Coordinates ----
 
 int32_t PrevedCasNaXGVD(std::string_view cas) {
-  const int32_t hodiny = CtiCislo(Kopiruj(cas, 1, 2)), minuty = CtiCislo(Kopiruj(cas, 3, 2));
+  const int32_t hodiny = CtiCislo(Usek(cas, 1, 2)), minuty = CtiCislo(Usek(cas, 3, 2));
   int32_t m = (hodiny * 60 + minuty + 1440) % 1440;
   if (PresPulnocGVD == 1 || (PocatecniHodinaGVD > 12 && Znak(cas, 1) == '0')) m += 1440;
   return int32_t((m - PocatecniMinutaGVD) * BodyNaMinutuGVD);

@@ -77,7 +77,7 @@ void PosunHodinuGVD(int32_t smer) {
 }
 
 void NastavHodinuPodleCasuGVD() {
-  PocatecniHodinaGVD = CtiCislo(Kopiruj(CasHHMM, 1, 2));
+  PocatecniHodinaGVD = CtiCislo(Usek(CasHHMM, 1, 2));
   if (PocatecniHodinaGVD > 24 - RozsahGVD) PocatecniHodinaGVD = 24 - RozsahGVD;
   if (PocatecniHodinaGVD > 0) --PocatecniHodinaGVD;
 }

@@ -36,8 +36,8 @@ void NactiDefiniciOblastiZTextu(std::string_view text) {
         continue;
       }
       ++pas;
-      PasyGVD[pas].Horni = CtiCislo(Kopiruj(r, 3, 3));
-      PasyGVD[pas].Dolni = CtiCislo(Kopiruj(r, 7, 3));
+      PasyGVD[pas].Horni = CtiCislo(Usek(r, 3, 3));
+      PasyGVD[pas].Dolni = CtiCislo(Usek(r, 7, 3));
       continue;
     }
     if (radek == RadkyDefiniceGVD.Pocet()) {
@@ -46,9 +46,9 @@ void NactiDefiniciOblastiZTextu(std::string_view text) {
     }
     TRadekDefiniceGVD& d = RadkyDefiniceGVD[++radek];
     d.Kod = Kopiruj(r, 1, 3);
-    d.YA = uint16_t(CtiCislo(Kopiruj(r, 5, 3)));
-    d.YB = uint16_t(CtiCislo(Kopiruj(r, 9, 3)));
-    d.Priznaky = uint16_t(CtiCislo(Kopiruj(r, 13, 3)));
+    d.YA = uint16_t(CtiCislo(Usek(r, 5, 3)));
+    d.YB = uint16_t(CtiCislo(Usek(r, 9, 3)));
+    d.Priznaky = uint16_t(CtiCislo(Usek(r, 13, 3)));
     d.PopisA = Kopiruj(r, 17, 3);
     d.PopisB = Kopiruj(r, 21, 3);
     d.Pres = OrizniMezery(Kopiruj(r, 24, 30));

@@ -99,11 +99,11 @@ std::string UpravRadekGVD(std::string radek, uint8_t rezim) {
   for (long i = 2; i <= skupin; ++i) {
     const std::string skupina = Kopiruj(text, 5 * (i - 1) + 1, 5);
     const char stanice = Znak(skupina, 1);
-    const std::string prijezd = PrictiMinuty(cas, CtiCislo(Kopiruj(skupina, 2, 2)));
+    const std::string prijezd = PrictiMinuty(cas, CtiCislo(Usek(skupina, 2, 2)));
     vystup += stanice + prijezd;
-    std::string odjezd = PrictiMinuty(prijezd, CtiCislo(Kopiruj(skupina, 4, 2)));
+    std::string odjezd = PrictiMinuty(prijezd, CtiCislo(Usek(skupina, 4, 2)));
     if (i < skupin && Znak(text, 5 * i + 1) == stanice) {
-      odjezd = PrictiMinuty(odjezd, CtiCislo(Kopiruj(text, 5 * i + 2, 4)));
+      odjezd = PrictiMinuty(odjezd, CtiCislo(Usek(text, 5 * i + 2, 4)));
       Smaz(text, 5 * i + 1, 5);
       --skupin;
     }
@@ -155,7 +155,7 @@ void KresliTrasuVlakuGVD(std::string_view bodA, std::string_view bodB, int32_t c
   int32_t xA = PrevedCasNaXGVD(tA);
   const bool pulnoc = tB < tA;
   if (pulnoc && PocatecniHodinaGVD > 12) {
-    tB = FormatujCisloSNulami(CtiCislo(Kopiruj(tB, 1, 2)) + 24, 2) + Kopiruj(tB, 3, 2);
+    tB = FormatujCisloSNulami(CtiCislo(Usek(tB, 1, 2)) + 24, 2) + Kopiruj(tB, 3, 2);
     PresPulnocGVD = 1;
   }
   int32_t xB = PrevedCasNaXGVD(tB);

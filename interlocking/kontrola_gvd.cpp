@@ -191,7 +191,7 @@ bool OverCestuDleGVD(std::string_view cesta, int j, uint8_t typ) {
   VysledekKontrolyGVD = 0;
   if (!(Nastaveni[NastRezimStaveni] & 1) || Profil().edice) return true;
   if (cesta.empty() || uint8_t(cesta[0]) > uint8_t('2')) return true;
-  const uint16_t a = uint16_t(CtiCislo(Kopiruj(cesta, 1, 4)));
+  const uint16_t a = uint16_t(CtiCislo(Usek(cesta, 1, 4)));
   char smer = UrciSmerNavestidla(a);
   if (j == 1) VlakNaPrvku(a);
   const bool bezVlaku = (j == 1 && typ == 2 && DruhKodu(a) == 1) ||
@@ -322,7 +322,7 @@ bool OverNastupiste(long kolej) {
 
 int32_t RozdilSekund(std::string_view t1, std::string_view t2) {
   auto sekundy = [](std::string_view t) {
-    return CtiCislo(Kopiruj(t, 1, 2)) * 3600 + CtiCislo(Kopiruj(t, 3, 2)) * 60 + CtiCislo(Kopiruj(t, 5, 2));
+    return CtiCislo(Usek(t, 1, 2)) * 3600 + CtiCislo(Usek(t, 3, 2)) * 60 + CtiCislo(Usek(t, 5, 2));
   };
   return ((sekundy(t2) - sekundy(t1)) % 86400 + 86400) % 86400;
 }

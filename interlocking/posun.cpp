@@ -260,9 +260,9 @@ void ZrusCestu(const TNavestidlo& a, const TPravidlaPosunu& pravidla) {
 int32_t DelkaJednotky(std::string_view u) {
   if (u.empty()) return 0;
   switch (u[0]) {
-    case '#': return CtiDelkuVlaku(PlatnyVlak(CtiCislo(Kopiruj(u, 3, 5))));
+    case '#': return CtiDelkuVlaku(PlatnyVlak(CtiCislo(Usek(u, 3, 5))));
     case '*': return 2;
-    case '+': return CtiCislo(Kopiruj(u, 6, 2));
+    case '+': return CtiCislo(Usek(u, 6, 2));
     default: return 0;
   }
 }

@@ -120,16 +120,20 @@ void PridejUzavrenyPrejezdCeste(int prejezd, long slot, char seznam) {
 
 void PrejezdyTikCesty() {
   static constexpr char kSeznamy[] = {'V', 'H', 'P'};
+  // Free slots ("*") are passed over at once: they hold no route to close
+  // crossings on or to walk.
   for (char k : kSeznamy)
-    for (long slot = 1; slot <= PocetSlotu(k); ++slot) ZavriPrejezdyCesty(k, slot);
+    for (long slot = 1; slot <= PocetSlotu(k); ++slot)
+      if (CestaSlotu(k, slot).size() >= 2) ZavriPrejezdyCesty(k, slot);
   for (long i = 1; i <= Prejezdy.Pocet(); ++i) StavPrejezdu(i);
   for (char k : kSeznamy)
     for (long slot = 1; slot <= PocetSlotu(k); ++slot) {
+      if (CestaSlotu(k, slot).size() < 4) continue;
       TSlotCesty s;
       SlotCesty(k, slot, s);
       // A copy: the walk may relight routes and so rewrite slot strings.
-      const std::string cesta = s.Cesta->str();
-      UzavriPrejezdyNaCeste(cesta, slot, k, 2);
+      const TJizdniCesta cesta = *s.Cesta;
+      UzavriPrejezdyNaCeste(cesta.view(), slot, k, 2);
     }
 }
 

@@ -48,7 +48,7 @@ void PrejezdAFrontaStanice(long dil) {
   const long cest = std::min<long>(5, long(Profil().cestVPrikazu));
   for (int n = 1; n <= (st->Rezim == 'K' ? 2 : 1); ++n) {
     const TCestaPrikazu& prikaz = st->CestyPrikazu[n - 1];
-    const uint16_t prvniStart = uint16_t(CtiCislo(Kopiruj(prikaz.Cesty[0].view(), 1, 4)));
+    const uint16_t prvniStart = uint16_t(CtiCislo(Usek(prikaz.Cesty[0].view(), 1, 4)));
     const bool prvniZObsazeneho = BarvaPrvku(NajdiSouseda2(prvniStart)) == 12;
     for (long j = 0; j < cest; ++j) {
       const std::string_view c = prikaz.Cesty[j].view();

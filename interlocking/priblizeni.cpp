@@ -33,7 +33,7 @@ int32_t RychlostUseku(const TUsek& u) {
 
 int32_t RychlostDilu(const TKolejovyDil& d) { return std::max<int32_t>(RychlostMs(d.Priznaky), 1); }
 
-uint16_t Skupina(std::string_view r, long g) { return uint16_t(CtiCislo(Kopiruj(r, 4 * g + 1, 4))); }
+uint16_t Skupina(std::string_view r, long g) { return uint16_t(CtiCislo(Usek(r, 4 * g + 1, 4))); }
 
 uint16_t Omez(int64_t t) { return uint16_t(std::clamp<int64_t>(t, 0, 0xFFFF)); }
 

@@ -23,14 +23,6 @@ bool SlotCesty(char seznam, long slot, TSlotCesty& s) {
   }
 }
 
-long PocetSlotu(char seznam) {
-  switch (seznam) {
-    case 'V': return kSlotuV;
-    case 'H': return kSlotuH;
-    case 'P': return kSlotuP;
-    default: return 0;
-  }
-}
 
 uint16_t KodNavestidlaSeznamu(long navestidlo, char seznam) {
   return uint16_t((seznam == 'P' ? 2000 : 1000) + navestidlo % 1000);

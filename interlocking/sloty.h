@@ -8,6 +8,7 @@
 
 #include "core/retezec.h"
 #include "core/zaznamy_graf.h"
+#include "interlocking/stav.h"
 
 struct TSlotCesty {
   TJizdniCesta* Cesta = nullptr;
@@ -23,7 +24,14 @@ struct TSlotCesty {
 // list or a slot outside the list, so slot 0 is never read.
 bool SlotCesty(char seznam, long slot, TSlotCesty& s);
 // Number of slots of the list (0 for a letter that names none).
-long PocetSlotu(char seznam);
+inline long PocetSlotu(char seznam) {
+  return seznam == 'V' ? kSlotuV : seznam == 'H' ? kSlotuH : seznam == 'P' ? kSlotuP : 0;
+}
+// The route string of a slot of list 'V', 'H' or 'P' (any other letter
+// reads 'P'); the slot must lie within the list.
+inline const TJizdniCesta& CestaSlotu(char seznam, long slot) {
+  return seznam == 'V' ? SeznamCestV[slot] : seznam == 'H' ? SeznamCestH[slot] : SeznamCestP[slot];
+}
 
 // The signal that starts routes of a list: main signal a for 'V' and 'H',
 // shunting signal a for 'P'. Its element code; its route reference (0 when

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int32_t kZadnyCas = 2147483647;
 
-uint16_t Skupina(std::string_view s, size_t g) { return uint16_t(CtiCislo(Kopiruj(s, long(4 * g - 3), 4))); }
+uint16_t Skupina(std::string_view s, size_t g) { return uint16_t(CtiCislo(Usek(s, long(4 * g - 3), 4))); }
 
 std::string Oriznuta(std::string_view s) { return Kopiruj(s, 1, long(Profil().kapacitaCesty)); }
 
@@ -94,7 +94,7 @@ bool JeCestaPostavitelnaDle(std::string_view cesta, uint8_t typ, int rezim, cons
     return true;
   }
   if (s[0] == 'K') {
-    const uint16_t nav = uint16_t(CtiCislo(Kopiruj(s, 5, 4)));
+    const uint16_t nav = uint16_t(CtiCislo(Usek(s, 5, 4)));
     const uint16_t pred = NajdiSouseda2(nav);
     if (DruhKodu(pred) == 4 && (ZaznamNeboNula(KolejoveDily, IndexKodu(pred)).Priznaky & 0x4000)) return false;
   }
@@ -210,9 +210,9 @@ void StavCestuZFrontyDle(std::string_view cesta, uint8_t typ, const TPravidlaSta
     if (DruhKodu(pred) == 4 && ZaznamNeboNula(KolejoveDily, IndexKodu(pred)).Barva != 12)
       (zHlavniho ? CasyPohybuH[slot] : CasyPohybuP[slot]).Konec = 255;
   } else if (typ == 5) {
-    const uint16_t kod = uint16_t(CtiCislo(Kopiruj(s, 5, 4)));
+    const uint16_t kod = uint16_t(CtiCislo(Usek(s, 5, 4)));
     if (IndexKodu(kod) == 0) return;
-    const long stavedlo = CtiCislo(Kopiruj(s, 2, 3));
+    const long stavedlo = CtiCislo(Usek(s, 2, 3));
     const long dil = ZaznamNeboNula(Stavedla, stavedlo).PrvekKonce2;
     if (!(ZaznamNeboNula(KolejoveDily, dil).Priznaky & 0x0100)) BarviNavestidlaCesty(s, 18);
   }

@@ -25,7 +25,7 @@ namespace {
 // Routes set one behind another are followed at most this deep.
 constexpr int kHloubka = 160;
 
-uint16_t Skupina(std::string_view r, long g) { return uint16_t(CtiCislo(Kopiruj(r, 4 * g + 1, 4))); }
+uint16_t Skupina(std::string_view r, long g) { return uint16_t(CtiCislo(Usek(r, 4 * g + 1, 4))); }
 
 char Pismeno(int prejezd) { return char(64 + prejezd); }
 
@@ -67,13 +67,13 @@ void UzavriZaKoncem(uint16_t e, int hloubka) {
   if (DruhKodu(e) == 1) {
     const THlavniNavestidlo& n = ZaznamNeboNula(HlavniNavestidla, b);
     const long slot = SlotOdkazu(n.OdkazCesty);
-    if (n.Barva == 10 && slot >= 1 && slot <= kSlotuV) UzavriNaCeste(SeznamCestV[slot].str(), slot, 'V', 1, hloubka + 1);
+    if (n.Barva == 10 && slot >= 1 && slot <= kSlotuV) UzavriNaCeste(TJizdniCesta(SeznamCestV[slot]).view(), slot, 'V', 1, hloubka + 1);
     if (n.Navest.Znak(2) == 'P' && slot >= 1 && slot <= kSlotuH)
-      UzavriNaCeste(SeznamCestH[slot].str(), slot, 'H', 1, hloubka + 1);
+      UzavriNaCeste(TJizdniCesta(SeznamCestH[slot]).view(), slot, 'H', 1, hloubka + 1);
   } else if (DruhKodu(e) == 2) {
     const TSeradovaciNavestidlo& n = ZaznamNeboNula(SeradovaciNavestidla, b);
     const long slot = SlotOdkazu(n.OdkazCesty);
-    if (n.Stav == 'P' && slot >= 1 && slot <= kSlotuP) UzavriNaCeste(SeznamCestP[slot].str(), slot, 'P', 1, hloubka + 1);
+    if (n.Stav == 'P' && slot >= 1 && slot <= kSlotuP) UzavriNaCeste(TJizdniCesta(SeznamCestP[slot]).view(), slot, 'P', 1, hloubka + 1);
   }
 }
 

@@ -43,7 +43,7 @@ char StaniceVyhybky(long vyhybka) {
 
 char StanicePocituVyhybky(long vyhybka) {
   const char c = StaniceVyhybky(vyhybka);
-  if (KodOblasti == "GW" && (c == 'K' || c == 'L')) return 'H';
+  if ((c == 'K' || c == 'L') && KodOblasti == "GW") return 'H';
   return c;
 }
 

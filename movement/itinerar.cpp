@@ -33,9 +33,10 @@ uint8_t Bajt(std::string_view s, long i) { return uint8_t(Znak(s, i)); }
 // The itinerary of a run's line as the lookups take it: from column 44,
 // blanks trimmed at both ends, then padded back to whole groups so that a
 // final byte 32 (a running time or dwell of 32 minutes) is not lost.
-std::string Itinerar(std::string_view radek) {
-  std::string it = OrizniMezery(Kopiruj(radek, 44, 255));
-  while (it.size() % 3 != 0) it.push_back(' ');
+// At most 255 characters are taken, a whole number of groups.
+ShortString<255> Itinerar(std::string_view radek) {
+  ShortString<255> it(BezMezer(Usek(radek, 44, 255)));
+  while (it.size() % 3 != 0) it.s[it.len++] = ' ';
   return it;
 }
 
@@ -67,23 +68,25 @@ long NajdiPosledniPismeno(std::string_view text) {
 std::string SpoctiCasZItinerare(std::string_view cas, std::string_view itinerar, char pismeno, int druh) {
   if (Znak(cas, 1) > '2' || pismeno < 'A' || Pozice(std::string_view(&pismeno, 1), itinerar) == 0) return "";
   int64_t minuty = PrevedCasNaMinuty(cas);
-  std::string it(itinerar);
-  while (it.size() % 3 != 0) it.push_back(' ');
-  const long delka = long(it.size());
+  // The itinerary read in place, padded with blanks to whole groups.
+  const long n = long(itinerar.size());
+  const long delka = (n + 2) / 3 * 3;
+  const auto znak = [&](long i) -> char { return i < 1 || i > delka ? '\0' : i <= n ? itinerar[size_t(i - 1)] : ' '; };
+  const auto bajt = [&](long i) { return uint8_t(znak(i)); };
   for (long d = 1; d <= delka; d += 3) {
-    const char c = Znak(it, d);
-    if (d > 1 && c == Znak(it, d - 3) && c != 'Z') continue;  // second group of a long stop
+    const char c = znak(d);
+    if (d > 1 && c == znak(d - 3) && c != 'Z') continue;  // second group of a long stop
     const bool dalsi = d + 3 <= delka;
-    const int jizda = Bajt(it, d + 1), pobyt = Bajt(it, d + 2);
-    const int dlouhy = dalsi ? Bajt(it, d + 4) * 100 + Bajt(it, d + 5) : 0;
+    const int jizda = bajt(d + 1), pobyt = bajt(d + 2);
+    const int dlouhy = dalsi ? bajt(d + 4) * 100 + bajt(d + 5) : 0;
     if (c != pismeno) {
-      minuty += jizda + ((dalsi && Znak(it, d + 3) == c && c != 'Z') ? dlouhy : pobyt);
+      minuty += jizda + ((dalsi && znak(d + 3) == c && c != 'Z') ? dlouhy : pobyt);
       continue;
     }
     if (druh == 1)
       minuty += jizda;
     else
-      minuty += jizda + ((dalsi && Znak(it, d + 3) == c) ? dlouhy : pobyt);
+      minuty += jizda + ((dalsi && znak(d + 3) == c) ? dlouhy : pobyt);
     break;
   }
   const int32_t m = int32_t(minuty % 1440);
@@ -94,11 +97,11 @@ std::string UrciCasVeStanici(long vlak, char pismeno, int druh) {
   const TVlak* v = Vlak(vlak);
   if (!v) return "****";
   const std::string_view radek = v->RadekVlaku.view();
-  const std::string cas = Kopiruj(radek, 7, 4);
-  if (Kopiruj(radek, 12, 2) == "Mn" && cas == "9999") return CasHHMM;
+  const std::string_view cas = Usek(radek, 7, 4);
+  if (Usek(radek, 12, 2) == "Mn" && cas == "9999") return CasHHMM;
   // A time that is not four digits has no planned times, blanks included.
   if (cas > "2359" || !JeCasHHMM(cas)) return "****";
-  const std::string it = Itinerar(radek);
+  const ShortString<255> it = Itinerar(radek);
   if (NajdiZnakVeSkupine(pismeno, it) == 0) return "****";
   const std::string t = SpoctiCasZItinerare(cas, it, pismeno, druh);
   return t.empty() ? "****" : t;
@@ -113,7 +116,7 @@ uint16_t CtiKodZastavkyDle(long vlak, char pismeno, bool prazdny22) {
   const TVlak* v = Vlak(vlak);
   if (!v || pismeno == ' ') return 0;
   const std::string_view radek = v->RadekVlaku.view();
-  const std::string it = Itinerar(radek);
+  const ShortString<255> it = Itinerar(radek);
   const long p = NajdiZnakVeSkupine(pismeno, it);
   if (p == 0) return 0;
   const char z22 = Znak(radek, 22);
@@ -158,7 +161,7 @@ uint16_t UrciDobuPobytu(uint16_t pobyt, char znak38, long vlak) {
 bool OverItinerarVlaku(long vlak, long kolej) {
   const TVlak* v = Vlak(vlak);
   if (!v || !StanicniKoleje.Platny(kolej)) return false;
-  const std::string it = Kopiruj(v->RadekVlaku.view(), 44, 255);
+  const std::string_view it = Usek(v->RadekVlaku.view(), 44, 255);
   const bool cilVItinerari = NajdiZnakVeSkupine(StanicniKoleje[kolej].Jmeno.Znak(1), it) > 0;
   const int32_t poloha = v->Poloha;
   if (poloha / 1000 == 5) {
@@ -204,7 +207,7 @@ void KontrolujJizdniCestuDle(long kolej, const PravidlaJizdniCesty& pravidla) {
   TVlak* v = Vlak(k.Vlak);
   const uint16_t dil = DejPrvekKoleje(kolej);
   if (!v || v->RadekVlaku.empty() || dil == 0 || ZaznamNeboNula(KolejoveDily, dil).Barva != 12) return;
-  const std::string radek = v->RadekVlaku.str();
+  const ShortString<110> radek = v->RadekVlaku;
   const char stanice = k.Jmeno.Znak(1);
 
   const std::string odjezd = UrciCasVeStanici(k.Vlak, stanice, 2);
@@ -229,7 +232,7 @@ void KontrolujJizdniCestuDle(long kolej, const PravidlaJizdniCesty& pravidla) {
   if (odkaz / 1000 != 1 || !HlavniNavestidla.Platny(odkaz % 1000)) return;
   const THlavniNavestidlo& n = HlavniNavestidla[odkaz % 1000];
 
-  const bool trest = n.Barva != 10 && Kopiruj(radek, 1, 5) < "30000" && CtiKodZastavky(k.Vlak, stanice) == 0 &&
+  const bool trest = n.Barva != 10 && Usek(radek, 1, 5) < "30000" && CtiKodZastavky(k.Vlak, stanice) == 0 &&
                      stanice != Znak(radek, 17) && stanice != Znak(radek, 16) && Pozice("Sv", radek) == 0 &&
                      (!pravidla.poOdjezdu || (spocteno && m >= 0)) && !(k.Priznaky & 0x80) &&
                      Znak(radek, 24) != '1' && Znak(radek, 28) == 'T';

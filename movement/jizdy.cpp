@@ -128,7 +128,8 @@ void ProvadejJizduV(long i, const TPravidlaJizd& pravidla) {
   const int32_t ted = SimulacniCas;
   TCasyPohybu& casy = CasyPohybuV[i];
   if (SeznamCestV[i].view() == "*" || casy.Celo == 0 || (casy.Celo > ted && casy.Konec > ted)) return;
-  std::string cesta = SeznamCestV[i].str();
+  // A copy: the start and the releases rewrite the slot's string.
+  TJizdniCesta cesta = SeznamCestV[i];
   const long n = long(cesta.size() / 4);
   // A route string too short to hold an approach, an element, an end and
   // its tail moves nothing.
@@ -204,7 +205,7 @@ void ProvadejJizduV(long i, const TPravidlaJizd& pravidla) {
 
     // A through run: the route that brought the train onto the approach
     // element takes this route's speed and lets its tail go.
-    const std::string prvni = cesta.substr(0, 4);
+    const std::string prvni(cesta.view().substr(0, 4));
     for (long j = 1; j <= kSlotuV; ++j) {
       const std::string_view cj = SeznamCestV[j].view();
       const long nj = long(cj.size() / 4);
@@ -470,7 +471,7 @@ void ProvadejJizduV(long i, const TPravidlaJizd& pravidla) {
       if (DruhKodu(t) == 4 && JePrvekVCeste(dil)) barva = 15;
       const long vlastni = SlotOdkazu(nav->OdkazCesty);
       if (Automaticke(*nav) && vlastni >= 1 && vlastni <= kSlotuV &&
-          NajdiPoradiPrvku(cesta.substr(size_t(konec - 1) * 4, 4), SeznamCestV[vlastni].view(), 4) > 0)
+          NajdiPoradiPrvku(cesta.view().substr(size_t(konec - 1) * 4, 4), SeznamCestV[vlastni].view(), 4) > 0)
         barva = 2;
       const uint16_t u = KodSkupiny(cesta, konec + 1);
       if (DruhKodu(u) == 4 && konec < n - 2) {
@@ -513,7 +514,7 @@ void ProvadejJizduV(long i, const TPravidlaJizd& pravidla) {
     const long s = SlotOdkazu(nav->OdkazCesty);
     uint8_t f = 0;
     if ((DruhKodu(t) == 3 || DruhKodu(t) == 4) && s >= 1 && s <= kSlotuV)
-      f = NajdiPoradiPrvku(cesta.substr(size_t(n - 2) * 4, 4), SeznamCestV[s].view(), 4);
+      f = NajdiPoradiPrvku(cesta.view().substr(size_t(n - 2) * 4, 4), SeznamCestV[s].view(), 4);
     long kolej = 0;
     if (DruhKodu(t) == 4) {
       if (f > 0 && Automaticke(*nav)) {

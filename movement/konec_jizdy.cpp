@@ -169,7 +169,7 @@ void ZpracujPrijezdDle(long kolej, const PravidlaPrijezdu& pravidla) {
     // direction is the one it was to take after the reversal, or its own.
     const long at = Pozice("@", popisek);
     if (at > 0) Smaz(popisek, at, 1);
-    const int32_t delka = std::max<int32_t>(1, CtiCislo(Kopiruj(W, 25, 2)));
+    const int32_t delka = std::max<int32_t>(1, CtiCislo(Usek(W, 25, 2)));
     const char smer = d37 != '\0' && d37 != ' ' ? d37 : Znak(W, 23);
     Vloz("+=" + std::string(1, smer) + "__" + DvaZnakyCisla(delka), popisek, at > 0 ? at : long(popisek.size()) + 1);
     const uint16_t dil = DejPrvekKoleje(kolej);

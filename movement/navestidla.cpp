@@ -22,7 +22,7 @@ void OznacPrvkyCesty(long navestidlo, int znacka) {
   const std::string_view cesta = SeznamCestV[slot].view();
   for (long g = 2; g <= long(cesta.size()) / 4; ++g) {
     const long p = 4 * (g - 1) + 1;
-    const unsigned kod = unsigned(CtiCislo(Kopiruj(cesta, p, 4)));
+    const unsigned kod = unsigned(CtiCislo(Usek(cesta, p, 4)));
     if (Znak(cesta, p) != '4') continue;
     TKolejovyDil* dil = ZaznamKZapisu(KolejoveDily, long(IndexKodu(kod)));
     if (!dil) continue;

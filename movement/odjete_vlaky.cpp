@@ -36,7 +36,7 @@ void UvolniOdjeteVlaky() {
     long vlak = 0;
     char znacka = '#';
     if (Znak(popisek, 1) == '#') {
-      vlak = PlatnyVlak(CtiCislo(Kopiruj(popisek, 3, 5)));
+      vlak = PlatnyVlak(CtiCislo(Usek(popisek, 3, 5)));
       if (vlak != 0) znacka = Vlaky[vlak].RadekVlaku.Znak(18);
     }
     const char stanice = d.Jmeno.Znak(1);

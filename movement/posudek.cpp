@@ -190,7 +190,7 @@ void KontrolujTratovouKolejDle(long vlak, long trat, bool sdilena) {
 
 void SpustUsekR(long dil) {
   const TKolejovyDil& p = ZaznamNeboNula(KolejoveDily, dil);
-  if (p.Tvar.Znak(1) != 'R' || CtiCislo(Kopiruj(p.Tvar.view(), 2, 2)) < 30) return;
+  if (p.Tvar.Znak(1) != 'R' || CtiCislo(Usek(p.Tvar.view(), 2, 2)) < 30) return;
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     if (DejPrvekKoleje(k) != dil) continue;
     SmazOknoVlaku(k);

@@ -190,32 +190,40 @@ constexpr TPravidlaPosunovani kPravidlaSdilena = {
 
 void ProvadejPosunyH() {
   if (Profil().edice) return ProvadejPosunyHTelvo();
-  for (long i = 1; i <= kSlotuH; ++i) ProvadejPosun('H', i, kPravidlaSdilena);
+  ProvadejPosunyDle('H', kPravidlaSdilena);
 }
 
 void ProvadejPosunyP() {
   if (Profil().edice) return ProvadejPosunyPTelvo();
-  for (long i = 1; i <= kSlotuP; ++i) ProvadejPosun('P', i, kPravidlaSdilena);
+  ProvadejPosunyDle('P', kPravidlaSdilena);
 }
 
 void ProvadejPosunyDle(char seznam, const TPravidlaPosunovani& pravidla) {
-  for (long i = 1; i <= PocetPosunu(seznam); ++i) ProvadejPosun(seznam, i, pravidla);
+  // Most slots hold no movement: those are passed over before their
+  // arrays are gathered.
+  for (long i = 1; i <= PocetPosunu(seznam); ++i)
+    if ((seznam == 'H' ? CasyPohybuH[i] : CasyPohybuP[i]).Celo != 0) ProvadejPosun(seznam, i, pravidla);
 }
 
 void ProvadejPosun(char seznam, long i, const TPravidlaPosunovani& pravidla) {
   if (!PlatnySlot(seznam, i)) return;
   const TPohyb p = Pohyb(seznam, i);
   const int32_t ted = SimulacniCas;
-  std::string cesta = p.Cesta.str();
-  if (cesta == "*" || p.Casy.Celo == 0 || (p.Casy.Celo > ted && p.Casy.Konec > ted)) return;
+  if (p.Cesta.view() == "*" || p.Casy.Celo == 0 || (p.Casy.Celo > ted && p.Casy.Konec > ted)) return;
+  // A copy: releasing and ending the movement rewrite the slot's string.
+  const TJizdniCesta kopie = p.Cesta;
+  const std::string_view cesta = kopie.view();
   const long n = long(cesta.size() / 4);
   if (n < 3 || cesta.size() < size_t(4 * n + 3)) return;
   const long sig = uint8_t(cesta[size_t(4 * n)]);
   const uint16_t kodSig = KodNavestidla(seznam, sig);
   const uint16_t zpet = NajdiSouseda1(kodSig);
-  std::string bl;
-  if (DruhKodu(zpet) == 5) bl = ZaznamNeboNula(StanicniKoleje, IndexKodu(zpet)).Popisek.str();
-  if (DruhKodu(zpet) == 7) bl = ZaznamNeboNula(OknaVlaku, IndexKodu(zpet)).Popisek.str();
+  // The label of the track behind the signal: one unit that is a group of
+  // cars or a train.
+  std::string_view bl;
+  if (DruhKodu(zpet) == 5) bl = ZaznamNeboNula(StanicniKoleje, IndexKodu(zpet)).Popisek.view();
+  if (DruhKodu(zpet) == 7) bl = ZaznamNeboNula(OknaVlaku, IndexKodu(zpet)).Popisek.view();
+  const bool skupinaVozu = bl.size() == 7 && (Pozice("+", bl) > 0 || Pozice("#", bl) > 0);
   const int32_t v = p.Rychlost;
   const int32_t cil = p.Cil;
 
@@ -238,7 +246,7 @@ void ProvadejPosun(char seznam, long i, const TPravidlaPosunovani& pravidla) {
     // A group of cars or a train leaving a track where it stood alone: the
     // routes that brought units onto the approach piece may release behind
     // them at once.
-    if (bl.size() == 7 && (Pozice("+", bl) > 0 || Pozice("#", bl) > 0)) {
+    if (skupinaVozu) {
       const uint16_t delka = SectiVyhybkyCesty(cesta);
       const char druhy = seznam == 'H' ? 'P' : 'H';
       for (const char s : {seznam, druhy}) {
@@ -342,8 +350,11 @@ void UvolniNavazneCesty(long j, char seznam, uint16_t d) {
 }
 
 void VratPoziceCest() {
-  for (long k = 1; k <= kSlotuH; ++k) VratPoziciCesty(k, 'H');
-  for (long k = 1; k <= kSlotuP; ++k) VratPoziciCesty(k, 'P');
+  // A route of fewer than three groups has nothing to step back over.
+  for (long k = 1; k <= kSlotuH; ++k)
+    if (SeznamCestH[k].size() >= 12) VratPoziciCesty(k, 'H');
+  for (long k = 1; k <= kSlotuP; ++k)
+    if (SeznamCestP[k].size() >= 12) VratPoziciCesty(k, 'P');
 }
 
 void VratPoziciCesty(long k, char seznam) {

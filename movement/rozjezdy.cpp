@@ -59,7 +59,7 @@ void RozjedVlakOdNavestidlaDle(long s, const TPravidlaRozjezdu& pravidla) {
   if (!nav) return;
   const long n = SlotOdkazu(nav->OdkazCesty);
   if (n < 1 || n > kSlotuV || nav->Barva != 10 || PoziceVCesteV[n] != 0) return;
-  std::string cesta = SeznamCestV[n].str();
+  TJizdniCesta cesta = SeznamCestV[n];
   const long delka = long(cesta.size());
   if (delka < 11) return;
   const int32_t ted = SimulacniCas;
@@ -102,11 +102,11 @@ void RozjedVlakOdNavestidlaDle(long s, const TPravidlaRozjezdu& pravidla) {
     priznak = (k.Priznaky & 0x60) != 0;
   }
   TVlak& r = Vlaky[vlak];
-  const std::string radek = r.RadekVlaku.str();
+  const ShortString<110> radek = r.RadekVlaku;
 
   // The route's speed for this train; what is written here stays even when
   // the start is refused below.
-  int32_t sp = uint8_t(cesta[size_t(delka - 2)]);
+  int32_t sp = uint8_t(cesta.s[size_t(delka - 2)]);
   RychlostPohybuV[n] = uint8_t(vt);
   if ((pravidla.rychlost16VeVsechOblastech || KodOblasti == "07") && sp == 16 && !(nav->Priznaky & 0x02) &&
       DruhKodu(nav->Sousede[2]) != 6)
@@ -118,12 +118,12 @@ void RozjedVlakOdNavestidlaDle(long s, const TPravidlaRozjezdu& pravidla) {
   }
   if (Znak(radek, 22) == '!' && sp < 18) vt = 6;
   sp = std::min(sp, vt);
-  cesta[size_t(delka - 1)] = char(CtiDelkuVlaku(vlak));
-  const uint16_t c = uint16_t(CtiCislo(cesta.substr(size_t(delka - 7), 4)));
+  cesta.s[size_t(delka - 1)] = char(CtiDelkuVlaku(vlak));
+  const uint16_t c = uint16_t(CtiCislo(cesta.view().substr(size_t(delka - 7), 4)));
   if (sp > vs && vs > 0) sp = (2 * vs + sp) / 3;
   if (sp > 21 && (r.Priznaky2 & 0x02)) sp = 21;
   RychlostVlakovychCestMs[n] = uint8_t(sp);
-  cesta[size_t(delka - 2)] = char(sp);
+  cesta.s[size_t(delka - 2)] = char(sp);
   SeznamCestV[n] = cesta;
 
   if (pripadB) {
@@ -220,8 +220,8 @@ void RozjedVlakOdNavestidlaDle(long s, const TPravidlaRozjezdu& pravidla) {
     sp = 8;
   if (pravidla.pravidlaOblasti && KodOblasti == "08" && nav->Jmeno.Znak(1) == 'C' && Mezi(sp, 9, 11)) sp = 9;
 
-  cesta = SeznamCestV[n].str();
-  cesta[size_t(delka - 2)] = char(sp);
+  cesta = SeznamCestV[n];
+  cesta.s[size_t(delka - 2)] = char(sp);
   SeznamCestV[n] = cesta;
   RychlostVlakovychCestMs[n] = uint8_t(sp);
   RychlostPohybuV[n] = uint8_t(sp);

@@ -64,7 +64,7 @@ uint16_t UpravRychlostProcentem(uint16_t rychlost, long vlak) {
 
 uint8_t CtiDelkuVlaku(long vlak) {
   const TVlak* v = Vlak(vlak);
-  return v ? uint8_t(CtiCislo(Kopiruj(v->RadekVlaku.view(), 25, 2))) : 0;
+  return v ? uint8_t(CtiCislo(Usek(v->RadekVlaku.view(), 25, 2))) : 0;
 }
 
 uint8_t UrciDruhZnacky(std::string_view kategorie, int32_t cislo, char znak22) {
@@ -99,7 +99,7 @@ int32_t OverPoradiStanicDle(long usek, int32_t cas, bool edice) {
   if (p == 0 || kam == '\0') return cas;
   if (odkud != Znak(radek, 16) && !(p > 3 && Znak(itinerar, p - 3) == odkud)) return cas;
 
-  const double q = (CtiCislo(Kopiruj(radek, 20, 2)) * 3.6 + 5) / 10;
+  const double q = (CtiCislo(Usek(radek, 20, 2)) * 3.6 + 5) / 10;
   if (q < 1.0 || q > 20.0) return cas;
   const int stupen = int(std::trunc(q));
 

@@ -29,7 +29,7 @@ void ZmenSmerVlaku(long vlak, bool ponechat, bool bezTrestu) {
       }
       NastavZnak(radek, 24, ' ');
     } else if (meniRychlost) {
-      NastavZnak(radek, 6, char(CtiCislo(Kopiruj(radek, 20, 2)) & 0xFF));
+      NastavZnak(radek, 6, char(CtiCislo(Usek(radek, 20, 2)) & 0xFF));
       NastavZnak(radek, 20, '0');
       NastavZnak(radek, 21, '8');
       NastavZnak(radek, 24, ponechat ? '2' : '1');

@@ -84,12 +84,13 @@ void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec) {
   const uint16_t dil = DejPrvekKoleje(kolej);
   if (vlak == 0 || dil == 0) return;
   TVlak& r = Vlaky[vlak];
-  std::string radek = r.RadekVlaku.str();
+  // The line as it was on entry: it is written back whole at the end.
+  const ShortString<110> puvodni = r.RadekVlaku;
   const char c = k->Jmeno.Znak(1);
-  if (Znak(radek, 28) != 'F' && k->BajtOkna2 == 0) return;
-  if (Znak(radek, 22) == c && r.PocetLokomotiv < 2) return;
+  if (puvodni.Znak(28) != 'F' && k->BajtOkna2 == 0) return;
+  if (puvodni.Znak(22) == c && r.PocetLokomotiv < 2) return;
   if (KolejoveDily[dil].Barva != 12) return;
-  const char c29 = Znak(radek, 29);
+  const char c29 = puvodni.Znak(29);
   // A window without a departure time counts nothing down.
   if (std::string_view(" 123PZ").find(c29) == std::string_view::npos || !JeCasHHMM(k->TextOdjezdu.view())) return;
   const int32_t m = RozdilMinut(CasHHMM, k->TextOdjezdu.view());
@@ -106,6 +107,7 @@ void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec) {
   const Krok& krok = kroky[m];
   if (m > 0 && c29 == krok.znak && k->BajtOkna2 == krok.ramecek) return;
   KresliCisloVlaku(kolej, krok.barva, krok.ramecek);
+  std::string radek = puvodni.str();
   NastavZnak(radek, 29, krok.znak);
   if (m == 0) {
     NastavZnak(radek, 28, 'T');

@@ -34,7 +34,7 @@ bool JeSloupec(int g) { return g >= 1 && g <= 3; }
 // detail view redrawn when it is shown.
 void VratNavestidloStavedla(const TStavedlo& s) {
   const std::string_view text = s.TextNavestidla.view();
-  const long i = CtiCislo(Kopiruj(text, 2, 3));
+  const long i = CtiCislo(Usek(text, 2, 3));
   if (Znak(text, 1) == '1') {
     THlavniNavestidlo* n = ZaznamKZapisu(HlavniNavestidla, i);
     if (!n) return;
@@ -72,7 +72,7 @@ ShortString<100>* PopisekPrvku(uint16_t kod) {
 }
 
 bool MaOrientaciL(std::string_view text) {
-  const long i = CtiCislo(Kopiruj(text, 2, 3));
+  const long i = CtiCislo(Usek(text, 2, 3));
   if (Znak(text, 1) == '1') return ZaznamNeboNula(HlavniNavestidla, i).Priznaky & 0x80;
   return ZaznamNeboNula(SeradovaciNavestidla, i).Priznaky & 0x80;
 }
@@ -87,7 +87,7 @@ void OdpocitavejStavedlo(long k, const PravidlaOdpoctu& pravidla) {
   long q = Pozice("+", popisek);
   int32_t n = 0;
   for (const char* s2 : pravidla.znacky)
-    if (Pozice(s2, popisek) != 0) n = CtiCislo(Kopiruj(popisek, q + 5, 2));
+    if (Pozice(s2, popisek) != 0) n = CtiCislo(Usek(popisek, q + 5, 2));
   if (t) {
     if (!Uplynul(t->CasPrijezdu) || q == 0) return;
     const long mist = MaOrientaciL(s.TextNavestidla.view()) ? 1 : long(popisek.size()) - 6;

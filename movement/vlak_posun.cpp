@@ -135,7 +135,7 @@ void ZmenPosunNaVlakDle(long kolej, long dil, bool edice) {
   if (e->Barva != 12 || (e->Priznaky & 0x7000) || t->Vlak != 0 || p == 0) return Chybny();
   AktualizujNavestidlaUVlaku(kolej, 1, 'V');
   std::string popisek = t->Popisek.str();
-  const long n = PlatnyVlak(CtiCislo(Kopiruj(popisek, p + 2, 5)));
+  const long n = PlatnyVlak(CtiCislo(Usek(popisek, p + 2, 5)));
   Smaz(popisek, p, 7);
   Vloz("@", popisek, p);
   t->Popisek = popisek;
@@ -188,7 +188,7 @@ long RozeberSoupravu(long kolej) {
   for (long i = 1; i + 6 <= long(l.size()); ++i) {
     if (l[size_t(i - 1)] != '#' || l[size_t(i)] != '=') continue;
     // Only a number that names a run in use is a unit to turn back.
-    const long n = PlatnyVlak(CtiCislo(Kopiruj(l, i + 2, 5)));
+    const long n = PlatnyVlak(CtiCislo(Usek(l, i + 2, 5)));
     if (n == 0) continue;
     const int32_t d = RozdilMinut(UrciCasVeStanici(n, t.Jmeno.Znak(1), 2), CasHHMM);
     if (d > max) {

@@ -64,7 +64,7 @@ void PrictiSkore(int32_t body) {
 void ZmenDelkuVlaku(long vlak, int32_t delta) {
   TVlak* v = Vlak(vlak);
   if (!v || v->RadekVlaku.empty()) return;
-  const std::string text = DvaZnakyCisla(CtiCislo(Kopiruj(v->RadekVlaku.view(), 25, 2)) + delta);
+  const std::string text = DvaZnakyCisla(CtiCislo(Usek(v->RadekVlaku.view(), 25, 2)) + delta);
   std::string radek = v->RadekVlaku.str();
   radek = DoplnZprava(radek, ' ', 26);
   NastavZnak(radek, 25, text[0]);
@@ -74,7 +74,7 @@ void ZmenDelkuVlaku(long vlak, int32_t delta) {
 
 uint8_t CtiRychlostVlaku(long vlak) {
   const TVlak* v = Vlak(vlak);
-  return v ? uint8_t(CtiCislo(Kopiruj(v->RadekVlaku.view(), 20, 2))) : 0;
+  return v ? uint8_t(CtiCislo(Usek(v->RadekVlaku.view(), 20, 2))) : 0;
 }
 
 std::string SestavCisloVlaku(long vlak) {

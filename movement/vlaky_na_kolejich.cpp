@@ -66,7 +66,7 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
   TStanicniKolej* a = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!a) return;
   const uint16_t kod = uint16_t(5000 + kolej);
-  std::string popisek = a->Popisek.str();
+  ShortString<100> popisek = a->Popisek;
   long p = Pozice("@", popisek);
   // The run standing on the track, else the one a set route brings; a run
   // still standing on another station track brings that track along.
@@ -82,13 +82,17 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
   if (r == 0) return;
   TVlak& v = Vlaky[r];
   const char pismeno = a->Jmeno.Znak(1);
-  std::string radek = v.RadekVlaku.str();
+  ShortString<110> radek = v.RadekVlaku;
   const char c29 = Znak(radek, 29);
   const int32_t delka = CtiDelkuVlaku(r);
   // A run without a planned time here (or with one that is not a time) is
-  // due now.
-  std::string odjezd = UrciCasVeStanici(r, pismeno, 2);
-  if (!JeCasHHMM(odjezd)) odjezd = CasHHMM;
+  // due now. Read only where an engine is added: most runs add none.
+  const auto urciOdjezd = [&] {
+    std::string o = UrciCasVeStanici(r, pismeno, 2);
+    if (!JeCasHHMM(o)) o = CasHHMM;
+    return o;
+  };
+  std::string odjezd;
   const int32_t d0 = std::max<int32_t>(v.Zpozdeni, 0);
   const std::string cislo = Kopiruj(radek, 1, 5);
   const char smer = Znak(radek, 23);
@@ -102,6 +106,7 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
     if (smer == 'L' && levy != 0 && levy == p - kSkupina && PorovnejCisla(cislo, Kopiruj(popisek, p - 5, 5), r))
       skupina = p - kSkupina;
     if (skupina != 0) {
+      odjezd = urciOdjezd();
       NastavZnak(radek, 29, 'P');
       NastavZnak(radek, 28, 'F');
       if (Znak(radek, 17) == pismeno) {
@@ -109,7 +114,7 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
         NastavZnak(radek, 17, ' ');
       }
       ++v.PocetLokomotiv;
-      v.RadekVlaku = Kopiruj(radek, 1, 110);
+      v.RadekVlaku = radek;
       ZmenDelkuVlaku(r, 2);
       Smaz(popisek, skupina, kSkupina);
       a->Popisek = popisek;
@@ -119,7 +124,7 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
       const int32_t dd = RozdilMinut(odjezd, t);
       a->TextOdjezdu = (dd > 0 && dd - d0 < 180) ? t : odjezd;
       v.Priznaky &= ~0x08;
-      radek = v.RadekVlaku.str();
+      radek = v.RadekVlaku;
       p = Pozice("@", popisek);
     }
   }
@@ -133,10 +138,11 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
     skupina = levy;
   if (smer == 'L' && pravy != 0 && pravy == p + 1 && JeZastupce(Kopiruj(popisek, pravy + 2, 5))) skupina = pravy;
   if (skupina == 0) return;
+  if (odjezd.empty()) odjezd = urciOdjezd();
   if (Znak(radek, 29) != 'O') NastavZnak(radek, 29, 'P');
   NastavZnak(radek, 28, 'F');
   NastavZnak(radek, 22, '1');
-  v.RadekVlaku = Kopiruj(radek, 1, 110);
+  v.RadekVlaku = radek;
   ZmenDelkuVlaku(r, 2);
   Smaz(popisek, skupina, kSkupina);
   a->Popisek = popisek;
@@ -180,7 +186,7 @@ void ZpracujZnackyOkna(long kolej) {
     if (smer == 'S' && m == q - kSkupina && bezZnacky) nova = '>';
     if (nova != 0) {
       NastavZnak(popisek, q + 3, nova);
-      DelkyUG[e] = uint16_t(10 * CtiCislo(Kopiruj(popisek, q + 5, 2)));
+      DelkyUG[e] = uint16_t(10 * CtiCislo(Usek(popisek, q + 5, 2)));
       const std::string konec = Kopiruj(popisek, m + 5, 2);
       a->TextZnacek = konec;
       NastavZnak(popisek, q + 4, Znak(konec, 2));

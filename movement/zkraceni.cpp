@@ -39,7 +39,7 @@ void ZkratVlakNouzove(long kolej, int predpona, int vynutit) {
   TVlak& r = Vlaky[vlak];
   const int32_t mez = int32_t(KolejoveDily[dil].Delka) - 2;
   // A piece of 20 m or less leaves no length to shorten the train to.
-  if (mez <= 0 || 10 * CtiCislo(Kopiruj(r.RadekVlaku.view(), 25, 2)) < 10 * mez) return;
+  if (mez <= 0 || 10 * CtiCislo(Usek(r.RadekVlaku.view(), 25, 2)) < 10 * mez) return;
   a->ObsazenaDelka = mez;
   std::string radek = DoplnZprava(r.RadekVlaku.view(), ' ', 26);
   const std::string delka = DvaZnakyCisla(mez);

@@ -71,7 +71,7 @@ void KontrolujOdjezd(uint16_t kod) {
   if (dil == 0 || ZaznamNeboNula(KolejoveDily, dil).Barva != 12) return;
 
   for (long p = Pozice("#", popisek); p > 0; p = Pozice("#", popisek)) {
-    const long vlak = CtiCislo(Kopiruj(popisek, p + 2, 5));
+    const long vlak = CtiCislo(Usek(popisek, p + 2, 5));
     Smaz(popisek, 1, p);
     // A label naming no run, or a free one, announces nothing.
     if (!JeZaznamVlaku(vlak) || Vlaky[vlak].RadekVlaku.empty()) continue;

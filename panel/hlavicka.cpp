@@ -32,12 +32,11 @@ int XZalozky(long i) { return int(PolozkyLisy[i].X) + Levy() - 400; }
 
 // The column as stored: a saved situation pads it with NULs after its
 // entries.
-std::string Sloupec(long k) {
-  std::string s = SeznamyVlaku[k].str();
-  const size_t nul = s.find('\0');
-  if (nul != std::string::npos) s.resize(nul);
-  return s;
+std::string_view SloupecNaMiste(long k) {
+  const std::string_view s = SeznamyVlaku[k].view();
+  return s.substr(0, s.find('\0'));
 }
+std::string Sloupec(long k) { return std::string(SloupecNaMiste(k)); }
 
 void PrekresliTabuliJeVybrana() {
   if (VybranaZalozka == 1) KresliTabuli();
@@ -204,7 +203,7 @@ void ProcistiTabuli(std::string_view cisloVlaku) {
   bool smazano = false;
   for (long k = 1; k <= Sloupcu(); ++k) {
     for (long n = 1; n <= 6; ++n) {
-      const std::string cislo = Kopiruj(Sloupec(k), kDelkaPopisu * (n - 1) + 5, 5);
+      const std::string_view cislo = Usek(SloupecNaMiste(k), kDelkaPopisu * (n - 1) + 5, 5);
       if (cislo.empty() || (JeVlakVOblasti(cislo) && cislo != cisloVlaku)) continue;
       SmazZTabule(k, n);
       smazano = true;

@@ -31,7 +31,7 @@ uint16_t DenRoku(int m, int d) {
 }
 
 uint8_t FazeSoumraku(std::string_view cas, uint8_t leto) {
-  int32_t t = CtiCislo(Kopiruj(cas, 1, 2)) * 60 + CtiCislo(Kopiruj(cas, 3, 2)) - (leto == 1 ? 60 : 0);
+  int32_t t = CtiCislo(Usek(cas, 1, 2)) * 60 + CtiCislo(Usek(cas, 3, 2)) - (leto == 1 ? 60 : 0);
   t = ((t % 1440) + 1440) % 1440;
   const double pi = std::numbers::pi;
   const double a = double((DenVRoce + 286) % 366) / 183.0 * pi;

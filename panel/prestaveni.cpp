@@ -20,9 +20,10 @@ constexpr int32_t kTrvaniZnackyPoruchy = 600;
 void DokonciPrestaveni() {
   for (long j = 1; j <= Prestavniky.Pocet(); ++j) {
     TPrestavnik& p = Prestavniky[j];
-    const char s = StanicePocituVyhybky(j);
     if (p.KonecPrestaveni == kZadnyCas - 1) p.KonecPrestaveni = kZadnyCas;
     if (p.KonecPrestaveni < SimulacniCas && (p.Poloha & 0x0C) != 0) {
+      // Only a turnout that ends its throw is counted off its station.
+      const char s = StanicePocituVyhybky(j);
       p.Poloha = uint8_t((p.Poloha & ~0x10) >> 2);
       p.KonecPrestaveni = kZadnyCas - 1;
       KresliVyhybku(j);

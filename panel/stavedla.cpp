@@ -183,7 +183,7 @@ void BarviNavestidlaCesty(std::string_view s, int barva) {
     if (KolejoveDily.Platny(f2)) NastavBityPrvku(f2, udelit ? 0x0100 : 0xFEFF);
   }
 
-  const long p = CtiCislo(Kopiruj(s, 2, 3));
+  const long p = CtiCislo(Usek(s, 2, 3));
   TStavedlo* post = ZaznamKZapisu(Stavedla, p);
   if (!post) return;
   if (udelit) {

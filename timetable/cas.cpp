@@ -18,7 +18,7 @@ int32_t RozdilMinut(std::string_view a, std::string_view b) {
 }
 
 bool JedeVDen(uint8_t den, char kod, std::string_view radek, uint8_t priznak) {
-  if (!radek.empty() && CtiCislo(Kopiruj(radek, 7, 2)) > ReferencniHodina) den = den <= 1 ? 7 : uint8_t(den - 1);
+  if (!radek.empty() && CtiCislo(Usek(radek, 7, 2)) > ReferencniHodina) den = den <= 1 ? 7 : uint8_t(den - 1);
   NahodneCislo(9);
   switch (kod) {
     case ' ': return true;

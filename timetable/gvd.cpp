@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr long kSloupcu = 143;
+constexpr long kSloupcu = kSloupcuGVD;
 
 std::string Cislo(std::string_view radek) { return Kopiruj(radek, 1, 5); }
 
@@ -77,14 +77,33 @@ bool NactiRadekGVD(long zaznam, std::string& radek) {
   return ok;
 }
 
+bool NactiRadekGVD(long zaznam, TRadekGVD& radek) {
+  static_assert(TRadekGVD::kCapacity == kSloupcu);
+  const bool ok = zaznam >= 0 && zaznam < SouborGVD.PocetZaznamu();
+  const std::string_view r =
+      ok ? std::string_view(SouborGVD.Data).substr(size_t(zaznam * kDelkaZaznamuGVD + 1), kSloupcu) : "";
+  const long p = Pozice("%", r);
+  if (p == 0) {
+    PoznamkaRadku.clear();
+    radek = r;
+    return ok;
+  }
+  PoznamkaRadku.assign(BezMezer(Usek(r, p + 1, 255)));
+  radek = r.substr(0, size_t(p - 1));
+  while (radek.size() < size_t(kSloupcu)) radek.s[radek.len++] = ' ';
+  return ok;
+}
+
 void OddelPoznamku(std::string& radek, std::string& poznamka) {
   const long p = Pozice("%", radek);
   if (p == 0) {
     poznamka.clear();
     return;
   }
-  poznamka = OrizniMezery(Kopiruj(radek, p + 1, 255));
-  radek = Kopiruj(DoplnZprava(Kopiruj(radek, 1, p - 1), ' ', kSloupcu), 1, kSloupcu);
+  poznamka.assign(BezMezer(Usek(radek, p + 1, 255)));
+  // The line before the mark, padded with blanks to the record's columns.
+  radek.resize(size_t(p - 1));
+  radek.resize(size_t(kSloupcu), ' ');
 }
 
 std::string ZhustiRadekGVD(std::string_view radek) {
@@ -99,8 +118,8 @@ std::string ZhustiRadekGVD(std::string_view radek) {
   for (long g = 0; g < skupin; ++g) {
     const long p = 5 * g + 1;
     vysledek += Znak(zastavky, p);
-    vysledek += char(uint8_t(CtiCislo(Kopiruj(zastavky, p + 1, 2))));
-    vysledek += char(uint8_t(CtiCislo(Kopiruj(zastavky, p + 3, 2))));
+    vysledek += char(uint8_t(CtiCislo(Usek(zastavky, p + 1, 2))));
+    vysledek += char(uint8_t(CtiCislo(Usek(zastavky, p + 3, 2))));
   }
   return DoplnZprava(vysledek, ' ', kSloupcu);
 }

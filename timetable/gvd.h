@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/retezec.h"
+
 // Reads the file of the area anew into SouborGVD: the sound records only.
 // A size that is not a whole number of records, or a text line whose length
 // breaks the records from some line on, is written into the diary and the
@@ -35,6 +37,9 @@ bool CtiRadekGVD(long zaznam, std::string& radek);
 // The same with the note split off into PoznamkaRadku, as every scan over
 // the timetable reads its lines.
 bool NactiRadekGVD(long zaznam, std::string& radek);
+// A record's line in a text of its own size: read without a copy on the heap.
+using TRadekGVD = ShortString<143>;
+bool NactiRadekGVD(long zaznam, TRadekGVD& radek);
 // When the line holds '%': the note is the text after the first '%' trimmed
 // of blanks, and the line the text before it padded to 143 characters.
 // Otherwise the line stays and the note is empty.

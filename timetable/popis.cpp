@@ -69,7 +69,7 @@ std::string SlozPopisVlaku(std::string_view radek, char s, uint8_t predcisli) {
 
   // Two characters of tens of km/h: a limit above 277 m/s (only a damaged
   // line has one) keeps its last two digits, so the entry stays 22 long.
-  const int32_t v = CtiCislo(Kopiruj(r, 20, 2));
+  const int32_t v = CtiCislo(Usek(r, 20, 2));
   std::string rychlost = DoplnZleva(PrevedCisloNaText((36 * v + 50) / 100), ' ', 2);
   rychlost = rychlost.substr(rychlost.size() - 2);
 

@@ -26,9 +26,15 @@ std::string ZjistiCisloVlaku(long vlak, int rezim) {
 
 bool JeVlakVOblasti(std::string_view cislo) {
   if (cislo == kBezCisla) return false;
-  auto vlakMa = [&](long vlak) {
-    return Shoduje(cislo, ZjistiCisloVlaku(vlak, 1)) || Shoduje(cislo, ZjistiCisloVlaku(vlak, 2));
+  // Each run's two numbers as ZjistiCisloVlaku gives them, read in place.
+  auto ma = [&](long vlak, long sloupec) {
+    char b[5] = {' ', ' ', ' ', ' ', ' '};
+    const std::string_view c = Usek(Vlaky[vlak].RadekVlaku.view(), sloupec, 5);
+    std::copy(c.begin(), c.end(), b);
+    const std::string_view jine(b, 5);
+    return jine != "POSUN" && Shoduje(cislo, jine);
   };
+  auto vlakMa = [&](long vlak) { return JeZaznamVlaku(vlak) && (ma(vlak, 1) || ma(vlak, 39)); };
   for (const TStanicniKolej& k : StanicniKoleje)
     if (vlakMa(k.Vlak)) return true;
   for (const TTratovaKolej& t : TratoveKoleje)
@@ -36,7 +42,7 @@ bool JeVlakVOblasti(std::string_view cislo) {
       if (vlakMa(slot)) return true;
   for (const TSouhlas& s : Souhlasy)
     for (const auto& nabidka : s.Nabidky)
-      if (Shoduje(cislo, Kopiruj(nabidka.view(), 1, 5)) || Shoduje(cislo, Kopiruj(nabidka.view(), 39, 5)))
+      if (Shoduje(cislo, Usek(nabidka.view(), 1, 5)) || Shoduje(cislo, Usek(nabidka.view(), 39, 5)))
         return true;
   return false;
 }
@@ -44,7 +50,7 @@ bool JeVlakVOblasti(std::string_view cislo) {
 bool JeVlakAktivni(std::string_view cislo, uint16_t predcisli) {
   for (long i = 1; i <= PocetZaznamuVlaku(); ++i) {
     const TVlak& v = Vlaky[i];
-    if (!v.RadekVlaku.empty() && Kopiruj(v.RadekVlaku.view(), 1, 5) == cislo && v.PredcisliVlaku == predcisli)
+    if (!v.RadekVlaku.empty() && Usek(v.RadekVlaku.view(), 1, 5) == cislo && v.PredcisliVlaku == predcisli)
       return true;
   }
   return false;

@@ -116,7 +116,7 @@ void MimoradneVlaky(char s, bool (*kandidat)(std::string_view radek)) {
     TKolejovyDil& dil = KolejoveDily[u];
     if (k.Jmeno.size() >= 3 || k.Vlak != 0 || (dil.Priznaky & 0x0800)) continue;
     if (KodOblasti == "01" && (kolej == 6 || kolej == 7 || kolej == 16)) continue;
-    if (Kopiruj(radek, 25, 2) > "02" && CtiCislo(Kopiruj(radek, 25, 2)) >= dil.Delka) {
+    if (Kopiruj(radek, 25, 2) > "02" && CtiCislo(Usek(radek, 25, 2)) >= dil.Delka) {
       const std::string delka = DoplnZleva(PrevedCisloNaText(std::max(0, int(dil.Delka) - 2)), '0', 2);
       NastavZnak(radek, 25, delka[0]);
       NastavZnak(radek, 26, delka[1]);
@@ -125,7 +125,7 @@ void MimoradneVlaky(char s, bool (*kandidat)(std::string_view radek)) {
     const long q = ZaradAktivniVlak(radek);
     if (q == 0) continue;
     k.Vlak = uint16_t(q);
-    k.ObsazenaDelka = CtiCislo(Kopiruj(radek, 25, 2));
+    k.ObsazenaDelka = CtiCislo(Usek(radek, 25, 2));
     k.Popisek = "@";
     k.CasPrijezdu = 100;
     k.Pobyt = uint16_t(200 + NahodneCislo(150));

@@ -279,7 +279,7 @@ void ZjistiStartovniSituace() {
   std::string radek;
   while (f.ReadLine(radek)) {
     if (radek.empty() || radek[0] != '@') continue;
-    const int32_t n = CtiCislo(Kopiruj(radek, 2, 2));
+    const int32_t n = CtiCislo(Usek(radek, 2, 2));
     if (n >= 1 && n <= 99) DostupneStatickeSituace[n] = 1;
   }
 }

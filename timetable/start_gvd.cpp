@@ -50,7 +50,7 @@ bool BezSmeru(char znak) { return znak == ' ' || znak == '0' || znak == '\0'; }
 void ZkratNaDil(std::string& radek, uint16_t dil, bool smazUdalost) {
   if (dil == 0 || !KolejoveDily.Platny(dil) || !(Kopiruj(radek, 25, 2) > "02")) return;
   const int delka = KolejoveDily[dil].Delka;
-  if (CtiCislo(Kopiruj(radek, 25, 2)) < delka) return;
+  if (CtiCislo(Usek(radek, 25, 2)) < delka) return;
   Sloupce(radek, 25, DoplnZleva(PrevedCisloNaText(std::max(0, delka - 2)), '0', 2));
   if (smazUdalost) NastavZnak(radek, 22, ' ');
 }
@@ -59,7 +59,7 @@ void PostavNaKolej(long q, uint16_t kolej, const std::string& radek) {
   TStanicniKolej& k = StanicniKoleje[kolej];
   const uint16_t u = DejPrvekKoleje(kolej);
   k.Vlak = uint16_t(q);
-  k.ObsazenaDelka = CtiCislo(Kopiruj(radek, 25, 2));
+  k.ObsazenaDelka = CtiCislo(Usek(radek, 25, 2));
   k.Popisek = "@";
   k.CasPrijezdu = k.CasZnacky = SimulacniCas;
   k.TextPrijezdu = Kopiruj(CasHHMM, 1, 4);
@@ -149,7 +149,7 @@ char VytvorVlakZRadku(std::string& radek) {
     const std::string g = Kopiruj(zastavky, 5 * i + 1, 5);
     c = Znak(g, 1);
     if (i > 0 && c == Znak(zastavky, 5 * (i - 1) + 1)) continue;
-    t = PrictiMinuty(t, CtiCislo(Kopiruj(g, 2, 2)));
+    t = PrictiMinuty(t, CtiCislo(Usek(g, 2, 2)));
     a = RozdilMinut(ted, t);
     if (Znak(radek, 17) == c && Znak(radek, 43) != ' ') {
       if (NajdiRadekVlakuBezVstupu(Kopiruj(radek, 39, 5)).empty()) {
@@ -164,10 +164,10 @@ char VytvorVlakZRadku(std::string& radek) {
       PrevzataStanice = c;
       r = c;
     }
-    t = PrictiMinuty(t, CtiCislo(Kopiruj(g, 4, 2)));
+    t = PrictiMinuty(t, CtiCislo(Usek(g, 4, 2)));
     // A station written twice in a row (running minutes "00") is a long
     // stop: its dwell adds to this one.
-    if (Znak(zastavky, 5 * (i + 1) + 1) == c) t = PrictiMinuty(t, CtiCislo(Kopiruj(zastavky, 5 * (i + 1) + 2, 4)));
+    if (Znak(zastavky, 5 * (i + 1) + 1) == c) t = PrictiMinuty(t, CtiCislo(Usek(zastavky, 5 * (i + 1) + 2, 4)));
     b = RozdilMinut(ted, t);
     if (b >= 0 || (b >= -20 && i == k)) {
       r = c;

@@ -92,7 +92,7 @@ void UmistiVlakNaKolej(const TZaznamSituace& z, long b, uint16_t p, const std::s
   if (Znak(radek, 16) != ' ' && (k < 0 || VlakyDne[k].JedeDnes == 0))
     if (!Jede(Znak(radek, 19), radek) || !Jede(z.c)) return;
   const TKolejovyDil& dil = KolejoveDily[p];
-  if (Kopiruj(radek, 25, 2) > "02" && CtiCislo(Kopiruj(radek, 25, 2)) >= dil.Delka)
+  if (Kopiruj(radek, 25, 2) > "02" && CtiCislo(Usek(radek, 25, 2)) >= dil.Delka)
     Sloupce(radek, 25, DoplnZleva(PrevedCisloNaText(std::max(0, int(dil.Delka) - 2)), '0', 2));
   const long t = ZaradAktivniVlak(radek);
   if (t == 0) return;
@@ -101,7 +101,7 @@ void UmistiVlakNaKolej(const TZaznamSituace& z, long b, uint16_t p, const std::s
   TStanicniKolej& kolej = StanicniKoleje[b];
   const char stanice = Znak(kolej.Jmeno.view(), 1);
   kolej.Vlak = kolej.VlakCesty = uint16_t(t);
-  kolej.ObsazenaDelka = CtiCislo(Kopiruj(radek, 25, 2));
+  kolej.ObsazenaDelka = CtiCislo(Usek(radek, 25, 2));
   kolej.Popisek = "@";
   kolej.CasPrijezdu = 10;
   kolej.Pobyt = uint16_t(NahodneCislo(150));

@@ -21,6 +21,7 @@ int32_t CasPoslednihoVypusteni = 0;
 ShortString<146> RadekVypousteni;
 uint16_t NahodnyRadek = 0;
 ShortString<255> PouziteNahodneVlaky = "9999.";
+TPametPouzitych PametPouzitych;
 uint8_t GVDNacteno = 0;
 std::string PoznamkaRadku;
 char CilovaStaniceRadku = ' ';
@@ -58,8 +59,11 @@ uint8_t ZaznamOdmitnut = 0;
 uint8_t ZaznamNeulozen = 0;
 PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
 
+TVypousteni PraceVypousteni;
+
 void VynulujStavJizdnihoRadu() {
   SouborGVD = {};
+  PraceVypousteni = {};
   SekundyDoOdjezdu = 0;
   VlakyDne = {};
   PocetVlakuDne = 0;
@@ -80,6 +84,7 @@ void VynulujStavJizdnihoRadu() {
   RadekVypousteni = "";
   NahodnyRadek = 0;
   PouziteNahodneVlaky = "9999.";
+  PametPouzitych = {};
   GVDNacteno = 0;
   PoznamkaRadku.clear();
   CilovaStaniceRadku = ' ';

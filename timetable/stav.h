@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/pole.h"
 #include "core/retezec.h"
@@ -13,12 +14,26 @@
 // and the records are served from memory until the next start reads it
 // again.
 inline constexpr long kDelkaZaznamuGVD = 147;
+// The characters of a record's line, from its second byte.
+inline constexpr long kSloupcuGVD = 143;
 struct TSouborGVD {
   std::string Data;      // the sound records of the file (see NactiGVD)
   bool Otevren = false;  // the file was read at this start
   long PocetZaznamu() const { return long(Data.size()) / kDelkaZaznamuGVD; }
 };
 extern TSouborGVD SouborGVD;
+
+// The train that this tick's dispatch looks at: its line, the minutes d
+// (-5..0) before it is due on the line, its release time r and its time of
+// the day's list t ("9999" an extra train).
+struct TVypousteni {
+  std::string radek;
+  int32_t d = 0;
+  std::string r, t;
+};
+// The dispatch's work area: cleared at the start of each tick's dispatch,
+// so that its texts keep their room from tick to tick.
+extern TVypousteni PraceVypousteni;
 
 // Seconds until the departure of the train standing before the signal that
 // the economical crossing rule last looked at; 0 none.
@@ -73,6 +88,19 @@ extern uint16_t NahodnyRadek;
 // "9999." followed by the five-character numbers of the extra trains
 // released lately, so that a draw does not repeat them too soon.
 extern ShortString<255> PouziteNahodneVlaky;
+// What the draws of extra trains found out about each timetable record
+// (by its number): whether PouziteNahodneVlaky holds the record's train
+// number (-1 not asked yet). The answers hold for the list as `pouzite`
+// keeps it; a record whose number is not the one noted is asked anew.
+struct TPouzitiRadku {
+  char cislo[5] = {};
+  int8_t pouzity = -1;
+};
+struct TPametPouzitych {
+  ShortString<255> pouzite;
+  std::vector<TPouzitiRadku> radky;
+};
+extern TPametPouzitych PametPouzitych;
 // 1 when the timetable was indexed from the file at this start.
 extern uint8_t GVDNacteno;
 // The note of the timetable line last split (the text after its '%').

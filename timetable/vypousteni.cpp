@@ -36,13 +36,18 @@ constexpr std::string_view kBezCisla = "     ";
 
 std::string Cislo(std::string_view radek) { return DoplnZprava(Kopiruj(radek, 1, 5), ' ', 5); }
 
-// The number or the continuing number of the line is in the area.
+// The number or the continuing number of the line is in the area; each
+// read in place and padded with blanks to five characters.
 bool JeRadekVOblasti(std::string_view radek) {
-  const std::string navazne = DoplnZprava(Kopiruj(radek, 39, 5), ' ', 5);
-  return JeVlakVOblasti(Cislo(radek)) || (navazne != kBezCisla && JeVlakVOblasti(navazne));
+  const auto pole = [&](long od, char (&b)[5]) {
+    const std::string_view c = Usek(radek, od, 5);
+    std::fill(std::copy(c.begin(), c.end(), b), b + 5, ' ');
+    return std::string_view(b, 5);
+  };
+  char b1[5], b39[5];
+  const std::string_view navazne = pole(39, b39);
+  return JeVlakVOblasti(pole(1, b1)) || (navazne != kBezCisla && JeVlakVOblasti(navazne));
 }
-
-bool JeVlakovyRadek(std::string_view radek) { return Znak(radek, 5) >= '0' && Znak(radek, 5) <= '9'; }
 
 // Untimed template-like extra trains (column 1 '7') are refused for a tick
 // in these areas when a draw below 10 comes out below the area's bound; -1:
@@ -195,9 +200,18 @@ bool VyberVlakKVypusteni(TVypousteni& v) {
   return true;
 }
 
+TVypousteni& NovaPraceVypousteni() {
+  TVypousteni& v = PraceVypousteni;
+  v.radek.clear();
+  v.d = 0;
+  v.r.clear();
+  v.t.clear();
+  return v;
+}
+
 void VypustVlakyDleGVD() {
   if (Profil().edice) return VypustVlakyDleGVDTelvo();
-  TVypousteni v;
+  TVypousteni& v = NovaPraceVypousteni();
   if (!VyberVlakKVypusteni(v)) return;
   OddelPoznamku(v.radek, PoznamkaRadku);
   VypustVybranyVlak(v, true);
@@ -216,15 +230,51 @@ bool VyberNahodnyVlak(std::string& radek) {
   NahodnyRadek = 0;
   radek.clear();
   if (Nastaveni[NastCetnostMimoradnych] == 0) return false;
+  // Each draw looks at its record in place, as NactiRadekGVD would give it
+  // (the line before a '%' padded with blanks); only the record taken, or
+  // the last one drawn, is read whole, with its note.
+  const std::string_view data = SouborGVD.Data;
+  TPametPouzitych& pamet = PametPouzitych;
+  if (!(pamet.pouzite == PouziteNahodneVlaky)) {
+    pamet.pouzite = PouziteNahodneVlaky;
+    pamet.radky.clear();
+  }
+  pamet.radky.resize(std::max(pamet.radky.size(), size_t(SouborGVD.PocetZaznamu())));
+  long z = -1;
   for (int pokus = 0; pokus < 101; ++pokus) {
-    const long z = long(PrvniNecasovanyRadek) + NahodneCislo(PocetNahodnychRadku);
-    // A record that cannot be read, or that is no train line, is no train.
-    if (!NactiRadekGVD(z, radek) || !JeVlakovyRadek(radek)) continue;
-    if (Pozice(Kopiruj(radek, 1, 5), PouziteNahodneVlaky.view()) == 0 && Znak(radek, 16) != ' ') {
+    z = long(PrvniNecasovanyRadek) + NahodneCislo(PocetNahodnychRadku);
+    // A record that cannot be read, or that is no train line (a digit in
+    // column 5), is no train.
+    if (z < 0 || z >= SouborGVD.PocetZaznamu()) continue;
+    const std::string_view zaznam = data.substr(size_t(z * kDelkaZaznamuGVD + 1), kSloupcuGVD);
+    // Only columns up to 16 are looked at: a '%' further on changes none.
+    size_t poznamka = 16;
+    for (size_t i = 0; i < 16; ++i)
+      if (zaznam[i] == '%') {
+        poznamka = i;
+        break;
+      }
+    const auto sloupec = [&](size_t i) { return i <= poznamka ? zaznam[i - 1] : ' '; };
+    if (sloupec(5) < '0' || sloupec(5) > '9' || sloupec(16) == ' ') continue;
+    const std::string_view cislo = zaznam.substr(0, 5);
+    TPouzitiRadku& u = pamet.radky[size_t(z)];
+    bool znamy = u.pouzity >= 0;
+    for (size_t i = 0; i < 5 && znamy; ++i) znamy = u.cislo[i] == cislo[i];
+    if (!znamy) {
+      std::copy(cislo.begin(), cislo.end(), u.cislo);
+      u.pouzity = Pozice(cislo, PouziteNahodneVlaky.view()) != 0;
+    }
+    if (!u.pouzity) {
       NahodnyRadek = uint16_t(z);
+      TRadekGVD r;
+      NactiRadekGVD(z, r);
+      radek.assign(r.view());
       return true;
     }
   }
+  TRadekGVD r;
+  NactiRadekGVD(z, r);
+  radek.assign(r.view());
   return false;
 }
 
@@ -236,7 +286,7 @@ long ZaradAktivniVlak(std::string radek) {
 long ZaradVlakDoZaznamu(std::string radek) {
   radek = DoplnZprava(radek, ' ', 143);
   if (Znak(radek, 16) == ' ') NastavZnak(radek, 16, Znak(radek, 44));
-  if (CtiCislo(Kopiruj(radek, 20, 2)) == 0) {
+  if (CtiCislo(Usek(radek, 20, 2)) == 0) {
     NastavZnak(radek, 20, '1');
     NastavZnak(radek, 21, '1');
   }
@@ -266,7 +316,7 @@ char ZjistiSmerVstupu(char stanice) {
 uint16_t ZjistiVstupniUsek(char stanice) {
   const std::string_view spojeni = ZaznamNeboNula(Stanice, stanice - 'A' + 1).Spojeni.view();
   if (Znak(spojeni, 1) != 'L' && Znak(spojeni, 1) != 'S') return 0;
-  const int32_t usek = CtiCislo(Kopiruj(spojeni, 2, 3));
+  const int32_t usek = CtiCislo(Usek(spojeni, 2, 3));
   return Useky.Platny(usek) ? uint16_t(usek) : 0;
 }
 

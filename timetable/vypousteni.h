@@ -11,20 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "timetable/stav.h"
+
 // The dispatcher of the editions (timetable/vypousteni_telvo.cpp): the line
 // is released as the dispatch pointer reads it, its note cut off already;
 // a train offered at a consent box is not tested again for being in the
 // area or running.
 void VypustVlakyDleGVDTelvo();
 
-// The train that this tick's dispatch looks at: its line, the minutes d
-// (-5..0) before it is due on the line, its release time r and its time of
-// the day's list t ("9999" an extra train).
-struct TVypousteni {
-  std::string radek;
-  int32_t d = 0;
-  std::string r, t;
-};
 // The steps of the dispatch before the release: nothing before the clock
 // passes 999; the train at the dispatch pointer from five minutes before its
 // time (a train that does not run today, or is in the area, is skipped),
@@ -32,6 +26,8 @@ struct TVypousteni {
 // entry station waits; an untimed 7xxxx line may be refused for the tick;
 // an inspection may be dropped. False when nothing is released this tick.
 bool VyberVlakKVypusteni(TVypousteni& v);
+// The dispatch's work area, cleared as a new TVypousteni is.
+TVypousteni& NovaPraceVypousteni();
 // The release of the chosen train at its entry station (a station without
 // a line entry skips the line under dispatch): onto the first section of a
 // line track without a consent box, when both the entry section and the

@@ -6,7 +6,7 @@
 #include "timetable/vypousteni.h"
 
 void VypustVlakyDleGVDTelvo() {
-  TVypousteni v;
+  TVypousteni& v = NovaPraceVypousteni();
   if (!VyberVlakKVypusteni(v)) return;
   // The dispatch pointer's reader has cut the note off already, and an
   // extra train's line comes without it: nothing is cut here.

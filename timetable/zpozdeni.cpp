@@ -39,11 +39,11 @@ void VypisZpozdeniPriStartu() {
 
 void OhlasZpozdeni() {
   if (PocetVlakuDne == 0) return;
-  std::string radek;
+  TRadekGVD radek;
   NactiRadekGVD(UkazatelZpozdeni, radek);
-  const int32_t a = RozdilMinut(PrictiMinuty(Kopiruj(radek, 7, 4), -10), CasHHMM);
+  const int32_t a = RozdilMinut(PrictiMinuty(Usek(radek, 7, 4), -10), CasHHMM);
   if (a <= 0) return;
-  const int32_t i = NajdiVlakVIndexu(Kopiruj(radek, 1, 5));
+  const int32_t i = NajdiVlakVIndexu(Usek(radek, 1, 5));
   if (i >= 0 && !JeVlakVOblasti(DoplnZprava(Kopiruj(radek, 1, 5), ' ', 5)) && a < 60 && SimulacniCas > 800 &&
       VlakyDne[i].Zpozdeni > 0 && VlakyDne[i].JedeDnes == 1)
     Ohlas(radek, VlakyDne[i].Zpozdeni);

@@ -38,7 +38,7 @@ void PridejZaznamyPopisku(std::string& t, std::string popisek, Misto misto, long
       case '+': {
         t += ",POSUN ";
         if (misto == Misto::Kolej && Pozice("__", popisek) > 0) t += "BEZ LOK.,";
-        t += PrevedCisloNaText(CtiCislo(Kopiruj(popisek, 6, 2))) + "0 m";
+        t += PrevedCisloNaText(CtiCislo(Usek(popisek, 6, 2))) + "0 m";
         if (misto == Misto::Kolej && !OrizniMezery(k.TextPrijezdu.view()).empty())
           t += " (" + FormatujCasSTeckou(k.TextPrijezdu.view()) + ")";
         break;
@@ -46,7 +46,7 @@ void PridejZaznamyPopisku(std::string& t, std::string popisek, Misto misto, long
       case '#': {
         // A number that names no run in use (a damaged or foreign label)
         // shows the entry without the run's data.
-        const long vlak = PlatnyVlak(CtiCislo(Kopiruj(popisek, 3, 5)));
+        const long vlak = PlatnyVlak(CtiCislo(Usek(popisek, 3, 5)));
         if (vlak > 0) {
           t += VypisVlakyNaKoleji(index, misto == Misto::Kolej ? 5 : 7, dil, vlak);
           if (misto == Misto::Kolej) t += "," + PrevedCisloNaText(CtiDelkuVlaku(vlak)) + "0 m";

@@ -111,7 +111,7 @@ long NajdiPosunovouKolejNaPozici(int x, int y) {
     const TOknoVlaku& o = OknaVlaku[w];
     const long k = o.Sousede[1] % 1000;
     if (k == 0 || !KolejoveDily.Platny(k)) continue;
-    const int delka = CtiCislo(Kopiruj(KolejoveDily[k].Tvar.view(), 2, 2));
+    const int delka = CtiCislo(Usek(KolejoveDily[k].Tvar.view(), 2, 2));
     if (o.X < x && x < o.X + delka && o.Y - 4 < y && y < o.Y + 4) return w;
   }
   return 0;

@@ -50,7 +50,7 @@ long NajdiSouhlasSeznamu(int x, int y) {
     if (kod <= 4000) continue;
     const TKolejovyDil& p = ZaznamNeboNula(KolejoveDily, kod % 1000);
     if (p.Tvar.Znak(1) != 'R') continue;
-    const int delka = CtiCislo(Kopiruj(p.Tvar.view(), 2, 2));
+    const int delka = CtiCislo(Usek(p.Tvar.view(), 2, 2));
     if (p.X - 1 < x && x < p.X + delka + 1 && p.Y - 6 < y && y < p.Y + 6) return b;
   }
   return 0;
@@ -68,7 +68,7 @@ char StaniceTrate(const TTratovaKolej& t) {
   }
   for (long i = 1; i <= Stanice.Pocet() && i <= 26; ++i) {
     const std::string_view spojeni = Stanice[i].Spojeni.view();
-    const int32_t usek = CtiCislo(Kopiruj(spojeni, 2, 3));
+    const int32_t usek = CtiCislo(Usek(spojeni, 2, 3));
     if ((Znak(spojeni, 1) == 'S' && usek == t.PrvniUsek) || (Znak(spojeni, 1) == 'L' && usek == t.PosledniUsek)) {
       s = char('A' + i - 1);
       break;

@@ -275,7 +275,7 @@ void DejPolohuPrvku(long dil, int& x1, int& x2) {
   x1 = x2 = d.X;
   const std::string_view tvar = d.Tvar.view();
   if (Znak(tvar, 1) == 'R') {
-    x2 = d.X + CtiCislo(Kopiruj(tvar, 2, 2));
+    x2 = d.X + CtiCislo(Usek(tvar, 2, 2));
     return;
   }
   if (Znak(tvar, 1) != '0') return;
@@ -341,7 +341,7 @@ void NajdiUsekPodKliknutimDle(int tlacitko, int x, int y, uint16_t& konec, bool 
     const TKolejovyDil& d = KolejoveDily[k];
     if (x1 == x2 || !(d.Y - 5 < y && y < d.Y + 5 && x1 <= x && x <= x2)) continue;
     // A short piece beside a line leads a train request onto the line.
-    if ((edice ? DruhCesty == 1 : DruhCesty % 10 == 1) && CtiCislo(Kopiruj(d.Tvar.view(), 2, 2)) < 150) {
+    if ((edice ? DruhCesty == 1 : DruhCesty % 10 == 1) && CtiCislo(Usek(d.Tvar.view(), 2, 2)) < 150) {
       uint16_t vazba = 0;
       if (SmerPozadavku == 1) vazba = (d.Priznaky & 0x40) ? d.Sousede[2] : d.Sousede[0];
       if (SmerPozadavku == 0) vazba = d.Sousede[2];
@@ -388,7 +388,7 @@ bool JsouStaniceSlucitelne(char a, char b) {
 bool KontrolujUsekCesty(const std::string& cesta) {
   const long n = long(cesta.size());
   if (n < 9 || Znak(cesta, n - 4) != '5') return false;
-  const long kolej = CtiCislo(Kopiruj(cesta, n - 3, 3));
+  const long kolej = CtiCislo(Usek(cesta, n - 3, 3));
   if (NajdiKolejPrvku(kolej) != 0) return true;
   const uint16_t partner = ZaznamNeboNula(StanicniKoleje, kolej).KolejDp;
   if (partner == 0) return false;

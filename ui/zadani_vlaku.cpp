@@ -92,7 +92,7 @@ void PouzijZadaniVlaku() {
   }
   uint16_t predcisli = 0;
   if (text.size() == 6) {
-    predcisli = uint16_t(CtiCislo(Kopiruj(text, 1, 1)));
+    predcisli = uint16_t(CtiCislo(Usek(text, 1, 1)));
     Smaz(text, 1, 1);
   }
   const std::string cislo = DoplnZleva(std::to_string(CtiCislo(text)), ' ', 5);

@@ -249,12 +249,23 @@ inline Dispecer PripravProvoz() {
   return d;
 }
 
-// One tick of the program's timer, the dispatcher on every whole second.
-inline void Tik(Dispecer& d) {
+// The program's part of a tick: its timer's handler.
+inline void TikProgramu() {
   PosunCas();
   ZpracujTik();
+}
+
+// The rest of a tick: the dispatcher on every whole second, then the
+// virtual wall clock moves on by the timer's period.
+inline void PoTiku(Dispecer& d) {
   if (CelaSekunda) Ridit(d);
   plat::app::Sleep(20);
+}
+
+// One tick of the program's timer, the dispatcher on every whole second.
+inline void Tik(Dispecer& d) {
+  TikProgramu();
+  PoTiku(d);
 }
 
 // The end of the run: the timer stopped, every folder's state cleared.
