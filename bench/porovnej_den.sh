@@ -55,16 +55,17 @@ python3 - "$vysledky" "$pred" $dny <<'PY'
 import glob, json, statistics, sys
 slozka, pred, dny = sys.argv[1], sys.argv[2], sys.argv[3:]
 pole = ["sim_s_per_cpu_s", "tick_mean_us", "tick_p999_us", "tick_worst_us", "nowrite_tick_mean_us",
-        "nowrite_tick_p999_us", "nowrite_tick_worst_us", "allocs_per_tick", "steady_allocs_per_tick",
+        "nowrite_tick_p999_us", "nowrite_tick_worst_us", "program_nowrite_tick_p999_us",
+        "program_nowrite_tick_worst_us", "allocs_per_tick", "steady_allocs_per_tick",
         "steady_ticks_allocating", "peak_rss_kib", "score", "routes_set"]
 for den in dny:
     print(f"{den}: before = {pred}, after = this tree")
-    print(f"  {'figure':26} {'before':>14} {'after':>14}")
+    print(f"  {'figure':30} {'before':>14} {'after':>14}")
     hodnoty = {}
     for s in ("pred", "po"):
         behy = [json.load(open(f))["benchmarks"][0] for f in sorted(glob.glob(f"{slozka}/{den}.{s}.*.json"))]
         hodnoty[s] = {p: statistics.median(b[p] for b in behy) for p in pole}
     for p in pole:
-        print(f"  {p:26} {hodnoty['pred'][p]:14.2f} {hodnoty['po'][p]:14.2f}")
+        print(f"  {p:30} {hodnoty['pred'][p]:14.2f} {hodnoty['po'][p]:14.2f}")
 PY
 rm -rf "$vysledky"

@@ -5,7 +5,9 @@
 //
 // Each run reports simulated seconds per CPU second; the tick's mean, 99.9th
 // percentile and worst, over all ticks and over the ticks that write no file
-// (the autosave); heap allocations per tick, over all ticks and over the
+// (the autosave), and over those for the program's part of the tick alone
+// (its timer's handler, without the scripted signalman's second); heap
+// allocations per tick, over all ticks and over the
 // steady ticks (no file written, no text drawn, the signalman idle) with the
 // number of steady ticks that allocated at all; the score, the consents
 // granted, the routes set and the process's peak memory (resident set, KiB)
@@ -100,7 +102,9 @@ constexpr uint16_t kBezTextu = 0xFFFF;
 void Provoz(benchmark::State& state, int32_t desetin, provoz00::Dispecer d, void (*ukonci)(),
             bool autosave = false) {
   SlozkaZaznamu slozka(autosave);
-  CasyTiku vsechny, bezZapisu;
+  // Ticks whole (the program's and the scripted signalman's second), and
+  // the program's part alone: the signalman is no part of the program.
+  CasyTiku vsechny, bezZapisu, programBezZapisu;
   uint64_t alokaci = 0, alokaciKlidnych = 0, tikuKlidnych = 0, klidnychSAlokaci = 0;
   int64_t tiku = 0;
   const int32_t zacatek = SimulacniCas;
@@ -113,13 +117,17 @@ void Provoz(benchmark::State& state, int32_t desetin, provoz00::Dispecer d, void
       const uint64_t a0 = alokace::Pocet();
       const auto t0 = std::chrono::steady_clock::now();
       provoz00::TikProgramu();
+      const auto t1 = std::chrono::steady_clock::now();
       const uint64_t a1 = alokace::Pocet();
       const bool dispecer = CelaSekunda != 0;
       provoz00::PoTiku(d);
       const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
       const bool zapis = PosledniAutosave != autosave;
       vsechny.Pridej(us);
-      if (!zapis) bezZapisu.Pridej(us);
+      if (!zapis) {
+        bezZapisu.Pridej(us);
+        programBezZapisu.Pridej(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      }
       alokaci += alokace::Pocet() - a0;
       if (!zapis && !dispecer && SirkaTextu == kBezTextu) {
         ++tikuKlidnych;
@@ -141,6 +149,8 @@ void Provoz(benchmark::State& state, int32_t desetin, provoz00::Dispecer d, void
   state.counters["nowrite_tick_mean_us"] = bezZapisu.Prumer();
   state.counters["nowrite_tick_p999_us"] = bezZapisu.Percentil(0.999);
   state.counters["nowrite_tick_worst_us"] = bezZapisu.Nejhorsi();
+  state.counters["program_nowrite_tick_p999_us"] = programBezZapisu.Percentil(0.999);
+  state.counters["program_nowrite_tick_worst_us"] = programBezZapisu.Nejhorsi();
   state.counters["allocs_per_tick"] = double(alokaci) / n;
   state.counters["steady_ticks"] = double(tikuKlidnych);
   state.counters["steady_allocs_per_tick"] = double(alokaciKlidnych) / double(std::max<uint64_t>(tikuKlidnych, 1));
