@@ -77,26 +77,25 @@ void PorovnejSReferenci(const std::string& den, const std::string& jmeno) {
                 << "\nSIM_REFRESH_REFERENCE=1 takes the day got as the new reference.";
 }
 
-TEST(DenProvozu, DenikASkoreCelehoDneOdpovidajiReferenci) {
-  provoz00::Dispecer d = provoz00::PripravProvoz();
+// A whole day of the run `d` prepared, ended by `ukonci`, against the
+// reference `jmeno`.
+void OverDen(provoz00::Dispecer d, void (*ukonci)(), const std::string& jmeno) {
   ZachycenyDenik denik;
   const int32_t konec = SimulacniCas + kDen;
   while (SimulacniCas < konec) provoz00::Tik(d);
   const std::string den = Den(denik, d);
-  provoz00::UkonciProvoz();
-  PorovnejSReferenci(den, "den00");
+  ukonci();
+  PorovnejSReferenci(den, jmeno);
 }
 
-// telvo9's day on its own area from the 06:00 start situation, under its
+TEST(DenProvozu, DenikASkoreCelehoDneOdpovidajiReferenci) {
+  OverDen(provoz00::PripravProvoz(), provoz00::UkonciProvoz, "den00");
+}
+
+// telvo9's day on its own area, from an empty area at 06:00, under its
 // build's rules.
 TEST(DenProvozu, DenTelvo9OdpovidaReferenci) {
-  provoz00::Dispecer d = provoz09::PripravProvoz();
-  ZachycenyDenik denik;
-  const int32_t konec = SimulacniCas + kDen;
-  while (SimulacniCas < konec) provoz00::Tik(d);
-  const std::string den = Den(denik, d);
-  provoz09::UkonciProvoz();
-  PorovnejSReferenci(den, "den09");
+  OverDen(provoz09::PripravProvoz(), provoz09::UkonciProvoz, "den09");
 }
 
 }  // namespace

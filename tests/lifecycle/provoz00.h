@@ -27,6 +27,7 @@
 #include "interlocking/souhlasy.h"
 #include "interlocking/staveni.h"
 #include "lifecycle/tik.h"
+#include "movement/itinerar.h"
 #include "movement/rozjezdy.h"
 #include "movement/stav.h"
 #include "panel/kresleni.h"
@@ -73,16 +74,6 @@ inline bool BezCesty(long navestidlo) {
   return n.OdkazCesty == 0 && Stanice[n.Jmeno.Znak(1) - 'A' + 1].PocetPrikazu == 0;
 }
 
-// Run `vlak` has a dwell at station `stanice` by the stop groups of its
-// compact line (from column 44: the letter, the running and the dwell
-// minutes as byte values).
-inline bool Zastavuje(long vlak, char stanice) {
-  const std::string_view r = Vlaky[vlak].RadekVlaku.view();
-  for (size_t i = 43; i + 2 < r.size() && r[i] != ' '; i += 3)
-    if (r[i] == stanice) return r[i + 2] != 0;
-  return false;
-}
-
 // A run waits for a route at main signal s: one on the line track before
 // an entry signal that runs toward it (the route is set before the train
 // comes into sight of the signal), or one on the station track (or the
@@ -104,7 +95,7 @@ inline bool CekaVlak(long s, bool obousmerne) {
   // On single lines a run that stops here gets its exit once it stands on
   // the track with its arrival judged: the arrival may end it here, as a
   // set that a later train takes over.
-  if (!obousmerne || !Zastavuje(vlak, k.Jmeno.Znak(1))) return true;
+  if (!obousmerne || CtiKodZastavky(vlak, k.Jmeno.Znak(1)) == 0) return true;
   const TVlak& v = Vlaky[vlak];
   return (v.Poloha == int32_t(5000 + IndexKodu(e1)) || v.Poloha == int32_t(5000 + k.KolejDp)) && (v.Priznaky & 0x10);
 }
