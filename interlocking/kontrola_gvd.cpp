@@ -226,18 +226,19 @@ bool JedeVlakPresStanice(std::string_view text, std::string_view stanice, int re
 }
 
 bool JedeVlakPresStaniceObecne(std::string_view text, std::string_view stanice, int rezim) {
-  const std::string t = OrizniMezery(text);
+  // Read in place: a start asks this on every tick it waits at a signal.
+  const std::string_view t = BezMezer(text);
   const char c1 = Znak(stanice, 1);
   const char c2 = Znak(stanice, 2);
   long p1 = 0, p2 = 0;
   bool sousedni = false;
-  const std::vector<long> skupiny = Skupiny(t);
-  for (size_t i = 0; i < skupiny.size(); ++i) {
-    const char z = t[size_t(skupiny[i] - 1)];
-    if (z == c1 && p1 == 0) p1 = skupiny[i];
-    if (z == c2 && p2 == 0) p2 = skupiny[i];
-    if (i + 1 < skupiny.size()) {
-      const char dalsi = t[size_t(skupiny[i + 1] - 1)];
+  // The station letters open the groups of three: positions 1, 4, 7, ...
+  for (long p = 1; p <= long(t.size()); p += 3) {
+    const char z = t[size_t(p - 1)];
+    if (z == c1 && p1 == 0) p1 = p;
+    if (z == c2 && p2 == 0) p2 = p;
+    if (p + 3 <= long(t.size())) {
+      const char dalsi = t[size_t(p + 2)];
       if ((z == c1 && dalsi == c2) || (z == c2 && dalsi == c1)) sousedni = true;
     }
   }

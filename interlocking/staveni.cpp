@@ -86,7 +86,10 @@ bool JeCestaPostavitelna(std::string_view cesta, uint8_t typ, int rezim) {
 }
 
 bool JeCestaPostavitelnaDle(std::string_view cesta, uint8_t typ, int rezim, const TPravidlaStaveni& pravidla) {
-  const std::string s = Oriznuta(cesta);
+  // A copy of fixed size: the test runs on every tick a route waits in a
+  // queue, and the walk below may throw points and turn lines.
+  const ShortString<255> kopie(Usek(cesta, 1, long(Profil().kapacitaCesty)));
+  const std::string_view s = kopie.view();
   CestaPresObracenyDil = false;
   if (s.empty()) return true;
   if (s.size() == 2) {

@@ -87,14 +87,14 @@ int32_t OverPoradiStanicDle(long usek, int32_t cas, bool edice) {
   const TUsek& u = Useky[usek];
   const TVlak* v = Vlak(u.Vlak);
   if (!v) return cas;
-  const std::string radek = v->RadekVlaku.str();
+  const std::string_view radek = v->RadekVlaku.view();
   const char smer = Znak(radek, 23);
   if ((smer != 'S' && smer != 'L') || u.Sousede[0] / 1000 != 6) return cas;
   const TTratovaKolej& trat = ZaznamNeboNula(TratoveKoleje, u.Sousede[0] % 1000);
   const char prvni = trat.Stanice.Znak(1), druha = trat.Stanice.Znak(3);
   const char odkud = smer == 'S' ? prvni : druha, kam = smer == 'S' ? druha : prvni;
 
-  const std::string itinerar = Kopiruj(radek, 44, 255);
+  const std::string_view itinerar = Usek(radek, 44, 255);
   const long p = NajdiZnakVeSkupine(kam, itinerar);
   if (p == 0 || kam == '\0') return cas;
   if (odkud != Znak(radek, 16) && !(p > 3 && Znak(itinerar, p - 3) == odkud)) return cas;
@@ -110,7 +110,7 @@ int32_t OverPoradiStanicDle(long usek, int32_t cas, bool edice) {
   if (edice) f = zpozdeni < 0 ? 1.0 : 0.94;
   const int h = uint8_t(Znak(itinerar, p + 1));
   const uint8_t druh =
-      UrciDruhZnacky(Kopiruj(radek, 12, 4), CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5))), Znak(radek, 22));
+      UrciDruhZnacky(Usek(radek, 12, 4), CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5))), Znak(radek, 22));
   const double podil = ZaznamNeboNula(JizdniDobyUseku, usek).Hodnota(druh, smer == 'S' ? 1 : 2, stupen);
   const double planovany = h * 600.0 * podil * f;
   // Only the universal program's line runs weigh a train against this.
