@@ -49,12 +49,13 @@ long VlakUNavestidla(uint16_t kod) {
   KolejCekajicihoVlaku = TratCekajicihoVlaku = 0;
   PrvniUsekCekani = PosledniUsekCekani = 0;
   const uint16_t n = NajdiSouseda1(kod);
-  const char smer = UrciSmerNavestidla(kod);
   if (DruhKodu(n) == 5) {
     KolejCekajicihoVlaku = uint16_t(IndexKodu(n));
     return PlatnyVlak(ZaznamNeboNula(StanicniKoleje, KolejCekajicihoVlaku).Vlak);
   }
   if (DruhKodu(n) != 6) return 0;
+  // The signal's direction matters only toward a line track.
+  const char smer = UrciSmerNavestidla(kod);
   TratCekajicihoVlaku = uint16_t(IndexKodu(n));
   const TTratovaKolej& t = ZaznamNeboNula(TratoveKoleje, TratCekajicihoVlaku);
   PrvniUsekCekani = t.PrvniUsek;

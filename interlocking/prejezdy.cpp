@@ -45,6 +45,13 @@ int PrejezdDilu(const TKolejovyDil& d) {
   return int(d.Prestavniky[1]);
 }
 
+// A signal's route reference within the range of list 'V' (1001..1999),
+// 'H' (2001..2999) or 'P' (3001..3999).
+bool OdkazVRozsahuSeznamu(int32_t odkaz, char seznam) {
+  const int32_t zaklad = seznam == 'V' ? 1000 : seznam == 'H' ? 2000 : 3000;
+  return odkaz > zaklad && odkaz < zaklad + 1000;
+}
+
 }  // namespace
 
 int CisloPrejezduPrvku(long dil) {
@@ -138,12 +145,19 @@ void PrejezdyTikCesty() {
 }
 
 void PrejezdyTikPrvky() {
-  // Routes start only at signals 1..255.
+  // Routes start only at signals 1..255. Only a signal whose reference lies
+  // in its list's range has a route that its crossings may hold back: for
+  // any other the release finds no slot and does nothing, so it is not
+  // called. The reference is read when the signal's turn comes, as a
+  // release may rewrite other signals.
   const long hlavni = std::min<long>(HlavniNavestidla.Pocet(), 255);
   const long seradovaci = std::min<long>(SeradovaciNavestidla.Pocet(), 255);
-  for (long a = 1; a <= hlavni; ++a) UvolniPrejezdyPrvku(a, 'V');
-  for (long a = 1; a <= hlavni; ++a) UvolniPrejezdyPrvku(a, 'H');
-  for (long a = 1; a <= seradovaci; ++a) UvolniPrejezdyPrvku(a, 'P');
+  for (long a = 1; a <= hlavni; ++a)
+    if (OdkazVRozsahuSeznamu(HlavniNavestidla[a].OdkazCesty, 'V')) UvolniPrejezdyPrvku(a, 'V');
+  for (long a = 1; a <= hlavni; ++a)
+    if (OdkazVRozsahuSeznamu(HlavniNavestidla[a].OdkazCesty, 'H')) UvolniPrejezdyPrvku(a, 'H');
+  for (long a = 1; a <= seradovaci; ++a)
+    if (OdkazVRozsahuSeznamu(SeradovaciNavestidla[a].OdkazCesty, 'P')) UvolniPrejezdyPrvku(a, 'P');
 }
 
 void PrejezdyTikVlaky() {
