@@ -3,6 +3,7 @@
 #include "interlocking/prejezdy.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "core/nastaveni.h"
@@ -149,15 +150,17 @@ void PrejezdyTikPrvky() {
   // in its list's range has a route that its crossings may hold back: for
   // any other the release finds no slot and does nothing, so it is not
   // called. The reference is read when the signal's turn comes, as a
-  // release may rewrite other signals.
-  const long hlavni = std::min<long>(HlavniNavestidla.Pocet(), 255);
-  const long seradovaci = std::min<long>(SeradovaciNavestidla.Pocet(), 255);
-  for (long a = 1; a <= hlavni; ++a)
-    if (OdkazVRozsahuSeznamu(HlavniNavestidla[a].OdkazCesty, 'V')) UvolniPrejezdyPrvku(a, 'V');
-  for (long a = 1; a <= hlavni; ++a)
-    if (OdkazVRozsahuSeznamu(HlavniNavestidla[a].OdkazCesty, 'H')) UvolniPrejezdyPrvku(a, 'H');
-  for (long a = 1; a <= seradovaci; ++a)
-    if (OdkazVRozsahuSeznamu(SeradovaciNavestidla[a].OdkazCesty, 'P')) UvolniPrejezdyPrvku(a, 'P');
+  // release may rewrite other signals (never move them: the walk holds the
+  // records in place of a checked read per signal).
+  const std::span<const THlavniNavestidlo> hlavni(HlavniNavestidla.begin(),
+                                                   size_t(std::min<long>(HlavniNavestidla.Pocet(), 255)));
+  const std::span<const TSeradovaciNavestidlo> seradovaci(SeradovaciNavestidla.begin(),
+                                                           size_t(std::min<long>(SeradovaciNavestidla.Pocet(), 255)));
+  for (const char k : {'V', 'H'})
+    for (size_t a = 1; a <= hlavni.size(); ++a)
+      if (OdkazVRozsahuSeznamu(hlavni[a - 1].OdkazCesty, k)) UvolniPrejezdyPrvku(long(a), k);
+  for (size_t a = 1; a <= seradovaci.size(); ++a)
+    if (OdkazVRozsahuSeznamu(seradovaci[a - 1].OdkazCesty, 'P')) UvolniPrejezdyPrvku(long(a), 'P');
 }
 
 void PrejezdyTikVlaky() {

@@ -131,11 +131,11 @@ long NajdiPosunovouKolejNaPozici(int x, int y) {
   long w = 0;
   for (const TOknoVlaku& o : Zaznamy(OknaVlaku, kMezOkenVlaku)) {
     ++w;
+    // The row and the left edge first: the window's piece and the length
+    // in its shape text are read only for a window they do not rule out.
+    if (!(o.X < x && o.Y - 4 < y && y < o.Y + 4)) continue;
     const long k = o.Sousede[1] % 1000;
     if (k == 0 || !KolejoveDily.Platny(k)) continue;
-    // The row and the left edge first: the length is read from the shape
-    // text of the window's piece only for a window they do not rule out.
-    if (!(o.X < x && o.Y - 4 < y && y < o.Y + 4)) continue;
     const int delka = CtiCislo(Usek(KolejoveDily[k].Tvar.view(), 2, 2));
     if (x < o.X + delka) return w;
   }
