@@ -1,5 +1,7 @@
 #include "interlocking/navesti.h"
 
+#include <span>
+
 #include "core/cisla.h"
 #include "core/kody.h"
 #include "core/pristup.h"
@@ -258,9 +260,11 @@ void AktualizujNavestidlo(long a) {
 void AktualizujNavestidla() {
   // Signals beyond 255 never start a route (a route names its start signal
   // in one character).
-  const long pocet = std::min<long>(HlavniNavestidla.Pocet(), 255);
   // Only a signal lit green (10) has an aspect to update: the test is made
-  // here, where it costs no call for the many that are not.
-  for (long a = 1; a <= pocet; ++a)
-    if (HlavniNavestidla[a].Barva == 10) AktualizujNavestidlo(a);
+  // here, where it costs no call for the many that are not, on the records
+  // in place (the step never moves them).
+  const std::span<const THlavniNavestidlo> navestidla(HlavniNavestidla.begin(),
+                                                       size_t(std::min<long>(HlavniNavestidla.Pocet(), 255)));
+  for (size_t a = 1; a <= navestidla.size(); ++a)
+    if (navestidla[a - 1].Barva == 10) AktualizujNavestidlo(long(a));
 }
