@@ -1,5 +1,6 @@
 #include "interlocking/automatika.h"
 
+#include <span>
 #include <string>
 
 #include "core/kody.h"
@@ -29,8 +30,11 @@ bool StaniceAutomatiky(char pismeno) {
 }  // namespace
 
 void AutomatikaTik() {
-  for (long a = 1; a <= HlavniNavestidla.Pocet(); ++a)
-    if (StaniceAutomatiky(HlavniNavestidla[a].Jmeno.Znak(1))) AutomatikaNavestidla(a);
+  // The signals stay in place while the step runs: they are walked without
+  // a checked read each.
+  const std::span<const THlavniNavestidlo> navestidla(HlavniNavestidla.begin(), size_t(HlavniNavestidla.Pocet()));
+  for (size_t a = 1; a <= navestidla.size(); ++a)
+    if (StaniceAutomatiky(navestidla[a - 1].Jmeno.Znak(1))) AutomatikaNavestidla(long(a));
 }
 
 void VynulujAutomatiku() {
@@ -49,12 +53,13 @@ long VlakUNavestidla(uint16_t kod) {
   KolejCekajicihoVlaku = TratCekajicihoVlaku = 0;
   PrvniUsekCekani = PosledniUsekCekani = 0;
   const uint16_t n = NajdiSouseda1(kod);
-  const char smer = UrciSmerNavestidla(kod);
   if (DruhKodu(n) == 5) {
     KolejCekajicihoVlaku = uint16_t(IndexKodu(n));
     return PlatnyVlak(ZaznamNeboNula(StanicniKoleje, KolejCekajicihoVlaku).Vlak);
   }
   if (DruhKodu(n) != 6) return 0;
+  // The signal's direction matters only toward a line track.
+  const char smer = UrciSmerNavestidla(kod);
   TratCekajicihoVlaku = uint16_t(IndexKodu(n));
   const TTratovaKolej& t = ZaznamNeboNula(TratoveKoleje, TratCekajicihoVlaku);
   PrvniUsekCekani = t.PrvniUsek;

@@ -92,6 +92,37 @@ bool ProvedPrikaz(char c, TStanice& st, int n, bool predPrestavit) {
   return true;
 }
 
+// The station step's own forms take the record it has looked up already.
+void CasovaRuseni(char c, TStanice& st) {
+  if (st.HodnotaZruseni == SimulacniCas) return;
+  for (int i = 0; i < 3; ++i) {
+    if (st.CasyUvolneni[i] < SimulacniCas) {
+      KresliCasovaceStanice(c);
+      ZrusCestu(st.KodyUvolneni[i]);
+      st.CasyUvolneni[i] = kZadnyCas;
+      st.KodyUvolneni[i] = 0;
+    } else {
+      st.HodnotaZruseni = SimulacniCas;
+      KresliCasovaceStanice(c);
+    }
+  }
+}
+
+void ZrusPriznakyPrejezdu(char c, const TStanice& st) {
+  for (long i = 1; i <= Prejezdy.Pocet(); ++i) {
+    TPrejezd& p = Prejezdy[i];
+    // Redrawn only when the mark goes: the queues run every tick, and a
+    // redraw each time would cut the blinking of a closing crossing short.
+    // The mark is tested first: few crossings carry it, and the tests of
+    // the station that rules the crossing change nothing.
+    if (!(p.Priznaky & 0x20) || p.Jmeno.Znak(1) != c) continue;
+    const TStanice* ridici = StaniceDlePismene(RidiciStanice(st, c, p.X));
+    if (!ridici || !JePrazdnyText(ridici->TextyPrikazu[0].view())) continue;
+    p.Priznaky &= int16_t(~0x20);
+    KresliPrejezd(i, (p.Priznaky & 4) ? 15 : 8);
+  }
+}
+
 }  // namespace
 
 void FrontyStanicTik() {
@@ -113,8 +144,8 @@ void ProvedFrontuStanice(char c, int bezPrejezdu) {
 void ProvedFrontuStaniceDle(char c, int bezPrejezdu, bool predPrestavit) {
   TStanice* st = StaniceDlePismene(c);
   if (!st) return;
-  ProvedCasovaRuseni(c);
-  if (!bezPrejezdu) ZrusPriznakyPrejezduStanice(c);
+  CasovaRuseni(c, *st);
+  if (!bezPrejezdu) ZrusPriznakyPrejezdu(c, *st);
   if ((st->Priznaky & kStaniceKontrolaSelhala) && Nastaveni[NastRezimStaveni] == 0)
     st->Priznaky &= uint8_t(~kStaniceKontrolaSelhala);
   if (OtevrenyZasobnik == uint8_t(c - 64)) return;
@@ -127,33 +158,9 @@ void ProvedFrontuStaniceDle(char c, int bezPrejezdu, bool predPrestavit) {
 }
 
 void ProvedCasovaRuseni(char c) {
-  TStanice* st = StaniceDlePismene(c);
-  if (!st || st->HodnotaZruseni == SimulacniCas) return;
-  for (int i = 0; i < 3; ++i) {
-    if (st->CasyUvolneni[i] < SimulacniCas) {
-      KresliCasovaceStanice(c);
-      ZrusCestu(st->KodyUvolneni[i]);
-      st->CasyUvolneni[i] = kZadnyCas;
-      st->KodyUvolneni[i] = 0;
-    } else {
-      st->HodnotaZruseni = SimulacniCas;
-      KresliCasovaceStanice(c);
-    }
-  }
+  if (TStanice* st = StaniceDlePismene(c)) CasovaRuseni(c, *st);
 }
 
 void ZrusPriznakyPrejezduStanice(char c) {
-  const TStanice* st = StaniceDlePismene(c);
-  if (!st) return;
-  for (long i = 1; i <= Prejezdy.Pocet(); ++i) {
-    TPrejezd& p = Prejezdy[i];
-    if (p.Jmeno.Znak(1) != c) continue;
-    const TStanice* ridici = StaniceDlePismene(RidiciStanice(*st, c, p.X));
-    if (!ridici || !JePrazdnyText(ridici->TextyPrikazu[0].view())) continue;
-    // Redrawn only when the mark goes: the queues run every tick, and a
-    // redraw each time would cut the blinking of a closing crossing short.
-    if (!(p.Priznaky & 0x20)) continue;
-    p.Priznaky &= int16_t(~0x20);
-    KresliPrejezd(i, (p.Priznaky & 4) ? 15 : 8);
-  }
+  if (const TStanice* st = StaniceDlePismene(c)) ZrusPriznakyPrejezdu(c, *st);
 }

@@ -1,5 +1,7 @@
 #include "interlocking/navesti.h"
 
+#include <span>
+
 #include "core/cisla.h"
 #include "core/kody.h"
 #include "core/pristup.h"
@@ -240,7 +242,8 @@ void AktualizujNavestidlo(long a) {
   if (s.size() <= 11) return;
   const uint16_t konec = uint16_t(CtiCislo(s.substr(s.size() - 7, 4)));
   const uint16_t posledni = uint16_t(CtiCislo(s.substr(s.size() - 11, 4)));
-  const std::string navestDalsiho = ZaznamNeboNula(HlavniNavestidla, IndexKodu(n.DalsiNavestidlo)).Navest.str();
+  // A copy: setting the aspect may rewrite the next signal's record.
+  const ShortString<2> navestDalsiho = ZaznamNeboNula(HlavniNavestidla, IndexKodu(n.DalsiNavestidlo)).Navest;
   if (DruhKodu(konec) == 6) {
     const long t = IndexKodu(konec);
     if (!TratoveKoleje.Platny(t)) return;
@@ -248,15 +251,20 @@ void AktualizujNavestidlo(long a) {
     if (!JeTratZaNavestidlemVolna(t, trat.PrvniUsek, trat.PosledniUsek)) return;
     const bool dlouha = DelkaCestyARychlost(a) >= MezDelkyCesty;
     if (dlouha && DruhKodu(posledni) == 3 && ZaznamNeboNula(Useky, IndexKodu(posledni)).Delka < 1) return;
-    StavNavestidla(a, navestDalsiho, 0);
+    StavNavestidla(a, navestDalsiho.view(), 0);
   } else if (DruhKodu(konec) == 5) {
-    StavNavestidla(a, navestDalsiho, 0);
+    StavNavestidla(a, navestDalsiho.view(), 0);
   }
 }
 
 void AktualizujNavestidla() {
   // Signals beyond 255 never start a route (a route names its start signal
   // in one character).
-  const long pocet = std::min<long>(HlavniNavestidla.Pocet(), 255);
-  for (long a = 1; a <= pocet; ++a) AktualizujNavestidlo(a);
+  // Only a signal lit green (10) has an aspect to update: the test is made
+  // here, where it costs no call for the many that are not, on the records
+  // in place (the step never moves them).
+  const std::span<const THlavniNavestidlo> navestidla(HlavniNavestidla.begin(),
+                                                       size_t(std::min<long>(HlavniNavestidla.Pocet(), 255)));
+  for (size_t a = 1; a <= navestidla.size(); ++a)
+    if (navestidla[a - 1].Barva == 10) AktualizujNavestidlo(long(a));
 }

@@ -3,6 +3,7 @@
 #include "interlocking/prejezdy.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "core/nastaveni.h"
@@ -43,6 +44,13 @@ void PridejPismeno(ShortString<3>& seznam, int prejezd) {
 int PrejezdDilu(const TKolejovyDil& d) {
   if (d.Prestavniky[0] != 0 || d.Prestavniky[1] <= 0 || d.Prestavniky[1] > Prejezdy.Pocet()) return 0;
   return int(d.Prestavniky[1]);
+}
+
+// A signal's route reference within the range of list 'V' (1001..1999),
+// 'H' (2001..2999) or 'P' (3001..3999).
+bool OdkazVRozsahuSeznamu(int32_t odkaz, char seznam) {
+  const int32_t zaklad = seznam == 'V' ? 1000 : seznam == 'H' ? 2000 : 3000;
+  return odkaz > zaklad && odkaz < zaklad + 1000;
 }
 
 }  // namespace
@@ -138,12 +146,21 @@ void PrejezdyTikCesty() {
 }
 
 void PrejezdyTikPrvky() {
-  // Routes start only at signals 1..255.
-  const long hlavni = std::min<long>(HlavniNavestidla.Pocet(), 255);
-  const long seradovaci = std::min<long>(SeradovaciNavestidla.Pocet(), 255);
-  for (long a = 1; a <= hlavni; ++a) UvolniPrejezdyPrvku(a, 'V');
-  for (long a = 1; a <= hlavni; ++a) UvolniPrejezdyPrvku(a, 'H');
-  for (long a = 1; a <= seradovaci; ++a) UvolniPrejezdyPrvku(a, 'P');
+  // Routes start only at signals 1..255. Only a signal whose reference lies
+  // in its list's range has a route that its crossings may hold back: for
+  // any other the release finds no slot and does nothing, so it is not
+  // called. The reference is read when the signal's turn comes, as a
+  // release may rewrite other signals (never move them: the walk holds the
+  // records in place of a checked read per signal).
+  const std::span<const THlavniNavestidlo> hlavni(HlavniNavestidla.begin(),
+                                                   size_t(std::min<long>(HlavniNavestidla.Pocet(), 255)));
+  const std::span<const TSeradovaciNavestidlo> seradovaci(SeradovaciNavestidla.begin(),
+                                                           size_t(std::min<long>(SeradovaciNavestidla.Pocet(), 255)));
+  for (const char k : {'V', 'H'})
+    for (size_t a = 1; a <= hlavni.size(); ++a)
+      if (OdkazVRozsahuSeznamu(hlavni[a - 1].OdkazCesty, k)) UvolniPrejezdyPrvku(long(a), k);
+  for (size_t a = 1; a <= seradovaci.size(); ++a)
+    if (OdkazVRozsahuSeznamu(seradovaci[a - 1].OdkazCesty, 'P')) UvolniPrejezdyPrvku(long(a), 'P');
 }
 
 void PrejezdyTikVlaky() {

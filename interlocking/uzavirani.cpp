@@ -182,14 +182,15 @@ void UzavriPrejezdyNaCeste(std::string_view cesta, long slot, char seznam, int r
 void ZavriPrejezdyCesty(char seznam, long slot) {
   TSlotCesty sl;
   if (!SlotCesty(seznam, slot, sl) || sl.Cesta->view().size() < 2 || sl.Prejezdy->view().empty()) return;
-  const std::string R = sl.Cesta->str();
-  const std::string pismena = sl.Prejezdy->str();
+  // Copies of the slot's texts, taken without the heap.
+  const TJizdniCesta R = *sl.Cesta;
+  const ShortString<3> pismena = *sl.Prejezdy;
   const long s = NavestidloCesty(R);
   const uint16_t* doba = DobaPriblizeniNavestidla(s, seznam);
   const int64_t ted = SimulacniCas;
   const int64_t pripraven = ted + int64_t(doba ? *doba : 0) * 10;
   size_t ok = 0;
-  for (char c : pismena) {
+  for (char c : pismena.view()) {
     const long z = long(uint8_t(c)) - 64;
     TPrejezd* pp = ZaznamKZapisu(Prejezdy, z);
     if (!pp) continue;
@@ -263,7 +264,7 @@ void UvolniPrejezdyPrvku(long s, char seznam) {
     if (slot != 0 && MaSeUzavritPrejezd(s, n.KonecCesty, 0) == 0 && (n.Priznaky3 & 0x02)) slot = 0;
   }
   if (!SlotCesty(seznam, slot, sl) || *sl.Pozice > 2) return;
-  const std::string R = sl.Cesta->str();
+  const TJizdniCesta R = *sl.Cesta;
 
   bool ok = true;
   long posledni = 0;

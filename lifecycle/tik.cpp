@@ -92,7 +92,17 @@ void PosunBliky(uint8_t setina) {
 
 namespace {
 
-std::string DveCislice(int n) { return FormatujCisloSNulami(n, 2); }
+// A field of the clock in two digits, written in place (the clock is
+// rebuilt every simulated second); a value past 99, which only a damaged
+// state holds, keeps all its digits.
+void PridejDveCislice(std::string& text, uint8_t n) {
+  if (n > 99) {
+    text += FormatujCisloSNulami(n, 2);
+    return;
+  }
+  text += char('0' + n / 10);
+  text += char('0' + n % 10);
+}
 
 // One character of the clock at position i (1..8) in the panel's clock font.
 void KresliZnakHodin(long i, char znak, int barva) {
@@ -104,8 +114,16 @@ void KresliZnakHodin(long i, char znak, int barva) {
 }  // namespace
 
 std::string ObnovCasoveTexty() {
-  CasHHMM = DveCislice(CasHodiny) + DveCislice(CasMinuty);
-  return DveCislice(CasHodiny) + ":" + DveCislice(CasMinuty) + ":" + DveCislice(CasSekundy);
+  CasHHMM.clear();
+  PridejDveCislice(CasHHMM, CasHodiny);
+  PridejDveCislice(CasHHMM, CasMinuty);
+  std::string text;
+  PridejDveCislice(text, CasHodiny);
+  text += ':';
+  PridejDveCislice(text, CasMinuty);
+  text += ':';
+  PridejDveCislice(text, CasSekundy);
+  return text;
 }
 
 TPrechodCasu PrictiSekundu(void (*pocitejMinutu)()) {

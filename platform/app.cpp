@@ -122,13 +122,8 @@ void DeliverQueued() {
   }
 }
 
-void FireDueTimers() {
-  AppState& s = State();
-  if (s.terminated) return;
-  int64_t now = Clock();
-  // Pumping is frequent and usually finds nothing due: no allocation then.
-  int64_t first = 0;
-  if (!NextTimerDue(first) || first > now) return;
+// The firing itself, once FireDueTimers has found a timer due by now.
+void FireTimersDueBy(AppState& s, int64_t now) {
   std::vector<std::pair<int64_t, uint64_t>> due;
   for (Timer* t : Timers().timers)
     if (CanFire(*t) && t->due <= now) due.emplace_back(t->due, t->order);
@@ -148,6 +143,17 @@ void FireDueTimers() {
     handler();
     if (Timer* still = FindTimer(order)) still->running = false;
   }
+}
+
+void FireDueTimers() {
+  AppState& s = State();
+  if (s.terminated) return;
+  const int64_t now = Clock();
+  // Pumping is frequent and usually finds nothing due: no allocation then,
+  // and no more than this test.
+  int64_t first = 0;
+  if (!NextTimerDue(first) || first > now) return;
+  FireTimersDueBy(s, now);
 }
 
 bool NextTimerDue(int64_t& due) {

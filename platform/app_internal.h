@@ -108,6 +108,21 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& cmd, std::string* err
 // clock moves exactly as the program sleeps).
 bool ParseStartTime(std::string_view text, WallTime& out);
 WallTime AddMilliseconds(const WallTime& start, int64_t ms);
+
+// The calendar of a virtual clock, read every tick: the start is turned
+// into milliseconds once, and the date is worked out again only when the
+// day changes. At(ms) gives the same as AddMilliseconds(start, ms).
+class VirtualCalendar {
+ public:
+  explicit VirtualCalendar(const WallTime& start);
+  WallTime At(int64_t ms);
+
+ private:
+  int64_t startMs_;
+  bool dated_ = false;
+  int64_t days_ = 0;  // the day whose date last_ holds
+  WallTime last_;
+};
 WallTime RealLocalTime();
 
 // The backends. MakeNull takes the script's lines (none for tests) and the

@@ -62,11 +62,11 @@ bool Execute(const ScriptCommand& cmd, std::string* error) {
 class NullBackend final : public BackendImpl {
  public:
   NullBackend(bool scripted, std::vector<std::string> lines, const WallTime& start)
-      : start_(start), scripted_(scripted), lines_(std::move(lines)) {}
+      : calendar_(start), scripted_(scripted), lines_(std::move(lines)) {}
 
   Backend Kind() const override { return Backend::Null; }
   int64_t TickMs() override { return now_; }
-  WallTime Now() override { return AddMilliseconds(start_, now_); }
+  WallTime Now() override { return calendar_.At(now_); }
   void Sleep(unsigned ms) override { now_ += ms; }
 
   void Pump() override {
@@ -77,7 +77,9 @@ class NullBackend final : public BackendImpl {
     }
     DeliverQueued();
     FireDueTimers();
-    RunScript();
+    // Pumped several times a tick: with no script line waiting there is
+    // nothing to run.
+    if (ScriptPending()) RunScript();
   }
 
   void Loop(const std::function<bool()>& done) override {
@@ -215,7 +217,7 @@ class NullBackend final : public BackendImpl {
   }
 
   int64_t now_ = 0;
-  WallTime start_;
+  VirtualCalendar calendar_;
   bool scripted_;
   std::vector<std::string> lines_;
   size_t next_ = 0;

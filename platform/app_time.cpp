@@ -40,17 +40,31 @@ int DaysInMonth(int y, int m) {
   return m == 2 && Leap(y) ? 29 : kDays[m - 1];
 }
 
-WallTime Make(int64_t days, int64_t msOfDay) {
-  WallTime t;
+void SetDate(WallTime& t, int64_t days) {
   CivilFromDays(days, t.year, t.month, t.day);
+  // 1970-01-01 was a Thursday; Sunday counts 1.
+  t.dayOfWeek = int(((days + 4) % 7 + 7) % 7) + 1;
+}
+
+void SetTimeOfDay(WallTime& t, int64_t days, int64_t msOfDay) {
   t.hour = int(msOfDay / 3600000);
   t.minute = int(msOfDay / 60000 % 60);
   t.second = int(msOfDay / 1000 % 60);
   t.millisecond = int(msOfDay % 1000);
-  // 1970-01-01 was a Thursday; Sunday counts 1.
-  t.dayOfWeek = int(((days + 4) % 7 + 7) % 7) + 1;
   t.dateTime = double(days + 25569) + double(msOfDay) / double(kDayMs);
+}
+
+WallTime Make(int64_t days, int64_t msOfDay) {
+  WallTime t;
+  SetDate(t, days);
+  SetTimeOfDay(t, days, msOfDay);
   return t;
+}
+
+// Days and milliseconds of the day of a count of milliseconds.
+void SplitDay(int64_t total, int64_t& days, int64_t& rest) {
+  days = total / kDayMs, rest = total % kDayMs;
+  if (rest < 0) rest += kDayMs, --days;
 }
 
 int64_t MsOf(const WallTime& t) {
@@ -80,10 +94,23 @@ bool ParseStartTime(std::string_view text, WallTime& out) {
 }
 
 WallTime AddMilliseconds(const WallTime& start, int64_t ms) {
-  const int64_t total = MsOf(start) + ms;
-  int64_t days = total / kDayMs, rest = total % kDayMs;
-  if (rest < 0) rest += kDayMs, --days;
+  int64_t days = 0, rest = 0;
+  SplitDay(MsOf(start) + ms, days, rest);
   return Make(days, rest);
+}
+
+VirtualCalendar::VirtualCalendar(const WallTime& start) : startMs_(MsOf(start)) {}
+
+WallTime VirtualCalendar::At(int64_t ms) {
+  int64_t days = 0, rest = 0;
+  SplitDay(startMs_ + ms, days, rest);
+  if (!dated_ || days != days_) {
+    SetDate(last_, days);
+    days_ = days;
+    dated_ = true;
+  }
+  SetTimeOfDay(last_, days, rest);
+  return last_;
 }
 
 WallTime RealLocalTime() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 #include "core/cisla.h"
 #include "core/nastaveni.h"
@@ -25,6 +26,14 @@ constexpr int kSlotuVlakuTrati = 10;
 template <typename T>
 long Mez(const Pole1<T>& pole, long mez) {
   return std::min(pole.Pocet(), mez);
+}
+
+// The first records of an array up to the bound, in order: the hover runs
+// the hit tests every tick, and they only read the records, so they walk
+// them without a bounds check per record.
+template <typename T>
+std::span<const T> Zaznamy(const Pole1<T>& pole, long mez) {
+  return {pole.begin(), size_t(Mez(pole, mez))};
 }
 
 }  // namespace
@@ -63,26 +72,36 @@ bool JeBlizkoBodu5(int x, int y, int px, int py) { return px - 5 < x && x < px +
 bool JeBlizkoBodu4(int x, int y, int px, int py) { return px - 4 < x && x < px + 4 && py - 4 < y && y < py + 4; }
 
 long NajdiNavestidloNaPozici(int x, int y) {
-  for (long i = 1; i <= Mez(HlavniNavestidla, kMezNavestidel); ++i) {
-    const THlavniNavestidlo& n = HlavniNavestidla[i];
+  long i = 0;
+  for (const THlavniNavestidlo& n : Zaznamy(HlavniNavestidla, kMezNavestidel)) {
+    ++i;
+    // The row first: it needs nothing worked out, and most signals miss it.
+    const int sy = n.Y;
+    if (!(sy - 4 < y && y < sy + 6)) continue;
     const bool zrcadlo = (n.Priznaky & 0x0100) != 0, orientace = (n.Priznaky & 0x0080) != 0;
     const int d = zrcadlo != orientace ? 2 : -2;
-    const int sx = n.X + d, sy = n.Y;
-    if (sx - 4 < x && x < sx + 4 && sy - 4 < y && y < sy + 6) return i;
+    const int sx = n.X + d;
+    if (sx - 4 < x && x < sx + 4) return i;
   }
   return 0;
 }
 
 long NajdiSeradovaciNavestidloNaPozici(int x, int y) {
-  for (long j = 1; j <= Mez(SeradovaciNavestidla, kMezNavestidel); ++j)
-    if (JeBlizkoBodu5(x, y, SeradovaciNavestidla[j].X, SeradovaciNavestidla[j].Y)) return j;
+  long j = 0;
+  for (const TSeradovaciNavestidlo& n : Zaznamy(SeradovaciNavestidla, kMezNavestidel)) {
+    ++j;
+    if (JeBlizkoBodu5(x, y, n.X, n.Y)) return j;
+  }
   return 0;
 }
 
 long NajdiPrejezdNaPozici(int x, int y) {
   if (Nastaveni[NastPrejezdy] == 0) return 0;
-  for (long k = 1; k <= Mez(Prejezdy, kMezPrejezdu); ++k)
-    if (JeBlizkoBodu5(x, y, Prejezdy[k].X + 1, Prejezdy[k].Y)) return k;
+  long k = 0;
+  for (const TPrejezd& p : Zaznamy(Prejezdy, kMezPrejezdu)) {
+    ++k;
+    if (JeBlizkoBodu5(x, y, p.X + 1, p.Y)) return k;
+  }
   return 0;
 }
 
@@ -99,20 +118,26 @@ void ZkratVlakPodKurzorem() {
 }
 
 long NajdiOknoKolejeProNajeti(int x, int y) {
-  for (long i = 1; i <= Mez(StanicniKoleje, kMezStanicnichKoleji); ++i) {
-    const int wx = StanicniKoleje[i].X, wy = StanicniKoleje[i].Y;
+  long i = 0;
+  for (const TStanicniKolej& k : Zaznamy(StanicniKoleje, kMezStanicnichKoleji)) {
+    ++i;
+    const int wx = k.X, wy = k.Y;
     if (wx - 3 < x && x < wx + 32 && wy - 5 < y && y < wy + 6) return i;
   }
   return 0;
 }
 
 long NajdiPosunovouKolejNaPozici(int x, int y) {
-  for (long w = 1; w <= Mez(OknaVlaku, kMezOkenVlaku); ++w) {
-    const TOknoVlaku& o = OknaVlaku[w];
+  long w = 0;
+  for (const TOknoVlaku& o : Zaznamy(OknaVlaku, kMezOkenVlaku)) {
+    ++w;
+    // The row and the left edge first: the window's piece and the length
+    // in its shape text are read only for a window they do not rule out.
+    if (!(o.X < x && o.Y - 4 < y && y < o.Y + 4)) continue;
     const long k = o.Sousede[1] % 1000;
     if (k == 0 || !KolejoveDily.Platny(k)) continue;
     const int delka = CtiCislo(Usek(KolejoveDily[k].Tvar.view(), 2, 2));
-    if (o.X < x && x < o.X + delka && o.Y - 4 < y && y < o.Y + 4) return w;
+    if (x < o.X + delka) return w;
   }
   return 0;
 }
@@ -127,8 +152,7 @@ long NajdiVlakNaTrati(int x, int y) {
 // unless it counts its rows upward; and the first row hit decides, an empty
 // slot giving none.
 long NajdiVlakNaTratiDle(int x, int y, bool edice) {
-  for (long i = 1; i <= Mez(TratoveKoleje, kMezTratovychKoleji); ++i) {
-    const TTratovaKolej& t = TratoveKoleje[i];
+  for (const TTratovaKolej& t : Zaznamy(TratoveKoleje, kMezTratovychKoleji)) {
     int sloupec = int(t.X) + t.Hodnota;
     if (edice && !(t.Priznaky & 0x01) && t.Dvojce != 0) {
       const int px = ZaznamNeboNula(TratoveKoleje, t.Dvojce).X;

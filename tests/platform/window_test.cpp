@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 #include <unistd.h>
 
 #include "platform/app_internal.h"
@@ -123,6 +124,24 @@ TEST(Environment, StartTimesMustBeRealDates) {
   ASSERT_TRUE(plat::detail::ParseStartTime("1899-12-30 12:00:00", t));
   EXPECT_DOUBLE_EQ(t.dateTime, 0.5);
   EXPECT_EQ(plat::detail::AddMilliseconds(t, -13 * 3600 * 1000).day, 29);
+}
+
+// The virtual clock's calendar keeps the last date: read forward over
+// midnight, back again, and over a month's end, it gives what the full
+// arithmetic gives.
+TEST(Environment, VirtualCalendarMatchesTheFullArithmetic) {
+  plat::WallTime start;
+  ASSERT_TRUE(plat::detail::ParseStartTime("2024-02-28 23:59:59", start));
+  plat::detail::VirtualCalendar kalendar(start);
+  const int64_t kDen = 86400000;
+  for (const int64_t ms : {int64_t(0), int64_t(999), int64_t(1000), int64_t(1001), kDen, int64_t(500), kDen + 1000,
+                           -kDen, int64_t(-1), 2 * kDen + 1, int64_t(1001)}) {
+    const plat::WallTime a = kalendar.At(ms), b = plat::detail::AddMilliseconds(start, ms);
+    EXPECT_EQ(std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second, a.millisecond, a.dayOfWeek),
+              std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond, b.dayOfWeek))
+        << ms;
+    EXPECT_EQ(a.dateTime, b.dateTime) << ms;
+  }
 }
 
 }  // namespace
