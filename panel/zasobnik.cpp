@@ -43,10 +43,6 @@ int BarvaPrvnihoPrikazu(const TStanice& st, int barvaTypu) {
   return barva;
 }
 
-TStanice* StaniceDlePismene(char pismeno) {
-  return ZaznamKZapisu(Stanice, long(uint8_t(pismeno)) - 'A' + 1);
-}
-
 void ZaradPovel(char pismeno, const TCestaPrikazu& cesta, std::string_view text, uint8_t druh, bool muzePredat) {
   pismeno = PismenoVOblasti(pismeno);
   TStanice* st = StaniceDlePismene(pismeno);

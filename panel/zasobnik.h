@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/pristup.h"
+#include "core/stav.h"
 #include "core/zaznamy_stanice.h"
 
 // Low four bits of a command's kind.
@@ -44,8 +46,10 @@ inline constexpr std::string_view kPrazdnyPrikaz = "             ";
 inline constexpr std::string_view kZasobnikZaplnen = ":ZÁSOBNÍK POVELÜ ZAPLNĚN,POVEL NEZAŘAZEN.";
 
 // The record of station `pismeno`; nullptr when the letter names no station
-// of the area.
-TStanice* StaniceDlePismene(char pismeno);
+// of the area. Inline: the per-tick steps ask it for every station.
+inline TStanice* StaniceDlePismene(char pismeno) {
+  return ZaznamKZapisu(Stanice, long(uint8_t(pismeno)) - 'A' + 1);
+}
 
 // Files a command at station `pismeno`: the route record is copied, the
 // first 30 characters of the text and the kind are stored. With
