@@ -148,11 +148,11 @@ void ObsluzCasovaceNavestidel() {
   for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
     KontrolujCasCesty(i);
     SledujNavestidloCesty(i);
+    // The signal's own state is tested before the next signal is looked up.
     const THlavniNavestidlo& n = HlavniNavestidla[i];
-    const THlavniNavestidlo* dalsi =
-        n.DalsiNavestidlo != 0 ? ZaznamKZapisu(HlavniNavestidla, IndexKodu(n.DalsiNavestidlo)) : nullptr;
-    if (n.Barva == 10 && dalsi && Pozice("#", dalsi->Jmeno.view()) > 0 && n.Navest.Znak(2) == '0')
-      StavNavestidla(i, dalsi->Navest.view(), 0);
+    if (n.Barva != 10 || n.Navest.Znak(2) != '0' || n.DalsiNavestidlo == 0) continue;
+    const THlavniNavestidlo* dalsi = ZaznamKZapisu(HlavniNavestidla, IndexKodu(n.DalsiNavestidlo));
+    if (dalsi && Pozice("#", dalsi->Jmeno.view()) > 0) StavNavestidla(i, dalsi->Navest.view(), 0);
   }
 }
 

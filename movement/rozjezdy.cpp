@@ -33,12 +33,21 @@ bool Mezi(int32_t x, int32_t od, int32_t po) { return x >= od && x <= po; }
 }  // namespace
 
 void ObsluzRozjezdyNaNavestidlech() {
+  // Trains start first, then shunting. The first walk also notes whether a
+  // main signal holds a shunting route; the second walk is needed only then,
+  // or when a train's start may have changed a signal's route link.
+  bool posunZHlavnich = false, rozjezd = false;
   for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
     const int32_t m = HlavniNavestidla[i].OdkazCesty;
-    if (Mezi(m, 1001, 1999) || Mezi(m, 5001, 5999)) RozjedVlakOdNavestidla(i);
+    posunZHlavnich |= Mezi(m, 2001, 2999);
+    if (Mezi(m, 1001, 1999) || Mezi(m, 5001, 5999)) {
+      RozjedVlakOdNavestidla(i);
+      rozjezd = true;
+    }
   }
-  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i)
-    if (Mezi(HlavniNavestidla[i].OdkazCesty, 2001, 2999)) RozjedPosunOdNavestidla(i, 'H');
+  if (posunZHlavnich || rozjezd)
+    for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i)
+      if (Mezi(HlavniNavestidla[i].OdkazCesty, 2001, 2999)) RozjedPosunOdNavestidla(i, 'H');
   for (long i = 1; i <= SeradovaciNavestidla.Pocet(); ++i)
     if (Mezi(SeradovaciNavestidla[i].OdkazCesty, 3001, 3999)) RozjedPosunOdNavestidla(i, 'P');
 }
