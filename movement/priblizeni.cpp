@@ -89,8 +89,9 @@ void HlidejPriblizeniKNavestidlum() {
 void HlidejPriblizeniKNavestidlumDle(const TPravidlaPriblizeni& pravidla) {
   const int64_t ted = SimulacniCas;
   const bool oblast07 = pravidla.pravidlaOblasti && KodOblasti == "07";
-  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
-    const THlavniNavestidlo& nav = HlavniNavestidla[i];
+  long i = 0;
+  for (const THlavniNavestidlo& nav : HlavniNavestidla) {
+    ++i;
     if (nav.Barva == 10) continue;
     // Most main signals have no line section in front: that is tested
     // before the station's record is looked up.
