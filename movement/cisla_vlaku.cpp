@@ -59,8 +59,10 @@ void PosunCislaVlaku() {
 }
 
 void PosunCislaVlakuDle(bool presun) {
-  for (long i = 1; i <= KolejoveDily.Pocet(); ++i) {
-    const uint16_t c = KolejoveDily[i].Sousede[2], k = KolejoveDily[i].Sousede[3];
+  // Every piece is walked each tick; nothing here adds or removes pieces,
+  // so the walk goes over the records in place.
+  for (const TKolejovyDil& dil : KolejoveDily) {
+    const uint16_t c = dil.Sousede[2], k = dil.Sousede[3];
     if (DruhKodu(c) != 4 || DruhKodu(k) != 5) continue;
     const long ci = IndexKodu(c);
     if (!KolejoveDily.Platny(ci) || !StanicniKoleje.Platny(IndexKodu(k))) continue;
@@ -84,9 +86,9 @@ void PosunCislaVlakuDle(bool presun) {
     if (k.VlakCesty != 0 && barva != 12 && barva != 10) k.VlakCesty = 0;
     if (presun && k.Vlak != 0 && barva == 8) k.VlakCesty = 0;
   }
-  for (long w = 1; w <= OknaVlaku.Pocet(); ++w) {
-    const uint16_t kod = OknaVlaku[w].Sousede[1];
+  for (const TOknoVlaku& w : OknaVlaku) {
+    const uint16_t kod = w.Sousede[1];
     if (DruhKodu(kod) != 4 || !KolejoveDily.Platny(IndexKodu(kod))) continue;
-    BarviDilDlePopisku(IndexKodu(kod), OknaVlaku[w].Popisek.view());
+    BarviDilDlePopisku(IndexKodu(kod), w.Popisek.view());
   }
 }

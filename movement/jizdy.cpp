@@ -116,18 +116,20 @@ constexpr TPravidlaJizd kPravidlaSdilena = {.pravidlaOblasti = true,
 
 void ProvadejJizdy() {
   if (Profil().edice) return ProvadejJizdyTelvo();
-  for (long i = 1; i <= kSlotuV; ++i) ProvadejJizduV(i, kPravidlaSdilena);
+  ProvadejJizdyDle(kPravidlaSdilena);
 }
 
 void ProvadejJizdyDle(const TPravidlaJizd& pravidla) {
-  for (long i = 1; i <= kSlotuV; ++i) ProvadejJizduV(i, pravidla);
+  // Most slots hold no movement: those are passed over without a call.
+  for (long i = 1; i <= kSlotuV; ++i)
+    if (CasyPohybuV[i].Celo != 0) ProvadejJizduV(i, pravidla);
 }
 
 void ProvadejJizduV(long i, const TPravidlaJizd& pravidla) {
   if (i < 1 || i > kSlotuV) return;
   const int32_t ted = SimulacniCas;
   TCasyPohybu& casy = CasyPohybuV[i];
-  if (SeznamCestV[i].view() == "*" || casy.Celo == 0 || (casy.Celo > ted && casy.Konec > ted)) return;
+  if (casy.Celo == 0 || (casy.Celo > ted && casy.Konec > ted) || SeznamCestV[i].view() == "*") return;
   // A copy: the start and the releases rewrite the slot's string.
   TJizdniCesta cesta = SeznamCestV[i];
   const long n = long(cesta.size() / 4);

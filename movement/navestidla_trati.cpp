@@ -145,17 +145,25 @@ void ObsluzCasovaceNavestidel() {
     KontrolujZaznamVlaku(k);
     SledujNavestidloUseku(k);
   }
-  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
-    KontrolujCasCesty(i);
-    SledujNavestidloCesty(i);
-    const THlavniNavestidlo& n = HlavniNavestidla[i];
-    const THlavniNavestidlo* dalsi =
-        n.DalsiNavestidlo != 0 ? ZaznamKZapisu(HlavniNavestidla, IndexKodu(n.DalsiNavestidlo)) : nullptr;
-    if (n.Barva == 10 && dalsi && Pozice("#", dalsi->Jmeno.view()) > 0 && n.Navest.Znak(2) == '0')
-      StavNavestidla(i, dalsi->Navest.view(), 0);
+  // A fixed walk each tick: each record is tested in place (after each step
+  // that may change it) before a step is called for it.
+  long i = 0;
+  for (const THlavniNavestidlo& n : HlavniNavestidla) {
+    ++i;
+    if (Mezi(n.OdkazCesty, 11001, 11999)) KontrolujCasCesty(i);
+    if (n.Barva == 10) SledujNavestidloCesty(i);
+    if (n.Barva != 10 || n.Navest.Znak(2) != '0' || n.DalsiNavestidlo == 0) continue;
+    const THlavniNavestidlo* dalsi = ZaznamKZapisu(HlavniNavestidla, IndexKodu(n.DalsiNavestidlo));
+    if (dalsi && Pozice("#", dalsi->Jmeno.view()) > 0) StavNavestidla(i, dalsi->Navest.view(), 0);
   }
 }
 
 void KontrolujKonceCest() {
-  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) KontrolujKonecCesty5(i);
+  // A fixed walk each tick: the route link is tested in the record before
+  // the signal is served.
+  long i = 0;
+  for (const THlavniNavestidlo& n : HlavniNavestidla) {
+    ++i;
+    if (Mezi(n.OdkazCesty, 5001, 5999)) KontrolujKonecCesty5(i);
+  }
 }

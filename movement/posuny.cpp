@@ -77,6 +77,24 @@ uint16_t PosledniDil(std::string_view cesta) {
 // The signal's index from a route's tail, and its element code.
 uint16_t KodNavestidla(char seznam, long sig) { return uint16_t((seznam == 'H' ? 1000 : 2000) + sig); }
 
+// Whether a slot of the list holds a movement (a head time). The per-tick
+// steps ask this first: a pass without branches over a small array costs
+// far less than serving the slots one by one.
+template <typename Casy>
+bool NejakyPohyb(const Casy& casy) {
+  int32_t nejaky = 0;
+  for (const TCasyPohybu& c : casy) nejaky |= c.Celo;
+  return nejaky != 0;
+}
+
+// Whether the head of a slot of the list is past the route's second group.
+template <typename Pozice>
+bool NejakaHlavaZaStartem(const Pozice& pozice) {
+  uint8_t nejdal = 0;
+  for (const uint8_t p : pozice) nejdal = std::max(nejdal, p);
+  return nejdal > 2;
+}
+
 // A set route (not a free slot) whose last piece of the route proper is the
 // code.
 bool KonciNa(std::string_view cesta, uint16_t kod) { return cesta != "*" && PosledniDil(cesta) == kod; }
@@ -199,8 +217,10 @@ void ProvadejPosunyP() {
 }
 
 void ProvadejPosunyDle(char seznam, const TPravidlaPosunovani& pravidla) {
-  // Most slots hold no movement: those are passed over before their
-  // arrays are gathered.
+  // Most ticks no slot of the list holds a movement, and most slots never
+  // do: one pass over the head times finds that, and the slots without one
+  // are passed over before their arrays are gathered.
+  if (seznam == 'H' ? !NejakyPohyb(CasyPohybuH) : !NejakyPohyb(CasyPohybuP)) return;
   for (long i = 1; i <= PocetPosunu(seznam); ++i)
     if ((seznam == 'H' ? CasyPohybuH[i] : CasyPohybuP[i]).Celo != 0) ProvadejPosun(seznam, i, pravidla);
 }
@@ -350,11 +370,14 @@ void UvolniNavazneCesty(long j, char seznam, uint16_t d) {
 }
 
 void VratPoziceCest() {
-  // A route of fewer than three groups has nothing to step back over.
-  for (long k = 1; k <= kSlotuH; ++k)
-    if (SeznamCestH[k].size() >= 12) VratPoziciCesty(k, 'H');
-  for (long k = 1; k <= kSlotuP; ++k)
-    if (SeznamCestP[k].size() >= 12) VratPoziciCesty(k, 'P');
+  // Only a head beyond the second group can step back, and a route of
+  // fewer than three groups has nothing to step back over.
+  if (NejakaHlavaZaStartem(PoziceVCesteH))
+    for (long k = 1; k <= kSlotuH; ++k)
+      if (SeznamCestH[k].size() >= 12) VratPoziciCesty(k, 'H');
+  if (NejakaHlavaZaStartem(PoziceVCesteP))
+    for (long k = 1; k <= kSlotuP; ++k)
+      if (SeznamCestP[k].size() >= 12) VratPoziciCesty(k, 'P');
 }
 
 void VratPoziciCesty(long k, char seznam) {

@@ -89,20 +89,22 @@ void HlidejPriblizeniKNavestidlum() {
 void HlidejPriblizeniKNavestidlumDle(const TPravidlaPriblizeni& pravidla) {
   const int64_t ted = SimulacniCas;
   const bool oblast07 = pravidla.pravidlaOblasti && KodOblasti == "07";
-  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
-    const THlavniNavestidlo& nav = HlavniNavestidla[i];
+  long i = 0;
+  for (const THlavniNavestidlo& nav : HlavniNavestidla) {
+    ++i;
     if (nav.Barva == 10) continue;
-    const char st = nav.Jmeno.Znak(1);
-    if (st < 'A' || st > 'Z' || ZaznamNeboNula(Stanice, st - 'A' + 1).Hranice < 0) continue;
+    // Most main signals have no line section in front: that is tested
+    // before the station's record is looked up.
     const uint16_t pred = NajdiSouseda2(uint16_t(1000 + i));
     TUsek* s = DruhKodu(pred) == 3 ? ZaznamKZapisu(Useky, IndexKodu(pred)) : nullptr;
     if (!s) continue;
+    const char st = nav.Jmeno.Znak(1);
+    if (st < 'A' || st > 'Z' || ZaznamNeboNula(Stanice, st - 'A' + 1).Hranice < 0) continue;
     const long usek = long(IndexKodu(pred));
     const long trat = long(s->Sousede[0] % 1000);
     const TTratovaKolej* L = ZaznamKZapisu(TratoveKoleje, trat);
     if (!L || (L->Stav & 0x01) != DejBitOrientace(nav.Priznaky)) continue;
     const bool dohled = !(L->Priznaky & 0x40);
-    const int32_t predchozi = NajdiSousedniUsek(usek, 'Z');
 
     // Without supervision of the line the editions leave a held train
     // alone; the universal program still holds it longer.
@@ -112,6 +114,9 @@ void HlidejPriblizeniKNavestidlumDle(const TPravidlaPriblizeni& pravidla) {
       if (dohled) BezCesty(pravidla, i, trat, s->Vlak, usek);
     }
 
+    // The section before is looked up only when the warning can be due;
+    // nothing above changes the links or the line's direction.
+    const int32_t predchozi = dohled && s->Barva != 12 ? NajdiSousedniUsek(usek, 'Z') : 0;
     TUsek* p = predchozi > 0 ? ZaznamKZapisu(Useky, predchozi) : nullptr;
     if (p && !(p->Priznaky & 0x02) && s->Barva != 12 && p->Barva == 12 &&
         int64_t(p->CasVjezdu) + p->DobaVUseku - PredstihPriblizeni < ted &&

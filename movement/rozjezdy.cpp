@@ -33,14 +33,33 @@ bool Mezi(int32_t x, int32_t od, int32_t po) { return x >= od && x <= po; }
 }  // namespace
 
 void ObsluzRozjezdyNaNavestidlech() {
-  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
-    const int32_t m = HlavniNavestidla[i].OdkazCesty;
-    if (Mezi(m, 1001, 1999) || Mezi(m, 5001, 5999)) RozjedVlakOdNavestidla(i);
+  // Trains start first, then shunting. The first walk also notes whether a
+  // main signal holds a shunting route; the second walk is needed only then,
+  // or when a train's start may have changed a signal's route link.
+  // The walks go over the records in place.
+  bool posunZHlavnich = false, rozjezd = false;
+  long i = 0;
+  for (const THlavniNavestidlo& n : HlavniNavestidla) {
+    ++i;
+    const int32_t m = n.OdkazCesty;
+    posunZHlavnich |= Mezi(m, 2001, 2999);
+    if (Mezi(m, 1001, 1999) || Mezi(m, 5001, 5999)) {
+      RozjedVlakOdNavestidla(i);
+      rozjezd = true;
+    }
   }
-  for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i)
-    if (Mezi(HlavniNavestidla[i].OdkazCesty, 2001, 2999)) RozjedPosunOdNavestidla(i, 'H');
-  for (long i = 1; i <= SeradovaciNavestidla.Pocet(); ++i)
-    if (Mezi(SeradovaciNavestidla[i].OdkazCesty, 3001, 3999)) RozjedPosunOdNavestidla(i, 'P');
+  if (posunZHlavnich || rozjezd) {
+    i = 0;
+    for (const THlavniNavestidlo& n : HlavniNavestidla) {
+      ++i;
+      if (Mezi(n.OdkazCesty, 2001, 2999)) RozjedPosunOdNavestidla(i, 'H');
+    }
+  }
+  i = 0;
+  for (const TSeradovaciNavestidlo& n : SeradovaciNavestidla) {
+    ++i;
+    if (Mezi(n.OdkazCesty, 3001, 3999)) RozjedPosunOdNavestidla(i, 'P');
+  }
 }
 
 constexpr TPravidlaRozjezdu kPravidlaSdilena = {.stavovyBit1 = false,
@@ -256,9 +275,20 @@ bool JeCestaSpatnymSmerem(long vlak, uint16_t kod) {
   vlak = PlatnyVlak(vlak);
   if (vlak == 0) return false;
   const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
-  std::string itinerar = Kopiruj(radek, 44, 255);
-  if (Znak(radek, 16) != ' ') itinerar = std::string(1, Znak(radek, 16)) + std::string(2, '\0') + itinerar;
   if (Znak(radek, 24) == '1' || Znak(radek, 11) == '!') return false;
+  // The itinerary from column 44, led by column 16 and two empty places
+  // unless that column is blank. It is asked every tick a train waits at its
+  // signal, so it is put together in place.
+  char text[3 + decltype(TVlak::RadekVlaku)::kCapacity];
+  size_t delka = 0;
+  if (Znak(radek, 16) != ' ') {
+    text[0] = Znak(radek, 16);
+    text[1] = text[2] = '\0';
+    delka = 3;
+  }
+  const std::string_view zbytek = Usek(radek, 44, 255);
+  std::copy(zbytek.begin(), zbytek.end(), text + delka);
+  const std::string_view itinerar(text, delka + zbytek.size());
   if (DruhKodu(kod) == 6) {
     const TTratovaKolej& t = ZaznamNeboNula(TratoveKoleje, IndexKodu(kod));
     const char stanice[2] = {t.Stanice.Znak(1), t.Stanice.Znak(3)};

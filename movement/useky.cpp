@@ -76,9 +76,11 @@ void PosunVlakyPoUsecich(long a) {
 
 void PosunVlakyPoUsecichDle(long a, const TPravidlaUseku& pravidla) {
   TUsek* ua = ZaznamKZapisu(Useky, a);
-  if (!ua || (ZaznamNeboNula(TratoveKoleje, TratUseku(*ua)).Stav & 0x40)) return;
   const int32_t ted = SimulacniCas;
-  if (ua->CasVjezdu == 0 || int64_t(ua->CasVjezdu) + ua->DobaVUseku > ted) return;
+  // The section's own time is tested before its line track is looked up:
+  // most sections hold no train whose time is up.
+  if (!ua || ua->CasVjezdu == 0 || int64_t(ua->CasVjezdu) + ua->DobaVUseku > ted) return;
+  if (ZaznamNeboNula(TratoveKoleje, TratUseku(*ua)).Stav & 0x40) return;
   // A section whose run word names no run in use holds nothing to move.
   const long vlak = PlatnyVlak(ua->Vlak);
   if (vlak == 0) return;
@@ -152,7 +154,6 @@ void ProvedOdjezdZOblasti(long a) {
 
 void ProvedOdjezdZOblastiDle(long a, const TPravidlaUseku& pravidla) {
   const int32_t b = NajdiSousedniUsek(a, 'Z');
-  const int32_t n = NajdiSousedniUsek(a, 'C');
   if (b <= 0) return;
   TUsek& ua = Useky[a];
   TUsek& ub = Useky[b];
@@ -165,7 +166,10 @@ void ProvedOdjezdZOblastiDle(long a, const TPravidlaUseku& pravidla) {
     ub.Priznaky &= uint16_t(~0x0002);
     uvolneno = true;
   }
-  if (n == -1 && ua.CasUvolneni != 0 && ua.CasUvolneni <= ted) {
+  // The section ahead is looked up only once the release time is up (the
+  // release above redraws and changes no link or direction): a section with
+  // none ahead is the line's last.
+  if (ua.CasUvolneni != 0 && ua.CasUvolneni <= ted && NajdiSousedniUsek(a, 'C') == -1) {
     const long vlak = PlatnyVlak(ua.Vlak);
     KresliUsek(a, 8);
     const long trat = TratUseku(ua);
@@ -212,11 +216,15 @@ void PrekresliUsekySVlakem() {
     if (u.PrvniCara == 0) continue;
     const TTratovaKolej& t = ZaznamNeboNula(TratoveKoleje, TratUseku(u));
     const bool vstupni = ((t.Priznaky & (0x02 | 0x08)) && !(t.Stav & 0x80)) || ((t.Priznaky & (0x04 | 0x10)) && (t.Stav & 0x01));
-    if (!vstupni || NajdiSousedniUsek(i, 'Z') != -1 || u.CasVjezdu == kZadnyCas) continue;
-    if (u.CasVjezdu > ted && u.Barva == 12) KresliRetezCar(u.PrvniCara, 8);
+    if (!vstupni || u.CasVjezdu == kZadnyCas) continue;
+    // Drawing the lines changes nothing of the section, so both tests are
+    // made before the neighbour is looked up.
     const int32_t d = u.DobaVUseku > 300 ? 100 : 50;
-    if (u.CasVjezdu > 0 && int64_t(ted) - u.CasVjezdu > d && ZaznamNeboNula(Cary, u.PrvniCara).Barva == 8)
-      KresliRetezCar(u.PrvniCara, 12);
+    const bool sedy = u.CasVjezdu > ted && u.Barva == 12;
+    const bool cerveny = u.CasVjezdu > 0 && int64_t(ted) - u.CasVjezdu > d;
+    if ((!sedy && !cerveny) || NajdiSousedniUsek(i, 'Z') != -1) continue;
+    if (sedy) KresliRetezCar(u.PrvniCara, 8);
+    if (cerveny && ZaznamNeboNula(Cary, u.PrvniCara).Barva == 8) KresliRetezCar(u.PrvniCara, 12);
   }
 }
 
