@@ -10,8 +10,6 @@ uint16_t RozlozKod(uint16_t kod, uint16_t& druh, uint16_t& index) {
   return druh;
 }
 
-uint16_t DejBitOrientace(uint16_t priznaky) { return (priznaky & 0x80) ? 1 : 0; }
-
 long NajdiKodVCeste(std::string_view kod, std::string_view cesta) {
   const size_t skupin = std::min<size_t>(cesta.size() / 4, 64);
   for (size_t g = 0; g < skupin; ++g)

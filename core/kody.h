@@ -14,7 +14,7 @@ uint16_t RozlozKod(uint16_t kod, uint16_t& druh, uint16_t& index);
 inline constexpr unsigned DruhKodu(unsigned kod) { return kod / 1000; }
 inline constexpr unsigned IndexKodu(unsigned kod) { return kod % 1000; }
 // 1 when the orientation bit 0x80 of a signal's flag word is set, else 0.
-uint16_t DejBitOrientace(uint16_t priznaky);
+inline constexpr uint16_t DejBitOrientace(uint16_t priznaky) { return (priznaky & 0x80) ? 1 : 0; }
 // Compares a four-character code with the groups of a route string at
 // positions 1, 5, 9, ... (length div 4 groups, at most 64); the position of
 // the first equal group, else 0.

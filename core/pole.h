@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 [[noreturn]] void ChybaIndexu(const char* what, long index, long low, long high);
@@ -33,32 +34,51 @@ struct PevnePole {
   const T* end() const { return data + Pocet(); }
 };
 
-// An array sized at run time, indexed 1..Pocet().
+// An array sized at run time, indexed 1..Pocet(). The count is kept beside
+// the records: the per-tick walks check an index on every read, and the
+// vector's own size costs a division by the record's size each time.
 template <typename T>
 class Pole1 {
  public:
   Pole1() = default;
-  explicit Pole1(size_t n) : v_(n) {}
+  explicit Pole1(size_t n) : v_(n), pocet_(long(n)) {}
+  Pole1(const Pole1&) = default;
+  Pole1& operator=(const Pole1&) = default;
+  Pole1(Pole1&& o) noexcept : v_(std::move(o.v_)), pocet_(o.pocet_) { o.pocet_ = long(o.v_.size()); }
+  Pole1& operator=(Pole1&& o) noexcept {
+    v_ = std::move(o.v_);
+    pocet_ = o.pocet_;
+    o.pocet_ = long(o.v_.size());
+    return *this;
+  }
 
   // Resizes to n records, all value-initialised (zero for plain records).
-  void Alokuj(size_t n) { v_.assign(n, T{}); }
-  void Uvolni() { v_.clear(); v_.shrink_to_fit(); }
-  long Pocet() const { return long(v_.size()); }
-  bool Platny(long i) const { return i >= 1 && i <= long(v_.size()); }
+  void Alokuj(size_t n) {
+    v_.assign(n, T{});
+    pocet_ = long(n);
+  }
+  void Uvolni() {
+    v_.clear();
+    v_.shrink_to_fit();
+    pocet_ = 0;
+  }
+  long Pocet() const { return pocet_; }
+  bool Platny(long i) const { return i >= 1 && i <= pocet_; }
 
   T& operator[](long i) {
-    if (!Platny(i)) ChybaIndexu("pole", i, 1, long(v_.size()));
+    if (!Platny(i)) ChybaIndexu("pole", i, 1, pocet_);
     return v_[size_t(i - 1)];
   }
   const T& operator[](long i) const {
-    if (!Platny(i)) ChybaIndexu("pole", i, 1, long(v_.size()));
+    if (!Platny(i)) ChybaIndexu("pole", i, 1, pocet_);
     return v_[size_t(i - 1)];
   }
   T* begin() { return v_.data(); }
-  T* end() { return v_.data() + v_.size(); }
+  T* end() { return v_.data() + pocet_; }
   const T* begin() const { return v_.data(); }
-  const T* end() const { return v_.data() + v_.size(); }
+  const T* end() const { return v_.data() + pocet_; }
 
  private:
   std::vector<T> v_;
+  long pocet_ = 0;
 };
