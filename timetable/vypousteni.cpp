@@ -171,10 +171,10 @@ bool VyberVlakKVypusteni(TVypousteni& v) {
       RadekVypousteni = s;
     }
     const TVlakDne& vlak = VlakyDne[UkazatelVypousteni];
-    v.t = vlak.Cas.str();
+    v.t.assign(vlak.Cas.view());
     v.d = RozdilMinut(v.t, CasHHMM);
     if (v.d >= -5) {
-      radek = RadekVypousteni.str();
+      radek.assign(RadekVypousteni.view());
       const char den = Znak(radek, 19);
       if (JeRadekVOblasti(radek) || !JedeVDen(Nastaveni[NastDen], den, "", 1) || (den == 'P' && vlak.JedeDnes == 0)) {
         PreskocVypousteny();
@@ -191,7 +191,7 @@ bool VyberVlakKVypusteni(TVypousteni& v) {
     if (!VyberNahodnyVlak(radek)) return false;
     v.d = -2;
     v.r = PrictiMinuty(CasHHMM, 2);
-    v.t = Kopiruj(radek, 7, 4);
+    v.t.assign(Usek(radek, 7, 4));
   }
   if (JeRadekVOblasti(radek) || Znak(radek, 16) == ' ') return false;
   const int mez = MezOdmitnuti();
@@ -248,12 +248,7 @@ bool VyberNahodnyVlak(std::string& radek) {
     if (z < 0 || z >= SouborGVD.PocetZaznamu()) continue;
     const std::string_view zaznam = data.substr(size_t(z * kDelkaZaznamuGVD + 1), kSloupcuGVD);
     // Only columns up to 16 are looked at: a '%' further on changes none.
-    size_t poznamka = 16;
-    for (size_t i = 0; i < 16; ++i)
-      if (zaznam[i] == '%') {
-        poznamka = i;
-        break;
-      }
+    const size_t poznamka = std::min<size_t>(zaznam.substr(0, 16).find('%'), 16);
     const auto sloupec = [&](size_t i) { return i <= poznamka ? zaznam[i - 1] : ' '; };
     if (sloupec(5) < '0' || sloupec(5) > '9' || sloupec(16) == ' ') continue;
     const std::string_view cislo = zaznam.substr(0, 5);
