@@ -1,6 +1,8 @@
 #include "core/texty.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 std::string Kopiruj(std::string_view s, long od, long pocet) { return std::string(Usek(s, od, pocet)); }
 
@@ -57,6 +59,13 @@ std::string OrizniMezery(std::string_view text) { return std::string(BezMezer(te
 
 std::string_view BezMezer(std::string_view text) {
   size_t od = 0, n = text.size();
+  // Records pad their texts with long runs of blanks: the trailing ones
+  // are passed eight at a time.
+  constexpr uint64_t kOsmMezer = 0x2020202020202020ull;
+  for (uint64_t osm = 0; n >= 8; n -= 8) {
+    std::memcpy(&osm, text.data() + n - 8, 8);
+    if (osm != kOsmMezer) break;
+  }
   while (n > 0 && text[n - 1] == ' ') --n;
   while (od < n && text[od] == ' ') ++od;
   return text.substr(od, n - od);

@@ -69,7 +69,10 @@ void KontrolujVlakyVeStanicichDle(bool edice) {
 }
 
 void AktualizujVlakyNaKolejich() {
-  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) AktualizujVlakNaKoleji(k);
+  // A track without a run has nothing to count down, in every edition:
+  // most tracks are passed without a call.
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+    if (PlatnyVlak(StanicniKoleje[k].Vlak) != 0) AktualizujVlakNaKoleji(k);
 }
 
 void AktualizujVlakNaKoleji(long kolej) {
@@ -105,7 +108,7 @@ void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec) {
     int barva, ramecek;
     char znak;
   };
-  constexpr Krok kroky[4] = {{12, 0, ' '}, {12, 14, '1'}, {4, 8, '2'}, {12, 16, '3'}};
+  static constexpr Krok kroky[4] = {{12, 0, ' '}, {12, 14, '1'}, {4, 8, '2'}, {12, 16, '3'}};
   if (m < 0 || m > 3) return;
   const Krok& krok = kroky[m];
   if (m > 0 && c29 == krok.znak && k->BajtOkna2 == krok.ramecek) return;

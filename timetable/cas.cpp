@@ -18,7 +18,10 @@ std::string CasZMinut(int32_t minuty) {
 }
 
 int32_t RozdilMinut(std::string_view a, std::string_view b) {
-  int32_t d = ((PrevedCasNaMinuty(b) - PrevedCasNaMinuty(a)) % 1440 + 1440) % 1440;
+  // Both minutes lie in 0..1439: their difference folds into a day by one
+  // addition.
+  int32_t d = PrevedCasNaMinuty(b) - PrevedCasNaMinuty(a);
+  if (d < 0) d += 1440;
   if (d >= 721) d -= 1440;
   return d;
 }

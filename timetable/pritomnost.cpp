@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kBezCisla = "     ";
 
-bool Shoduje(std::string_view cislo, std::string_view jine) { return jine != kBezCisla && jine == cislo; }
+bool Shoduje(std::string_view cislo, std::string_view jine) { return jine == cislo && jine != kBezCisla; }
 
 }  // namespace
 
@@ -32,8 +32,10 @@ bool JeVlakVOblasti(std::string_view cislo) {
   // padded with blanks to five.
   if (cislo.size() == 5 && cislo != "POSUN") {
     auto ma = [&](std::string_view radek, long sloupec) {
+      // An empty field reads as blanks, which the number is not.
       const std::string_view c = Usek(radek, sloupec, 5);
-      return c == cislo.substr(0, c.size()) && cislo.find_first_not_of(' ', c.size()) == std::string_view::npos;
+      return !c.empty() && c[0] == cislo[0] && c == cislo.substr(0, c.size()) &&
+             cislo.find_first_not_of(' ', c.size()) == std::string_view::npos;
     };
     auto vlakMa = [&](long vlak) {
       if (!JeZaznamVlaku(vlak)) return false;

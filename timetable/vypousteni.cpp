@@ -194,8 +194,12 @@ bool VyberVlakKVypusteni(TVypousteni& v) {
     v.t.assign(Usek(radek, 7, 4));
   }
   if (JeRadekVOblasti(radek) || Znak(radek, 16) == ' ') return false;
-  const int mez = MezOdmitnuti();
-  if (mez >= 0 && Znak(radek, 1) == '7' && Znak(radek, 7) == '9' && NahodneCislo(10) < mez) return false;
+  // The area's bound is looked up only for an untimed extra train; the
+  // draw comes after it as before.
+  if (Znak(radek, 1) == '7' && Znak(radek, 7) == '9') {
+    const int mez = MezOdmitnuti();
+    if (mez >= 0 && NahodneCislo(10) < mez) return false;
+  }
   if (uint8_t(Znak(radek, 22)) > '_' && NahodneCislo(14) > 8) NastavZnak(radek, 22, ' ');
   return true;
 }
