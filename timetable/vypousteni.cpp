@@ -243,18 +243,21 @@ bool VyberNahodnyVlak(std::string& radek) {
     pamet.pouzite = PouziteNahodneVlaky;
     pamet.radky.clear();
   }
-  pamet.radky.resize(std::max(pamet.radky.size(), size_t(SouborGVD.PocetZaznamu())));
+  const long pocet = SouborGVD.PocetZaznamu();
+  pamet.radky.resize(std::max(pamet.radky.size(), size_t(pocet)));
   long z = -1;
   for (int pokus = 0; pokus < 101; ++pokus) {
     z = long(PrvniNecasovanyRadek) + NahodneCislo(PocetNahodnychRadku);
     // A record that cannot be read, or that is no train line (a digit in
-    // column 5), is no train.
-    if (z < 0 || z >= SouborGVD.PocetZaznamu()) continue;
+    // column 5, column 16 not blank), is no train. Only columns up to 16
+    // are looked at: a '%' before column 17 blanks column 16, one further
+    // on changes none. The two columns are tested before the mark is
+    // looked for, as most draws fail on them.
+    if (z < 0 || z >= pocet) continue;
     const std::string_view zaznam = data.substr(size_t(z * kDelkaZaznamuGVD + 1), kSloupcuGVD);
-    // Only columns up to 16 are looked at: a '%' further on changes none.
-    const size_t poznamka = std::min<size_t>(zaznam.substr(0, 16).find('%'), 16);
-    const auto sloupec = [&](size_t i) { return i <= poznamka ? zaznam[i - 1] : ' '; };
-    if (sloupec(5) < '0' || sloupec(5) > '9' || sloupec(16) == ' ') continue;
+    if (zaznam[4] < '0' || zaznam[4] > '9' || zaznam[15] == ' ' ||
+        zaznam.substr(0, 16).find('%') != std::string_view::npos)
+      continue;
     const std::string_view cislo = zaznam.substr(0, 5);
     TPouzitiRadku& u = pamet.radky[size_t(z)];
     bool znamy = u.pouzity >= 0;
