@@ -1,6 +1,7 @@
 #include "timetable/vypousteni.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -251,17 +252,17 @@ bool VyberNahodnyVlak(std::string& radek) {
     // A record that cannot be read, or that is no train line (a digit in
     // column 5, column 16 not blank), is no train. Only columns up to 16
     // are looked at: a '%' before column 17 blanks column 16, one further
-    // on changes none. The two columns are tested before the mark is
-    // looked for, as most draws fail on them.
+    // on changes none.
     if (z < 0 || z >= pocet) continue;
     const std::string_view zaznam = data.substr(size_t(z * kDelkaZaznamuGVD + 1), kSloupcuGVD);
-    if (zaznam[4] < '0' || zaznam[4] > '9' || zaznam[15] == ' ' ||
-        zaznam.substr(0, 16).find('%') != std::string_view::npos)
-      continue;
+    if (zaznam[4] < '0' || zaznam[4] > '9' || zaznam[15] == ' ') continue;
     const std::string_view cislo = zaznam.substr(0, 5);
     TPouzitiRadku& u = pamet.radky[size_t(z)];
-    bool znamy = u.pouzity >= 0;
-    for (size_t i = 0; i < 5 && znamy; ++i) znamy = u.cislo[i] == cislo[i];
+    const bool znamy = u.pouzity >= 0 && std::memcmp(u.cislo, cislo.data(), 5) == 0;
+    // Most draws meet a number known as used: it is passed before the
+    // mark is looked for, as the mark would pass it all the same.
+    if (znamy && u.pouzity) continue;
+    if (zaznam.substr(0, 16).find('%') != std::string_view::npos) continue;
     if (!znamy) {
       std::copy(cislo.begin(), cislo.end(), u.cislo);
       u.pouzity = Pozice(cislo, PouziteNahodneVlaky.view()) != 0;
