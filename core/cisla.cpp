@@ -83,7 +83,7 @@ int32_t CtiDlouheCislo(std::string_view text) {
   return int32_t(uint32_t(int64_t(vysoke) * 10000 + nizke));
 }
 
-int32_t PrevedCasNaMinuty(std::string_view cas) {
+int32_t PrevedCasNaMinutyObecne(std::string_view cas) {
   const int32_t m = (CtiCislo(Usek(cas, 1, 2)) * 60 + CtiCislo(Usek(cas, 3, 2))) % 1440;
   return m < 0 ? m + 1440 : m;
 }

@@ -23,9 +23,20 @@ int32_t CtiCislo(std::string_view text);
 // The last four characters plus 10000 x the characters before them, each by
 // the standard conversion with its failure value, without trimming.
 int32_t CtiDlouheCislo(std::string_view text);
-// Minutes of the day of a four-digit time text hhmm; only its first four
-// characters count. 2400 gives 0.
-int32_t PrevedCasNaMinuty(std::string_view cas);
+// Minutes of the day of a time text hhmm, each two-character field read as
+// CtiCislo reads it (blanks, signs, the letter hundreds); only the first
+// four characters count. 2400 gives 0.
+int32_t PrevedCasNaMinutyObecne(std::string_view cas);
+// The same. Nearly every time read is four plain digits, and a tick reads
+// many: those are read at once, with the result the fields give.
+inline int32_t PrevedCasNaMinuty(std::string_view cas) {
+  if (cas.size() >= 4) {
+    const unsigned h1 = unsigned(uint8_t(cas[0])) - '0', h2 = unsigned(uint8_t(cas[1])) - '0';
+    const unsigned m1 = unsigned(uint8_t(cas[2])) - '0', m2 = unsigned(uint8_t(cas[3])) - '0';
+    if (h1 <= 9 && h2 <= 9 && m1 <= 9 && m2 <= 9) return int32_t(((h1 * 10 + h2) * 60 + m1 * 10 + m2) % 1440);
+  }
+  return PrevedCasNaMinutyObecne(cas);
+}
 
 // Decimal text of the number (-12, 0, 4711).
 std::string PrevedCisloNaText(int32_t cislo);

@@ -14,8 +14,3 @@ void ZamichejNahodu() {
   const double dny = plat::app::Now().dateTime;
   RandSeed = uint32_t(uint64_t(std::llround(dny * 86400000.0)));
 }
-
-int32_t NahodneCislo(int32_t n) {
-  RandSeed = RandSeed * 134775813u + 1u;
-  return int32_t((uint64_t(RandSeed) * uint64_t(uint32_t(n))) >> 32);
-}

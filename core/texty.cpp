@@ -1,22 +1,10 @@
 #include "core/texty.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 std::string Kopiruj(std::string_view s, long od, long pocet) { return std::string(Usek(s, od, pocet)); }
-
-std::string_view Usek(std::string_view s, long od, long pocet) {
-  const long n = long(s.size());
-  if (od < 1) od = 1;
-  if (od > n || pocet < 1) return {};
-  pocet = std::min(pocet, n - od + 1);
-  return s.substr(size_t(od - 1), size_t(pocet));
-}
-
-long Pozice(std::string_view co, std::string_view kde) {
-  if (co.empty()) return 0;
-  const size_t p = kde.find(co);
-  return p == std::string_view::npos ? 0 : long(p) + 1;
-}
 
 void Smaz(std::string& s, long od, long pocet) {
   const long n = long(s.size());
@@ -29,10 +17,6 @@ void Vloz(std::string_view co, std::string& s, long pozice) {
   const long n = long(s.size());
   pozice = std::clamp(pozice, 1L, n + 1);
   s.insert(size_t(pozice - 1), co);
-}
-
-char Znak(std::string_view s, long i) {
-  return (i >= 1 && i <= long(s.size())) ? s[size_t(i - 1)] : '\0';
 }
 
 char ZnakNeboMezera(std::string_view s, long i) { return i > long(s.size()) ? ' ' : Znak(s, i); }
@@ -75,6 +59,13 @@ std::string OrizniMezery(std::string_view text) { return std::string(BezMezer(te
 
 std::string_view BezMezer(std::string_view text) {
   size_t od = 0, n = text.size();
+  // Records pad their texts with long runs of blanks: the trailing ones
+  // are passed eight at a time.
+  constexpr uint64_t kOsmMezer = 0x2020202020202020ull;
+  for (uint64_t osm = 0; n >= 8; n -= 8) {
+    std::memcpy(&osm, text.data() + n - 8, 8);
+    if (osm != kOsmMezer) break;
+  }
   while (n > 0 && text[n - 1] == ' ') --n;
   while (od < n && text[od] == ' ') ++od;
   return text.substr(od, n - od);

@@ -4,6 +4,7 @@
 // delete, trim and pad texts.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,11 +17,22 @@
 // past the end or a count below 1 gives ""; a count past the end stops there.
 std::string Kopiruj(std::string_view s, long od, long pocet);
 // The characters that Kopiruj copies, as a view into `s`: for reading a
-// field in place (valid as long as the text it looks into).
-std::string_view Usek(std::string_view s, long od, long pocet);
+// field in place (valid as long as the text it looks into). Inline, as the
+// tick reads many fields.
+inline std::string_view Usek(std::string_view s, long od, long pocet) {
+  const long n = long(s.size());
+  if (od < 1) od = 1;
+  if (od > n || pocet < 1) return {};
+  pocet = std::min(pocet, n - od + 1);
+  return s.substr(size_t(od - 1), size_t(pocet));
+}
 // Position of the first occurrence of `co` in `kde`; 0 when absent or when
-// `co` is empty.
-long Pozice(std::string_view co, std::string_view kde);
+// `co` is empty. Most searches are for one mark character in a label.
+inline long Pozice(std::string_view co, std::string_view kde) {
+  if (co.empty()) return 0;
+  const size_t p = co.size() == 1 ? kde.find(co[0]) : kde.find(co);
+  return p == std::string_view::npos ? 0 : long(p) + 1;
+}
 // Deletes `pocet` characters from position `od`. Nothing happens when `od` lies
 // outside 1..length or `pocet` is below 1; a count past the end stops there.
 void Smaz(std::string& s, long od, long pocet);
@@ -28,7 +40,7 @@ void Smaz(std::string& s, long od, long pocet);
 // front, one past the end appends.
 void Vloz(std::string_view co, std::string& s, long pozice);
 // The character at position i, '\0' outside 1..length.
-char Znak(std::string_view s, long i);
+inline char Znak(std::string_view s, long i) { return (i >= 1 && i <= long(s.size())) ? s[size_t(i - 1)] : '\0'; }
 // Overwrites the character at position i when it lies within 1..length.
 void NastavZnak(std::string& s, long i, char c);
 // The character at position i, or a blank past the end of the text (a

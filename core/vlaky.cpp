@@ -1,7 +1,5 @@
 #include "core/vlaky.h"
 
-#include <algorithm>
-
 #include "core/stav.h"
 
 void VynulujVlak(long n) {
@@ -18,9 +16,3 @@ void VynulujVlak(long n) {
   v->PismenoRady = ' ';
   v->PismenoStanice = ' ';
 }
-
-long PocetZaznamuVlaku() { return std::min(Vlaky.Pocet(), kMezVlaku); }
-
-bool JeZaznamVlaku(long n) { return n >= 1 && n <= PocetZaznamuVlaku(); }
-
-long PlatnyVlak(long n) { return JeZaznamVlaku(n) && !Vlaky[n].RadekVlaku.empty() ? n : 0; }

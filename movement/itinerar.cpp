@@ -28,17 +28,21 @@ namespace {
 
 TVlak* Vlak(long n) { return JeZaznamVlaku(n) ? &Vlaky[n] : nullptr; }
 
-uint8_t Bajt(std::string_view s, long i) { return uint8_t(Znak(s, i)); }
-
 // The itinerary of a run's line as the lookups take it: from column 44,
 // blanks trimmed at both ends, then padded back to whole groups so that a
 // final byte 32 (a running time or dwell of 32 minutes) is not lost.
-// At most 255 characters are taken, a whole number of groups.
-ShortString<255> Itinerar(std::string_view radek) {
-  ShortString<255> it(BezMezer(Usek(radek, 44, 255)));
-  while (it.size() % 3 != 0) it.s[it.len++] = ' ';
-  return it;
-}
+// At most 255 characters are taken, a whole number of groups. Read in place:
+// the padding is read, not written.
+struct TItinerar {
+  std::string_view text;  // trimmed, without the padding
+  long delka;             // with the padding
+
+  explicit TItinerar(std::string_view radek)
+      : text(BezMezer(Usek(radek, 44, 255))), delka((long(text.size()) + 2) / 3 * 3) {}
+  // The character at 1-based position i, '\0' outside 1..delka.
+  char Znak(long i) const { return i < 1 || i > delka ? '\0' : i <= long(text.size()) ? text[size_t(i - 1)] : ' '; }
+  uint8_t Bajt(long i) const { return uint8_t(Znak(i)); }
+};
 
 // Rates a delay grown by `narust` minutes: beyond the first minute every
 // minute costs the class's delay penalty, taken and written to the diary.
@@ -89,8 +93,7 @@ std::string SpoctiCasZItinerare(std::string_view cas, std::string_view itinerar,
       minuty += jizda + ((dalsi && znak(d + 3) == c) ? dlouhy : pobyt);
     break;
   }
-  const int32_t m = int32_t(minuty % 1440);
-  return FormatujCisloSNulami(m / 60, 2) + FormatujCisloSNulami(m % 60, 2);
+  return CasZMinut(int32_t(minuty % 1440));
 }
 
 std::string UrciCasVeStanici(long vlak, char pismeno, int druh) {
@@ -101,7 +104,9 @@ std::string UrciCasVeStanici(long vlak, char pismeno, int druh) {
   if (Usek(radek, 12, 2) == "Mn" && cas == "9999") return CasHHMM;
   // A time that is not four digits has no planned times, blanks included.
   if (cas > "2359" || !JeCasHHMM(cas)) return "****";
-  const ShortString<255> it = Itinerar(radek);
+  // The padding blanks never begin a group and hold no station: the
+  // trimmed itinerary gives the same answers.
+  const std::string_view it = TItinerar(radek).text;
   if (NajdiZnakVeSkupine(pismeno, it) == 0) return "****";
   const std::string t = SpoctiCasZItinerare(cas, it, pismeno, druh);
   return t.empty() ? "****" : t;
@@ -116,20 +121,20 @@ uint16_t CtiKodZastavkyDle(long vlak, char pismeno, bool prazdny22) {
   const TVlak* v = Vlak(vlak);
   if (!v || pismeno == ' ') return 0;
   const std::string_view radek = v->RadekVlaku.view();
-  const ShortString<255> it = Itinerar(radek);
-  const long p = NajdiZnakVeSkupine(pismeno, it);
+  const TItinerar it(radek);
+  const long p = NajdiZnakVeSkupine(pismeno, it.text);
   if (p == 0) return 0;
   const char z22 = Znak(radek, 22);
   // Trains of the special range stop only where a mark from 'a' on says
   // so; in the universal program a blank column 22 keeps the stop as well.
-  if (Kopiruj(radek, 1, 5) > "29999" && Znak(radek, 38) != 'o' && Znak(radek, 1) != '8' &&
+  if (Usek(radek, 1, 5) > "29999" && Znak(radek, 38) != 'o' && Znak(radek, 1) != '8' &&
       (prazdny22 || z22 > ' ') && z22 < 'a')
     return 0;
   uint16_t pobyt;
-  if (p + 4 < long(it.size()) && Znak(it, p + 3) == pismeno)
-    pobyt = uint16_t(Bajt(it, p + 4) * 100 + Bajt(it, p + 5));
+  if (p + 4 < it.delka && it.Znak(p + 3) == pismeno)
+    pobyt = uint16_t(it.Bajt(p + 4) * 100 + it.Bajt(p + 5));
   else
-    pobyt = Bajt(it, p + 2);
+    pobyt = it.Bajt(p + 2);
   if (Znak(radek, 38) == 'o' && pobyt < 10) pobyt = 10;
   const char z37 = Znak(radek, 37);
   if (Znak(radek, 17) == pismeno && z37 != ' ' && z37 != Znak(radek, 23) && pobyt < 4) pobyt = 4;
@@ -178,8 +183,10 @@ bool OverItinerarVlaku(long vlak, long kolej) {
 }
 
 void SynchronizujNavazneVlaky() {
-  for (long i = 1; i <= PocetZaznamuVlaku(); ++i) {
-    const TVlak& v = Vlaky[i];
+  // Walked by pointer: every tick passes over all the run records in use.
+  const TVlak* const konec = Vlaky.begin() + PocetZaznamuVlaku();
+  for (const TVlak* i = Vlaky.begin(); i != konec; ++i) {
+    const TVlak& v = *i;
     if (v.RadekVlaku.empty() || v.SpojenyVlak == 0) continue;
     TVlak* s = Vlak(v.SpojenyVlak);
     if (!s) continue;
@@ -207,19 +214,23 @@ void KontrolujJizdniCestuDle(long kolej, const PravidlaJizdniCesty& pravidla) {
   TVlak* v = Vlak(k.Vlak);
   const uint16_t dil = DejPrvekKoleje(kolej);
   if (!v || v->RadekVlaku.empty() || dil == 0 || ZaznamNeboNula(KolejoveDily, dil).Barva != 12) return;
-  const ShortString<110> radek = v->RadekVlaku;
+  const std::string_view radek = v->RadekVlaku.view();
   const char stanice = k.Jmeno.Znak(1);
 
-  const std::string odjezd = UrciCasVeStanici(k.Vlak, stanice, 2);
+  // The planned departure is looked up only for a train that may be late
+  // by it.
   bool spocteno = false;
   int32_t m = -1;
-  if (odjezd != "****" && (TestujPriznakKoleje(kolej) ||
-                           (pravidla.poPobytu && int64_t(SimulacniCas) > int64_t(k.CasPrijezdu) + k.Pobyt + 1200))) {
-    spocteno = true;
-    m = RozdilMinut(odjezd, CasHHMM);
-    if (m >= 0 && !(KolejoveDily[dil].Priznaky & 0x4000) && BezTrestuZpozdeni == 0) {
-      const int32_t stare = (v->Zpozdeni < 0 || v->Zpozdeni == 1000) ? 0 : v->Zpozdeni;
-      if ((m - stare > 0 || !pravidla.jenNarust) && m - stare < 180) v->Zpozdeni = m;
+  if (TestujPriznakKoleje(kolej) ||
+      (pravidla.poPobytu && int64_t(SimulacniCas) > int64_t(k.CasPrijezdu) + k.Pobyt + 1200)) {
+    const std::string odjezd = UrciCasVeStanici(k.Vlak, stanice, 2);
+    if (odjezd != "****") {
+      spocteno = true;
+      m = RozdilMinut(odjezd, CasHHMM);
+      if (m >= 0 && !(KolejoveDily[dil].Priznaky & 0x4000) && BezTrestuZpozdeni == 0) {
+        const int32_t stare = (v->Zpozdeni < 0 || v->Zpozdeni == 1000) ? 0 : v->Zpozdeni;
+        if ((m - stare > 0 || !pravidla.jenNarust) && m - stare < 180) v->Zpozdeni = m;
+      }
     }
   }
   if (k.Priznaky & 0x08) return;
@@ -239,9 +250,11 @@ void KontrolujJizdniCestuDle(long kolej, const PravidlaJizdniCesty& pravidla) {
   if (!trest) return;
 
   k.Priznaky |= 0x08;
-  const std::string cislo = CisloBezMezer(radek);
+  // The line copied, as the message and the score below write.
+  const ShortString<110> kopie = v->RadekVlaku;
+  const std::string cislo = CisloBezMezer(kopie);
   ZapisZpravu("VL." + cislo + " NEMÁ POSTAVENU JÍZDNÍ CESTU.");
-  const int body = TrestBezCesty[UrciTriduVlaku(radek)];
+  const int body = TrestBezCesty[UrciTriduVlaku(kopie)];
   OdectiBodyVlaku(k.Vlak, body);
   const std::string jmeno = n.Jmeno.str();
   ZapisDoDeniku(BezDiakritiky(Kopiruj("ST." + NazevStaniceZprav(Znak(jmeno, 1)) + ",NAV." + Kopiruj(jmeno, 2, 255) +

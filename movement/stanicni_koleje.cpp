@@ -69,7 +69,10 @@ void KontrolujVlakyVeStanicichDle(bool edice) {
 }
 
 void AktualizujVlakyNaKolejich() {
-  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) AktualizujVlakNaKoleji(k);
+  // A track without a run has nothing to count down, in every edition:
+  // most tracks are passed without a call.
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+    if (PlatnyVlak(StanicniKoleje[k].Vlak) != 0) AktualizujVlakNaKoleji(k);
 }
 
 void AktualizujVlakNaKoleji(long kolej) {
@@ -80,19 +83,22 @@ void AktualizujVlakNaKoleji(long kolej) {
 void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!k) return;
+  // Most tracks hold no run: the track's piece is looked up only for one.
   const long vlak = PlatnyVlak(k->Vlak);
+  if (vlak == 0) return;
   const uint16_t dil = DejPrvekKoleje(kolej);
-  if (vlak == 0 || dil == 0) return;
+  if (dil == 0) return;
   TVlak& r = Vlaky[vlak];
-  // The line as it was on entry: it is written back whole at the end.
-  const ShortString<110> puvodni = r.RadekVlaku;
   const char c = k->Jmeno.Znak(1);
-  if (puvodni.Znak(28) != 'F' && k->BajtOkna2 == 0) return;
-  if (puvodni.Znak(22) == c && r.PocetLokomotiv < 2) return;
+  if (r.RadekVlaku.Znak(28) != 'F' && k->BajtOkna2 == 0) return;
+  if (r.RadekVlaku.Znak(22) == c && r.PocetLokomotiv < 2) return;
   if (KolejoveDily[dil].Barva != 12) return;
-  const char c29 = puvodni.Znak(29);
+  const char c29 = r.RadekVlaku.Znak(29);
   // A window without a departure time counts nothing down.
   if (std::string_view(" 123PZ").find(c29) == std::string_view::npos || !JeCasHHMM(k->TextOdjezdu.view())) return;
+  // The line as it was here: it is written back whole at the end, whatever
+  // the drawing below does.
+  const ShortString<110> puvodni = r.RadekVlaku;
   const int32_t m = RozdilMinut(CasHHMM, k->TextOdjezdu.view());
   if (k->BajtOkna1 == 15) {
     KresliCisloVlaku(kolej, 0, 19);
@@ -102,7 +108,7 @@ void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec) {
     int barva, ramecek;
     char znak;
   };
-  constexpr Krok kroky[4] = {{12, 0, ' '}, {12, 14, '1'}, {4, 8, '2'}, {12, 16, '3'}};
+  static constexpr Krok kroky[4] = {{12, 0, ' '}, {12, 14, '1'}, {4, 8, '2'}, {12, 16, '3'}};
   if (m < 0 || m > 3) return;
   const Krok& krok = kroky[m];
   if (m > 0 && c29 == krok.znak && k->BajtOkna2 == krok.ramecek) return;

@@ -66,8 +66,7 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
   TStanicniKolej* a = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!a) return;
   const uint16_t kod = uint16_t(5000 + kolej);
-  ShortString<100> popisek = a->Popisek;
-  long p = Pozice("@", popisek);
+  long p = Pozice("@", a->Popisek.view());
   // The run standing on the track, else the one a set route brings; a run
   // still standing on another station track brings that track along.
   long r = PlatnyVlak(a->Vlak);
@@ -81,6 +80,11 @@ void KontrolujVlakNaKolejiDle(long kolej, bool jenZKoleje) {
   }
   if (r == 0) return;
   TVlak& v = Vlaky[r];
+  // Most runs need neither an engine added nor a banking placeholder, as
+  // the line and the label tell before anything is copied.
+  const char z22 = v.RadekVlaku.Znak(22);
+  if (!(p != 0 && (v.RadekVlaku.Znak(29) == 'O' || (v.Priznaky & 0x08))) && (z22 < 'A' || z22 > 'Z')) return;
+  ShortString<100> popisek = a->Popisek;
   const char pismeno = a->Jmeno.Znak(1);
   ShortString<110> radek = v.RadekVlaku;
   const char c29 = Znak(radek, 29);
@@ -170,11 +174,13 @@ int NajdiZaznamStaniceKoleje(long kolej) {
 void ZpracujZnackyOkna(long kolej) {
   TStanicniKolej* a = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!a) return;
+  // Only a label with a set's mark and no engine mark has work here: the
+  // label is looked at in place and copied only then.
+  if (Pozice("@", a->Popisek.view()) != 0 || Pozice("+", a->Popisek.view()) == 0) return;
   std::string popisek = a->Popisek.str();
   const int e = NajdiZaznamStaniceKoleje(kolej);
-  if (Pozice("@", popisek) != 0 || e == 0) return;
+  if (e == 0) return;
   long q = Pozice("+", popisek);
-  if (q == 0) return;
   const std::string znacky = TextySouprav.str();
   long m = Pozice(Kopiruj(znacky, 1, kSkupina), popisek);
   if (m == 0 && znacky.size() > size_t(kSkupina)) m = Pozice(Kopiruj(znacky, 8, kSkupina), popisek);

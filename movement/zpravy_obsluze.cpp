@@ -56,19 +56,23 @@ void KontrolujOdjezd(uint16_t kod) {
   uint16_t druh = 0, index = 0;
   RozlozKod(kod, druh, index);
   uint16_t dil = 0;
-  std::string nazev, popisek;
+  std::string_view jmeno, naPopisku;
   if (druh == 5 && StanicniKoleje.Platny(index)) {
     dil = DejPrvekKoleje(index);
-    nazev = StanicniKoleje[index].Jmeno.str();
-    popisek = StanicniKoleje[index].Popisek.str();
+    jmeno = StanicniKoleje[index].Jmeno.view();
+    naPopisku = StanicniKoleje[index].Popisek.view();
   } else if (druh == 7 && OknaVlaku.Platny(index)) {
     dil = DejPrvekPopisku(index);
-    nazev = OknaVlaku[index].Jmeno.str();
-    popisek = OknaVlaku[index].Popisek.str();
+    jmeno = OknaVlaku[index].Jmeno.view();
+    naPopisku = OknaVlaku[index].Popisek.view();
   } else {
     return;
   }
-  if (dil == 0 || ZaznamNeboNula(KolejoveDily, dil).Barva != 12) return;
+  if (dil == 0 || ZaznamNeboNula(KolejoveDily, dil).Barva != 12 || Pozice("#", naPopisku) == 0) return;
+  // A label naming a run: the name and the label are copied, as the
+  // announcements below write and draw.
+  const std::string nazev(jmeno);
+  std::string popisek(naPopisku);
 
   for (long p = Pozice("#", popisek); p > 0; p = Pozice("#", popisek)) {
     const long vlak = CtiCislo(Usek(popisek, p + 2, 5));

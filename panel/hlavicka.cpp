@@ -202,11 +202,14 @@ void SmazZTabule(long sloupec, long n) {
 void ProcistiTabuli(std::string_view cisloVlaku) {
   bool smazano = false;
   for (long k = 1; k <= Sloupcu(); ++k) {
+    // The column is read anew only when an entry was taken out of it.
+    std::string_view sloupec = SloupecNaMiste(k);
     for (long n = 1; n <= 6; ++n) {
-      const std::string_view cislo = Usek(SloupecNaMiste(k), kDelkaPopisu * (n - 1) + 5, 5);
-      if (cislo.empty() || (JeVlakVOblasti(cislo) && cislo != cisloVlaku)) continue;
+      const std::string_view cislo = Usek(sloupec, kDelkaPopisu * (n - 1) + 5, 5);
+      if (cislo.empty() || (cislo != cisloVlaku && JeVlakVOblasti(cislo))) continue;
       SmazZTabule(k, n);
       smazano = true;
+      sloupec = SloupecNaMiste(k);
     }
   }
   if (smazano) PrekresliTabuliJeVybrana();

@@ -8,11 +8,20 @@
 std::string PrictiMinuty(std::string_view cas, int32_t minuty) {
   int32_t m = (PrevedCasNaMinuty(cas) + minuty) % 1440;
   if (m < 0) m += 1440;
-  return FormatujCisloSNulami(m / 60, 2) + FormatujCisloSNulami(m % 60, 2);
+  return CasZMinut(m);
+}
+
+std::string CasZMinut(int32_t minuty) {
+  const int32_t h = minuty / 60, m = minuty % 60;
+  const char t[4] = {char('0' + h / 10), char('0' + h % 10), char('0' + m / 10), char('0' + m % 10)};
+  return std::string(t, 4);
 }
 
 int32_t RozdilMinut(std::string_view a, std::string_view b) {
-  int32_t d = ((PrevedCasNaMinuty(b) - PrevedCasNaMinuty(a)) % 1440 + 1440) % 1440;
+  // Both minutes lie in 0..1439: their difference folds into a day by one
+  // addition.
+  int32_t d = PrevedCasNaMinuty(b) - PrevedCasNaMinuty(a);
+  if (d < 0) d += 1440;
   if (d >= 721) d -= 1440;
   return d;
 }

@@ -10,6 +10,8 @@
 // HHMM of the time shifted by a signed number of minutes, modulo a day; only
 // the first four characters of the time count.
 std::string PrictiMinuty(std::string_view cas, int32_t minuty);
+// HHMM of a minute of the day 0..1439.
+std::string CasZMinut(int32_t minuty);
 // Minutes from a to b folded into -719..720: positive when b is later, 0 the
 // same minute, exactly twelve hours +720.
 int32_t RozdilMinut(std::string_view a, std::string_view b);

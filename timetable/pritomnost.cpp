@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kBezCisla = "     ";
 
-bool Shoduje(std::string_view cislo, std::string_view jine) { return jine != kBezCisla && jine == cislo; }
+bool Shoduje(std::string_view cislo, std::string_view jine) { return jine == cislo && jine != kBezCisla; }
 
 }  // namespace
 
@@ -26,20 +26,28 @@ std::string ZjistiCisloVlaku(long vlak, int rezim) {
 
 bool JeVlakVOblasti(std::string_view cislo) {
   if (cislo == kBezCisla) return false;
-  // Each run's two numbers as ZjistiCisloVlaku gives them, read in place.
-  auto ma = [&](long vlak, long sloupec) {
-    char b[5] = {' ', ' ', ' ', ' ', ' '};
-    const std::string_view c = Usek(Vlaky[vlak].RadekVlaku.view(), sloupec, 5);
-    std::copy(c.begin(), c.end(), b);
-    const std::string_view jine(b, 5);
-    return jine != "POSUN" && Shoduje(cislo, jine);
-  };
-  auto vlakMa = [&](long vlak) { return JeZaznamVlaku(vlak) && (ma(vlak, 1) || ma(vlak, 39)); };
-  for (const TStanicniKolej& k : StanicniKoleje)
-    if (vlakMa(k.Vlak)) return true;
-  for (const TTratovaKolej& t : TratoveKoleje)
-    for (int16_t slot : t.SlotyVlaku)
-      if (vlakMa(slot)) return true;
+  // A run's two numbers as ZjistiCisloVlaku gives them are five characters,
+  // never blank and never POSUN: another text matches no run, and the runs
+  // of the tracks are not walked for it. Each number is read in place, as if
+  // padded with blanks to five.
+  if (cislo.size() == 5 && cislo != "POSUN") {
+    auto ma = [&](std::string_view radek, long sloupec) {
+      // An empty field reads as blanks, which the number is not.
+      const std::string_view c = Usek(radek, sloupec, 5);
+      return !c.empty() && c[0] == cislo[0] && c == cislo.substr(0, c.size()) &&
+             cislo.find_first_not_of(' ', c.size()) == std::string_view::npos;
+    };
+    auto vlakMa = [&](long vlak) {
+      if (!JeZaznamVlaku(vlak)) return false;
+      const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+      return ma(radek, 1) || ma(radek, 39);
+    };
+    for (const TStanicniKolej& k : StanicniKoleje)
+      if (vlakMa(k.Vlak)) return true;
+    for (const TTratovaKolej& t : TratoveKoleje)
+      for (int16_t slot : t.SlotyVlaku)
+        if (vlakMa(slot)) return true;
+  }
   for (const TSouhlas& s : Souhlasy)
     for (const auto& nabidka : s.Nabidky)
       if (Shoduje(cislo, Usek(nabidka.view(), 1, 5)) || Shoduje(cislo, Usek(nabidka.view(), 39, 5)))

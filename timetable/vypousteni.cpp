@@ -1,6 +1,7 @@
 #include "timetable/vypousteni.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -171,10 +172,10 @@ bool VyberVlakKVypusteni(TVypousteni& v) {
       RadekVypousteni = s;
     }
     const TVlakDne& vlak = VlakyDne[UkazatelVypousteni];
-    v.t = vlak.Cas.str();
+    v.t.assign(vlak.Cas.view());
     v.d = RozdilMinut(v.t, CasHHMM);
     if (v.d >= -5) {
-      radek = RadekVypousteni.str();
+      radek.assign(RadekVypousteni.view());
       const char den = Znak(radek, 19);
       if (JeRadekVOblasti(radek) || !JedeVDen(Nastaveni[NastDen], den, "", 1) || (den == 'P' && vlak.JedeDnes == 0)) {
         PreskocVypousteny();
@@ -191,11 +192,15 @@ bool VyberVlakKVypusteni(TVypousteni& v) {
     if (!VyberNahodnyVlak(radek)) return false;
     v.d = -2;
     v.r = PrictiMinuty(CasHHMM, 2);
-    v.t = Kopiruj(radek, 7, 4);
+    v.t.assign(Usek(radek, 7, 4));
   }
   if (JeRadekVOblasti(radek) || Znak(radek, 16) == ' ') return false;
-  const int mez = MezOdmitnuti();
-  if (mez >= 0 && Znak(radek, 1) == '7' && Znak(radek, 7) == '9' && NahodneCislo(10) < mez) return false;
+  // The area's bound is looked up only for an untimed extra train; the
+  // draw comes after it as before.
+  if (Znak(radek, 1) == '7' && Znak(radek, 7) == '9') {
+    const int mez = MezOdmitnuti();
+    if (mez >= 0 && NahodneCislo(10) < mez) return false;
+  }
   if (uint8_t(Znak(radek, 22)) > '_' && NahodneCislo(14) > 8) NastavZnak(radek, 22, ' ');
   return true;
 }
@@ -239,27 +244,25 @@ bool VyberNahodnyVlak(std::string& radek) {
     pamet.pouzite = PouziteNahodneVlaky;
     pamet.radky.clear();
   }
-  pamet.radky.resize(std::max(pamet.radky.size(), size_t(SouborGVD.PocetZaznamu())));
+  const long pocet = SouborGVD.PocetZaznamu();
+  pamet.radky.resize(std::max(pamet.radky.size(), size_t(pocet)));
   long z = -1;
   for (int pokus = 0; pokus < 101; ++pokus) {
     z = long(PrvniNecasovanyRadek) + NahodneCislo(PocetNahodnychRadku);
     // A record that cannot be read, or that is no train line (a digit in
-    // column 5), is no train.
-    if (z < 0 || z >= SouborGVD.PocetZaznamu()) continue;
+    // column 5, column 16 not blank), is no train. Only columns up to 16
+    // are looked at: a '%' before column 17 blanks column 16, one further
+    // on changes none.
+    if (z < 0 || z >= pocet) continue;
     const std::string_view zaznam = data.substr(size_t(z * kDelkaZaznamuGVD + 1), kSloupcuGVD);
-    // Only columns up to 16 are looked at: a '%' further on changes none.
-    size_t poznamka = 16;
-    for (size_t i = 0; i < 16; ++i)
-      if (zaznam[i] == '%') {
-        poznamka = i;
-        break;
-      }
-    const auto sloupec = [&](size_t i) { return i <= poznamka ? zaznam[i - 1] : ' '; };
-    if (sloupec(5) < '0' || sloupec(5) > '9' || sloupec(16) == ' ') continue;
+    if (zaznam[4] < '0' || zaznam[4] > '9' || zaznam[15] == ' ') continue;
     const std::string_view cislo = zaznam.substr(0, 5);
     TPouzitiRadku& u = pamet.radky[size_t(z)];
-    bool znamy = u.pouzity >= 0;
-    for (size_t i = 0; i < 5 && znamy; ++i) znamy = u.cislo[i] == cislo[i];
+    const bool znamy = u.pouzity >= 0 && std::memcmp(u.cislo, cislo.data(), 5) == 0;
+    // Most draws meet a number known as used: it is passed before the
+    // mark is looked for, as the mark would pass it all the same.
+    if (znamy && u.pouzity) continue;
+    if (zaznam.substr(0, 16).find('%') != std::string_view::npos) continue;
     if (!znamy) {
       std::copy(cislo.begin(), cislo.end(), u.cislo);
       u.pouzity = Pozice(cislo, PouziteNahodneVlaky.view()) != 0;
