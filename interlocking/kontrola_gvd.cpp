@@ -171,18 +171,23 @@ uint16_t VlakNaPrvkuDle(uint16_t kodNavestidla, bool druhATrida) {
   }
   // A run number from the records names a run of the array or none.
   if (vlak < 1 || vlak > kMezVlaku || !Vlaky.Platny(vlak)) vlak = 0;
-  std::string text;
+  // Written into the text's own room: a queued route asks this on every
+  // tick it waits.
+  std::string& text = TextVlakuKontroly;
+  text.clear();
   if (vlak != 0) {
     const TVlak& v = Vlaky[vlak];
-    text = Kopiruj(v.RadekVlaku.view(), 44, 200);
+    text.assign(Usek(v.RadekVlaku.view(), 44, 200));
     const char vlastni = Sloupec(v, 16);
-    if (vlastni != ' ' && vlastni != '\0' && NajdiZnakVeSkupine(vlastni, text) == 0) text = std::string(1, vlastni) + "##" + text;
+    if (vlastni != ' ' && vlastni != '\0' && NajdiZnakVeSkupine(vlastni, text) == 0) {
+      text.insert(0, "##");
+      text.insert(0, 1, vlastni);
+    }
     if (druhATrida) {
       VlakKontrolyTridyT = Sloupec(v, 30) == 'T';
       DruhVlakuKontroly = Kopiruj(v.RadekVlaku.view(), 17, 2);
     }
   }
-  TextVlakuKontroly = text;
   VlakKontroly = uint16_t(vlak);
   return uint16_t(vlak);
 }

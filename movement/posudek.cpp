@@ -153,7 +153,10 @@ void KontrolujTratovouKolejDle(long vlak, long trat, bool sdilena) {
   vlak = PlatnyVlak(vlak);
   const TTratovaKolej* lt = ZaznamKZapisu(TratoveKoleje, trat);
   if (vlak == 0 || !lt) return;
-  const std::string radek = Vlaky[vlak].RadekVlaku.str();
+  // A copy of fixed size: the check runs as a train enters each line, and
+  // the penalty below rewrites the train's record.
+  const ShortString<110> kopie = Vlaky[vlak].RadekVlaku;
+  const std::string_view radek = kopie.view();
   const std::string cislo = CisloBezMezer(radek);
   const char smer = Znak(radek, 23);
   char oznaceni = lt->Stanice.Znak(2);

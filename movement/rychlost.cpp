@@ -28,7 +28,7 @@ uint16_t UrciRychlostNaUsekuDle(long vlak, long usek, bool maximum) {
   const TVlak* v = Vlak(vlak);
   if (!v || !Useky.Platny(usek)) return 0;
   const TUsek& u = Useky[usek];
-  const std::string radek = v->RadekVlaku.str();
+  const std::string_view radek = v->RadekVlaku.view();
   const uint8_t vt = CtiRychlostVlaku(vlak);
   const double rychlost = std::min<int>(vt, u.Rychlost);
 
