@@ -106,6 +106,15 @@ std::string FormatujCisloSNulami(int32_t cislo, int delka) {
   return text;
 }
 
+void PridejDveCislice(std::string& text, int32_t n) {
+  if (n < 0 || n > 99) {
+    text += FormatujCisloSNulami(n, 2);
+    return;
+  }
+  text += char('0' + n / 10);
+  text += char('0' + n % 10);
+}
+
 std::string DvaZnakyCisla(int32_t cislo) {
   cislo = std::clamp<int32_t>(cislo, 0, 255);
   if (cislo < 100) return FormatujCisloSNulami(cislo, 2);

@@ -38,10 +38,17 @@ inline int32_t PrevedCasNaMinuty(std::string_view cas) {
   return PrevedCasNaMinutyObecne(cas);
 }
 
+// Whether x lies within od..po, both included.
+inline constexpr bool Mezi(int32_t x, int32_t od, int32_t po) { return od <= x && x <= po; }
+
 // Decimal text of the number (-12, 0, 4711).
 std::string PrevedCisloNaText(int32_t cislo);
 // Decimal text prepended with '0' until it is at least `delka` long.
 std::string FormatujCisloSNulami(int32_t cislo, int delka);
+// Appends the number in two digits, written in place (clocks and times of
+// day are rebuilt every second); one outside 0..99 is appended as
+// FormatujCisloSNulami gives it.
+void PridejDveCislice(std::string& text, int32_t n);
 // A number for a two-character numeric field, clamped to 0..255: 0..99 as
 // two digits, from 100 on the hundreds and tens as a letter and the units as
 // a digit ("A0" = 100, "P5" = 255), the form CtiCislo reads back.

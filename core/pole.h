@@ -3,9 +3,11 @@
 // never a silent overwrite.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -77,6 +79,9 @@ class Pole1 {
   T* end() { return v_.data() + pocet_; }
   const T* begin() const { return v_.data(); }
   const T* end() const { return v_.data() + pocet_; }
+  // The first records up to the bound, in order, to be read without a
+  // check per record: for the per-tick walks that move no record.
+  std::span<const T> Prvnich(long mez) const { return {v_.data(), size_t(std::clamp<long>(mez, 0, pocet_))}; }
 
  private:
   std::vector<T> v_;

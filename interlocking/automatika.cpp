@@ -1,6 +1,5 @@
 #include "interlocking/automatika.h"
 
-#include <span>
 #include <string>
 
 #include "core/kody.h"
@@ -32,9 +31,11 @@ bool StaniceAutomatiky(char pismeno) {
 void AutomatikaTik() {
   // The signals stay in place while the step runs: they are walked without
   // a checked read each.
-  const std::span<const THlavniNavestidlo> navestidla(HlavniNavestidla.begin(), size_t(HlavniNavestidla.Pocet()));
-  for (size_t a = 1; a <= navestidla.size(); ++a)
-    if (StaniceAutomatiky(navestidla[a - 1].Jmeno.Znak(1))) AutomatikaNavestidla(long(a));
+  long a = 0;
+  for (const THlavniNavestidlo& n : HlavniNavestidla) {
+    ++a;
+    if (StaniceAutomatiky(n.Jmeno.Znak(1))) AutomatikaNavestidla(a);
+  }
 }
 
 void VynulujAutomatiku() {

@@ -1,7 +1,5 @@
 #include "interlocking/navesti.h"
 
-#include <span>
-
 #include "core/cisla.h"
 #include "core/kody.h"
 #include "core/pristup.h"
@@ -263,8 +261,7 @@ void AktualizujNavestidla() {
   // Only a signal lit green (10) has an aspect to update: the test is made
   // here, where it costs no call for the many that are not, on the records
   // in place (the step never moves them).
-  const std::span<const THlavniNavestidlo> navestidla(HlavniNavestidla.begin(),
-                                                       size_t(std::min<long>(HlavniNavestidla.Pocet(), 255)));
+  const auto navestidla = HlavniNavestidla.Prvnich(255);
   for (size_t a = 1; a <= navestidla.size(); ++a)
     if (navestidla[a - 1].Barva == 10) AktualizujNavestidlo(long(a));
 }

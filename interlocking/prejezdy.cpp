@@ -3,9 +3,9 @@
 #include "interlocking/prejezdy.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 
+#include "core/cisla.h"
 #include "core/nastaveni.h"
 #include "core/pristup.h"
 #include "core/stav.h"
@@ -50,7 +50,7 @@ int PrejezdDilu(const TKolejovyDil& d) {
 // 'H' (2001..2999) or 'P' (3001..3999).
 bool OdkazVRozsahuSeznamu(int32_t odkaz, char seznam) {
   const int32_t zaklad = seznam == 'V' ? 1000 : seznam == 'H' ? 2000 : 3000;
-  return odkaz > zaklad && odkaz < zaklad + 1000;
+  return Mezi(odkaz, zaklad + 1, zaklad + 999);
 }
 
 }  // namespace
@@ -152,10 +152,8 @@ void PrejezdyTikPrvky() {
   // called. The reference is read when the signal's turn comes, as a
   // release may rewrite other signals (never move them: the walk holds the
   // records in place of a checked read per signal).
-  const std::span<const THlavniNavestidlo> hlavni(HlavniNavestidla.begin(),
-                                                   size_t(std::min<long>(HlavniNavestidla.Pocet(), 255)));
-  const std::span<const TSeradovaciNavestidlo> seradovaci(SeradovaciNavestidla.begin(),
-                                                           size_t(std::min<long>(SeradovaciNavestidla.Pocet(), 255)));
+  const auto hlavni = HlavniNavestidla.Prvnich(255);
+  const auto seradovaci = SeradovaciNavestidla.Prvnich(255);
   for (const char k : {'V', 'H'})
     for (size_t a = 1; a <= hlavni.size(); ++a)
       if (OdkazVRozsahuSeznamu(hlavni[a - 1].OdkazCesty, k)) UvolniPrejezdyPrvku(long(a), k);

@@ -92,18 +92,6 @@ void PosunBliky(uint8_t setina) {
 
 namespace {
 
-// A field of the clock in two digits, written in place (the clock is
-// rebuilt every simulated second); a value past 99, which only a damaged
-// state holds, keeps all its digits.
-void PridejDveCislice(std::string& text, uint8_t n) {
-  if (n > 99) {
-    text += FormatujCisloSNulami(n, 2);
-    return;
-  }
-  text += char('0' + n / 10);
-  text += char('0' + n % 10);
-}
-
 // One character of the clock at position i (1..8) in the panel's clock font.
 void KresliZnakHodin(long i, char znak, int barva) {
   const std::string text(1, znak);

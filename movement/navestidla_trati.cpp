@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/cisla.h"
 #include "core/kody.h"
 #include "core/nahoda.h"
 #include "core/pristup.h"
@@ -29,8 +30,6 @@
 #include "timetable/cas.h"
 
 namespace {
-
-bool Mezi(int32_t x, int32_t od, int32_t po) { return x >= od && x <= po; }
 
 // The element before the route's end: the group before the last of the
 // route string.

@@ -26,12 +26,6 @@
 #include "movement/zpravy_obsluze.h"
 #include "panel/zpravy.h"
 
-namespace {
-
-bool Mezi(int32_t x, int32_t od, int32_t po) { return x >= od && x <= po; }
-
-}  // namespace
-
 void ObsluzRozjezdyNaNavestidlech() {
   // Trains start first, then shunting. The first walk also notes whether a
   // main signal holds a shunting route; the second walk is needed only then,

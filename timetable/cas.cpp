@@ -12,9 +12,10 @@ std::string PrictiMinuty(std::string_view cas, int32_t minuty) {
 }
 
 std::string CasZMinut(int32_t minuty) {
-  const int32_t h = minuty / 60, m = minuty % 60;
-  const char t[4] = {char('0' + h / 10), char('0' + h % 10), char('0' + m / 10), char('0' + m % 10)};
-  return std::string(t, 4);
+  std::string t;
+  PridejDveCislice(t, minuty / 60);
+  PridejDveCislice(t, minuty % 60);
+  return t;
 }
 
 int32_t RozdilMinut(std::string_view a, std::string_view b) {

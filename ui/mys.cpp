@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <span>
 
 #include "core/cisla.h"
 #include "core/nastaveni.h"
@@ -26,14 +25,6 @@ constexpr int kSlotuVlakuTrati = 10;
 template <typename T>
 long Mez(const Pole1<T>& pole, long mez) {
   return std::min(pole.Pocet(), mez);
-}
-
-// The first records of an array up to the bound, in order: the hover runs
-// the hit tests every tick, and they only read the records, so they walk
-// them without a bounds check per record.
-template <typename T>
-std::span<const T> Zaznamy(const Pole1<T>& pole, long mez) {
-  return {pole.begin(), size_t(Mez(pole, mez))};
 }
 
 }  // namespace
@@ -73,7 +64,7 @@ bool JeBlizkoBodu4(int x, int y, int px, int py) { return px - 4 < x && x < px +
 
 long NajdiNavestidloNaPozici(int x, int y) {
   long i = 0;
-  for (const THlavniNavestidlo& n : Zaznamy(HlavniNavestidla, kMezNavestidel)) {
+  for (const THlavniNavestidlo& n : HlavniNavestidla.Prvnich(kMezNavestidel)) {
     ++i;
     // The row first: it needs nothing worked out, and most signals miss it.
     const int sy = n.Y;
@@ -88,7 +79,7 @@ long NajdiNavestidloNaPozici(int x, int y) {
 
 long NajdiSeradovaciNavestidloNaPozici(int x, int y) {
   long j = 0;
-  for (const TSeradovaciNavestidlo& n : Zaznamy(SeradovaciNavestidla, kMezNavestidel)) {
+  for (const TSeradovaciNavestidlo& n : SeradovaciNavestidla.Prvnich(kMezNavestidel)) {
     ++j;
     if (JeBlizkoBodu5(x, y, n.X, n.Y)) return j;
   }
@@ -98,7 +89,7 @@ long NajdiSeradovaciNavestidloNaPozici(int x, int y) {
 long NajdiPrejezdNaPozici(int x, int y) {
   if (Nastaveni[NastPrejezdy] == 0) return 0;
   long k = 0;
-  for (const TPrejezd& p : Zaznamy(Prejezdy, kMezPrejezdu)) {
+  for (const TPrejezd& p : Prejezdy.Prvnich(kMezPrejezdu)) {
     ++k;
     if (JeBlizkoBodu5(x, y, p.X + 1, p.Y)) return k;
   }
@@ -119,7 +110,7 @@ void ZkratVlakPodKurzorem() {
 
 long NajdiOknoKolejeProNajeti(int x, int y) {
   long i = 0;
-  for (const TStanicniKolej& k : Zaznamy(StanicniKoleje, kMezStanicnichKoleji)) {
+  for (const TStanicniKolej& k : StanicniKoleje.Prvnich(kMezStanicnichKoleji)) {
     ++i;
     const int wx = k.X, wy = k.Y;
     if (wx - 3 < x && x < wx + 32 && wy - 5 < y && y < wy + 6) return i;
@@ -129,7 +120,7 @@ long NajdiOknoKolejeProNajeti(int x, int y) {
 
 long NajdiPosunovouKolejNaPozici(int x, int y) {
   long w = 0;
-  for (const TOknoVlaku& o : Zaznamy(OknaVlaku, kMezOkenVlaku)) {
+  for (const TOknoVlaku& o : OknaVlaku.Prvnich(kMezOkenVlaku)) {
     ++w;
     // The row and the left edge first: the window's piece and the length
     // in its shape text are read only for a window they do not rule out.
@@ -152,7 +143,7 @@ long NajdiVlakNaTrati(int x, int y) {
 // unless it counts its rows upward; and the first row hit decides, an empty
 // slot giving none.
 long NajdiVlakNaTratiDle(int x, int y, bool edice) {
-  for (const TTratovaKolej& t : Zaznamy(TratoveKoleje, kMezTratovychKoleji)) {
+  for (const TTratovaKolej& t : TratoveKoleje.Prvnich(kMezTratovychKoleji)) {
     int sloupec = int(t.X) + t.Hodnota;
     if (edice && !(t.Priznaky & 0x01) && t.Dvojce != 0) {
       const int px = ZaznamNeboNula(TratoveKoleje, t.Dvojce).X;

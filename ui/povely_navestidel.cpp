@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/cisla.h"
 #include "core/kody.h"
 #include "core/pristup.h"
 #include "core/sousede.h"
@@ -30,7 +31,6 @@ constexpr int32_t kZadnyCas = 2147483647;
 constexpr int32_t kZpozdeniUvolneni[3] = {48, 600, 1800};
 
 int32_t Abs(int32_t odkaz) { return odkaz < 0 ? -odkaz : odkaz; }
-bool Mezi(int32_t x, int32_t od, int32_t po) { return od <= x && x <= po; }
 
 // The line track of a line section (its first link), 0 when none.
 long TratUseku(long usek) {
