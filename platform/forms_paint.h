@@ -63,6 +63,10 @@ struct FontSpec {
   bool operator==(const FontSpec&) const = default;
 };
 
+// The smallest rectangle that holds every pixel a text of the font inks,
+// relative to where the text is drawn; empty for a text without ink.
+Rect TextInk(std::string_view text, const FontSpec& font);
+
 // Draws into a canvas through an origin and a clip rectangle (both in the
 // canvas's coordinates); everything outside the clip is left untouched.
 class Painter {

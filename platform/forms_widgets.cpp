@@ -82,7 +82,15 @@ void Button::Paint(Painter& p) {
     p.Text(x, y, Caption(), Font(), Font().color);
   else
     p.DisabledText(x, y, Caption(), Font());
-  if (Focused()) p.DottedFrame(r.Inflate(-4), colors::kDarkShadow);
+  if (!Focused()) return;
+  // The dotted focus mark is drawn only where it stays a pixel clear of the
+  // caption's ink: on a button too small for that, the dark frame alone
+  // shows the focus.
+  const Rect ink = TextInk(Caption(), Font()).Offset(x, y);
+  const Rect mark = r.Inflate(-4), clear = mark.Inflate(-2);
+  if (ink.Empty() || (ink.left >= clear.left && ink.top >= clear.top && ink.right <= clear.right &&
+                      ink.bottom <= clear.bottom))
+    p.DottedFrame(mark, colors::kDarkShadow);
 }
 
 void Button::MousePressed(int x, int y, MouseButton b, unsigned shift) {

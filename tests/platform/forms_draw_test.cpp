@@ -106,6 +106,48 @@ TEST_F(FormsTest, FocusCheckAndDisablingShowInThePicture) {
   EXPECT_EQ(inkInBox(), 0);  // the tick turns grey
 }
 
+// The focus never covers a caption. A button too small for the dotted mark
+// to go round its caption (the train list's 16 x 17 close button) shows
+// its caption as it is without the focus, the dark frame alone marking the
+// focus; a roomy button gets the dotted mark, clear of its caption.
+TEST_F(FormsTest, TheFocusMarkNeverCoversTheCaption) {
+  const struct {
+    const char* caption;
+    int w, h;
+    bool bold, dotted;
+  } cases[] = {
+      {"X", 16, 17, true, false},
+      {"OK", 75, 25, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    plat::Button focused(&form, c.caption), plain(&form, c.caption);
+    plat::FontSpec font;
+    font.name = "Microsoft Sans Serif";
+    font.bold = c.bold;
+    focused.SetFont(font);
+    plain.SetFont(font);
+    focused.SetBounds(10, 10, c.w, c.h);
+    plain.SetBounds(100, 10, c.w, c.h);
+    ASSERT_TRUE(focused.SetFocus());
+    plat::Canvas shown;
+    window.Compose(shown);
+    EXPECT_EQ(shown.Pixel(10, 10), plat::colors::kDarkShadow);  // the focus frame
+    // Inside the edges: the dotted mark is all that may differ.
+    int ink = 0, dots = 0, other = 0;
+    for (int y = 3; y < c.h - 3; ++y)
+      for (int x = 3; x < c.w - 3; ++x) {
+        const plat::Rgb a = shown.Pixel(10 + x, 10 + y), b = shown.Pixel(100 + x, 10 + y);
+        ink += a == plat::colors::kWindowText;
+        if (a == b) continue;
+        const bool onMark = x == 4 || y == 4 || x == c.w - 5 || y == c.h - 5;
+        (onMark && a == plat::colors::kDarkShadow && b == plat::colors::kFace ? dots : other) += 1;
+      }
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(other, 0) << "the caption as without the focus";
+    EXPECT_EQ(dots > 0, c.dotted);
+  }
+}
 
 // Each arrow points the way it is named: its tip, one pixel, lies on that
 // side, its widest line of seven pixels on the other. The spin edit's up
