@@ -78,7 +78,13 @@ bool LevyKlik(int x, int y, uint16_t& bod, bool edice) {
   if (x > 399 && 66 < y && y < 80) CvaklaMysZalozka(x);
   if (350 < x && x < 398 && y < 80) SmazDetail();
   if (OtevrenyZasobnik != 0) CvaklaMysZasobnik(x, y);
-  if (x < 178) ProvedAkciMenu();
+  if (x < 178) {
+    // The highlight follows the cursor only on the tick, so a click that
+    // comes before the tick saw the cursor arrive would carry out the item
+    // highlighted before: the click's own point chooses.
+    if (OtevreneMenu != 0) ZvyrazniPolozkuMenu(x, y);
+    ProvedAkciMenu();
+  }
   ZpracujKlikNaSouhlas(x, y);
   return true;
 }

@@ -15,6 +15,7 @@
 #include "core/stav.h"
 #include "panel/kresleni.h"
 #include "platform/canvas.h"
+#include "platform/forms.h"
 #include "tests/ui/dorvik_vlak.h"
 #include "../interlocking/oblast00_pomoc.h"
 
@@ -131,6 +132,35 @@ TEST_F(InfoVProgramu, SeznamStaniceANapoveda) {
   EXPECT_TRUE(Hodiny(pred) == Hodiny(po)) << "the clock stood while the list was shown";
   EXPECT_FALSE(Hodiny(po) == Hodiny(dale)) << "and runs again after X";
   if (zapsano) GTEST_SKIP() << "reference written";
+}
+
+// A click on an item of an open menu chooses the item under it, though the
+// pointer came there in the same millisecond and the tick that moves the
+// highlight has not seen it: straight from the menu's opening (item 1
+// highlighted) or after resting on "EOV". Modrava's " SEZNAM" opens the
+// list; the list's close button has the focus and shows its X as it does
+// without the focus.
+TEST_F(InfoVProgramu, PolozkaMenuKliknutaBezZastaveni) {
+  plat::FontSpec pismo;
+  pismo.name = "Microsoft Sans Serif";
+  pismo.bold = true;
+  plat::Form forma;
+  plat::Button zavrit(&forma, "X");
+  zavrit.SetFont(pismo);
+  zavrit.SetBounds(0, 0, 16, 17);
+  plat::Canvas bezFokusu(16, 17);
+  plat::Painter kreslic(bezFokusu, {0, 0, 16, 17});
+  zavrit.Paint(kreslic);
+
+  for (const char* predtim : {"", "move 100 34\nwait 300\n"}) {
+    SCOPED_TRACE(predtim);
+    Beh(Klik(mista_.stanice, " right") + "wait 200\n" + predtim + "move 100 45\nclick 100 45\nwait 100\nshot seznam.bmp\n");
+    const apptest::Bmp24 seznam = Snimek("seznam.bmp");
+    ASSERT_EQ(seznam.Pixel(2, 300), plat::colors::kFace) << "the list window is open";
+    // The close button at the window's top right, inside its edges.
+    for (int y = 3; y < 14; ++y)
+      for (int x = 3; x < 13; ++x) ASSERT_EQ(seznam.Pixel(778 + x, 4 + y), bezFokusu.Pixel(x, y)) << x << "," << y;
+  }
 }
 
 }  // namespace
