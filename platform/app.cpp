@@ -65,6 +65,10 @@ void Deliver(const Input& e) {
       s.cursorX = e.x, s.cursorY = e.y;
       sink.MouseMove(e.x, e.y, e.shift | s.heldButtons);
       break;
+    case Input::Kind::Wheel:
+      s.cursorX = e.x, s.cursorY = e.y;
+      sink.MouseWheel(e.x, e.y, e.notches, e.shift | s.heldButtons);
+      break;
     case Input::Kind::MouseDown:
       s.cursorX = e.x, s.cursorY = e.y;
       s.heldShift = mods;
@@ -367,7 +371,9 @@ bool Init(int argc, char** argv, int* exitCode) {
                    "Run it with a display (DISPLAY or WAYLAND_DISPLAY set, for example under xvfb-run),\n"
                    "or headless with an input script: SIM_BACKEND=null SIM_SCRIPT=FILE %s\n"
                    "Script lines: wait MS | click X Y [right|middle] [shift] [ctrl] [alt] | move X Y |\n"
-                   "key K [shift] [ctrl] [alt] | type TEXT | shot FILE.bmp | close   (# starts a comment)\n"
+                   "press X Y [right|middle] [shift] [ctrl] [alt] | release X Y (the same words) |\n"
+                   "wheel X Y N (N notches, toward the user when positive) | key K [shift] [ctrl] [alt] |\n"
+                   "type TEXT | shot FILE.bmp | close   (# starts a comment; a move while pressed drags)\n"
                    "SIM_START=\"YYYY-MM-DD hh:mm:ss\" sets the virtual clock, SIM_SEED the random seed.\n",
                    name.c_str(), s.args.empty() ? "" : s.args[0].c_str());
       return Fail(exitCode, 2);

@@ -92,6 +92,9 @@ class EventSink {
   virtual void MouseDown(int x, int y, MouseButton b, unsigned shift) { (void)x, (void)y, (void)b, (void)shift; }
   virtual void MouseUp(int x, int y, MouseButton b, unsigned shift) { (void)x, (void)y, (void)b, (void)shift; }
   virtual void MouseMove(int x, int y, unsigned shift) { (void)x, (void)y, (void)shift; }
+  // The wheel turned over (x, y) by whole notches: positive toward the user
+  // (the view moves on, down the page), negative away from the user.
+  virtual void MouseWheel(int x, int y, int notches, unsigned shift) { (void)x, (void)y, (void)notches, (void)shift; }
   virtual void KeyDown(uint16_t key, unsigned shift) { (void)key, (void)shift; }
   virtual void KeyUp(uint16_t key, unsigned shift) { (void)key, (void)shift; }
   // A character typed (code page 1250).

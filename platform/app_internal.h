@@ -18,10 +18,11 @@ namespace plat::detail {
 
 // One piece of input for the main window, queued and delivered in order.
 struct Input {
-  enum class Kind { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, KeyPress, Activate, Deactivate, Close };
+  enum class Kind { MouseDown, MouseUp, MouseMove, Wheel, KeyDown, KeyUp, KeyPress, Activate, Deactivate, Close };
   Kind kind = Kind::MouseMove;
   int x = 0, y = 0;
   MouseButton button = MouseButton::Left;
+  int notches = 0;  // Wheel: positive toward the user
   uint16_t key = 0;
   unsigned shift = 0;
   char ch = 0;
@@ -92,10 +93,11 @@ char CharOfKey(uint16_t vk, unsigned shift);
 
 // One line of an input script.
 struct ScriptCommand {
-  enum class Op { None, Wait, Click, Move, Key, Type, Shot, Close };
+  enum class Op { None, Wait, Click, Press, Release, Move, Wheel, Key, Type, Shot, Close };
   Op op = Op::None;
   int64_t ms = 0;
   int x = 0, y = 0;
+  int notches = 0;  // Wheel: positive toward the user
   MouseButton button = MouseButton::Left;
   unsigned shift = 0;
   uint16_t key = 0;

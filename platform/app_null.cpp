@@ -39,8 +39,17 @@ bool Execute(const ScriptCommand& cmd, std::string* error) {
     case ScriptCommand::Op::Click:
       drive::Click(cmd.x, cmd.y, cmd.button, cmd.shift);
       return true;
+    case ScriptCommand::Op::Press:
+      drive::MouseDown(cmd.x, cmd.y, cmd.button, cmd.shift);
+      return true;
+    case ScriptCommand::Op::Release:
+      drive::MouseUp(cmd.x, cmd.y, cmd.button, cmd.shift);
+      return true;
     case ScriptCommand::Op::Move:
       drive::Move(cmd.x, cmd.y);
+      return true;
+    case ScriptCommand::Op::Wheel:
+      drive::Wheel(cmd.x, cmd.y, cmd.notches);
       return true;
     case ScriptCommand::Op::Key:
       drive::Key(cmd.key, cmd.shift);
@@ -232,12 +241,17 @@ class NullBackend final : public BackendImpl {
 
 NullBackend* Null() { return dynamic_cast<NullBackend*>(State().backend.get()); }
 
-void Mouse(Input::Kind kind, int x, int y, MouseButton b, unsigned shift) {
+// The mouse goes where a press, a release or the wheel acts.
+void MoveThere(int x, int y) {
   AppState& s = State();
   if (x != s.cursorX || y != s.cursorY) {
     s.cursorX = x, s.cursorY = y;
     Enqueue({.kind = Input::Kind::MouseMove, .x = x, .y = y});
   }
+}
+
+void Mouse(Input::Kind kind, int x, int y, MouseButton b, unsigned shift) {
+  MoveThere(x, y);
   Enqueue({.kind = kind, .x = x, .y = y, .button = b, .shift = shift});
 }
 
@@ -274,6 +288,11 @@ void Click(int x, int y, MouseButton b, unsigned shift) {
 void MouseDown(int x, int y, MouseButton b, unsigned shift) { detail::Mouse(Input::Kind::MouseDown, x, y, b, shift); }
 
 void MouseUp(int x, int y, MouseButton b, unsigned shift) { detail::Mouse(Input::Kind::MouseUp, x, y, b, shift); }
+
+void Wheel(int x, int y, int notches) {
+  detail::MoveThere(x, y);
+  Enqueue({.kind = Input::Kind::Wheel, .x = x, .y = y, .notches = notches});
+}
 
 void Move(int x, int y) {
   auto& s = detail::State();

@@ -201,9 +201,23 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& cmd, std::string* err
     cmd.ms = ms;
     return true;
   }
-  if (op == "CLICK") {
+  if (op == "CLICK" || op == "PRESS" || op == "RELEASE") {
     if (!Point(words, cmd, error) || !Options(words, 3, true, cmd, error)) return false;
-    cmd.op = ScriptCommand::Op::Click;
+    cmd.op = op == "CLICK" ? ScriptCommand::Op::Click : op == "PRESS" ? ScriptCommand::Op::Press
+                                                                      : ScriptCommand::Op::Release;
+    return true;
+  }
+  if (op == "WHEEL") {
+    if (!Point(words, cmd, error)) return false;
+    int64_t n = 0;
+    const std::string_view count = words.size() == 4 ? words[3] : std::string_view();
+    const bool away = !count.empty() && count.front() == '-';
+    if (words.size() != 4 || !Number(away ? count.substr(1) : count, 1000, n) || n == 0) {
+      if (error) *error = "wheel needs X, Y and a number of notches from -1000 to 1000, not 0";
+      return false;
+    }
+    cmd.notches = int(away ? -n : n);
+    cmd.op = ScriptCommand::Op::Wheel;
     return true;
   }
   if (op == "MOVE") {

@@ -127,6 +127,8 @@ void* QuietenSoundLibrary() {
   return lib;
 }
 
+constexpr Uint32 kButtonMask = SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK;
+
 MouseButton ButtonOf(Uint8 b, bool& known) {
   known = true;
   if (b == SDL_BUTTON_LEFT) return MouseButton::Left;
@@ -350,8 +352,11 @@ class SdlBackend final : public BackendImpl {
         }
         break;
       // The renderer has turned the mouse coordinates into logical ones.
+      // While a button is held the moves and the release come wherever the
+      // mouse is, off the picture too (a drag goes on to its end there, and
+      // the release always ends the press).
       case SDL_MOUSEMOTION:
-        if (inside(ev.motion.x, ev.motion.y))
+        if (inside(ev.motion.x, ev.motion.y) || (ev.motion.state & kButtonMask))
           Enqueue({.kind = Input::Kind::MouseMove, .x = ev.motion.x, .y = ev.motion.y,
                    .shift = Modifiers(Uint16(SDL_GetModState()))});
         break;
@@ -359,10 +364,23 @@ class SdlBackend final : public BackendImpl {
       case SDL_MOUSEBUTTONUP: {
         bool known;
         const MouseButton b = ButtonOf(ev.button.button, known);
-        if (!known || !inside(ev.button.x, ev.button.y)) break;
-        Enqueue({.kind = ev.type == SDL_MOUSEBUTTONDOWN ? Input::Kind::MouseDown : Input::Kind::MouseUp,
-                 .x = ev.button.x, .y = ev.button.y, .button = b,
-                 .shift = Modifiers(Uint16(SDL_GetModState()))});
+        const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+        if (!known || (down && !inside(ev.button.x, ev.button.y))) break;
+        Enqueue({.kind = down ? Input::Kind::MouseDown : Input::Kind::MouseUp, .x = ev.button.x, .y = ev.button.y,
+                 .button = b, .shift = Modifiers(Uint16(SDL_GetModState()))});
+        break;
+      }
+      // Where the wheel turns is where the mouse stands; a wheel that turns
+      // by fractions of a notch (a touchpad) adds them up to whole ones.
+      case SDL_MOUSEWHEEL: {
+        wheel_ -= ev.wheel.preciseY;  // SDL counts away from the user
+        const int notches = int(wheel_);
+        wheel_ -= float(notches);
+        int x = 0, y = 0;
+        GetCursorPos(x, y);
+        if (notches != 0 && inside(x, y))
+          Enqueue({.kind = Input::Kind::Wheel, .x = x, .y = y, .notches = notches,
+                   .shift = Modifiers(Uint16(SDL_GetModState()))});
         break;
       }
       case SDL_KEYDOWN:
@@ -433,6 +451,7 @@ class SdlBackend final : public BackendImpl {
   std::map<std::string, std::vector<uint8_t>> sounds_;
   std::chrono::steady_clock::time_point start_;
   int64_t lastPresent_ = -1000;
+  float wheel_ = 0;  // a part of a notch turned, toward the user
   display::Mode desktop_{1024, 768, 32};
   Canvas composed_;
   std::string title_;

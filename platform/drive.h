@@ -23,9 +23,14 @@ void Wait(int64_t ms);
 // Queues a click (button down and up) at client coordinates; it is delivered
 // at the next pump or wait.
 void Click(int x, int y, MouseButton b = MouseButton::Left, unsigned shift = 0);
+// A press or a release alone, the cursor moved there first; a Move between
+// them is a drag (the moves carry the held button).
 void MouseDown(int x, int y, MouseButton b = MouseButton::Left, unsigned shift = 0);
 void MouseUp(int x, int y, MouseButton b = MouseButton::Left, unsigned shift = 0);
 void Move(int x, int y);
+// Turns the wheel at (x, y), the cursor moved there first: notches positive
+// toward the user, negative away.
+void Wheel(int x, int y, int notches);
 // Queues a key press (down and up) with a Windows virtual-key number; a key
 // that types a character also sends that character.
 void Key(uint16_t vk, unsigned shift = 0);

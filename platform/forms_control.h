@@ -125,6 +125,13 @@ class Control {
   // The press in progress ends without a release (the control was hidden,
   // disabled or the window lost the focus).
   virtual void MouseCancelled() {}
+  // The wheel turned over the control at (x, y) of its own (notches
+  // positive toward the user); true when the control took it, false to
+  // leave it to the container the control lies in.
+  virtual bool WheelTurned(int x, int y, int notches, unsigned shift) {
+    (void)x, (void)y, (void)notches, (void)shift;
+    return false;
+  }
   // A key the control's OnKeyDown left; true when the control used it.
   virtual bool KeyPressed(uint16_t key, unsigned shift);
   // A typed character (code page 1250).

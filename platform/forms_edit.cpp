@@ -581,10 +581,15 @@ void Memo::Paint(Painter& p) {
 }
 
 void Memo::MousePressed(int x, int y, MouseButton b, unsigned shift) {
+  thumbDrag_ = ThumbDrag::None;
   if (b == MouseButton::Left) {
     if (HasVert()) {
       const ScrollBar bar = VertBar();
       if (const auto part = bar.HitTest(x, y); part != ScrollBar::Part::None) {
+        if (part == ScrollBar::Part::Thumb) {
+          thumbDrag_ = ThumbDrag::Vert;
+          thumbGrab_ = bar.ThumbGrab(x, y);
+        }
         SetTopLine(bar.After(part));
         return;
       }
@@ -592,12 +597,33 @@ void Memo::MousePressed(int x, int y, MouseButton b, unsigned shift) {
     if (HasHorz()) {
       const ScrollBar bar = HorzBar();
       if (const auto part = bar.HitTest(x, y); part != ScrollBar::Part::None) {
+        if (part == ScrollBar::Part::Thumb) {
+          thumbDrag_ = ThumbDrag::Horz;
+          thumbGrab_ = bar.ThumbGrab(x, y);
+        }
         SetLeftColumn(bar.After(part));
         return;
       }
     }
   }
   Control::MousePressed(x, y, b, shift);
+}
+
+void Memo::MouseMoved(int x, int y, unsigned shift) {
+  if (thumbDrag_ == ThumbDrag::Vert) return SetTopLine(VertBar().Dragged(thumbGrab_, x, y));
+  if (thumbDrag_ == ThumbDrag::Horz) return SetLeftColumn(HorzBar().Dragged(thumbGrab_, x, y));
+  Control::MouseMoved(x, y, shift);
+}
+
+void Memo::MouseReleased(int x, int y, MouseButton b, unsigned shift, bool click) {
+  if (b == MouseButton::Left) thumbDrag_ = ThumbDrag::None;
+  Control::MouseReleased(x, y, b, shift, click);
+}
+
+// Down and up by lines, whatever bars it shows.
+bool Memo::WheelTurned(int, int, int notches, unsigned) {
+  SetTopLine(TopLine() + notches * kWheelLines);
+  return true;
 }
 
 bool Memo::KeyPressed(uint16_t key, unsigned shift) {

@@ -228,6 +228,10 @@ class Memo : public Control {
 
   void Paint(Painter& p) override;
   void MousePressed(int x, int y, MouseButton b, unsigned shift) override;
+  void MouseMoved(int x, int y, unsigned shift) override;
+  void MouseReleased(int x, int y, MouseButton b, unsigned shift, bool click) override;
+  void MouseCancelled() override { thumbDrag_ = ThumbDrag::None; }
+  bool WheelTurned(int x, int y, int notches, unsigned shift) override;
   bool KeyPressed(uint16_t key, unsigned shift) override;
 
  private:
@@ -242,6 +246,10 @@ class Memo : public Control {
   ScrollStyle scrollBars_ = ScrollStyle::None;
   int topLine_ = 0;
   int leftColumn_ = 0;
+  // The thumb being dragged, and where along it the press took it.
+  enum class ThumbDrag { None, Horz, Vert };
+  ThumbDrag thumbDrag_ = ThumbDrag::None;
+  int thumbGrab_ = 0;
 };
 
 }  // namespace plat

@@ -169,6 +169,10 @@ bool Form::ScrollBarPressed(int x, int y) {
   if (vert) {
     const ScrollBar bar = VertBar();
     if (const auto part = bar.HitTest(x, y); part != ScrollBar::Part::None) {
+      if (part == ScrollBar::Part::Thumb) {
+        thumbDrag_ = ThumbDrag::Vert;
+        thumbGrab_ = bar.ThumbGrab(x, y);
+      }
       vertPos_ = bar.After(part, kScrollLine);
       return true;
     }
@@ -176,12 +180,29 @@ bool Form::ScrollBarPressed(int x, int y) {
   if (horz) {
     const ScrollBar bar = HorzBar();
     if (const auto part = bar.HitTest(x, y); part != ScrollBar::Part::None) {
+      if (part == ScrollBar::Part::Thumb) {
+        thumbDrag_ = ThumbDrag::Horz;
+        thumbGrab_ = bar.ThumbGrab(x, y);
+      }
       horzPos_ = bar.After(part, kScrollLine);
       return true;
     }
   }
   // The corner between the two bars.
   return (horz || vert) && ScrollArea().Contains(x, y) && !ClientRectWindow().Contains(x, y);
+}
+
+// Over the horizontal bar the wheel scrolls sideways, elsewhere down and
+// up (sideways when there is only the horizontal bar).
+void Form::ScrollByWheel(int x, int y, int notches) {
+  bool horz = false, vert = false;
+  Bars(horz, vert);
+  if (!horz && !vert) return;
+  const bool sideways = horz && (!vert || HorzBar().rect.Contains(x, y));
+  const ScrollBar bar = sideways ? HorzBar() : VertBar();
+  const int64_t step = int64_t(notches) * kWheelLines * kScrollLine;
+  const int p = int(std::clamp<int64_t>(bar.position + step, 0, bar.maximum));
+  (sideways ? horzPos_ : vertPos_) = p;
 }
 
 // ---- Focus ----
@@ -256,6 +277,7 @@ void Form::ClosePopups() {
 }
 
 void Form::CancelInput() {
+  thumbDrag_ = ThumbDrag::None;
   CloseMenu();
   ClosePopups();
   if (capture_) {
@@ -394,6 +416,10 @@ void Form::MouseDown(int x, int y, MouseButton b, unsigned shift) {
 }
 
 void Form::MouseUp(int x, int y, MouseButton b, unsigned shift) {
+  if (thumbDrag_ != ThumbDrag::None && b == MouseButton::Left) {
+    thumbDrag_ = ThumbDrag::None;
+    return;
+  }
   Control* t = capture_;
   if (!t || b != captureButton_) return;
   capture_ = nullptr;
@@ -405,6 +431,14 @@ void Form::MouseUp(int x, int y, MouseButton b, unsigned shift) {
 }
 
 void Form::MouseMove(int x, int y, unsigned shift) {
+  if (thumbDrag_ == ThumbDrag::Vert) {
+    vertPos_ = VertBar().Dragged(thumbGrab_, x, y);
+    return;
+  }
+  if (thumbDrag_ == ThumbDrag::Horz) {
+    horzPos_ = HorzBar().Dragged(thumbGrab_, x, y);
+    return;
+  }
   if (openMenu_ >= 0) {
     MenuMoved(x, y);
     return;
@@ -422,6 +456,20 @@ void Form::MouseMove(int x, int y, unsigned shift) {
   int ox = 0, oy = 0;
   LocalOrigin(t, ox, oy);
   t->MouseMoved(x - ox, y - oy, shift);
+}
+
+// The wheel goes to the control under the pointer, then to the containers
+// it lies in, and last to the form's own scroll bars. An open list or menu
+// keeps it from everything.
+void Form::MouseWheel(int x, int y, int notches, unsigned shift) {
+  if (openMenu_ >= 0 || popup_ || notches == 0) return;
+  if (!window_ && !WindowRect().Contains(x, y)) return;
+  for (Control* c = ControlAt(x, y); c && c != this; c = c->Parent()) {
+    int ox = 0, oy = 0;
+    c->WindowOrigin(ox, oy);
+    if (c->WheelTurned(x - ox, y - oy, notches, shift)) return;
+  }
+  ScrollByWheel(x, y, notches);
 }
 
 void Form::KeyDown(uint16_t key, unsigned shift) {

@@ -93,6 +93,7 @@ class Form : public Container, public EventSink {
   void MouseDown(int x, int y, MouseButton b, unsigned shift) override;
   void MouseUp(int x, int y, MouseButton b, unsigned shift) override;
   void MouseMove(int x, int y, unsigned shift) override;
+  void MouseWheel(int x, int y, int notches, unsigned shift) override;
   void KeyDown(uint16_t key, unsigned shift) override;
   void KeyPress(char c) override;
   void Activated() override;
@@ -123,6 +124,7 @@ class Form : public Container, public EventSink {
   Rect MenuBarRect() const;
   void Bars(bool& horz, bool& vert) const;
   bool ScrollBarPressed(int x, int y);
+  void ScrollByWheel(int x, int y, int notches);
   void LocalOrigin(const Control* t, int& x, int& y) const;
   ScrollBar HorzBar() const;
   ScrollBar VertBar() const;
@@ -170,6 +172,10 @@ class Form : public Container, public EventSink {
 
   int horzRange_ = 0, vertRange_ = 0;
   int horzPos_ = 0, vertPos_ = 0;
+  // The thumb being dragged, and where along it the press took it.
+  enum class ThumbDrag { None, Horz, Vert };
+  ThumbDrag thumbDrag_ = ThumbDrag::None;
+  int thumbGrab_ = 0;
 };
 
 }  // namespace plat

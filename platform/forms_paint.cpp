@@ -144,12 +144,21 @@ int ScrollBar::ArrowSize() const {
   return std::min(kScrollBarSize, length / 2);
 }
 
+int ScrollBar::TrackLength() const { return (vertical ? rect.Height() : rect.Width()) - 2 * ArrowSize(); }
+
+// 0 when the bar has no thumb.
+int ScrollBar::ThumbLength() const {
+  const int length = TrackLength();
+  if (maximum <= 0 || length < 8) return 0;
+  const int total = maximum + std::max(1, page);
+  return std::clamp(int(int64_t(length) * std::max(1, page) / total), 8, length);
+}
+
 Rect ScrollBar::ThumbRect() const {
   const int arrow = ArrowSize();
-  const int length = (vertical ? rect.Height() : rect.Width()) - 2 * arrow;
-  if (maximum <= 0 || length < 8) return {};
-  const int total = maximum + std::max(1, page);
-  const int thumb = std::clamp(int(int64_t(length) * std::max(1, page) / total), 8, length);
+  const int length = TrackLength();
+  const int thumb = ThumbLength();
+  if (thumb == 0) return {};
   const int offset = int(int64_t(length - thumb) * std::clamp(position, 0, maximum) / maximum);
   if (vertical) return {rect.left, rect.top + arrow + offset, rect.right, rect.top + arrow + offset + thumb};
   return {rect.left + arrow + offset, rect.top, rect.left + arrow + offset + thumb, rect.bottom};
@@ -179,6 +188,21 @@ int ScrollBar::After(Part part, int line) const {
     default: break;
   }
   return std::clamp(p, 0, std::max(0, maximum));
+}
+
+int ScrollBar::ThumbGrab(int x, int y) const {
+  const Rect thumb = ThumbRect();
+  return vertical ? y - thumb.top : x - thumb.left;
+}
+
+int ScrollBar::Dragged(int grab, int x, int y) const {
+  const int free = TrackLength() - ThumbLength();
+  if (ThumbLength() == 0 || free <= 0) return std::clamp(position, 0, std::max(0, maximum));
+  const int along = (vertical ? y - rect.top : x - rect.left) - ArrowSize() - grab;
+  const int offset = std::clamp(along, 0, free);
+  // The nearest position to the thumb's place: the ends of the track give
+  // 0 and maximum exactly.
+  return int((int64_t(offset) * maximum + free / 2) / free);
 }
 
 void ScrollBar::Paint(Painter& p) const {

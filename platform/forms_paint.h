@@ -121,13 +121,23 @@ struct ScrollBar {
   Part HitTest(int x, int y) const;
   // The position after a press on a part, clamped to 0..maximum.
   int After(Part part, int line = 1) const;
+  // Dragging the thumb: where along the thumb the press at (x, y) took it,
+  // and the position that puts the thumb under a pointer at (x, y) held at
+  // that place, clamped to 0..maximum (the thumb follows the pointer and
+  // stops at the ends of the track).
+  int ThumbGrab(int x, int y) const;
+  int Dragged(int grab, int x, int y) const;
   void Paint(Painter& p) const;
 
  private:
   int ArrowSize() const;
+  int TrackLength() const;
+  int ThumbLength() const;
   Rect ThumbRect() const;
 };
 
 constexpr int kScrollBarSize = 16;
+// The lines a notch of the wheel scrolls.
+constexpr int kWheelLines = 3;
 
 }  // namespace plat

@@ -116,4 +116,72 @@ TEST_F(DorvikGVD, MezeraOtviraGrafKlavesyMenuExportAEsc) {
   if (zapsano) GTEST_SKIP() << "reference written";
 }
 
+// How far the picture of the window's client area in `po` lies scrolled
+// from that in `pred`: the least shift down (or sideways) that makes the
+// two agree where they overlap by at least a quarter; -1 when none does.
+int Posun(const apptest::Bmp24& pred, const apptest::Bmp24& po, const plat::Rect& klient, bool bokem) {
+  const int delka = bokem ? klient.Width() : klient.Height();
+  for (int s = 0; s <= delka * 3 / 4; ++s) {
+    bool shoda = true;
+    for (int y = klient.top; shoda && y < klient.bottom - (bokem ? 0 : s); ++y)
+      for (int x = klient.left; shoda && x < klient.right - (bokem ? s : 0); ++x)
+        shoda = po.Pixel(x, y) == pred.Pixel(bokem ? x + s : x, bokem ? y : y + s);
+    if (shoda) return s;
+  }
+  return -1;
+}
+
+// The graph is taller and wider than its window (ranges 1024 and 1200 in
+// a window over the whole 800 x 600 panel): the wheel scrolls it three lines of 8 pixels a
+// notch, down and up over the picture and sideways over the horizontal bar;
+// the thumb follows a drag; neither goes past the ends.
+TEST_F(DorvikGVD, KoleckoATazeniPosouvajiGrafVMezich) {
+  ZakladniRozlozeni();
+  const int v = VyskaPruhu();
+  const plat::Rect klient{0, 2 * v, 800 - plat::kScrollBarSize, 600 - plat::kScrollBarSize};
+  const int stranka = klient.Height(), dole = 1024 - stranka;
+  const int draha = stranka - 2 * plat::kScrollBarSize, jezdec = draha * stranka / 1024;
+  const int xLisy = klient.right + plat::kScrollBarSize / 2, yJezdce = klient.top + plat::kScrollBarSize + jezdec / 2;
+  const int tah = 100;
+  const auto bod = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };
+  const std::string skript =
+      "wait 20000\nkey ENTER\nwait 3000\nkey SPACE\nwait 500\nshot nahore.bmp\n"
+      "wheel 400 300 2\nwait 100\nshot dve.bmp\n"
+      "wheel 400 300 -1\nwait 100\nshot jedna.bmp\n"
+      "wheel 400 300 1000\nwait 100\nshot dole.bmp\n"
+      "wheel 400 300 1\nwait 100\nshot jeste.bmp\n"
+      "wheel 400 300 -2\nwait 100\nshot zpet.bmp\n"
+      "wheel 400 300 -1000\nwait 100\nshot zase.bmp\n"
+      "press " + bod(xLisy, yJezdce) + "\nmove " + bod(xLisy, yJezdce + tah) + "\nwait 100\nshot tah.bmp\n"
+      "move " + bod(xLisy - 60, 599) + "\nwait 100\nshot tahdole.bmp\n"
+      "release " + bod(xLisy - 60, 599) + "\nmove " + bod(xLisy, yJezdce) + "\nwait 100\nshot pusteno.bmp\n"
+      "wheel 400 " + std::to_string(klient.bottom + 8) + " 1\nwait 100\nshot bokem.bmp\n"
+      "key ESC\nwait 500\nclose\n";
+  ASSERT_EQ(Spust(skript), 0) << Chyby();
+  const apptest::Bmp24 nahore = Snimek("nahore.bmp"), dve = Snimek("dve.bmp"), jedna = Snimek("jedna.bmp"),
+                       dolni = Snimek("dole.bmp"), jeste = Snimek("jeste.bmp"), zpet = Snimek("zpet.bmp"),
+                       zase = Snimek("zase.bmp"), tazeno = Snimek("tah.bmp"), tahdole = Snimek("tahdole.bmp"),
+                       pusteno = Snimek("pusteno.bmp"), bokem = Snimek("bokem.bmp");
+  ASSERT_TRUE(OknoGrafu(nahore));
+  ASSERT_EQ(nahore.Width(), 800);
+  EXPECT_EQ(Posun(nahore, dve, klient, false), 48);
+  EXPECT_EQ(Posun(nahore, jedna, klient, false), 24);
+  // At the end a further notch moves nothing, and two notches back move
+  // two notches: the view stood at the end, not past it.
+  EXPECT_EQ(Posun(dolni, jeste, klient, false), 0);
+  EXPECT_EQ(Posun(zpet, dolni, klient, false), 48);
+  EXPECT_EQ(Posun(zase, nahore, klient, false), 0);
+  // There the thumb's lower edge meets the down arrow.
+  const int nadSipkou = klient.bottom - plat::kScrollBarSize - 1;
+  EXPECT_EQ(dolni.Pixel(xLisy, nadSipkou), plat::colors::kDarkShadow);
+  EXPECT_EQ(nahore.Pixel(xLisy, nadSipkou), plat::colors::kLight);
+  // The thumb dragged by 100 pixels of its free travel: the view by as much
+  // of the range; dragged past the end (and off the bar), the view stands
+  // at the end; the release ends the drag.
+  EXPECT_NEAR(Posun(nahore, tazeno, klient, false), tah * dole / (draha - jezdec), 1);
+  EXPECT_EQ(Posun(dolni, tahdole, klient, false), 0);
+  EXPECT_EQ(Posun(tahdole, pusteno, klient, false), 0);
+  EXPECT_EQ(Posun(pusteno, bokem, klient, true), 24);
+}
+
 }  // namespace

@@ -37,6 +37,7 @@ struct Bmp24 {
 
 struct RecordingSink : plat::EventSink {
   std::vector<std::string> log;
+  std::vector<unsigned> moveShifts;  // the shift state of each move
   bool allowClose = true;
 
   void Note(const std::string& what) { log.push_back(what + "@" + std::to_string(plat::app::TickMs())); }
@@ -48,7 +49,14 @@ struct RecordingSink : plat::EventSink {
   void MouseUp(int x, int y, plat::MouseButton, unsigned shift) override {
     Note("up " + std::to_string(x) + "," + std::to_string(y) + " s" + std::to_string(shift));
   }
-  void MouseMove(int x, int y, unsigned) override { Note("move " + std::to_string(x) + "," + std::to_string(y)); }
+  void MouseMove(int x, int y, unsigned shift) override {
+    Note("move " + std::to_string(x) + "," + std::to_string(y));
+    moveShifts.push_back(shift);
+  }
+  void MouseWheel(int x, int y, int notches, unsigned shift) override {
+    Note("wheel " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(notches) + " s" +
+         std::to_string(shift));
+  }
   void KeyDown(uint16_t key, unsigned shift) override {
     Note("keydown " + std::to_string(key) + " s" + std::to_string(shift) + " now" +
          std::to_string(plat::app::ShiftState()));

@@ -98,5 +98,41 @@ TEST_F(MemoTest, ScrollsLineByLineNoFurtherThanTheLastPage) {
   EXPECT_GT(memo.LeftColumn(), 0);
 }
 
+// The text window's scroll bar as the form's: its thumb follows a drag to
+// the last page and back to the first, the wheel scrolls three lines a
+// notch.
+TEST_F(MemoTest, TheThumbDragsAndTheWheelScrollsByLines) {
+  for (int i = 0; i < 30; ++i) memo.Add("line " + std::to_string(i));
+  memo.SetHeight(4 + plat::kScrollBarSize + 6 * lh);
+  ASSERT_EQ(memo.MaxTopLine(), 24);
+  const plat::Rect r = memo.WindowRect();
+  const int barX = r.right - 2 - plat::kScrollBarSize / 2;
+  const int trackTop = r.top + 2 + plat::kScrollBarSize;
+  Press(barX, trackTop + 2);  // the thumb stands at the top of its track
+  window.Sink().MouseMove(barX, r.bottom + 100, plat::kLeftButton);
+  EXPECT_EQ(memo.TopLine(), 24);
+  window.Sink().MouseMove(barX - 50, trackTop + 2, plat::kLeftButton);
+  EXPECT_EQ(memo.TopLine(), 0);
+  window.Sink().MouseMove(barX, trackTop + 30, plat::kLeftButton);
+  const int dragged = memo.TopLine();
+  EXPECT_GT(dragged, 0);
+  EXPECT_LT(dragged, 24);
+  Release(barX, trackTop + 30);
+  window.Sink().MouseMove(barX, r.bottom + 100, 0);
+  EXPECT_EQ(memo.TopLine(), dragged);
+
+  const struct {
+    int notches, top;
+  } turns[] = {{-1, dragged - 3}, {1, dragged}, {100, 24}, {-2, 18}, {-100, 0}};
+  for (const auto& t : turns) {
+    window.Sink().MouseWheel(r.left + 20, r.top + 20, t.notches, 0);
+    EXPECT_EQ(memo.TopLine(), t.top) << t.notches;
+  }
+  // Beside the memo the wheel meets the paint box and the main form, which
+  // do not scroll.
+  window.Sink().MouseWheel(10, 10, 5, 0);
+  EXPECT_EQ(memo.TopLine(), 0);
+}
+
 }  // namespace
 }  // namespace formstest

@@ -30,6 +30,7 @@ struct GoodLine {
   unsigned shift = 0;
   uint16_t key = 0;
   std::string text = "";
+  int notches = 0;
 };
 
 TEST(ScriptLine, GoodLinesGiveTheirCommands) {
@@ -41,6 +42,11 @@ TEST(ScriptLine, GoodLinesGiveTheirCommands) {
       {"click 1 2 middle\r", Op::Click, 0, 1, 2, MouseButton::Middle},
       {"click 1 2 alt left", Op::Click, 0, 1, 2, MouseButton::Left, plat::kAlt},
       {"move 799 599", Op::Move, 0, 799, 599},
+      {"press 10 20", Op::Press, 0, 10, 20},
+      {"PRESS 1 2 middle ctrl", Op::Press, 0, 1, 2, MouseButton::Middle, plat::kCtrl},
+      {"release 3 4 right", Op::Release, 0, 3, 4, MouseButton::Right},
+      {"wheel 400 300 2", Op::Wheel, 0, 400, 300, MouseButton::Left, 0, 0, "", 2},
+      {"wheel 0 0 -1000  # all the way up", Op::Wheel, 0, 0, 0, MouseButton::Left, 0, 0, "", -1000},
       {"key F2", Op::Key, 0, 0, 0, MouseButton::Left, 0, 0x71},
       {"key f12 ctrl", Op::Key, 0, 0, 0, MouseButton::Left, plat::kCtrl, 0x7B},
       {"key 113", Op::Key, 0, 0, 0, MouseButton::Left, 0, 113},
@@ -77,6 +83,7 @@ TEST(ScriptLine, GoodLinesGiveTheirCommands) {
     EXPECT_EQ(cmd.shift, c.shift);
     EXPECT_EQ(cmd.key, c.key);
     EXPECT_EQ(cmd.text, c.text);
+    EXPECT_EQ(cmd.notches, c.notches);
   }
 }
 
@@ -88,6 +95,8 @@ TEST(ScriptLine, BadLinesAreRefusedWithAReason) {
       "key",           "key F25",           "key 255",         "key 00",        "key NOPE",
       "key A hyper",   "key A right",       "type",            "type \xff\xfe",  Utf8(u8"type 漢字"),
       "shot",          "shot   # nothing",  "close now",       "jump 1 2",
+      "press 1",       "release 1 2 double", "wheel 1 2",      "wheel 1 2 0",   "wheel 1 2 -0",
+      "wheel 1 2 +3",  "wheel 1 2 --1",     "wheel 1 2 -",     "wheel 1 2 1001", "wheel 1 2 3 shift",
   };
   for (const std::string& line : cases) {
     SCOPED_TRACE(line);
@@ -121,6 +130,23 @@ TEST_F(ScriptTest, ClickMovesTheCursorFirstAndSetCursorPosMovesTheMouse) {
   EXPECT_EQ(y, 8);
   app::ProcessMessages();
   EXPECT_EQ(sink.log, (std::vector<std::string>{"move 30,40@0", "down 30,40 b1 s20@0", "up 30,40 s4@0", "move 7,8@0"}));
+}
+
+// A press and a release each move the mouse there first; the moves between
+// them carry the held button, as a drag's moves do. The wheel turns where
+// the mouse is taken to.
+TEST_F(ScriptTest, PressMoveAndReleaseDragAndTheWheelTurnsWhereTheMouseIs) {
+  for (const char* line : {"press 10 20", "move 30 40", "release 30 40", "move 50 60", "wheel 50 60 -2",
+                           "wheel 70 80 3", "press 5 5 right", "release 6 5 right"}) {
+    std::string error;
+    ASSERT_TRUE(drive::ScriptLine(line, &error)) << line << ": " << error;
+  }
+  app::ProcessMessages();
+  EXPECT_EQ(sink.log, (std::vector<std::string>{"move 10,20@0", "down 10,20 b0 s8@0", "move 30,40@0", "up 30,40 s0@0",
+                                                "move 50,60@0", "wheel 50,60 -2 s0@0", "move 70,80@0",
+                                                "wheel 70,80 3 s0@0", "move 5,5@0", "down 5,5 b1 s16@0", "move 6,5@0",
+                                                "up 6,5 s0@0"}));
+  EXPECT_EQ(sink.moveShifts, (std::vector<unsigned>{0, plat::kLeftButton, 0, 0, 0, plat::kRightButton}));
 }
 
 TEST_F(ScriptTest, ShowingActivatesMinimisingDeactivatesAndReactivateDoesBoth) {
