@@ -34,6 +34,8 @@ uint8_t StartPovolen = 0;
 uint8_t VysledekKontroly = 0;
 uint8_t CekaNaStart = 1;
 uint8_t PozadavekUkonceni = 0;
+uint8_t KonecProbiha = 0;
+uint8_t OblastUzavrena = 0;
 uint8_t PanelNastaveniOtevren = 0;
 uint8_t PresahujiciObrazovka = 0;
 uint8_t RezimZmenen = 0;
@@ -267,6 +269,7 @@ void VynulujStavJadra() {
   OblastNastavena = StartPovolen = VysledekKontroly = 0;
   CekaNaStart = 1;
   PozadavekUkonceni = 0;
+  KonecProbiha = OblastUzavrena = 0;
   PanelNastaveniOtevren = 0;
   PresahujiciObrazovka = RezimZmenen = 0;
   PuvodniSirkaObrazovky = PuvodniVyskaObrazovky = 0;

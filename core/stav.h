@@ -70,6 +70,14 @@ extern uint8_t StartPovolen;
 extern uint8_t VysledekKontroly;
 extern uint8_t CekaNaStart;
 extern uint8_t PozadavekUkonceni;
+// The end of the run is under way (1), and stays so once it has ended the
+// program: a call from a message pumped inside the end, or from the tick
+// whose pump delivered the click that ended it, finds it done and does
+// nothing, so the end saves, closes and ends once.
+extern uint8_t KonecProbiha;
+// The area's records are released (the end of the run or a new start has
+// closed the area) and none is loaded again yet: there is no run to save.
+extern uint8_t OblastUzavrena;
 // The settings panel is shown; the clock stands meanwhile.
 extern uint8_t PanelNastaveniOtevren;
 // Screen space is readable right of the main screen; the last display-mode

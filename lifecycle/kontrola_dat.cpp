@@ -64,6 +64,7 @@ void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy) {
   Napis(300 + x, 525, 3, "KONTROLA DATOVÝCH SOUBORŮ");
   Cekej(pauzy.seznam);
   ok = 1;
+  std::string chybne;
 
   for (int i = 1; i <= 6; ++i) {
     if (i == 3) continue;
@@ -76,6 +77,7 @@ void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy) {
       } else {
         Napis(420 + x, 550, 14, "CHYBA !");
         ok = 0;
+        chybne += (chybne.empty() ? "" : ", ") + AdresarDat + SablonyDatovychSouboru[i].str();
         Cekej(pauzy.chyba);
       }
     } else {
@@ -87,6 +89,8 @@ void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy) {
   }
 
   if (!ok) {
+    // Headless, or with the window gone, the status alone would not say why.
+    plat::app::ReportError("data check failed: " + chybne + "; the program cannot start");
     Napis(310 + x, 570, 12, "PROGRAM NELZE SPUSTIT");
     Cekej(20);
     ZpracujZpravy();

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // The whole check with its start screen; ok := 1 when every required file
-// passed. A failure ends the program with a non-zero status.
+// passed. A failure ends the program with a non-zero status and one line on
+// standard error naming the files that failed.
 void ZkontrolujDatoveSoubory(uint8_t& ok);
 
 // The pauses of the check screen (Cekej counts; those marked scaled last

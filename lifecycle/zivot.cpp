@@ -1,7 +1,9 @@
 // The program lifecycle: start-up, simulation start, orderly end and new start.
 #include "lifecycle/zivot.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/cisla.h"
 #include "core/denik.h"
@@ -15,7 +17,9 @@
 #include "core/texty.h"
 #include "core/topologie.h"
 #include "edition/profil.h"
+#include "gvdwindow/export.h"
 #include "gvdwindow/gvd.h"
+#include "gvdwindow/stav.h"
 #include "interlocking/kroky.h"
 #include "interlocking/stav.h"
 #include "movement/stav.h"
@@ -62,6 +66,17 @@ std::string CtiPosledniOblast() {
   std::string radek;
   if (!f.Open("moblast.txt", plat::File::Mode::Read) || !f.ReadLine(radek)) return "";
   return OrizniMezery(radek);
+}
+
+// Why moblast.txt gives no area to start with, for the line on standard
+// error when the choice ends without one.
+std::string ProcNeniPosledniOblast() {
+  if (!plat::Exists("moblast.txt")) return "no moblast.txt remembers one";
+  plat::File f;
+  if (!f.Open("moblast.txt", plat::File::Mode::Read)) return "moblast.txt cannot be read (" + f.ErrorText() + ")";
+  std::string radek;
+  if (!f.ReadLine(radek) && !f.Eof()) return "moblast.txt cannot be read";
+  return "moblast.txt holds no area's code";
 }
 
 // The area panel with its countdown; returns the chosen code (possibly
@@ -136,6 +151,20 @@ void NastavStartovniOvladace() {
 
 }  // namespace
 
+void UklidZbytkyZapisu() {
+  const auto slozkaSouboru = [](const std::string& soubor) {
+    const size_t lomitko = soubor.find_last_of('\\');
+    return lomitko == std::string::npos ? std::string() : soubor.substr(0, lomitko + 1);
+  };
+  // The program folder and every folder the run writes whole files into.
+  std::vector<std::string> slozky = {"", AdresarDat, slozkaSouboru(SouborSlotu('A')),
+                                     slozkaSouboru(SouborAutosave('0')), AdresarArchivu};
+  if (DvkGVD != nullptr) slozky.push_back(slozkaSouboru(NazevVyrezuGVD(0, 1)));
+  std::sort(slozky.begin(), slozky.end());
+  slozky.erase(std::unique(slozky.begin(), slozky.end()), slozky.end());
+  for (const std::string& slozka : slozky) plat::RemoveWriteLeftovers(slozka);
+}
+
 void CentrujPanelNastaveni() {
   Telvo->Panel1.SetLeft(ZacatekZprav - Telvo->Panel1.Width() / 2);
   Telvo->Panel1.SetTop(8);
@@ -206,12 +235,20 @@ void SpustProgram() {
   if (plat::app::Terminated()) return;
   KodOblasti = kod;
   if (KodOblasti.size() != 2) {
-    Ukonci(kStatusSelhani);
+    // "Konec" is the user's choice to end; anything else ends on a failure
+    // that the user is told of.
+    if (OblastOdmitnuta == 1) {
+      Ukonci(0);
+    } else {
+      plat::app::ReportError("no area chosen and " + ProcNeniPosledniOblast() + "; the program ends");
+      Ukonci(kStatusSelhani);
+    }
     ZpracujZpravy();
     return;
   }
 
   NastavAdresareOblasti(KodOblasti);
+  UklidZbytkyZapisu();
   NastavPromenneOblasti(KodOblasti);
   ZjistiStartovniSituace();
   // The area's start hours: their range and step, and a start minute fixed
@@ -290,6 +327,7 @@ void ZahajBehOblasti() {
 
 void NactiOblastProBeh() {
   NactiDataOblasti();
+  OblastUzavrena = 0;
   ZpracujZpravy();
   NastavCasPodlePC();
   PozadavekKonce = 0;
@@ -377,6 +415,7 @@ void UzavriOblast() {
   plat::Canvas& platno = PaintBox1();
   platno.Fill(Paleta[0]);
   VynulujZaznamyOblasti();
+  OblastUzavrena = 1;
   UzavriDenik();
 }
 
@@ -495,7 +534,9 @@ void DokonciStartSimulace(bool zeZaznamu) {
   f.Timer7.SetEnabled(true);
 }
 
-void UkonciProgram() {
+namespace {
+
+void ProvedKonec() {
   if (Profil().edice) return UkonciProgramTelvo();
   if (Pauza) PrepniPauzu(0);
   ZpracujZpravy();
@@ -513,6 +554,19 @@ void UkonciProgram() {
     ZpracujZpravy();
     Ukonci(KonecSeSelhanim() ? kStatusSelhani : 0);
   }
+}
+
+}  // namespace
+
+void UkonciProgram() {
+  // The end pumps messages, and the click or the key that asks for it may
+  // come inside a tick's own pump: a call that finds the end under way or
+  // done does nothing, so nothing is saved or closed twice.
+  if (KonecProbiha == 1) return;
+  KonecProbiha = 1;
+  ProvedKonec();
+  // A stop that does not end the program leaves the end to a later request.
+  if (PozadavekUkonceni != 1) KonecProbiha = 0;
 }
 
 void ProvedNovyStart() {

@@ -11,6 +11,11 @@
 // Start-up, on every activation of the main window; its body runs once per
 // area choice.
 void SpustProgram();
+// Once the area's folders are known at start-up: the temporary files that
+// a whole-file write cut off by a killed program left behind go from the
+// program folder and every folder the run writes whole files into (plain
+// files of that name only: a link or a folder of such a name stays).
+void UklidZbytkyZapisu();
 // Starts the simulation: screen layout, timetable, start or saved situation,
 // timers.
 void SpustSimulaci();
@@ -18,7 +23,8 @@ void SpustSimulaci();
 // area; the next activation of the window runs the start-up again.
 void ProvedNovyStart();
 // The orderly end after a stop request; ends the program when it is to end,
-// with status 1 when KonecSeSelhanim says so.
+// with status 1 when KonecSeSelhanim says so. It runs once: a call while it
+// is under way, or after it has ended the program, does nothing.
 void UkonciProgram();
 // Whether the program's end is a failure, whatever ended it: the settings or
 // the remembered area could not be saved, a situation could not be saved

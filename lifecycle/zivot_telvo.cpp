@@ -53,6 +53,7 @@ void SpustProgramTelvo() {
   // The area is built in: no list, no countdown, no remembered area.
   KodOblasti = Profil().kodOblasti;
   NastavAdresareOblasti(KodOblasti);
+  UklidZbytkyZapisu();
   NastavPromenneOblasti(KodOblasti);
   ZjistiStartovniSituace();
   f.SpinEdit6.SetValue(0);
@@ -164,5 +165,6 @@ void UkonciProgramTelvo() {
 void UzavriOblastTelvo() {
   UlozNastaveni();
   VynulujZaznamyOblasti();
+  OblastUzavrena = 1;
   UzavriDenik();
 }

@@ -230,7 +230,31 @@ mode_t ModeFor(const std::string& target) {
   return 0666 & ~mask;
 }
 
+// The name a WriteWholeFile gives its temporary file: "~", the target's
+// name, "." and the six letters or digits that mkstemp puts in.
+constexpr size_t kTempSuffix = 6;
+
+bool IsTempName(std::string_view name) {
+  if (name.size() < 3 + kTempSuffix || name.front() != '~' || name[name.size() - kTempSuffix - 1] != '.') return false;
+  for (const char c : name.substr(name.size() - kTempSuffix))
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  return true;
+}
+
 }  // namespace
+
+int RemoveWriteLeftovers(std::string_view folder) {
+  const std::string dir = HostPath(folder);
+  int removed = 0;
+  for (const std::string& name : Names(dir)) {
+    if (!IsTempName(name)) continue;
+    const std::string path = Join(dir, name);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
 
 bool WriteWholeFile(std::string_view path, const void* data, size_t size, std::string* error) {
   // The reason: the system's text, after the step that failed unless it is
@@ -251,7 +275,7 @@ bool WriteWholeFile(std::string_view path, const void* data, size_t size, std::s
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
 
   // A name of its own for every write, so that two writers never share one.
-  std::string temp = folder + "~" + name + ".XXXXXX";
+  std::string temp = folder + "~" + name + "." + std::string(kTempSuffix, 'X');
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return fail("cannot create a temporary file", errno);
   ::fchmod(fd, ModeFor(target));

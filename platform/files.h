@@ -50,6 +50,11 @@ bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out);
 // in *error ("No space left on device"). Files that the system rewrites as a
 // whole are written through here (core/zapis_souboru.h adds the report).
 bool WriteWholeFile(std::string_view path, const void* data, size_t size, std::string* error = nullptr);
+// Removes what a WriteWholeFile cut off for good (its process killed) left
+// in a folder: plain files named as its temporary files are. A link or a
+// folder of such a name stays, and so does every other name. The number of
+// files removed.
+int RemoveWriteLeftovers(std::string_view folder);
 // For tests: called with the temporary file's host path once it is written
 // and closed, just before the rename (a test stops its process there).
 // nullptr removes it.

@@ -22,10 +22,11 @@ void VypisZpozdeniPriStartu();
 // (timetable/hospodarne_prejezdy.cpp).
 void VypniHospodarnePrejezdy();
 
-// Saved situations (timetable/situace.cpp). UlozZaznam completes every
-// turnout throw, then, once the area's folders are set (with or without a
-// diary), saves the whole state: mode 0 into the first missing slot (else
-// the oldest), mode 1 into the autosave of the current minute's units digit;
+// Saved situations (timetable/situace.cpp). UlozZaznam saves nothing once
+// the area is closed (OblastUzavrena); else it completes every turnout
+// throw, then, once the area's folders are set (with or without a diary),
+// saves the whole state: mode 0 into the slot SlotProUlozeni chooses, mode 1
+// into the autosave of the current minute's units digit;
 // a save that fails is reported and sets ZaznamNeulozen. NactiZaznam
 // continues from a slot at the start of a run: a missing file says so and
 // lets the run start anew (StartZeZaznamu cleared); a file that cannot be

@@ -145,13 +145,22 @@ std::string SouborAutosave(char cislice) {
   return slozka + "ZAZ_" + KodOblasti + "_" + cislice + "." + PripponaZaznamu();
 }
 
-bool CasZaznamu(const std::string& soubor, int32_t& baleny, std::string& text) {
+namespace {
+
+// The entry in a file's place as it lies there (a link listed as itself,
+// never followed); false when there is none.
+bool NajdiPolozku(const std::string& soubor, plat::FolderEntry& polozka) {
   const size_t lomitko = soubor.find_last_of("\\/");
   const std::string slozka = lomitko == std::string::npos ? "." : soubor.substr(0, lomitko);
   const std::string jmeno = lomitko == std::string::npos ? soubor : soubor.substr(lomitko + 1);
   const std::vector<plat::FolderEntry> nalez = plat::ListFolder(slozka, jmeno);
-  if (nalez.empty() || nalez.front().folder) return false;
-  const std::time_t t = std::time_t(nalez.front().modified);
+  if (nalez.empty()) return false;
+  polozka = nalez.front();
+  return true;
+}
+
+void CasPolozky(const plat::FolderEntry& polozka, int32_t& baleny, std::string& text) {
+  const std::time_t t = std::time_t(polozka.modified);
   const std::tm m = *std::localtime(&t);
   const int rok = m.tm_year + 1900;
   baleny = int32_t((uint32_t(std::max(rok - 1980, 0)) << 25) | (uint32_t(m.tm_mon + 1) << 21) |
@@ -162,22 +171,39 @@ bool CasZaznamu(const std::string& soubor, int32_t& baleny, std::string& text) {
   if (mesic[0] == '0') mesic[0] = ' ';
   text = den + "." + mesic + "." + std::to_string(rok) + ", " + Dve(m.tm_hour) + ":" + Dve(m.tm_min) + ":" +
          Dve(m.tm_sec);
+}
+
+}  // namespace
+
+bool CasZaznamu(const std::string& soubor, int32_t& baleny, std::string& text) {
+  plat::FolderEntry polozka;
+  if (!NajdiPolozku(soubor, polozka) || polozka.folder) return false;
+  CasPolozky(polozka, baleny, text);
   return true;
 }
 
 char SlotProUlozeni() {
-  char nejstarsi = 'A';
+  char nejstarsi = '\0';
   int32_t cas = 0;
   for (char slot = 'A'; slot <= 'Z'; ++slot) {
+    plat::FolderEntry polozka;
+    if (!NajdiPolozku(SouborSlotu(slot), polozka)) return slot;
+    // Only a name that is free is a free slot. A folder in a slot's place
+    // can never be replaced by the file, so the slot is passed over; a link
+    // counts as a saved file, and a save that takes it puts a file of its
+    // own in the link's place.
+    if (polozka.folder) continue;
     int32_t c = 0;
     std::string text;
-    if (!CasZaznamu(SouborSlotu(slot), c, text)) return slot;
-    if (slot == 'A' || c < cas) {
+    CasPolozky(polozka, c, text);
+    if (nejstarsi == '\0' || c < cas) {
       nejstarsi = slot;
       cas = c;
     }
   }
-  return nejstarsi;
+  // Folders in every slot's place: the save goes to the first and says why
+  // it cannot be written.
+  return nejstarsi == '\0' ? 'A' : nejstarsi;
 }
 
 void ZjistiStavZaznamu(char slot, bool& existuje) {
@@ -198,6 +224,9 @@ void ZjistiStavZaznamu(char slot, bool& existuje) {
 }
 
 void UlozZaznam(uint8_t rezim) {
+  // A closed area has no run left to save: its emptied records written into
+  // a slot would make a file that cannot be continued from.
+  if (OblastUzavrena == 1) return;
   DokonciPrestaveniDo(1000);
   // Before the area's folders are set up there is no place for the file.
   // The diary has no say: a save goes on without it.

@@ -58,8 +58,10 @@ std::string PripponaZaznamu();
 // leading zero of the day and of the month shown as a blank. False when
 // the file does not exist.
 bool CasZaznamu(const std::string& soubor, int32_t& baleny, std::string& text);
-// The slot a save in mode 0 takes: the first missing one from 'A', else the
-// one with the oldest file time (the earlier letter among equal ones).
+// The slot a save in mode 0 takes: the first one from 'A' whose name is
+// free, else the one with the oldest file time (the earlier letter among
+// equal ones). A folder in a slot's place is never taken; a link counts as a
+// saved file. With a folder in every slot's place, 'A' (whose save fails).
 char SlotProUlozeni();
 
 // The state of one slot for the slot listing: whether its file exists, and

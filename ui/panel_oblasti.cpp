@@ -44,6 +44,7 @@ void ZobrazPanelOblasti(uint8_t rezim) {
     case 0:
       KodOblasti.clear();
       PosledniOblast.clear();
+      OblastOdmitnuta = 1;
       f.ComboBox7.SetItemIndex(-1);
       f.ComboBox7.SetText("");
       f.Panel4.Hide();

@@ -7,8 +7,8 @@
 // Fills ComboBox7 with the areas whose "DATA__" + code exists, each once.
 void NaplnSeznamOblasti();
 // 1 shows the panel with an empty choice; 2 ("Další >") hides it; 0
-// ("Konec") clears the area code, the remembered code and the choice and
-// hides it.
+// ("Konec") clears the area code, the remembered code and the choice, marks
+// the choice refused (OblastOdmitnuta) and hides it.
 void ZobrazPanelOblasti(uint8_t rezim);
 // One second of the countdown (Timer8): shows 5 minus the count and closes
 // the panel after the fifth.

@@ -7,6 +7,7 @@ uint16_t VlakZadani = 0;
 uint8_t PocetOblasti = 0;
 uint16_t OdpocetOblasti = 0;
 std::string PosledniOblast;
+uint8_t OblastOdmitnuta = 0;
 PevnePole<uint16_t, 1, 5> BodyCesty;
 uint8_t IndexBoduCesty = 1;
 PevnePole<uint16_t, 1, 5> VariantniBodyCesty;
@@ -34,6 +35,7 @@ void VynulujStavRozhrani() {
   PocetOblasti = 0;
   OdpocetOblasti = 0;
   PosledniOblast.clear();
+  OblastOdmitnuta = 0;
   BodyCesty = {};
   IndexBoduCesty = 1;
   VariantniBodyCesty = {};

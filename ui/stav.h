@@ -24,6 +24,9 @@ extern uint16_t VlakZadani;
 extern uint8_t PocetOblasti;
 extern uint16_t OdpocetOblasti;
 extern std::string PosledniOblast;
+// "Konec" on the area panel was chosen: the program ends without an area,
+// as the user asked, not on a failure.
+extern uint8_t OblastOdmitnuta;
 
 // --- Route request by clicking (ui/volba_cesty.h) ---
 

@@ -152,6 +152,10 @@ TEST_F(ZapisSouboru, ZabityProcesMeziZapisemAPrejmenovanimNechaStarySoubor) {
       EXPECT_EQ(ObsahSouboru(fs::path("DATA__00") / jmeno).substr(0, 6), "ry=3\r\n");
     }
   EXPECT_EQ(docasnych, 1);
+  // The start-up's cleaning knows it for the writer's own, and only it.
+  EXPECT_EQ(plat::RemoveWriteLeftovers("DATA__00\\"), 1);
+  for (const std::string& jmeno : disk_.Jmena("DATA__00")) EXPECT_NE(jmeno.rfind("~", 0), 0u) << jmeno;
+  EXPECT_EQ(ObsahSouboru("DATA__00/Nast00.txt"), kStareNastaveni);
 
   // The next save goes through.
   UlozNastaveni();

@@ -3,6 +3,7 @@
 // situations, the failures and the override by the month's number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -112,12 +113,16 @@ TEST_F(KontrolaTelvo, ChangedTopologyByteEndsTheProgram) {
     chyba = PocetBodu(420, 545, 480, 565, 14);
     snimek.SetEnabled(false);
   };
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(Zkontroluj(), 0);
+  const std::string chyby = ::testing::internal::GetCapturedStderr();
   EXPECT_GT(chyba, 0);                                 // "CHYBA !"
   EXPECT_GT(PocetBodu(310, 565, 490, 585, 12), 0);  // "PROGRAM NELZE SPUSTIT"
   EXPECT_TRUE(plat::app::Terminated());
   EXPECT_EQ(plat::app::ExitStatus(), 1);
   EXPECT_EQ(PozadavekUkonceni, 1);
+  EXPECT_NE(chyby.find(": data check failed: TOPO09.DAT; the program cannot start\n"), std::string::npos) << chyby;
+  EXPECT_EQ(std::count(chyby.begin(), chyby.end(), '\n'), 1) << chyby;
 }
 
 // The month's number (March: "3") or the service access code as the first
@@ -208,9 +213,14 @@ TEST_P(KontrolaTelvo3, ChangedTopologyByteEndsTheProgram) {
   std::string topologie = ObsahSouboru(Topologie());
   topologie[topologie.find("4001,77,282") + 5] = '9';
   adresar_.Zapis(Topologie(), topologie);
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(Zkontroluj(), 0);
+  const std::string chyby = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(plat::app::Terminated());
   EXPECT_EQ(plat::app::ExitStatus(), 1);
+  EXPECT_NE(chyby.find(": data check failed: TOPO" + KodOblasti + ".DAT; the program cannot start\n"),
+            std::string::npos)
+      << chyby;
 }
 
 INSTANTIATE_TEST_SUITE_P(Edice3, KontrolaTelvo3, ::testing::Values(&kProfilTelvo3U, &kProfilTelvo3N), JmenoProfilu());

@@ -16,6 +16,7 @@
 #include "tests/lifecycle/body_panelu.h"
 #include "tests/obsah_souboru.h"
 #include "tests/spusteni_s_argumentem.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -152,12 +153,18 @@ TEST_F(Kontrola, ZmenenySouborUkonciProgram) {
     nazev = PocetBodu(300, 545, 400, 565, 15);
     snimek.SetEnabled(false);
   };
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(Zkontroluj(), 0);
+  const std::string chyby = ::testing::internal::GetCapturedStderr();
   EXPECT_GT(chyba, 0);  // "CHYBA !"
   EXPECT_GT(nazev, 0);  // beside the file's name
   EXPECT_GT(PocetBodu(310, 565, 490, 585, 12), 0);  // "PROGRAM NELZE SPUSTIT"
   EXPECT_TRUE(plat::app::Terminated());
   EXPECT_NE(plat::app::ExitStatus(), 0);
+  // Standard error names the file: one line.
+  EXPECT_NE(chyby.find(": data check failed: DATA__00\\TOPO00.DAT; the program cannot start\n"), std::string::npos)
+      << chyby;
+  EXPECT_EQ(std::count(chyby.begin(), chyby.end(), '\n'), 1) << chyby;
   EXPECT_EQ(PozadavekKonce, 1);
   EXPECT_EQ(PozadavekUkonceni, 1);
 }

@@ -142,6 +142,18 @@ TEST_F(Telvo9Skript, AfterStartTheTitleFollowsTheClockAndAWindowCloseEndsInOrder
   EXPECT_EQ(Vyskytu(Denik(), kKonecProgramu), 1) << Denik();
 }
 
+// What a killed whole-file write left goes at start, from the program
+// folder and the slots' folder; a file of another name stays.
+TEST_F(Telvo9Skript, LeftoversOfAKilledWriteGoAtStart) {
+  adresar_.Zapis("~Nast09.txt.k3Jd9Q", "ry=1");
+  adresar_.Zapis("ZAZN/~ZAZ_09A.342.000aaa", "x");
+  adresar_.Zapis("ZAZN/poznamka.txt", "cizi");
+  ASSERT_EQ(Spust({"wait 500", "close"}), 0);
+  EXPECT_FALSE(fs::exists(adresar_.Cesta() / "~Nast09.txt.k3Jd9Q"));
+  EXPECT_FALSE(fs::exists(adresar_.Cesta() / "ZAZN" / "~ZAZ_09A.342.000aaa"));
+  EXPECT_EQ(ObsahSouboru(adresar_.Cesta() / "ZAZN" / "poznamka.txt"), "cizi");
+}
+
 TEST_F(Telvo9Skript, TheEntryDelayOfThePanelReachesTheDayList) {
   std::vector<std::string> radky = {"wait 20000"};
   for (int i = 0; i < 20; ++i) radky.insert(radky.end(), {"click " + mista_.zpozdeniDolu, "wait 50"});

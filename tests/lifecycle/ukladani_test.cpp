@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -245,6 +246,25 @@ TEST_F(Ukladani, NeulozenaSituacePriKonciDaStatusJedna) {
   EXPECT_NE(ObsahSouboru(slozka / "DATA__00" / "denik.txt").find("SOUBOR DATA__00\\ZAZN_00\\ZAZ_00A.109 NEZAPSAN"),
             std::string::npos);
   EXPECT_TRUE(Soubory(slozka / "DATA__00" / "ZAZN_00").empty());
+}
+
+// A folder in slot C's place, A and B taken: the end saves into D.
+TEST_F(Ukladani, SlozkaNaMisteSlotuUlozeniPriKonciVezmeDalsi) {
+  Rozloz(slozka_);
+  const fs::path zaznamy = slozka_ / "DATA__00" / "ZAZN_00";
+  for (const char* slot : {"ZAZ_00A.109", "ZAZ_00B.109"}) std::ofstream(zaznamy / slot, std::ios::binary) << "x";
+  fs::create_directory(zaznamy / "ZAZ_00C.109");
+  const Beh beh = Spust(slozka_, BehSUlozenim(souradnice_, 5000));
+
+  EXPECT_EQ(beh.status, 0) << beh.chyby;
+  EXPECT_EQ(beh.chyby, "");
+  std::vector<std::string> sloty = Soubory(zaznamy);
+  std::sort(sloty.begin(), sloty.end());
+  EXPECT_EQ(sloty, (std::vector<std::string>{"ZAZ_00A.109", "ZAZ_00B.109", "ZAZ_00D.109"}));
+  EXPECT_GT(fs::file_size(zaznamy / "ZAZ_00D.109"), 1000u);
+  EXPECT_TRUE(fs::is_directory(zaznamy / "ZAZ_00C.109"));
+  const std::string denik = ObsahSouboru(slozka_ / "DATA__00" / "denik.txt");
+  EXPECT_NE(denik.find("SITUACE ULOZENA DO SOUBORU DATA__00\\ZAZN_00\\ZAZ_00D.109"), std::string::npos) << denik;
 }
 
 // A saved situation that cannot be continued from: the program ends, with

@@ -2,9 +2,11 @@
 // of a run, the return to the window, "Nový start", the end and its status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/oblast.h"
 #include "core/stav.h"
@@ -18,6 +20,8 @@
 #include "panel/zpravy.h"
 #include "platform/app.h"
 #include "platform/drive.h"
+#include "platform/files.h"
+#include "timetable/kroky.h"
 #include "tests/ui/telvo_fixture.h"
 #include "ui/panel_nastaveni.h"
 #include "ui/panel_oblasti.h"
@@ -116,17 +120,49 @@ TEST_F(TelvoTest, DalsiZavreVolbuHnedADotykSeznamuZastaviOdpocet) {
   EXPECT_EQ(Telvo->Label35.Caption(), "");
 }
 
-TEST_F(TelvoTest, KonecIBezOblastiKoncUkonciProgramSeSelhanim) {
+// "Konec" is the user's choice and ends without a failure, silently; a
+// countdown that runs out with no area remembered is a failure, and standard
+// error says why.
+TEST_F(TelvoTest, KonecKonciBezChybyBezOblastiSeSelhanimAVysvetlenim) {
   const std::string konec = Souradnice([](TTelvo& f) -> const plat::Control& { return f.Button9; });
-  EXPECT_EQ(Prehraj({"wait 500", "click " + konec, "wait 60000"}), 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Prehraj({"wait 500", "click " + konec, "wait 60000"}), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(KodOblasti, "");
+  EXPECT_EQ(OblastNastavena, 0);
   EXPECT_LT(plat::app::TickMs(), 5000);
   Zrus();
 
-  // No remembered area: nothing is chosen when the countdown runs out.
-  adresar_.Zapis("moblast.txt", "");
-  EXPECT_EQ(Prehraj({"wait 60000"}), 1);
-  EXPECT_EQ(OblastNastavena, 0);
+  const struct {
+    const char* popis;
+    void (*priprav)(const DocasnyAdresar&);
+    const char* proc;
+  } pripady[] = {
+      {"missing", [](const DocasnyAdresar&) { std::filesystem::remove("moblast.txt"); },
+       "no moblast.txt remembers one"},
+      {"empty", [](const DocasnyAdresar& a) { a.Zapis("moblast.txt", ""); }, "moblast.txt holds no area's code"},
+      {"damaged", [](const DocasnyAdresar& a) { a.Zapis("moblast.txt", "\x01\xFF#\r\n00\r\n"); },
+       "moblast.txt holds no area's code"},
+      {"a folder",
+       [](const DocasnyAdresar&) {
+         std::filesystem::remove("moblast.txt");
+         std::filesystem::create_directory("moblast.txt");
+       },
+       "moblast.txt cannot be read (a folder of that name: Is a directory)"},
+  };
+  for (const auto& p : pripady) {
+    p.priprav(adresar_);
+    telvotest::VynulujVse();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Prehraj({"wait 60000"}), 1) << p.popis;
+    const std::string chyby = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(chyby.find(std::string(": no area chosen and ") + p.proc + "; the program ends\n"), std::string::npos)
+        << p.popis << ": " << chyby;
+    EXPECT_EQ(std::count(chyby.begin(), chyby.end(), '\n'), 1) << p.popis << ": " << chyby;
+    EXPECT_EQ(OblastNastavena, 0) << p.popis;
+    Zrus();
+    std::filesystem::remove_all("moblast.txt");
+  }
 }
 
 TEST_F(TelvoTest, ZavreniOknaBehemVolbyOblastiNicNespusti) {
@@ -330,6 +366,90 @@ TEST_F(TelvoTest, UkonceniProgramuZaBehuZavreOblastAKonciBezChyby) {
   // The window's destruction after the orderly end adds nothing.
   Telvo->FormDestroy();
   EXPECT_EQ(Denik(), denik);
+}
+
+// The end asked for inside a tick's own message pump (the key or the click
+// delivered there) runs once: the tick that pumped it finds the end done.
+// Whole-file writes are counted as they are made.
+std::vector<std::string> ZapisyCele;
+
+TEST_F(TelvoTest, KonecVPumpeTikuProbehneJednou) {
+  plat::SetBeforeReplaceHook([](const std::string& docasny) { ZapisyCele.push_back(docasny); });
+  const auto pocet = [](const std::string& jmeno) {
+    return std::count_if(ZapisyCele.begin(), ZapisyCele.end(), [&](const std::string& z) {
+      return z.substr(z.find_last_of('/') + 1).rfind("~" + jmeno + ".", 0) == 0;
+    });
+  };
+  const auto pocetKoncu = [this] {
+    const std::string d = Denik();
+    size_t n = 0;
+    for (size_t i = d.find("KONEC PROGRAMU"); i != std::string::npos; i = d.find("KONEC PROGRAMU", i + 1)) ++n;
+    return n;
+  };
+
+  // Shift+F10: no save; the settings and the remembered area written once.
+  Spust();
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(500);
+  ZapisyCele.clear();
+  plat::drive::Key(plat::vk::kF10, plat::kShift);
+  ZpracujTik();
+  EXPECT_TRUE(plat::app::Terminated());
+  EXPECT_EQ(plat::app::ExitStatus(), 0);
+  EXPECT_EQ(pocet("Nast00.txt"), 1);
+  EXPECT_EQ(pocet("moblast.txt"), 1);
+  EXPECT_EQ(pocet("ZAZ_00A.109") + pocet("ZAZ_00B.109"), 0);
+  EXPECT_EQ(pocetKoncu(), 1u);
+  Zrus();
+  telvotest::VynulujVse();
+
+  // "Ukončení programu" with the save at the end: one slot, named in the
+  // diary; a save asked for once the area is closed writes nothing.
+  Spust();
+  Telvo->CheckBox8.SetChecked(true);  // "Uložit stav při ukončení / novém startu"
+  Klikni(Telvo->Button1);
+  plat::drive::Wait(500);
+  PrepniPanelNastaveni(2);
+  ZapisyCele.clear();
+  Klikni(Telvo->Button4);
+  ZpracujTik();
+  EXPECT_TRUE(plat::app::Terminated());
+  EXPECT_EQ(plat::app::ExitStatus(), 0);
+  EXPECT_EQ(pocet("ZAZ_00A.109"), 1);
+  EXPECT_EQ(pocet("ZAZ_00B.109"), 0);
+  EXPECT_EQ(pocet("Nast00.txt"), 1);
+  EXPECT_NE(Denik().find("SITUACE ULOZENA DO SOUBORU DATA__00\\ZAZN_00\\ZAZ_00A.109"), std::string::npos);
+  EXPECT_EQ(pocetKoncu(), 1u);
+  UlozZaznam(0);
+  UlozZaznam(1);
+  EXPECT_EQ(ZapisyCele.size(), 3u) << "the slot, the settings and the remembered area";
+  plat::SetBeforeReplaceHook(nullptr);
+}
+
+// What a killed whole-file write left in the folders the program writes goes
+// at start; a file of another name, and a link or a folder of such a name,
+// stay.
+TEST_F(TelvoTest, StartOdstraniZbytkyPrerusenychZapisu) {
+  namespace fs = std::filesystem;
+  const std::vector<std::string> zbytky = {"~moblast.txt.a1B2c3", "DATA__00/~Nast00.txt.Zz09yY",
+                                           "DATA__00/ZAZN_00/~ZAZ_00C.109.QWErty",
+                                           "DATA__00/ZAZN_00/00/~ZAZ_00_4.109.000000",
+                                           "DATA__00/Archiv_obrazu_00/~Obl_00_x.bmp.abcdef"};
+  const std::vector<std::string> zustanou = {"~moblast.txt.a1B2c", "~moblast.txt", "DATA__00/~Nast00.txt.a1B2c3.bak",
+                                             "DATA__00/ZAZN_00/ZAZ_00A.109", "DATA__00/poznamka.a1B2c3"};
+  for (const std::string& z : zbytky) adresar_.Zapis(z, "zbytek");
+  for (const std::string& z : zustanou) adresar_.Zapis(z, "cizi");
+  adresar_.Zapis("venku/cil.txt", "cil");
+  fs::create_symlink(adresar_.Cesta() / "venku" / "cil.txt", adresar_.Cesta() / "DATA__00" / "~odkaz.txt.abcdef");
+  fs::create_directories(adresar_.Cesta() / "DATA__00" / "~slozka.abcdef");
+
+  Spust();
+  ASSERT_EQ(KodOblasti, "00");
+  for (const std::string& z : zbytky) EXPECT_FALSE(fs::exists(adresar_.Cesta() / z)) << z;
+  for (const std::string& z : zustanou) EXPECT_EQ(telvotest::Obsah(z), "cizi") << z;
+  EXPECT_TRUE(fs::is_symlink(adresar_.Cesta() / "DATA__00" / "~odkaz.txt.abcdef"));
+  EXPECT_EQ(telvotest::Obsah("venku/cil.txt"), "cil");
+  EXPECT_TRUE(fs::is_directory(adresar_.Cesta() / "DATA__00" / "~slozka.abcdef"));
 }
 
 TEST(UlozeniPriKonci, JenKdyzBehZacal) {

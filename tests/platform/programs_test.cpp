@@ -76,7 +76,7 @@ TEST(Programs, ABadScriptOrNoScriptEndsWithAFailureStatus) {
 // says once in its own words that it runs without sound, and nothing of the
 // sound library reaches the terminal. The window is the sdl backend's on
 // its memory driver; with no area to choose, the program ends after the
-// area countdown.
+// area countdown, and says that too.
 TEST(Programs, WithoutASoundDeviceOneLineOfItsOwn) {
   const fs::path tmp = TempFolder();
   std::ofstream(tmp / "moblast.txt") << "";
@@ -95,7 +95,10 @@ TEST(Programs, WithoutASoundDeviceOneLineOfItsOwn) {
   const std::string own = "Dorvik: no sound device can be opened (";
   ASSERT_EQ(err.rfind(own, 0), 0u) << err;
   EXPECT_NE(err.find("); the program runs without sound\n"), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("\nDorvik: no area chosen and moblast.txt holds no area's code; the program ends\n"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
   EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
   fs::remove_all(tmp);
 }

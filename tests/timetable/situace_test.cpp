@@ -356,6 +356,46 @@ TEST_F(Situace, VolbaSlotuAutosaveAVypisSlotu) {
   EXPECT_EQ(Bajty(Zaznamy() / "00" / "ZAZ_00_8.109").size(), SestavTeloSituace().size() + 18);
 }
 
+// Only a free name is a free slot: a folder in a slot's place is never
+// taken, a link counts as a saved file; the save fails only when no slot
+// can be written.
+TEST_F(Situace, SlozkaNeboOdkazNaMisteSlotuNeniVolnySlot) {
+  SpustBeh(0);
+  if (HasFatalFailure()) return;
+  fs::create_directories(Zaznamy());
+  std::ofstream(Slot('A'), std::ios::binary) << "x";
+  std::ofstream(Slot('B'), std::ios::binary) << "x";
+  fs::create_directory(Slot('C'));
+  EXPECT_EQ(SlotProUlozeni(), 'D');
+  fs::create_symlink(adresar_.Cesta() / "nikam", Slot('D'));
+  EXPECT_EQ(SlotProUlozeni(), 'E');
+
+  // Every name taken, the folder the oldest: the oldest file goes.
+  const auto stari = [&](char c, int hodin) {
+    fs::last_write_time(Slot(c), fs::file_time_type::clock::now() - std::chrono::hours(hodin));
+  };
+  for (char c = 'E'; c <= 'Z'; ++c) std::ofstream(Slot(c), std::ios::binary) << "x";
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (c != 'D') stari(c, 1);
+  stari('C', 100);
+  stari('M', 50);
+  EXPECT_EQ(SlotProUlozeni(), 'M');
+  UlozZaznam(0);
+  EXPECT_EQ(ZaznamNeulozen, 0);
+  EXPECT_GT(Bajty(Slot('M')).size(), 1000u);
+
+  // Folders in every slot's place: the save fails and says so.
+  fs::remove_all(Zaznamy());
+  for (char c = 'A'; c <= 'Z'; ++c) fs::create_directories(Slot(c));
+  EXPECT_EQ(SlotProUlozeni(), 'A');
+  ::testing::internal::CaptureStderr();
+  UlozZaznam(0);
+  const std::string chyby = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ZaznamNeulozen, 1);
+  EXPECT_NE(chyby.find("ZAZ_00A.109 not written (a folder of that name"), std::string::npos) << chyby;
+  ZaznamNeulozen = 0;
+}
+
 TEST_F(Situace, ChybejiciSlotZacneNovyBehNeodmitne) {
   SpustBeh(0);
   if (HasFatalFailure()) return;

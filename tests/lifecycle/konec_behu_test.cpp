@@ -1,0 +1,230 @@
+// The end of a run happens once. The real programs run by a script whose
+// click on "Ukončení programu" lands in the millisecond of a tick, so that
+// the tick's own message pump delivers it and the button's handler ends the
+// run inside the tick: the end saves one slot, the diary names it, and the
+// slot loads back; the tick that pumped the click adds nothing after it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/obsah_souboru.h"
+#include "tests/profil_vtestu.h"
+#include "ui/telvo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program with its script: "Uložit stav při ukončení" ticked, "Start",
+// the header's tab that opens the settings panel, and "Ukončení programu"
+// after the last wait, which puts the click on a tick.
+struct Program {
+  const char* slozka;
+  const char* exe;
+  const ProfilSestaveni* profil;
+  const char* zaznamy;  // the folder of the slots in the program folder
+  const char* slot;     // a slot's name before its letter, and after it
+  const char* pripona;
+  const char* denik;
+  int prvniCekani, cekaniPoStartu;
+  int ulozitX, ulozitY, startX, startY, zalozkaX, konecX, konecY;
+  int posledniCekani;  // lands the click in a tick's millisecond
+};
+
+const Program kProgramy[] = {
+    {"dorvik", "Dorvik", &kProfilDorvik, "DATA__00/ZAZN_00", "ZAZ_00", ".109", "DATA__00/denik.txt",  //
+     11000, 5000, 550, 394, 250, 436, 505, 591, 436, 1515},
+    {"telvo3u", "telvo3u", &kProfilTelvo3U, "ZAZN", "ZAZ_3U", ".342", "denik.txt",  //
+     9000, 4000, 476, 394, 172, 436, 478, 512, 436, 1505},
+};
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.exe; }
+
+std::string Bod(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+std::vector<std::string> SkriptKonce(const Program& p, int posledniCekani) {
+  return {"wait " + std::to_string(p.prvniCekani),
+          "click " + Bod(p.ulozitX, p.ulozitY),
+          "wait 300",
+          "click " + Bod(p.startX, p.startY),
+          "wait " + std::to_string(p.cekaniPoStartu),
+          "click " + Bod(p.zalozkaX, 72),
+          "wait " + std::to_string(posledniCekani),
+          "click " + Bod(p.konecX, p.konecY),
+          "wait 2000",
+          "close"};
+}
+
+// "Nahrát stav ze záznamu" lies where the form puts it beside the save box.
+std::string BodNahrat(const Program& p) {
+  ProfilVTestu profil(*p.profil);
+  plat::app::InitForTests();
+  int dx = 0, dy = 0;
+  {
+    TTelvo f;
+    const plat::Rect u = f.CheckBox8.WindowRect(), n = f.CheckBox9.WindowRect();
+    dx = n.left - u.left;
+    dy = n.top - u.top;
+  }
+  plat::app::InitForTests();
+  return Bod(p.ulozitX + dx, p.ulozitY + dy);
+}
+
+struct Beh {
+  int status = -1;
+  std::string chyby;
+};
+
+// Runs the program in each folder with its script, all at once; the exit
+// status and standard error of each.
+std::vector<Beh> SpustVsechny(const Program& p, const std::vector<fs::path>& slozky,
+                              const std::vector<std::vector<std::string>>& skripty) {
+  std::vector<FILE*> roury;
+  for (size_t i = 0; i < slozky.size(); ++i) {
+    const fs::path skript = slozky[i].string() + ".skript";
+    {
+      std::ofstream s(skript);
+      for (const std::string& r : skripty[i]) s << r << "\n";
+    }
+    const std::string prikaz = "cd '" + slozky[i].string() +
+                               "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SEED=7 SIM_SCRIPT='" +
+                               skript.string() + "' SIM_START='2026-12-14 08:00:00' '" +
+                               (fs::path(SIM_BINARY_DIR) / "run" / p.slozka / p.exe).string() + "' 2>&1 >/dev/null";
+    roury.push_back(::popen(prikaz.c_str(), "r"));
+  }
+  std::vector<Beh> behy(slozky.size());
+  for (size_t i = 0; i < roury.size(); ++i) {
+    if (!roury[i]) continue;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, roury[i])) behy[i].chyby.append(buf, n);
+    const int raw = ::pclose(roury[i]);
+    behy[i].status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  return behy;
+}
+
+Beh Spust(const Program& p, const fs::path& slozka, const std::vector<std::string>& skript) {
+  return SpustVsechny(p, {slozka}, {skript}).front();
+}
+
+// The program folder as the build lays it out, without the program.
+void Rozloz(const Program& p, const fs::path& slozka) {
+  fs::create_directories(slozka);
+  for (const auto& e : fs::directory_iterator(fs::path(SIM_BINARY_DIR) / "run" / p.slozka))
+    if (e.path().filename() != p.exe) fs::copy(e.path(), slozka / e.path().filename(), fs::copy_options::recursive);
+  fs::create_directories(slozka / p.zaznamy);
+}
+
+// The slots in the folder (the autosaves lie in a folder of their own or
+// carry "_" before their digit).
+std::map<std::string, std::string> Sloty(const Program& p, const fs::path& slozka) {
+  std::map<std::string, std::string> sloty;
+  for (const auto& e : fs::directory_iterator(slozka / p.zaznamy)) {
+    const std::string jmeno = e.path().filename().string();
+    if (e.is_regular_file() && jmeno.rfind("ZAZ_", 0) == 0 && jmeno.find('_', 4) == std::string::npos)
+      sloty[jmeno] = ObsahSouboru(e.path());
+  }
+  return sloty;
+}
+
+std::string SystemovaCesta(const Program& p, const std::string& slot) {
+  std::string cesta = std::string(p.zaznamy) + "/" + slot;
+  for (char& c : cesta)
+    if (c == '/') c = '\\';
+  return cesta;
+}
+
+class KonecBehu : public ::testing::TestWithParam<Program> {
+ protected:
+  void SetUp() override {
+    koren_ = fs::temp_directory_path() / ("konec_behu_" + std::to_string(::getpid()) + "_" + GetParam().exe);
+    fs::remove_all(koren_);
+    fs::create_directories(koren_);
+  }
+  void TearDown() override { fs::remove_all(koren_); }
+  fs::path koren_;
+};
+
+TEST_P(KonecBehu, JedenSlotKteryDenikJmenujeASeNacte) {
+  const Program& p = GetParam();
+  const fs::path slozka = koren_ / "beh";
+  Rozloz(p, slozka);
+  const Beh konec = Spust(p, slozka, SkriptKonce(p, p.posledniCekani));
+  EXPECT_EQ(konec.status, 0) << konec.chyby;
+  const auto sloty = Sloty(p, slozka);
+  ASSERT_EQ(sloty.size(), 1u);
+  const std::string slot = sloty.begin()->first;
+  const std::string denik = ObsahSouboru(slozka / p.denik);
+  EXPECT_NE(denik.find("SITUACE ULOZENA DO SOUBORU " + SystemovaCesta(p, slot) + "\r\n"), std::string::npos)
+      << denik;
+
+  // The next start continues from it.
+  const Beh nacteni = Spust(p, slozka,
+                            {"wait " + std::to_string(p.prvniCekani), "click " + BodNahrat(p), "wait 300",
+                             "click " + Bod(p.startX, p.startY), "wait 3000", "close"});
+  EXPECT_EQ(nacteni.status, 0) << nacteni.chyby;
+  const std::string dalsi = ObsahSouboru(slozka / p.denik);
+  EXPECT_NE(dalsi.find("SITUACE NACTENA ZE SOUBORU " + SystemovaCesta(p, slot) + "\r\n"), std::string::npos) << dalsi;
+  EXPECT_EQ(dalsi.find("NELZE NACIST"), std::string::npos) << dalsi;
+  EXPECT_EQ(Sloty(p, slozka), sloty) << "closing the window saves nothing";
+}
+
+// The click moved millisecond by millisecond through a whole tick's
+// interval, so that it meets the tick at every phase: one slot each time.
+TEST_P(KonecBehu, PosunKliknutiOMilisekundyDaVzdyJedenSlot) {
+  const Program& p = GetParam();
+  const int interval = int(p.profil->intervalTiku);
+  std::vector<fs::path> slozky;
+  std::vector<std::vector<std::string>> skripty;
+  for (int ms = p.posledniCekani - interval / 2; ms < p.posledniCekani - interval / 2 + interval; ++ms) {
+    slozky.push_back(koren_ / std::to_string(ms));
+    Rozloz(p, slozky.back());
+    skripty.push_back(SkriptKonce(p, ms));
+  }
+  const std::vector<Beh> behy = SpustVsechny(p, slozky, skripty);
+  for (size_t i = 0; i < slozky.size(); ++i) {
+    EXPECT_EQ(behy[i].status, 0) << slozky[i].filename() << behy[i].chyby;
+    EXPECT_EQ(Sloty(p, slozky[i]).size(), 1u) << "last wait " << slozky[i].filename();
+  }
+}
+
+// All 26 slots taken: the end puts its save over the oldest and leaves the
+// other 25 as they were.
+TEST_P(KonecBehu, PlneSlotyPrepiseJenNejstarsi) {
+  const Program& p = GetParam();
+  const fs::path slozka = koren_ / "plne";
+  Rozloz(p, slozka);
+  const std::string kod = p.slot, pripona = p.pripona;
+  const auto nyni = fs::file_time_type::clock::now();
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    const fs::path soubor = slozka / p.zaznamy / (kod + c + pripona);
+    std::ofstream(soubor, std::ios::binary) << "stary " << c;
+    // K the oldest, L the next: the rest newer by the hour.
+    const auto stari = c == 'K' ? std::chrono::hours(50) : c == 'L' ? std::chrono::hours(49) : std::chrono::hours(1);
+    fs::last_write_time(soubor, nyni - stari);
+  }
+  const auto pred = Sloty(p, slozka);
+  const Beh beh = Spust(p, slozka, SkriptKonce(p, p.posledniCekani));
+  EXPECT_EQ(beh.status, 0) << beh.chyby;
+  auto po = Sloty(p, slozka);
+  ASSERT_EQ(po.size(), 26u);
+  const std::string nejstarsi = kod + 'K' + pripona;
+  EXPECT_GT(po[nejstarsi].size(), 1000u);
+  po[nejstarsi] = pred.at(nejstarsi);
+  EXPECT_EQ(po, pred);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programy, KonecBehu, ::testing::ValuesIn(kProgramy),
+                         [](const ::testing::TestParamInfo<Program>& i) { return std::string(i.param.exe); });
+
+}  // namespace
