@@ -1,6 +1,8 @@
 // A station's train list and the help in the text window.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "ui/seznamy.h"
 #include "ui/stav.h"
 #include "telvo_fixture.h"
+#include "../obsah_souboru.h"
 #include "../profil_vtestu.h"
 #include "ui/zalozky.h"
 
@@ -42,6 +45,58 @@ TEST(SeznamVlaku, PoziceVeSeznamu) {
   // The heading is never a train line, however it looks.
   EXPECT_EQ(NajdiRadekSeznamu({Radek("23", "59")}, "1200"), 0);
   EXPECT_EQ(NajdiRadekSeznamu({}, "1200"), 0);
+}
+
+// Every list file of the sample areas keeps each train's time where the
+// reader looks for it and where the eye can tell it from the text before
+// it: hours in characters 20-21 (a blank before a single digit), '.',
+// minutes in 23-24, with a blank on either side; and the trains in time
+// order, since the list scrolls to the first one due late enough. The
+// sample lists have no sub-headings: every line after the heading is a
+// train.
+TEST(SeznamVlaku, TheSampleListsKeepTheTimeInItsColumns) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> soubory;
+  for (const char* oblast : {"dorvik/DATA__00", "telvo9", "telvo3u", "telvo3n"})
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(SIM_SOURCE_DIR) / "data" / oblast)) {
+      std::string jmeno = e.path().filename().string();
+      for (char& c : jmeno) c = char(std::tolower(static_cast<unsigned char>(c)));
+      if (jmeno.rfind("seznam", 0) == 0) soubory.push_back(e.path());
+    }
+  ASSERT_FALSE(soubory.empty());
+  const auto cislice = [](char c) { return c >= '0' && c <= '9'; };
+  for (const fs::path& soubor : soubory) {
+    SCOPED_TRACE(soubor.filename().string());
+    std::vector<std::string> radky;
+    std::string radek;
+    for (char c : ObsahSouboru(soubor)) {
+      if (c == '\n') {
+        radky.push_back(radek);
+        radek.clear();
+      } else if (c != '\r') {
+        radek += c;
+      }
+    }
+    if (!radek.empty()) radky.push_back(radek);
+    ASSERT_GT(radky.size(), 1u);
+    std::string predchozi = "0000";
+    for (size_t k = 1; k < radky.size(); ++k) {
+      const std::string& r = radky[k];
+      SCOPED_TRACE(r);
+      ASSERT_GE(r.size(), 24u);
+      EXPECT_EQ(r[18], ' ') << "the text before the time runs into it";
+      EXPECT_TRUE(r[19] == ' ' || cislice(r[19]));
+      EXPECT_TRUE(cislice(r[20]));
+      EXPECT_EQ(r[21], '.');
+      EXPECT_TRUE(cislice(r[22]) && cislice(r[23]));
+      EXPECT_TRUE(r.size() == 24 || r[24] == ' ') << "the time runs into what follows it";
+      std::string klic = r.substr(19, 2) + r.substr(22, 2);
+      if (klic[0] == ' ') klic[0] = '0';
+      EXPECT_TRUE(klic.substr(0, 2) < "24" && klic.substr(2) < "60");
+      EXPECT_LE(predchozi, klic) << "out of time order";
+      predchozi = klic;
+    }
+  }
 }
 
 class TextoveOkno : public TelvoTest {
