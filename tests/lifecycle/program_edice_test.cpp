@@ -1,15 +1,20 @@
 // Each edition run as the program is run: its own process, headless from a
 // script, in a copy of its program folder as the build lays it out. Nothing
 // is loaded beforehand by the test, so what the shots show is what a user
-// sees: the data check's texts from the first frame.
+// sees: the data check's texts from the first frame, and telvo3u's panel
+// with and without "jen2tu".
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,6 +152,68 @@ TEST_P(ProgramEdice, ZmenenyBajtUkazeChybuAKonec) {
   const std::string soubor = "TOPO" + std::string(p.kodOblasti) + ".DAT";
   EXPECT_TRUE(NektereUkazuje(snimky, {{300, 550, 15, soubor}, {420, 550, 14, "CHYBA !"}}));
   EXPECT_TRUE(NektereUkazuje(snimky, {{310, 570, 12, "PROGRAM NELZE SPUSTIT"}}));
+}
+
+class Telvo3uJen2tu : public ProgramEdiceZaklad {};
+
+// The boxes in which line section `cislo` of the topology is drawn: its
+// stub at its own place and each line of its chain of background lines.
+struct Obdelnik {
+  int x1, y1, x2, y2;
+  bool Obsahuje(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+};
+std::vector<Obdelnik> KresbaUseku(const std::string& topologie, int cislo) {
+  std::map<std::string, std::vector<int>> radky;
+  std::istringstream text(topologie);
+  for (std::string radek; std::getline(text, radek);) {
+    std::istringstream pole(radek);
+    std::string klic, hodnota;
+    std::getline(pole, klic, ',');
+    std::vector<int> cisla;
+    while (std::getline(pole, hodnota, ',')) cisla.push_back(std::atoi(hodnota.c_str()));
+    radky[klic] = cisla;
+  }
+  const std::vector<int>& u = radky.at(std::to_string(3000 + cislo));
+  std::vector<Obdelnik> boxy = {{u[0], u[1], u[0] + 4, u[1]}};
+  for (int cara = u[4]; cara != 0;) {
+    char klic[8];
+    std::snprintf(klic, sizeof klic, "L%03d", cara);
+    const std::vector<int>& c = radky.at(klic);
+    boxy.push_back({std::min(c[0], c[2]), std::min(c[1], c[3]), std::max(c[0], c[2]), std::max(c[1], c[3])});
+    cara = c[5];
+  }
+  return boxy;
+}
+
+// "telvo3u jen2tu": the panel after Start differs from the one without the
+// option exactly where sections 2 and 3 of the sample area's lines are
+// drawn, and in each of them.
+TEST_F(Telvo3uJen2tu, UsekyDvaATriZmiziZPanelu) {
+  const std::string skript = "wait 20000\nkey ENTER\nwait 1000\nshot panel.bmp\nclose\n";
+  apptest::Bmp24 panely[2];
+  for (int s = 0; s < 2; ++s) {
+    Priprav(kProfilTelvo3U, s ? "jen2tu" : "bez");
+    ASSERT_EQ(Spust(skript, s ? "jen2tu" : ""), 0);
+    panely[s] = Snimek("panel.bmp");
+  }
+  const std::string topologie = ObsahSouboru(slozka_ / "topo3U.dat");
+  const std::vector<Obdelnik> useky[2] = {KresbaUseku(topologie, 2), KresbaUseku(topologie, 3)};
+  long jinde = 0, vUseku[2] = {0, 0};
+  for (int y = 0; y < panely[0].Height(); ++y)
+    for (int x = 0; x < panely[0].Width(); ++x) {
+      if (panely[0].Pixel(x, y) == panely[1].Pixel(x, y)) continue;
+      bool nalezen = false;
+      for (int u = 0; u < 2; ++u)
+        for (const Obdelnik& o : useky[u])
+          if (!nalezen && o.Obsahuje(x, y)) {
+            ++vUseku[u];
+            nalezen = true;
+          }
+      if (!nalezen) ++jinde;
+    }
+  EXPECT_EQ(jinde, 0);
+  EXPECT_GT(vUseku[0], 0);
+  EXPECT_GT(vUseku[1], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edice, ProgramEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
