@@ -1,8 +1,9 @@
 // Each edition run as the program is run: its own process, headless from a
 // script, in a copy of its program folder as the build lays it out. Nothing
 // is loaded beforehand by the test, so what the shots show is what a user
-// sees: the data check's texts from the first frame, and telvo3u's panel
-// with and without "jen2tu".
+// sees: the data check's texts from the first frame, the run put aside by
+// ESC standing still after its return until F10, and telvo3u's panel with
+// and without "jen2tu".
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -152,6 +153,27 @@ TEST_P(ProgramEdice, ZmenenyBajtUkazeChybuAKonec) {
   const std::string soubor = "TOPO" + std::string(p.kodOblasti) + ".DAT";
   EXPECT_TRUE(NektereUkazuje(snimky, {{300, 550, 15, soubor}, {420, 550, 14, "CHYBA !"}}));
   EXPECT_TRUE(NektereUkazuje(snimky, {{310, 570, 12, "PROGRAM NELZE SPUSTIT"}}));
+}
+
+// The clock box of two shots alike.
+bool StejneHodiny(const apptest::Bmp24& a, const apptest::Bmp24& b) {
+  for (int r = 0; r < 14; ++r)
+    for (int s = 0; s < 64; ++s)
+      if (a.Pixel(s, r) != b.Pixel(s, r)) return false;
+  return true;
+}
+
+// ESC puts the run aside paused and F11 brings the window back: the run
+// stays paused on its return, and F10 lets the clock run again.
+TEST_P(ProgramEdice, PoEscAF11HodinyStojiAzDoF10) {
+  ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 100\nshot start.bmp\nwait 2000\nkey ESC\nwait 500\nkey F11\n"
+                  "wait 500\nshot pauza1.bmp\nwait 3000\nshot pauza2.bmp\nkey F10\nwait 3000\nshot beh.bmp\nclose\n"),
+            0);
+  const apptest::Bmp24 start = Snimek("start.bmp"), pauza1 = Snimek("pauza1.bmp"), pauza2 = Snimek("pauza2.bmp"),
+                       beh = Snimek("beh.bmp");
+  EXPECT_FALSE(StejneHodiny(start, pauza1)) << "the run had gone on";
+  EXPECT_TRUE(StejneHodiny(pauza1, pauza2));
+  EXPECT_FALSE(StejneHodiny(pauza2, beh));
 }
 
 class Telvo3uJen2tu : public ProgramEdiceZaklad {};
