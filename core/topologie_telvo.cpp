@@ -1,10 +1,13 @@
 #include "core/topologie_telvo.h"
 
+#include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/jizdni_doby.h"
+#include "core/meze.h"
 #include "core/pole_radku.h"
 #include "core/pristup.h"
 #include "core/sluzby.h"
@@ -75,6 +78,26 @@ void ZpracujRadekTelvo(std::string radek, long cisloRadku) {
   }
 }
 
+// A hidden section is drawn by its stub and by its chain of background
+// lines; the stub alone off the panel would leave the section seen where it
+// was, so its lines go the same way. A line shared by two hidden sections
+// moves once, and a line never wraps back onto the panel.
+void OdsunCarySkrytychUseku() {
+  if (Profil().sestaveni != Sestaveni::Telvo3U || !SpustenoSJen2tu()) return;
+  std::bitset<kMezCar + 1> posunuta;
+  for (long u = 1; u <= Useky.Pocet(); ++u) {
+    if (!JeSkrytyUsek(u)) continue;
+    long kroku = 0;
+    for (long j = Useky[u].PrvniCara; Cary.Platny(j) && kroku < Cary.Pocet(); j = Cary[j].Dalsi, ++kroku) {
+      if (j > kMezCar || posunuta[size_t(j)]) break;
+      posunuta[size_t(j)] = true;
+      TCara& c = Cary[j];
+      c.X1 = uint16_t(std::min(int(c.X1) + kMimoPanel, 65535));
+      c.X2 = uint16_t(std::min(int(c.X2) + kMimoPanel, 65535));
+    }
+  }
+}
+
 }  // namespace
 
 bool JeSkrytyUsek(long usek) {
@@ -97,6 +120,7 @@ void NactiTopologiiZTextuTelvo(std::string_view text) {
   DoplnkyNavestidel.Alokuj(size_t(HlavniNavestidla.Pocet()));
 
   ZpracujRadky(radky, ZpracujRadekTelvo);
+  OdsunCarySkrytychUseku();
 
   VynulujVstupyNaTrat();
   PropojHlavniNavestidla(false);

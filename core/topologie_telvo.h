@@ -5,8 +5,9 @@
 // tracks; no optional stop counts of a line track; a consent box oriented L
 // only by the field "L" itself; no time mark of a station track behind a
 // piece of flag 0x2; the running-time shares without the line tracks' flags;
-// and in TELVO-3U a fixed set of line sections moved off the panel when the
-// program is started with "jen2tu".
+// and in TELVO-3U a fixed set of line sections moved off the panel, with
+// the background lines that draw them, when the program is started with
+// "jen2tu".
 #pragma once
 
 #include <string>

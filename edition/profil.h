@@ -53,6 +53,10 @@ struct ProfilSestaveni {
   // Pixels right of a station box's x within which a right click opens its
   // command queue (strictly less).
   int sirkaBoxuStanice;
+
+  // A run continued from a saved situation puts "SIMULOVANÝ DEN V TÝDNU: "
+  // and the weekday on the message line; the editions start it silently.
+  bool hlasiDenPoNacteni;
 };
 
 extern const ProfilSestaveni kProfilDorvik;

@@ -516,7 +516,8 @@ void DokonciStartSimulace(bool zeZaznamu) {
   ZvolenySlot = '@';
   NejnovejsiSlot = '@';
   ZrusVolbuCesty();
-  if (zeZaznamu) Hlaseni("SIMULOVANÝ DEN V TÝDNU: " + PrevedCisloNaText(Nastaveni[NastDen]), 0);
+  if (zeZaznamu && Profil().hlasiDenPoNacteni)
+    Hlaseni("SIMULOVANÝ DEN V TÝDNU: " + PrevedCisloNaText(Nastaveni[NastDen]), 0);
   StartZeZaznamu = 0;
 
   AktualniRadekGVD = NajdiPrvniRadekOdCasu(CasText);

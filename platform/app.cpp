@@ -10,6 +10,7 @@
 #include "platform/app_internal.h"
 #include "platform/cp1250.h"
 #include "platform/files.h"
+#include "platform/font.h"
 
 namespace plat {
 
@@ -418,6 +419,10 @@ bool Init(int argc, char** argv, int* exitCode) {
   s.mode = s.backend->Desktop();
   MarkClockStart();
   detail::RestartTimers();
+  // The system's own faces are there before the program draws anything, as
+  // an operating system's are; those of its own font files come as it
+  // installs them.
+  LoadSystemFonts();
   return true;
 }
 

@@ -11,16 +11,17 @@ namespace fonts {
 
 const std::vector<FaceSpec>& Faces() {
   static const std::vector<FaceSpec> faces = {
-      // name, file, advance, height, baseline, panel marks, proportional
-      {"spec8", "6x10.pcf.gz", 6, 10, 8, true, false},
-      {"spec5", "5x8.pcf.gz", 5, 10, 8, true, false},
-      {"Fixedsys", "8x13.pcf.gz", 8, 13, 11, false, false},
-      {"Form", "6x13.pcf.gz", 6, 13, 11, false, true},
-      {"Courier", "6x13.pcf.gz", 6, 13, 11, false, false},
+      // name, file, advance, height, baseline, panel marks, proportional,
+      // from a font file of the program
+      {"spec8", "6x10.pcf.gz", 6, 10, 8, true, false, true},
+      {"spec5", "5x8.pcf.gz", 5, 10, 8, true, false, true},
+      {"Fixedsys", "8x13.pcf.gz", 8, 13, 11, false, false, false},
+      {"Form", "6x13.pcf.gz", 6, 13, 11, false, true, false},
+      {"Courier", "6x13.pcf.gz", 6, 13, 11, false, false, false},
       // The small texts of the timetable graph: "Arial" 11 pixels high (its
       // layout counts 6 pixels a character) and 7 points.
-      {"Arial11", "6x10.pcf.gz", 6, 10, 8, false, false},
-      {"Arial7", "5x8.pcf.gz", 5, 8, 7, false, false},
+      {"Arial11", "6x10.pcf.gz", 6, 10, 8, false, false, false},
+      {"Arial7", "5x8.pcf.gz", 5, 8, 7, false, false, false},
   };
   return faces;
 }
@@ -94,9 +95,10 @@ namespace {
 
 struct FontStore {
   std::vector<Font> faces = std::vector<Font>(fonts::Faces().size());
-  bool loaded = false;
-  bool complete = false;
-  std::string error;
+  // Per face: whether the system font was tried, and why it was not whole
+  // ("" when it was).
+  std::vector<bool> read = std::vector<bool>(fonts::Faces().size());
+  std::vector<std::string> why = std::vector<std::string>(fonts::Faces().size());
   std::vector<FontFailure> failures;
   std::string folder = fonts::kFontFolder;
 
@@ -104,18 +106,58 @@ struct FontStore {
 
   // Our own glyphs only; the system fonts are read by the next LoadFonts.
   void Reset() {
-    loaded = complete = false;
-    error.clear();
     failures.clear();
     const auto& specs = fonts::Faces();
-    for (size_t i = 0; i < specs.size(); ++i) fonts::StartFace(specs[i], faces[i]);
-    // Our own rule glyphs are there even before the system fonts are read.
     for (size_t i = 0; i < specs.size(); ++i) {
+      read[i] = false;
+      why[i].clear();
+      fonts::StartFace(specs[i], faces[i]);
+      // Our own rule glyphs are there even before the system fonts are read.
       fonts::ApplyGlyphRules(specs[i], faces[i]);
       if (specs[i].proportional) fonts::MakeProportional(faces[i]);
     }
   }
+
+  // Reads the faces not read yet that `which` picks; the failures stay in
+  // the order of the faces, whenever each was read.
+  void Read(bool (*which)(const fonts::FaceSpec&)) {
+    const auto& specs = fonts::Faces();
+    bool changed = false;
+    for (size_t i = 0; i < specs.size(); ++i) {
+      if (read[i] || !which(specs[i])) continue;
+      read[i] = true;
+      changed = true;
+      fonts::BuildFace(specs[i], folder, faces[i], &why[i]);
+    }
+    if (!changed) return;
+    failures.clear();
+    for (size_t i = 0; i < specs.size(); ++i) {
+      if (why[i].empty()) continue;
+      // The reason without the face and the file it names.
+      const std::string file = folder + specs[i].file;
+      const std::string before = std::string("font ") + specs[i].name + ": " + file + ": ";
+      std::string reason = why[i].rfind(before, 0) == 0 ? why[i].substr(before.size()) : why[i];
+      failures.push_back({specs[i].name, file, reason, fonts::kFontPackage});
+    }
+  }
+
+  // Whether the faces that `which` picks were all read whole; `error` gets
+  // what was not.
+  bool Whole(bool (*which)(const fonts::FaceSpec&), std::string* error) const {
+    const auto& specs = fonts::Faces();
+    std::string all;
+    for (size_t i = 0; i < specs.size(); ++i) {
+      if (!which(specs[i])) continue;
+      if (!read[i]) return false;
+      if (!why[i].empty()) all += (all.empty() ? "" : "; ") + why[i];
+    }
+    if (error) *error = all;
+    return all.empty();
+  }
 };
+
+bool AnyFace(const fonts::FaceSpec&) { return true; }
+bool SystemFace(const fonts::FaceSpec& f) { return !f.programFile; }
 
 FontStore& Store() {
   static FontStore store;
@@ -155,29 +197,16 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool LoadFonts(std::string* error) {
-  FontStore& s = Store();
-  if (!s.loaded) {
-    s.loaded = true;
-    s.complete = true;
-    const auto& specs = fonts::Faces();
-    for (size_t i = 0; i < specs.size(); ++i) {
-      std::string why;
-      if (!fonts::BuildFace(specs[i], s.folder, s.faces[i], &why)) {
-        s.complete = false;
-        s.error += (s.error.empty() ? "" : "; ") + why;
-        // The reason without the face and the file it names.
-        const std::string file = s.folder + specs[i].file;
-        const std::string before = std::string("font ") + specs[i].name + ": " + file + ": ";
-        std::string reason = why.rfind(before, 0) == 0 ? why.substr(before.size()) : why;
-        s.failures.push_back({specs[i].name, file, reason, fonts::kFontPackage});
-      }
-    }
-  }
-  if (error) *error = s.error;
-  return s.complete;
+  Store().Read(AnyFace);
+  return Store().Whole(AnyFace, error);
 }
 
-bool FontsLoaded() { return Store().loaded && Store().complete; }
+bool LoadSystemFonts(std::string* error) {
+  Store().Read(SystemFace);
+  return Store().Whole(SystemFace, error);
+}
+
+bool FontsLoaded() { return Store().Whole(AnyFace, nullptr); }
 
 const std::vector<FontFailure>& FontFailures() { return Store().failures; }
 

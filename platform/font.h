@@ -46,12 +46,17 @@ class Font {
   }
 };
 
-// Loads every face. Faces whose font file could not be read keep only our own
-// marks (their advance and height stay as they are, so the layout holds).
-// Returns false when at least one face is incomplete; error says which.
-// Called once at start; later calls do nothing and return the first result.
+// Loads every face not loaded yet. Faces whose font file could not be read
+// keep only our own marks (their advance and height stay as they are, so the
+// layout holds). Returns false when at least one face is incomplete; error
+// says which. A face is read once; later calls return the first result.
 bool LoadFonts(std::string* error = nullptr);
-// True once LoadFonts has run and every face was read whole.
+// Loads the faces that are the system's own ("Fixedsys", the forms' and the
+// graph's faces), not those that the program's own font files bring ("spec8",
+// "spec5"); the platform does it as it opens, so that they are readable
+// before anything is drawn. Returns false when one of them is incomplete.
+bool LoadSystemFonts(std::string* error = nullptr);
+// True once every face was read whole.
 bool FontsLoaded();
 
 // A face that LoadFonts could not read whole: its name, the font file tried,
@@ -62,8 +67,8 @@ struct FontFailure {
   std::string reason;
   std::string package;
 };
-// The faces LoadFonts could not read whole, in the order of the faces; empty
-// before it ran and when every face was read.
+// The faces that could not be read whole, in the order of the faces; empty
+// before any was read and when every face read was whole.
 const std::vector<FontFailure>& FontFailures();
 // The next LoadFonts reads the fonts from this folder (tests hide the
 // system's fonts with it); "" gives back the folder of the system's fonts.

@@ -24,6 +24,10 @@ struct FaceSpec {
   int baseline;      // the system font's baseline is put on this row
   bool panelMarks;   // 0x7F..0x85 and 0xF9..0xFD are our marks, not letters
   bool proportional; // each glyph as wide as its ink and one pixel of space
+  // The face comes with one of the program's own font files, installed by the
+  // program (LoadFonts); the others are the system's own, there from the
+  // moment the platform opens (LoadSystemFonts).
+  bool programFile;
 };
 
 // The misc-fixed fonts of xfonts-base.

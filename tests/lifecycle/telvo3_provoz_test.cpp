@@ -15,6 +15,7 @@
 #include "core/stav.h"
 #include "edition/profil.h"
 #include "lifecycle/obsluha.h"
+#include "panel/hlaseni.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "platform/app.h"
@@ -182,6 +183,7 @@ TEST_P(Telvo3Provoz, ASlotOfTheBuildReloadsInIt) {
   if (HasFatalFailure()) return;
   StartZNejnovejsihoSlotu("Nejnovější (A)");
   if (HasFatalFailure()) return;
+  EXPECT_EQ(KonecHlaseni, kBezCasu) << "no weekday on the message line";
   EXPECT_EQ(CasText, cas);
   EXPECT_EQ(SestavTeloSituace(), telo);
   EXPECT_EQ(OknaVlaku[32].Popisek, "*=?????");

@@ -17,6 +17,7 @@
 #include "interlocking/stav.h"
 #include "lifecycle/obsluha.h"
 #include "movement/stav.h"
+#include "panel/hlaseni.h"
 #include "panel/kresleni.h"
 #include "platform/app.h"
 #include "platform/drive.h"
@@ -175,6 +176,7 @@ TEST_F(Telvo9Provoz, UlozenyBehMaVelikostiEdiceAPokracujeZNejnovejsihoSlotu) {
   if (HasFatalFailure()) return;
   StartZNejnovejsihoSlotu("Nejnovější (B)");
   if (HasFatalFailure()) return;
+  EXPECT_EQ(KonecHlaseni, kBezCasu) << "no weekday on the message line";
   EXPECT_EQ(CasText, cas);
   EXPECT_EQ(SestavTeloSituace(), std::vector<uint8_t>(ulozeno.begin(), ulozeno.end() - 18));
 }

@@ -125,6 +125,52 @@ TEST_P(RozjezdyEdice, ZeStaniceCekaniARychlostPodleCasu) {
   }
 }
 
+// A stopping train (a stop code at Borová, the track's flag 2, a number
+// below 40000, departed last from here, state flag 0x10, arrived) at a
+// route speed of 20: late or not, its wait is never doubled and its speed
+// never cut for lateness; with fewer than 8 units of the track's piece left
+// free before it, the wait is two thirds and the speed stays (the halving
+// above 22 is out of reach, as an arrived train starts at 21 at most),
+// else the speed is cut to nine tenths. Without its arrival mark the train
+// is no stopping one: the late wait doubles and the speed drops to 16.
+TEST_P(RozjezdyEdice, ZastavujiciVlakCekaniARychlostPodleMistaNaKoleji) {
+  struct Pripad {
+    const char* nazev;
+    int32_t pred;
+    bool blizkoKonce, prijel;
+    int32_t n, zaklad, krok, citatel, jmenovatel;
+    uint8_t rychlost;
+  } pripady[] = {
+      {"late, room ahead", 100, false, true, 16, 90, 10, 1, 1, 18},
+      {"late, near the end", 100, true, true, 16, 90, 10, 2, 3, 20},
+      {"on time, room ahead", 20, false, true, 14, 50, 5, 1, 1, 18},
+      {"on time, near the end", 20, true, true, 14, 50, 5, 2, 3, 20},
+      {"late, not arrived", 100, false, false, 16, 90, 10, 2, 1, 16},
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    TearDown();
+    SetUp();
+    const long v = Vlak("12345", 'L', "30");
+    const long slot = OdjezdZKoleje2(v, 20, p.pred);
+    TStanicniKolej& k = StanicniKoleje[2];
+    k.Priznaky |= 0x2;
+    TVlak& r = Vlaky[v];
+    r.PismenoStanice = k.Jmeno.Znak(1);
+    r.Priznaky |= 0x10;
+    r.Priznaky2 = uint16_t(p.prijel ? r.Priznaky2 | 0x02 : r.Priznaky2 & ~0x02);
+    const TKolejovyDil& dil = KolejoveDily[DejPrvekKoleje(2)];
+    ASSERT_GE(dil.Delka, 8);
+    k.ObsazenaDelka = p.blizkoKonce ? dil.Delka - 7 : dil.Delka - 8;
+    int32_t los = 0;
+    Rozjed(3, p.n, los);
+    ASSERT_EQ(PoziceVCesteV[slot], 2);
+    EXPECT_EQ(CasyPohybuV[slot].Celo - SimulacniCas, (p.zaklad + p.krok * los) * p.citatel / p.jmenovatel);
+    EXPECT_EQ(RychlostPohybuV[slot], p.rychlost);
+    EXPECT_EQ(RychlostVlakovychCestMs[slot], p.rychlost);
+  }
+}
+
 // AL2 faces L: the train starts only with the label's first '@' as its
 // first character.
 TEST_P(RozjezdyEdice, ZavinacMimoKonecNavestidlaDrziVlak) {

@@ -22,6 +22,7 @@
 #include "interlocking/stav.h"
 #include "lifecycle/zivot.h"
 #include "movement/stav.h"
+#include "panel/hlaseni.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "platform/drive.h"
@@ -481,6 +482,9 @@ TEST_F(Situace, BehZeZaznamuPokracujeJakoBehBezPreruseni) {
   ASSERT_EQ(CekaNaStart, 0);
   EXPECT_EQ(PozadavekKonce, 0);
   EXPECT_NE(Denik().find("SITUACE NACTENA ZE SOUBORU DATA__00\\ZAZN_00\\ZAZ_00A.109"), std::string::npos);
+  // The universal program names the simulated weekday on the message line,
+  // which then runs out a minute later.
+  EXPECT_EQ(KonecHlaseni, SimulacniCas + 600);
   ASSERT_EQ(Rozdil(SestavTeloSituace(), telo), "") << "the loaded state saves as the same body";
   RandSeed = seed;
   od = Denik().size();
