@@ -215,15 +215,19 @@ void ZpracujRadky(const std::vector<std::string>& radky, void (*zpracuj)(std::st
 
 std::string SouborTopologie() { return AdresarDat + "topo" + KodOblasti + ".dat"; }
 
+void PrectiRadky(const std::vector<std::string>& radky) {
+  if (Profil().edice) return PrectiRadkyTelvo(radky);
+  ZpracujRadky(radky, ZpracujRadek);
+}
+
 void NactiTopologiiZTextu(std::string_view text) {
-  if (Profil().edice) return NactiTopologiiZTextuTelvo(text);
   const std::vector<std::string> radky = RozdelNaRadky(text);
   VynulujTabulkyNacitani();
   const TPoctyDruhu pocty = SpocitejRadky(radky);
   ZpracujZpravy();
   AlokujPole(pocty);
 
-  ZpracujRadky(radky, ZpracujRadek);
+  PrectiRadky(radky);
 
   VynulujVstupyNaTrat();
   PropojHlavniNavestidla();

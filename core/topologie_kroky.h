@@ -51,16 +51,21 @@ void ZpracujRadek(std::string radek, long cisloRadku);
 // The second pass: every line that is not empty, prepared, to `zpracuj`;
 // the descrambler position starts at 1.
 void ZpracujRadky(const std::vector<std::string>& radky, void (*zpracuj)(std::string radek, long cisloRadku));
+// The second pass as the build reads the file: each line by ZpracujRadek
+// (the editions read lines in a form of their own, core/topologie_telvo.h).
+void PrectiRadky(const std::vector<std::string>& radky);
 
 // --- Derivations after the whole file ---
 
 void VynulujVstupyNaTrat();           // the line-entry table
-// Station tracks and line tracks beside main signals, line entries; with
-// `znackaKoleje` a station track whose signal stands at a piece of piece
-// flag 0x2 gets its time mark (the editions set none).
-void PropojHlavniNavestidla(bool znackaKoleje = true);
+// Station tracks and line tracks beside main signals, line entries; where
+// the build's profile says so (znackaKolejeUDilu), a station track whose
+// signal stands at a piece of piece flag 0x2 gets its time mark.
+void PropojHlavniNavestidla();
 void PropojSeradovaciNavestidla();    // station tracks and windows beside shunting signals
-void PrevezmiVazbyKolejiDp();         // twin station tracks ("dp") take the links of their track
+// Twin station tracks ("dp") take the links of their track; nothing in a
+// build without twin tracks (its profile's maKolejDp).
+void PrevezmiVazbyKolejiDp();
 void VynulujVsechnyVlaky();           // every allocated run record free
 void PropojStanice();                 // stations served beyond another's boundary
 

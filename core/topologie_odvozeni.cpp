@@ -13,6 +13,7 @@
 #include "core/texty.h"
 #include "core/topologie_kroky.h"
 #include "core/vlaky.h"
+#include "edition/profil.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ void VynulujVstupyNaTrat() {
   }
 }
 
-void PropojHlavniNavestidla(bool znackaKoleje) {
+void PropojHlavniNavestidla() {
+  const bool znackaKoleje = Profil().znackaKolejeUDilu;
   long vstupu = 0;
   for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
     const THlavniNavestidlo& n = HlavniNavestidla[i];
@@ -112,6 +114,7 @@ void PropojSeradovaciNavestidla() {
 }
 
 void PrevezmiVazbyKolejiDp() {
+  if (!Profil().maKolejDp) return;
   for (long i = 1; i <= StanicniKoleje.Pocet(); ++i) {
     const long j = StanicniKoleje[i].KolejDp;
     if (j == 0) continue;

@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/jizdni_doby.h"
 #include "core/meze.h"
 #include "core/pole_radku.h"
 #include "core/pristup.h"
-#include "core/sluzby.h"
 #include "core/stav.h"
-#include "core/topologie.h"
 #include "core/topologie_kroky.h"
 #include "edition/profil.h"
 #include "platform/app.h"
@@ -21,10 +18,6 @@ namespace {
 
 // The x that moves a hidden section off every panel.
 constexpr uint16_t kMimoPanel = 2000;
-
-// The sections of TELVO-3U that "jen2tu" hides, by record number.
-constexpr uint8_t kSkryteUseky[] = {2,  3,  8,  9,  16, 17, 20, 21, 28, 29, 49,  50,
-                                    51, 57, 58, 59, 65, 66, 67, 97, 98, 103, 104, 109};
 
 // The kind and record number of a prepared line.
 long CisloRadku(const std::string& radek) {
@@ -60,8 +53,7 @@ void ZpracujRadekTelvo(std::string radek, long cisloRadku) {
       }
       break;
     case '3':
-      if (TUsek* z = ZaznamKZapisu(Useky, n);
-          z && Profil().sestaveni == Sestaveni::Telvo3U && JeSkrytyUsek(n) && SpustenoSJen2tu())
+      if (TUsek* z = ZaznamKZapisu(Useky, n); z && JeSkrytyUsek(n) && SpustenoSJen2tu())
         z->X = uint16_t(z->X + kMimoPanel);
       break;
     case '5':
@@ -83,7 +75,7 @@ void ZpracujRadekTelvo(std::string radek, long cisloRadku) {
 // was, so its lines go the same way. A line shared by two hidden sections
 // moves once, and a line never wraps back onto the panel.
 void OdsunCarySkrytychUseku() {
-  if (Profil().sestaveni != Sestaveni::Telvo3U || !SpustenoSJen2tu()) return;
+  if (Profil().skryteUsekyJen2tu.empty() || !SpustenoSJen2tu()) return;
   std::bitset<kMezCar + 1> posunuta;
   for (long u = 1; u <= Useky.Pocet(); ++u) {
     if (!JeSkrytyUsek(u)) continue;
@@ -101,7 +93,7 @@ void OdsunCarySkrytychUseku() {
 }  // namespace
 
 bool JeSkrytyUsek(long usek) {
-  for (const uint8_t u : kSkryteUseky)
+  for (const uint8_t u : Profil().skryteUsekyJen2tu)
     if (usek == u) return true;
   return false;
 }
@@ -111,21 +103,8 @@ bool SpustenoSJen2tu() {
   return argumenty.size() >= 2 && argumenty[1] == "jen2tu";
 }
 
-void NactiTopologiiZTextuTelvo(std::string_view text) {
-  const std::vector<std::string> radky = RozdelNaRadky(text);
-  VynulujTabulkyNacitani();
-  const TPoctyDruhu pocty = SpocitejRadky(radky);
-  ZpracujZpravy();
-  AlokujPole(pocty);
+void PrectiRadkyTelvo(const std::vector<std::string>& radky) {
   DoplnkyNavestidel.Alokuj(size_t(HlavniNavestidla.Pocet()));
-
   ZpracujRadky(radky, ZpracujRadekTelvo);
   OdsunCarySkrytychUseku();
-
-  VynulujVstupyNaTrat();
-  PropojHlavniNavestidla(false);
-  PropojSeradovaciNavestidla();
-  VynulujVsechnyVlaky();
-  PropojStanice();
-  SpocitejFaktoryJizdnichDob();
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 enum class Sestaveni { Dorvik, Telvo9, Telvo3U, Telvo3N };
@@ -57,6 +58,15 @@ struct ProfilSestaveni {
   // A run continued from a saved situation puts "SIMULOVANÝ DEN V TÝDNU: "
   // and the weekday on the message line; the editions start it silently.
   bool hlasiDenPoNacteni;
+
+  // --- The topology load ---
+  // A station track whose main signal stands at a piece of piece flag 0x2
+  // gets its time mark at load (core/topologie_kroky.h).
+  bool znackaKolejeUDilu;
+  // The line sections (record numbers) that the first argument "jen2tu"
+  // moves off the panel, with the background lines that draw them; empty
+  // where the build has no such option.
+  std::span<const uint8_t> skryteUsekyJen2tu;
 };
 
 extern const ProfilSestaveni kProfilDorvik;

@@ -19,6 +19,9 @@ class ProfilVTestu {
 };
 
 inline const ProfilSestaveni* const kProfilyEdic[] = {&kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N};
+// Every build's profile, the universal program's first.
+inline const ProfilSestaveni* const kProfilySestaveni[] = {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U,
+                                                           &kProfilTelvo3N};
 
 // The name of a parameterised case: the program of its profile.
 struct JmenoProfilu {

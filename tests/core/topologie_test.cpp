@@ -1,16 +1,28 @@
 // The topology loader on the sample area "00" (checked against the object
-// list beside its data) and on small texts that show single rules.
+// list beside its data) and on small texts that show single rules. The
+// rules of single kinds, the damaged files and what the editions read
+// otherwise run as one table under every build's profile, each case with
+// the value of the universal program and that of the editions where they
+// differ; the running-time shares and "jen2tu" are tables of their own over
+// the builds.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
+#include "core/oblast.h"
+#include "core/sousede.h"
 #include "core/stav.h"
 #include "core/topologie.h"
 #include "core/trate.h"
+#include "platform/app.h"
 #include "tests/core/denik_zachyceni.h"
 #include "tests/core/objekty.h"
+#include "tests/docasny_adresar.h"
+#include "tests/profil_vtestu.h"
+#include "tests/spusteni_s_argumentem.h"
 
 namespace {
 
@@ -27,6 +39,19 @@ class Topologie : public ::testing::Test {
     ASSERT_TRUE(NactiTopologii());
   }
 };
+
+// The same under each build's profile: the universal program's, then the
+// three editions'.
+class TopologieSestaveni : public ::testing::TestWithParam<const ProfilSestaveni*> {
+ protected:
+  void SetUp() override { VynulujStavJadra(); }
+  void TearDown() override { VynulujStavJadra(); }
+  bool Edice() const { return GetParam()->edice; }
+
+  ProfilVTestu profil_{*GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Sestaveni, TopologieSestaveni, ::testing::ValuesIn(kProfilySestaveni), JmenoProfilu());
 
 // --- The sample area ---
 
@@ -240,7 +265,9 @@ TEST(PoleTopologie, CharFieldKeepsTildeAndGivesBlankWhenEmpty) {
 
 // --- Rules of single kinds ---
 
-TEST_F(Topologie, MainSignalCapabilityBitsAndTheBarPrefix) {
+// The editions keep neither bit 0x10 ('3' second) nor 0x08 ('!') of the
+// second flag word; the 'P' of a text longer than four characters stays.
+TEST_P(TopologieSestaveni, MainSignalCapabilityBitsAndTheBarPrefix) {
   NactiTopologiiZTextu(
       "|1001,10,20,L,S5k,A1,5001,4001,0,0,0x100\n"
       "1002,0,0,S,S3kPL!,A2,0,0,0,0,0\n"
@@ -254,12 +281,12 @@ TEST_F(Topologie, MainSignalCapabilityBitsAndTheBarPrefix) {
   EXPECT_EQ(a.Barva, 8);
   EXPECT_EQ(a.Navest, "00");
   EXPECT_EQ(HlavniNavestidla[2].Priznaky, 0x40 | 0x200);
-  EXPECT_EQ(HlavniNavestidla[2].Priznaky2, 0x10 | 0x1 | 0x8);
-  EXPECT_EQ(HlavniNavestidla[3].Priznaky2, 0x10);
+  EXPECT_EQ(HlavniNavestidla[2].Priznaky2, Edice() ? 0x1 : 0x10 | 0x1 | 0x8);
+  EXPECT_EQ(HlavniNavestidla[3].Priznaky2, Edice() ? 0 : 0x10);
   EXPECT_EQ(HlavniNavestidla[4].Priznaky, 0);
 }
 
-TEST_F(Topologie, ShuntingSignalNameAndFlags) {
+TEST_P(TopologieSestaveni, ShuntingSignalNameAndFlags) {
   NactiTopologiiZTextu("2001,0,0,r,a12T,7001,4002,0,0\n2002,0,0,l,xyzT,0,0,0,0\n2003,0,0,S,,0,0,0,0\n");
   EXPECT_EQ(SeradovaciNavestidla[1].Jmeno, "ASe12");
   EXPECT_EQ(SeradovaciNavestidla[1].Priznaky, 0x1 | 0x4 | 0x40);
@@ -272,8 +299,10 @@ TEST_F(Topologie, ShuntingSignalNameAndFlags) {
 
 // Station track 1 lies behind main signal 1 (facing S) with a piece of piece
 // flag 0x2 in front; its "dp" twin, track 2, takes its links at the end. A
-// shunting signal facing L links a window.
-TEST_F(Topologie, StationTracksWindowsAndTwins) {
+// shunting signal facing L links a window. The editions read no "dp", give
+// no twin the links and set no time mark behind flag 2; the speed still
+// comes from the piece.
+TEST_P(TopologieSestaveni, StationTracksWindowsAndTwins) {
   NactiTopologiiZTextu(
       "1001,0,0,S,---,AS1,5001,4001,0,0,0\n"
       "1002,0,0,L,---,AL1,0,0,5001,4002,0\n"
@@ -288,25 +317,26 @@ TEST_F(Topologie, StationTracksWindowsAndTwins) {
   EXPECT_EQ(k.Sousede[1], 4002);  // the later signal wins slot 2 and the speed
   EXPECT_EQ(k.Sousede[3], 1001);
   EXPECT_EQ(k.Rychlost, 17);
-  EXPECT_EQ(k.CasPrijezdu, 2147465647);
-  EXPECT_EQ(k.KolejDp, 2);
+  EXPECT_EQ(k.CasPrijezdu, Edice() ? 0 : 2147465647);
+  EXPECT_EQ(k.KolejDp, Edice() ? 0 : 2);
   EXPECT_EQ(k.TextPrijezdu, "    ");
   EXPECT_EQ(k.CasZnacky, 2147483647);
-  for (int s = 0; s < 4; ++s) EXPECT_EQ(StanicniKoleje[2].Sousede[s], k.Sousede[s]);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(StanicniKoleje[2].Sousede[s], Edice() ? 0 : k.Sousede[s]);
   EXPECT_EQ(StanicniKoleje[2].Rychlost, 50);  // the twin keeps its own speed and mark
   EXPECT_EQ(OknaVlaku[1].Sousede[0], 2001);
   EXPECT_EQ(OknaVlaku[1].Sousede[1], 4002);
 }
 
-// Line tracks: state byte and tens from field 10, optional stop counts, the
-// side record from sections listed before them; a '#' signal with a line
-// track behind and a section in front gets a line entry, one beside a
-// station track none.
-TEST_F(Topologie, LineTracksAndLineEntries) {
+// Line tracks: state byte and tens from field 10, optional stop counts
+// (none in the editions), the side record from sections listed before them;
+// a '#' signal with a line track behind and a section in front gets a line
+// entry, one beside a station track none.
+TEST_P(TopologieSestaveni, LineTracksAndLineEntries) {
   NactiTopologiiZTextu(
       "3001,0,0,0,0,1,17,10,0,6001,1001,0,0\n"
       "6001,0,0,8,0,-3,1,1,A0B,23,2,\n"
       "6002,0,0,2,0,0,1,1,A1B,7\n"
+      "6003,0,0,0,0,0,1,1,A0B,0,3,4\n"
       "1001,0,0,L,---,AL#S1,0,0,6001,3001,0\n"
       "1002,0,0,S,---,AS#4,5001,4001,0,0,0\n"
       "5001,0,0,A1,0,AA,,\n4001,0,0,R,0,0,0,A,0,0,0,0,0,0,1,1,0\n");
@@ -317,11 +347,13 @@ TEST_F(Topologie, LineTracksAndLineEntries) {
   EXPECT_EQ(t.Stanice, "A0B");
   EXPECT_EQ(t.Sousede[0], 1001);
   EXPECT_EQ(t.TextCasu, "      ");
-  EXPECT_EQ(DoplnkyTrati[1].ZastavkyPrvni, 2);
+  EXPECT_EQ(DoplnkyTrati[1].ZastavkyPrvni, Edice() ? 0 : 2);
   EXPECT_EQ(DoplnkyTrati[1].ZastavkyDruhy, 0);
   EXPECT_EQ(DoplnkyTrati[1].Trida, 400);
   EXPECT_EQ(DoplnkyTrati[1].RychlostPrvniho, 17);
   EXPECT_EQ(TratoveKoleje[2].Stav, 7);  // flag 0x2: no 0x80
+  EXPECT_EQ(DoplnkyTrati[3].ZastavkyPrvni, Edice() ? 0 : 3);
+  EXPECT_EQ(DoplnkyTrati[3].ZastavkyDruhy, Edice() ? 0 : 4);
   EXPECT_EQ(PocetKrizku, 2);
   EXPECT_EQ(VstupyNaTrat[1].Navestidlo, 1);
   EXPECT_EQ(VstupyNaTrat[1].Usek, 1);
@@ -330,7 +362,7 @@ TEST_F(Topologie, LineTracksAndLineEntries) {
   EXPECT_EQ(VstupyNaTrat[2].Navestidlo, 0);
 }
 
-TEST_F(Topologie, StationsLettersFlagsAndForwardStations) {
+TEST_P(TopologieSestaveni, StationsLettersFlagsAndForwardStations) {
   NactiTopologiiZTextu(
       "9001,10,10,Abcvx,100,50,\n"
       "9002,10,10,Bcd@ ,200,-1,@A\n"    // drawn, but its link text begins with '@'
@@ -355,7 +387,7 @@ TEST_F(Topologie, StationsLettersFlagsAndForwardStations) {
 
 // A post's '@' lines append to its text; the element words come from the
 // signal the text begins with and are derived only once.
-TEST_F(Topologie, PostsAndTheirSignalTexts) {
+TEST_P(TopologieSestaveni, PostsAndTheirSignalTexts) {
   NactiTopologiiZTextu(
       "1005,0,0,L,---,X,0,0,5001,4007,0\n"
       "K001,10,20,30,40,Post\n"
@@ -374,7 +406,7 @@ TEST_F(Topologie, PostsAndTheirSignalTexts) {
   EXPECT_EQ(Stavedla[2].PrvekKonce2, 0);
 }
 
-TEST_F(Topologie, FurnitureAndFixedTables) {
+TEST_P(TopologieSestaveni, FurnitureAndFixedTables) {
   NactiTopologiiZTextu(
       "G002,1,2,3,4004,17001\nM003,2,40,TABULE\nS002,legenda\nH100,posledni\nP001,x\nP002\n"
       "R001,1,-2,Abcdefghijklmn|o|\nV001,3,4\nE001,1,2,3,D,E\nL001,1,2,3,4,5,6\nT001,1,2,Text\n"
@@ -398,11 +430,72 @@ TEST_F(Topologie, FurnitureAndFixedTables) {
   EXPECT_EQ(Stanice.Pocet(), 0);  // comment and unknown kinds are ignored
 }
 
+// A consent box is oriented L by a field beginning with 'L'; in the editions
+// only by the field "L" itself.
+TEST_P(TopologieSestaveni, ConsentBoxOrientation) {
+  NactiTopologiiZTextu("D001,0,0,1,4001,L\nD002,0,0,1,4001,Lx\nD003,0,0,1,4001,S\n");
+  EXPECT_EQ(Souhlasy[1].Priznaky, 0x80);
+  EXPECT_EQ(Souhlasy[2].Priznaky, Edice() ? 0 : 0x80);
+  EXPECT_EQ(Souhlasy[3].Priznaky, 0);
+}
+
+// The editions keep one automatic route-setting record per main signal,
+// empty until the area's table fills it; the universal program none.
+// Names of route starts: the editions have no calling-on codes.
+TEST_P(TopologieSestaveni, SignalSideRecordsAndRouteStartNames) {
+  NactiTopologiiZTextu(
+      "1001,0,0,L,S3kPL!,AL1,4001,0,5001,4002,0\n"
+      "1002,0,0,S,---,AS1,5001,4002,0,0,0\n"
+      "2001,0,0,S,A7,0,0,0,0\n"
+      "4001,0,0,R,0,0,0,A,0,0,1001,0,0,0,10,4,0\n"
+      "5001,5,6,A1,3,AA,AB,\n");
+  ASSERT_EQ(DoplnkyNavestidel.Pocet(), Edice() ? 2 : 0);
+  for (const TNavestidloDoplnek& d : DoplnkyNavestidel) {
+    EXPECT_EQ(d.Pismeno, '@');
+    for (const auto& skupina : d.Skupiny)
+      for (int16_t k : skupina) EXPECT_EQ(k, 0);
+  }
+  EXPECT_EQ(DejJmenoObjektu(1001), "L1");
+  EXPECT_EQ(DejJmenoObjektu(2002), "S1");
+  EXPECT_EQ(DejJmenoObjektu(3001), "Se7");
+  EXPECT_EQ(DejJmenoObjektu(11001), Edice() ? "" : "L1");
+  EXPECT_EQ(DejJmenoObjektu(4001), "");
+}
+
+// A route string names its start signal in one byte: every build tells the
+// area's author how many signals, main and shunting, are numbered above
+// 255; an area without one hears nothing.
+TEST_P(TopologieSestaveni, SignalsAbove255AreCountedInTheDiary) {
+  const struct {
+    const char* text;
+    const char* radek;  // "" for none
+  } pripady[] = {
+      {"1001,0,0,S,---,A1,0,0,0,0,0\n1255,0,0,S,---,A255,0,0,0,0,0\n2255,0,0,S,A1,0,0,0,0\n", ""},
+      {"1001,0,0,S,---,A1,0,0,0,0,0\n1256,0,0,S,---,A256,0,0,0,0,0\n",
+       "TOPOLOGIE: NAVESTIDLA S CISLEM NAD 255 NEMOHOU ZACINAT CESTU, POCET 1"},
+      {"1257,0,0,S,---,A257,0,0,0,0,0\n2256,0,0,S,A1,0,0,0,0\n",
+       "TOPOLOGIE: NAVESTIDLA S CISLEM NAD 255 NEMOHOU ZACINAT CESTU, POCET 3"},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.text);
+    VynulujStavJadra();
+    ZachycenyDenik denik;
+    NactiTopologiiZTextu(p.text);
+    const std::vector<std::string> radky = denik.Radky();
+    if (*p.radek == '\0') {
+      EXPECT_TRUE(radky.empty()) << radky.front();
+    } else {
+      ASSERT_EQ(radky.size(), 1u);
+      EXPECT_NE(radky[0].find(p.radek), std::string::npos) << radky[0];
+    }
+  }
+}
+
 // --- Damaged files ---
 
 // Record numbers: 0 and numbers above the kind's bound are skipped with a
 // diary line; a gap sizes the array by the highest number, zero-filled.
-TEST_F(Topologie, RecordNumbersOutsideTheKindAreSkipped) {
+TEST_P(TopologieSestaveni, RecordNumbersOutsideTheKindAreSkipped) {
   ZachycenyDenik denik;
   NactiTopologiiZTextu(
       "1000,1,1,S,---,N0,0,0,0,0,0\n"    // record 0
@@ -426,8 +519,8 @@ TEST_F(Topologie, RecordNumbersOutsideTheKindAreSkipped) {
 }
 
 // Links that name nothing are never followed; the step is skipped with a
-// diary line.
-TEST_F(Topologie, LinksToNothingAreNotFollowed) {
+// diary line. The editions read no twin track to name.
+TEST_P(TopologieSestaveni, LinksToNothingAreNotFollowed) {
   ZachycenyDenik denik;
   NactiTopologiiZTextu(
       "1001,0,0,S,---,A#1,5009,4001,0,0,0\n"   // no station track 9
@@ -446,15 +539,15 @@ TEST_F(Topologie, LinksToNothingAreNotFollowed) {
   EXPECT_EQ(Stavedla[1].PrvekKonce2, 0);
   for (const char* text : {"NAVESTIDLO 1001: SOUSED 5009 NEEXISTUJE", "NAVESTIDLO 1002: SOUSED 4077 NEEXISTUJE",
                            "NAVESTIDLO 1003: SOUSED 6004 NEEXISTUJE", "NAVESTIDLO 2001: SOUSED 7003 NEEXISTUJE",
-                           "KOLEJ 5001: KOLEJ DP 77 NEEXISTUJE", "TRAT 1: USEK 0 NEEXISTUJE",
-                           "TRAT 1: USEK 250 NEEXISTUJE", "STANICE A: SPOJENI @Q NEEXISTUJE",
-                           "STAVEDLO 1: NAVESTIDLO 1099 NEEXISTUJE"})
+                           "TRAT 1: USEK 0 NEEXISTUJE", "TRAT 1: USEK 250 NEEXISTUJE",
+                           "STANICE A: SPOJENI @Q NEEXISTUJE", "STAVEDLO 1: NAVESTIDLO 1099 NEEXISTUJE"})
     EXPECT_TRUE(denik.Obsahuje(text)) << text;
+  EXPECT_EQ(denik.Obsahuje("KOLEJ 5001: KOLEJ DP 77 NEEXISTUJE"), !Edice());
 }
 
 // The line-entry table holds 20 entries; a 21st qualifying signal is left
 // out with a diary line.
-TEST_F(Topologie, TwentyFirstLineEntryIsLeftOut) {
+TEST_P(TopologieSestaveni, TwentyFirstLineEntryIsLeftOut) {
   ZachycenyDenik denik;
   std::string text = "6001,0,0,0,0,0,1,1,A0B,0\n3001,0,0,0,0,0,20,10,0,6001,0,0,0\n";
   for (int i = 1; i <= 21; ++i) {
@@ -471,7 +564,7 @@ TEST_F(Topologie, TwentyFirstLineEntryIsLeftOut) {
 
 // Short lines, missing fields, empty lines, garbage: everything loads, the
 // missing parts read as blanks and zeros.
-TEST_F(Topologie, ShortAndGarbledLinesLoad) {
+TEST_P(TopologieSestaveni, ShortAndGarbledLinesLoad) {
   const std::string garbage("\x01\xff\x00,\x80/\x1a\r\r,,,\xfe", 14);
   NactiTopologiiZTextu("1001\n\n/\n|\n2\n3001,1\n4001,,,,\n5001\n6001,1,1\n7001\n8001,1,1\n9001,1,1,A\n"
                        "D001\nE001,1,1,1\nK001\n@001\nR001\nV001\nX001\n" + garbage + "\n" +
@@ -502,6 +595,108 @@ TEST_F(Topologie, MissingOrEmptyFile) {
   EXPECT_TRUE(denik.Obsahuje("SOUBOR " + kOblast00 + "topo99.dat NELZE NACIST."));
   NactiTopologiiZTextu("");
   EXPECT_EQ(KolejoveDily.Pocet(), 0);
+}
+
+// --- The running-time shares ---
+
+// A line of two sections, the first with the speed scale's flag 0x100 and a
+// gradient of +5, the second slower; 1200 between the stations, 1000 in the
+// sections; the line track's flag 0x2 that the universal program reads.
+constexpr const char* kTrat =
+    "9001,0,0,Aaa  ,0,-1,\n"
+    "9002,0,0,Bbb  ,1200,-1,\n"
+    "3001,0,0,256,0,1,20,5,5,6001,0,0,3002\n"
+    "3002,0,0,0,0,2,10,5,0,6001,3001,0,0\n"
+    "6001,0,0,2,0,0,1,2,A0B,0\n";
+
+// The shares of the two sections at step 20 (56 m/s, so every section runs
+// at its limit) in direction S, worked out by hand for the coefficients of
+// "09" and "3U": the sections' times and the remainder of 200 halved into
+// approach and exit at 0.93 of the end sections' speeds.
+TEST(JizdniDobySestaveni, SharesWorkedOutByHand) {
+  struct Podil {
+    const char* oblast;
+    const ProfilSestaveni* profil;
+    int trida;
+    double t1, t2;  // the sections' times
+    double prijezd, odjezd;
+  };
+  const double prijezd = 100 / (0.93 * 20), odjezd = 100 / (0.93 * 10);
+  const Podil pripady[] = {
+      // Class 1: the speed scale on the flagged section, 1.12 in TELVO-9, 1 in 3U.
+      {"09", &kProfilTelvo9, 1, 500 / (20 * 1.12), 500 / 10.0, prijezd, odjezd},
+      {"3U", &kProfilTelvo3U, 1, 500 / 20.0, 500 / 10.0, prijezd, odjezd},
+      // Class 5 (goods): gradient factor 0.035 or 0.06, deduction 0.1.
+      {"09", &kProfilTelvo9, 5, 500 / ((1 - 5 * 0.035 - 0.1) * 20), 500 / (0.9 * 10), prijezd, odjezd},
+      {"3U", &kProfilTelvo3U, 5, 500 / ((1 - 5 * 0.06 - 0.1) * 20), 500 / (0.9 * 10), prijezd, odjezd},
+      // Class 4: deduction 0.02 or 0.07.
+      {"09", &kProfilTelvo9, 4, 500 / ((1 - 5 * 0.03 - 0.02) * 20), 500 / (0.98 * 10), prijezd, odjezd},
+      {"3U", &kProfilTelvo3U, 4, 500 / ((1 - 5 * 0.03 - 0.07) * 20), 500 / (0.93 * 10), prijezd, odjezd},
+      // The universal program reads the flag: no approach, the whole
+      // remainder at the exit.
+      {"09", &kProfilDorvik, 1, 500 / (20 * 1.12), 500 / 10.0, 0, 200 / (0.93 * 10)},
+  };
+  for (const Podil& p : pripady) {
+    SCOPED_TRACE(std::string(p.profil->program) + " class " + std::to_string(p.trida));
+    VynulujStavJadra();
+    ProfilVTestu profil(*p.profil);
+    KodOblasti = p.oblast;
+    NastavPromenneOblasti(p.oblast);
+    NactiTopologiiZTextu(kTrat);
+    const double s = p.t1 + p.t2 + p.prijezd + p.odjezd;
+    EXPECT_NEAR(JizdniDobyUseku[1].Hodnota(p.trida, 1, 20), p.t1 / s, 1e-12);
+    EXPECT_NEAR(JizdniDobyUseku[2].Hodnota(p.trida, 1, 20), p.t2 / s, 1e-12);
+  }
+  VynulujStavJadra();
+}
+
+// --- "jen2tu" ---
+
+// "jen2tu" in TELVO-3U moves exactly the listed sections off the panel; any
+// other argument, or another build, moves none.
+class SkryteUseky : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    VynulujStavJadra();
+    ::unsetenv("SIM_SCRIPT");
+    plat::app::InitForTests();
+  }
+  // 120 sections at x 100.
+  static std::string Useky120() {
+    std::string t;
+    for (int i = 1; i <= 120; ++i) {
+      char r[64];
+      std::snprintf(r, sizeof r, "3%03d,100,20,0,0,0,20,5,0,0,0,0,0\n", i);
+      t += r;
+    }
+    return t;
+  }
+  DocasnyAdresar adresar_;
+};
+
+TEST_F(SkryteUseky, Jen2tuMovesTheListedSectionsIn3UOnly) {
+  const int skryte[] = {2, 3, 8, 9, 16, 17, 20, 21, 28, 29, 49, 50, 51, 57, 58, 59, 65, 66, 67, 97, 98, 103, 104, 109};
+  struct Pripad {
+    const ProfilSestaveni* profil;
+    const char* argument;
+    bool skryva;
+  } pripady[] = {
+      {&kProfilTelvo3U, "jen2tu", true}, {&kProfilTelvo3U, "JEN2TU", false}, {&kProfilTelvo3U, "jen2tu ", false},
+      {&kProfilTelvo3U, "", false},      {&kProfilTelvo3N, "jen2tu", false}, {&kProfilTelvo9, "jen2tu", false},
+      {&kProfilDorvik, "jen2tu", false},
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(std::string(p.profil->program) + " '" + p.argument + "'");
+    SpustSArgumentem(adresar_, "telvo3u", p.argument);
+    VynulujStavJadra();
+    ProfilVTestu profil(*p.profil);
+    NactiTopologiiZTextu(Useky120());
+    for (long u = 1; u <= 120; ++u) {
+      bool clen = false;
+      for (int s : skryte) clen |= s == u;
+      EXPECT_EQ(Useky[u].X, p.skryva && clen ? 2100 : 100) << "section " << u;
+    }
+  }
 }
 
 }  // namespace
