@@ -3,6 +3,7 @@
 // is chosen.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/pole.h"
@@ -38,3 +39,36 @@ void NastavAdresareOblasti(std::string_view kod);
 // Sets every per-area constant: the defaults, then the area's own values. A
 // code that is not in SeznamKoduOblasti keeps the defaults.
 void NastavPromenneOblasti(std::string_view kod);
+
+// A fixed set that a start without a static situation writes into a
+// train-number window, its track piece drawn red (timetable/start.h).
+struct TPevnaSouprava {
+  uint8_t okno;     // the window's record number; 0: no set
+  uint8_t sadMalo;  // "*=?????" texts in the label at an extra-train frequency below 5
+  uint8_t sad;      // and at any other
+  uint16_t dil;     // the track piece the set stands on
+};
+
+// The rules of an area that its row holds beside the constants above. The
+// procedures read them from the row of the area that KodOblasti names when
+// they run; an area outside SeznamKoduOblasti has none of them.
+struct TPravidlaOblasti {
+  // The station that provides a banking engine to a neighbour's train
+  // drawn to need one; ' ' where the area has none.
+  char stanicePostrku;
+  // Untimed template-like extra trains (column 1 '7') are refused for a
+  // tick when a draw below 10 comes out below this; -1: never, with no draw.
+  int8_t mezOdmitnuti;
+  // The timetable's station N is entered as A: column 16 and the first stop
+  // of the compact line.
+  bool vstupNJakoA;
+  // The turning stations (column 17) that the editions' board entry names
+  // for a train that ends elsewhere, as it does for one that ends where it
+  // entered.
+  const char* obratyJakoKonec;
+  // The fixed sets written at a start without a static situation.
+  TPevnaSouprava pevneSoupravy[2];
+};
+
+// The rules of the area KodOblasti names.
+const TPravidlaOblasti& PravidlaOblasti();

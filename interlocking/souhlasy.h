@@ -51,9 +51,10 @@ void PripravVlakOdSouseda(long souhlas, int32_t odkaz, bool doBoxu);
 long NabidniVlakSouseda(long souhlas, int32_t odkaz, bool doBoxu, char (*znackaPostrku)(bool vylosovano),
                         std::string& radek);
 // The editions' forms (souhlasy_fronta_telvo.cpp). An offer leaves the
-// box's slots as they stand until the next tidy-up; '?' becomes a blank in
-// TELVO-9, and 'E' when drawn, else a blank, in 3U and 3N. Their tidy-up
-// always frees the offers without a timetable time.
+// box's slots as they stand until the next tidy-up; '?' becomes the area's
+// banking-engine station when drawn (core/oblast.h; a blank in an area
+// without one), else a blank. Their tidy-up always frees the offers without
+// a timetable time.
 void PripravVlakOdSousedaTelvo(long souhlas, int32_t odkaz, bool doBoxu);
 void ObnovFrontuSousedaTelvo(long souhlas);
 // The line of the box runs away from the area (toward the neighbour), so it

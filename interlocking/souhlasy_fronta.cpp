@@ -3,6 +3,7 @@
 
 #include "core/cisla.h"
 #include "core/nahoda.h"
+#include "core/oblast.h"
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
@@ -25,20 +26,9 @@ bool JeVolna(const ShortString<170>& nabidka) { return nabidka.view() == kVolnaN
 // A train without a timetable time: an extra train or a path.
 bool BezCasu(std::string_view nabidka) { return Znak(nabidka, 7) == '9'; }
 
-// The letter of the station that provides a banking engine, by area; a
-// blank where the area has none.
-char StanicePostrku() {
-  static constexpr std::pair<std::string_view, char> kStanice[] = {
-      {"00", 'C'}, {"01", 'G'}, {"02", 'I'}, {"2N", 'I'}, {"03", 'E'}, {"3N", 'E'},
-      {"3U", 'E'}, {"04", 'Q'}, {"05", 'L'}, {"6A", 'H'}};
-  for (const auto& [kod, pismeno] : kStanice)
-    if (KodOblasti == kod) return pismeno;
-  return ' ';
-}
-
 // A train that may need a banking engine ('?') needs one when drawn: the
-// letter of the station that provides it; else it stays undecided.
-char ZnackaPostrku(bool vylosovano) { return vylosovano ? StanicePostrku() : '?'; }
+// letter of the area's station that provides it; else it stays undecided.
+char ZnackaPostrku(bool vylosovano) { return vylosovano ? PravidlaOblasti().stanicePostrku : '?'; }
 
 // The slot-1 day index from the first offer: its train's position in the
 // day's list, -1 when the slot is free or the train is not in the list.

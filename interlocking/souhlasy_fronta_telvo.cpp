@@ -2,17 +2,15 @@
 #include <cstdint>
 #include <string>
 
-#include "edition/profil.h"
+#include "core/oblast.h"
 #include "interlocking/souhlasy.h"
 
 namespace {
 
-// The editions announce no banking engine from a station of their own: in
-// TELVO-9 a '?' train needs none, in 3U and 3N it is marked 'E' when drawn.
-char ZnackaPostrkuTelvo(bool vylosovano) {
-  if (Profil().sestaveni == Sestaveni::Telvo9) return ' ';
-  return vylosovano ? 'E' : ' ';
-}
+// The editions leave no '?' undecided: a train drawn to need a banking
+// engine is marked with the area's station that provides it (a blank where
+// the area has none), any other with a blank.
+char ZnackaPostrkuTelvo(bool vylosovano) { return vylosovano ? PravidlaOblasti().stanicePostrku : ' '; }
 
 }  // namespace
 

@@ -192,6 +192,8 @@ void Cekej(int n) {
   }
 }
 
+uint8_t HodinaDleKroku(uint8_t h) { return StartHodinaKrok == 1 ? h : uint8_t(h / 2 * 2); }
+
 void NastavCasPodlePC() {
   if (Profil().edice) return NastavCasPodlePCTelvo();
   CtiHodinyPC();
@@ -200,7 +202,7 @@ void NastavCasPodlePC() {
   StartHodina = h;
   StartMinuta = m;
   if (!KodOblasti.empty() && Pozice(KodOblasti, OblastiSeSituaci) > 0) {
-    StartHodina = StartHodinaKrok == 1 ? h : uint8_t(h / 2 * 2);
+    StartHodina = HodinaDleKroku(h);
     StartMinuta = 0;
     PovolStartovniHodinu();
   } else {

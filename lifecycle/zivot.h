@@ -51,10 +51,14 @@ void NastavZakladniObraz();
 // by 2) hour. Enables the start-time controls that apply.
 void NastavCasPodlePC();
 // The editions' form (lifecycle/zivot_cas_telvo.cpp). While the program
-// waits for a start, the PC hour and minute, the hour rounded down to an
-// even one in TELVO-9; at a new start from a run, the time of day the run
-// has reached. Enables no control: the editions' settings panel decides.
+// waits for a start, the PC hour and minute, the hour as the area's step
+// allows it (TELVO-9's area: even hours); at a new start from a run, the
+// time of day the run has reached. Enables no control: the editions'
+// settings panel decides.
 void NastavCasPodlePCTelvo();
+// The start hour that the area's hour step (StartHodinaKrok) allows at hour
+// h: h itself, or the even hour at or below it.
+uint8_t HodinaDleKroku(uint8_t h);
 // n + 1 times: sleep 60 ms and let the window process its messages; nothing
 // for n < 0.
 void Cekej(int n);
@@ -103,12 +107,13 @@ void DokonciStartSimulace(bool zeZaznamu);
 // built in and checks the data files before it installs the fonts, purges,
 // opens the diary and loads the area. The area load keeps the maximum entry
 // delay on the panel (settings byte 23 stays 0). The simulation start takes
-// a static situation only when it is marked available; otherwise TELVO-9
-// starts from the start hour's situation and places the sets over it, the
-// other builds place the sets alone. The new start opens the settings panel
-// and starts the simulation at once, its clock standing while the panel is
-// open. The end closes the area and the run before it gives the display
-// back. The area's close leaves the screen as it is.
+// a static situation only when it is marked available; otherwise an area
+// with situations of the start hours (OblastiSituaciDleHodiny) starts from
+// the start hour's situation and places the sets over it, any other places
+// the sets alone. The new start opens the settings panel and starts the
+// simulation at once, its clock standing while the panel is open. The end
+// closes the area and the run before it gives the display back. The area's
+// close leaves the screen as it is.
 void SpustProgramTelvo();
 void NactiDataOblastiTelvo();
 void SpustSimulaciTelvo();

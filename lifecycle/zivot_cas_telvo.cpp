@@ -3,17 +3,16 @@
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
-#include "edition/profil.h"
 #include "lifecycle/zivot.h"
 #include "panel/cas_dne.h"
 
 void NastavCasPodlePCTelvo() {
   CtiHodinyPC();
   if (CekaNaStart == 1) {
-    // TELVO-9 starts its runs from the situations of the even hours; the
-    // minute is kept here, its settings panel shows and applies minute 0.
-    const uint8_t h = uint8_t(CasPC.hodina);
-    StartHodina = Profil().sestaveni == Sestaveni::Telvo9 ? uint8_t(h / 2 * 2) : h;
+    // An area that starts from the situations of the even hours takes the
+    // even hour; the minute is kept here, the settings panel of such an area
+    // shows and applies minute 0.
+    StartHodina = HodinaDleKroku(uint8_t(CasPC.hodina));
     StartMinuta = uint8_t(CasPC.minuta);
   } else {
     // A new start during a run keeps the time of day the run has reached.

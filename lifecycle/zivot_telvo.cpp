@@ -116,10 +116,15 @@ void SpustSimulaciTelvo() {
     PrekresliPanel(1);
     const int staticka = f.SpinEdit6.Value();
     const bool dostupna = staticka >= 1 && staticka <= 100 && DostupneStatickeSituace[staticka] != 0;
+    // An area with situations of the start hours starts from one when no
+    // static situation is chosen, and places its sets after either; any
+    // other area starts from the chosen static situation alone, or else
+    // from the placement of its sets with the area's fixed sets.
+    const bool dleHodiny = JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti);
     if (dostupna) {
       NactiStartovniSituaci(staticka, "stat");
-      if (Profil().sestaveni == Sestaveni::Telvo9) RozmistiSoupravy(0);
-    } else if (Profil().sestaveni == Sestaveni::Telvo9) {
+      if (dleHodiny) RozmistiSoupravy(0);
+    } else if (dleHodiny) {
       NactiStartovniSituaci(f.SpinEdit4.Value(), " ");
       RozmistiSoupravy(0);
     } else {

@@ -5,6 +5,7 @@
 #include "core/cisla.h"
 #include "core/denik.h"
 #include "core/koleje.h"
+#include "core/oblast.h"
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
@@ -109,7 +110,7 @@ void OddelPoznamku(std::string& radek, std::string& poznamka) {
 std::string ZhustiRadekGVD(std::string_view radek) {
   std::string zastavky = OrizniMezery(Kopiruj(radek, 44, 160));
   std::string vysledek = DoplnZprava(Kopiruj(radek, 1, 43), ' ', 43);
-  if (KodOblasti == "3N" || KodOblasti == "3U") {
+  if (PravidlaOblasti().vstupNJakoA) {
     if (Znak(vysledek, 16) == 'N') NastavZnak(vysledek, 16, 'A');
     const long n = Pozice("N", zastavky);
     if (n > 0) NastavZnak(zastavky, n, 'A');

@@ -18,8 +18,9 @@
 // destination of a train that ends where it entered.
 std::string SestavPopisVlaku(std::string_view radek, uint8_t rezim, uint8_t predcisli);
 // The editions' form (timetable/popis_telvo.cpp): the destination shown is
-// column 18 when the train enters elsewhere, else as mode and column 17
-// say; no reversal rule and no area marks.
+// column 18 when the train enters elsewhere and turns at none of the
+// area's turning stations (core/oblast.h), else as mode and column 17 say;
+// no reversal rule and no area marks.
 std::string SestavPopisVlakuTelvo(std::string_view radek, uint8_t rezim, uint8_t predcisli);
 // The entry of the line with the name of station `s` in positions 15-17:
 // everything but the choice of that station and the marks of the areas.

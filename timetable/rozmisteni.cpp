@@ -159,16 +159,12 @@ bool VyhovujeOblasti(std::string_view radek) {
 
 void NastavPevneOknaOblasti() {
   const bool malo = Cetnost() < 5;
-  const std::string jedna = "*=?????", dve = jedna + jedna, tri = dve + jedna;
-  const std::string& o = KodOblasti;
-  if (o == "00") UmistiSoupravuDoOkna(7, malo ? jedna : dve, 67);
-  if (o == "01") UmistiSoupravuDoOkna(41, malo ? dve : tri, 261);
-  if (o == "02") {
-    UmistiSoupravuDoOkna(47, malo ? dve : tri, 260);
-    UmistiSoupravuDoOkna(99, malo ? dve : tri, 569);
+  for (const TPevnaSouprava& p : PravidlaOblasti().pevneSoupravy) {
+    if (p.okno == 0) continue;
+    std::string popisek;
+    for (int i = 0; i < (malo ? p.sadMalo : p.sad); ++i) popisek += "*=?????";
+    UmistiSoupravuDoOkna(p.okno, popisek, p.dil);
   }
-  if (o == "03" || o == "3N" || o == "3U") UmistiSoupravuDoOkna(32, jedna, 207);
-  if (o == "04") UmistiSoupravuDoOkna(59, jedna, 615);
 }
 
 void NastavOknaSouprav() {

@@ -77,10 +77,14 @@ char VytvorVlakZRadku(std::string& radek);
 // order of track characters; false (and `kolej` untouched in the areas
 // that never place trains so) when none.
 bool UrciPoradiKoleji(char s, char smer, char vstup, char prevzeti, char cil, uint16_t& kolej);
-// The editions' form (timetable/start_gvd_telvo.cpp): the orders
-// "13572468" (S) and "24681357" (L) in every area, and area 3's station
-// orders.
+// The editions' form (timetable/start_gvd_telvo.cpp): the same search in
+// every area, none refused.
 bool UrciPoradiKolejiTelvo(char s, char smer, char vstup, char prevzeti, char cil, uint16_t& kolej);
+// The area's order of track characters at station s for a train in
+// direction `smer` from entry `vstup` to destination `cil`: the area's
+// order of the direction (PoradiKoleji), or a station's own order for some
+// destinations.
+std::string PoradiKolejiOblasti(char s, char smer, char vstup, char cil);
 // The search of both forms: for each track character of the order in turn,
 // the first free station track of station s whose name ends in it and whose
 // served-directions text holds the reversal (else the destination), entry

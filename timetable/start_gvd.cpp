@@ -182,6 +182,10 @@ char VytvorVlakZRadku(std::string& radek) {
 bool UrciPoradiKoleji(char s, char smer, char vstup, char prevzeti, char cil, uint16_t& kolej) {
   if (Profil().edice) return UrciPoradiKolejiTelvo(s, smer, vstup, prevzeti, cil, kolej);
   if (JeKodVSeznamu("GW_2N_05_6A_6B_6C_6F_6T_07_08_09_11", KodOblasti)) return false;
+  return HledejKolejVPoradi(PoradiKolejiOblasti(s, smer, vstup, cil), s, vstup, prevzeti, cil, kolej);
+}
+
+std::string PoradiKolejiOblasti(char s, char smer, char vstup, char cil) {
   std::string poradi = (smer == 'L' ? PoradiKoleji[1] : PoradiKoleji[0]).str();
   const std::string& o = KodOblasti;
   const bool tri = o == "03" || o == "3N" || o == "3U";
@@ -196,7 +200,7 @@ bool UrciPoradiKoleji(char s, char smer, char vstup, char prevzeti, char cil, ui
   if (o == "03" && s == 'F' && (cil == 'I' || cil == 'K')) poradi = "468231";
   if ((o == "3N" || o == "3U") && s == 'F' && cil == 'I') poradi = "468231";
   if ((o == "3N" || o == "3U") && s == 'F' && cil == 'K') poradi = "134268";
-  return HledejKolejVPoradi(poradi, s, vstup, prevzeti, cil, kolej);
+  return poradi;
 }
 
 bool HledejKolejVPoradi(std::string_view poradi, char s, char vstup, char prevzeti, char cil, uint16_t& kolej) {

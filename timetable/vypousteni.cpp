@@ -8,6 +8,7 @@
 #include "core/cisla.h"
 #include "core/kody.h"
 #include "core/nahoda.h"
+#include "core/oblast.h"
 #include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
@@ -48,18 +49,6 @@ bool JeRadekVOblasti(std::string_view radek) {
   char b1[5], b39[5];
   const std::string_view navazne = pole(39, b39);
   return JeVlakVOblasti(pole(1, b1)) || (navazne != kBezCisla && JeVlakVOblasti(navazne));
-}
-
-// Untimed template-like extra trains (column 1 '7') are refused for a tick
-// in these areas when a draw below 10 comes out below the area's bound; -1:
-// the area never refuses them and draws nothing.
-int MezOdmitnuti() {
-  static constexpr std::pair<std::string_view, int> kMeze[] = {
-      {"00", 5}, {"01", 5}, {"02", 6}, {"2N", 3}, {"03", 7}, {"3N", 8}, {"3U", 8}, {"04", 6},
-      {"05", 7}, {"6A", 7}, {"6B", 7}, {"6C", 7}, {"6F", 7}, {"6T", 7}, {"GW", 6}};
-  for (const auto& [kod, mez] : kMeze)
-    if (KodOblasti == kod) return mez;
-  return -1;
 }
 
 // The dispatch pointer moves on and the note is forgotten.
@@ -198,7 +187,7 @@ bool VyberVlakKVypusteni(TVypousteni& v) {
   // The area's bound is looked up only for an untimed extra train; the
   // draw comes after it as before.
   if (Znak(radek, 1) == '7' && Znak(radek, 7) == '9') {
-    const int mez = MezOdmitnuti();
+    const int mez = PravidlaOblasti().mezOdmitnuti;
     if (mez >= 0 && NahodneCislo(10) < mez) return false;
   }
   if (uint8_t(Znak(radek, 22)) > '_' && NahodneCislo(14) > 8) NastavZnak(radek, 22, ' ');

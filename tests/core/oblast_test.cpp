@@ -111,6 +111,31 @@ TEST_F(Oblast, RunningTimeCoefficientsOfTheEditionAreas) {
   }
 }
 
+// The rules of an area follow the code as it changes (3U and 09 are the
+// editions' areas, 02 one with two fixed sets); a code outside the list has
+// none.
+TEST_F(Oblast, RulesFollowTheCurrentCode) {
+  struct Pripad {
+    const char* kod;
+    char postrk;
+    int mez;
+    bool nJakoA;
+    std::string_view obraty;
+    uint8_t okna[2];
+  } pripady[] = {{"3U", 'E', 8, true, "CDEFGH", {32, 0}}, {"09", ' ', -1, false, "", {0, 0}},
+                 {"02", 'I', 6, false, "", {47, 99}},     {"W_", ' ', -1, false, "", {0, 0}},
+                 {"3N", 'E', 8, true, "CDEFGH", {32, 0}}, {"", ' ', -1, false, "", {0, 0}}};
+  for (const Pripad& p : pripady) {
+    KodOblasti = p.kod;
+    const TPravidlaOblasti& r = PravidlaOblasti();
+    EXPECT_EQ(r.stanicePostrku, p.postrk) << p.kod;
+    EXPECT_EQ(r.mezOdmitnuti, p.mez) << p.kod;
+    EXPECT_EQ(r.vstupNJakoA, p.nJakoA) << p.kod;
+    EXPECT_EQ(r.obratyJakoKonec, p.obraty) << p.kod;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(r.pevneSoupravy[i].okno, p.okna[i]) << p.kod;
+  }
+}
+
 // A code outside the list keeps every default; it does not borrow the first
 // row.
 TEST_F(Oblast, UnknownCodeKeepsTheDefaults) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/oblast.h"
 #include "core/stav.h"
 #include "lifecycle/zivot.h"
 #include "panel/cas_dne.h"
@@ -62,9 +63,10 @@ TEST_F(CasPodlePC, DenVTydnuOdPondeli) {
   }
 }
 
-// The editions: while waiting for the start, the PC's minute is kept and only
-// TELVO-9 rounds the hour down to an even one; a new start from a run keeps
-// the time of day the run has reached, whatever the PC says.
+// The editions, each in its area: while waiting for the start, the PC's
+// minute is kept and only TELVO-9, whose area steps its start hour by 2,
+// rounds the hour down to an even one; a new start from a run keeps the time
+// of day the run has reached, whatever the PC says.
 class CasPodlePCEdice : public CasPodlePC, public ::testing::WithParamInterface<const ProfilSestaveni*> {
  protected:
   ProfilVTestu profil_{*GetParam()};
@@ -86,6 +88,7 @@ TEST_P(CasPodlePCEdice, StartPodleHodinPCNeboBehu) {
     plat::app::InitForTests();
     NastavHodinyPC(5, p.h, p.m);
     KodOblasti = GetParam()->kodOblasti;
+    NastavPromenneOblasti(KodOblasti);
     NastavCas(p.bezeH, p.bezeM);
     CekaNaStart = p.ceka;
     NastavCasPodlePC();
