@@ -67,6 +67,22 @@ struct ProfilSestaveni {
   // moves off the panel, with the background lines that draw them; empty
   // where the build has no such option.
   std::span<const uint8_t> skryteUsekyJen2tu;
+
+  // --- What a shared procedure reads where the builds differ by one value
+  // rather than by a step of their own ---
+  // The train routes of a queued command are checked against the timetable
+  // when the settings ask for it (interlocking/kontrola_gvd.cpp); the
+  // editions never check them.
+  bool kontrolujeCestyDleGVD;
+  // The penalty for endangered boarding sounds as the other penalties of an
+  // arrival do (movement/prijezd.cpp); the universal program gives it
+  // silently.
+  bool ozvuciOhrozenyNastup;
+  // The autosave ring lies in a folder named by the area inside the folder
+  // of the saved situations (timetable/situace.cpp), else beside the slots.
+  bool autosaveVeSlozceOblasti;
+  // The build has the timetable-graph window (lifecycle/program.cpp).
+  bool maOknoGVD;
 };
 
 extern const ProfilSestaveni kProfilDorvik;

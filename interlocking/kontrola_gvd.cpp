@@ -194,7 +194,7 @@ uint16_t VlakNaPrvkuDle(uint16_t kodNavestidla, bool druhATrida) {
 
 bool OverCestuDleGVD(std::string_view cesta, int j, uint8_t typ) {
   VysledekKontrolyGVD = 0;
-  if (!(Nastaveni[NastRezimStaveni] & 1) || Profil().edice) return true;
+  if (!(Nastaveni[NastRezimStaveni] & 1) || !Profil().kontrolujeCestyDleGVD) return true;
   if (cesta.empty() || uint8_t(cesta[0]) > uint8_t('2')) return true;
   const uint16_t a = uint16_t(CtiCislo(Usek(cesta, 1, 4)));
   char smer = UrciSmerNavestidla(a);

@@ -49,7 +49,7 @@ TSoucetCesty SectiCestu(std::string_view s, int pocatek, bool kmh, bool pravidla
 void PrevedKmHNaMs(int kmh, uint8_t& ms) {
   switch (kmh) {
     case 0: ms = 0; break;
-    case 30: ms = (KodOblasti == "08" && !Profil().edice) ? 9 : 8; break;
+    case 30: ms = KodOblasti == "08" ? 9 : 8; break;
     case 40: ms = 11; break;
     case 60: ms = 17; break;
     case 80: ms = 22; break;

@@ -26,7 +26,7 @@ int SpustAplikaci(int argc, char** argv, const ProfilSestaveni& profil) {
   Telvo = hlavni.get();
   PripojObsluhuBehu(*Telvo);
   std::unique_ptr<TDvkGVD> graf;
-  if (!profil.edice) {
+  if (profil.maOknoGVD) {
     graf = std::make_unique<TDvkGVD>();
     DvkGVD = graf.get();
   }

@@ -264,10 +264,8 @@ void HlidejNastup(long kolej, char /*smer*/) {
       if (v == 0 || Vlaky[v].RadekVlaku.Znak(30) != 'T' || CtiKodZastavky(v, c) == 0) continue;
       const std::string n = CisloBezMezer(Vlaky[v].RadekVlaku.view());
       const int32_t body = 2 * TrestBezCesty[UrciTriduVlaku(Vlaky[v].RadekVlaku.view())];
-      // The editions sound every penalty; the universal program gives this
-      // one silently.
       Trest(v, "OHROŽEN NÁSTUP U VL." + n + ".", body,
-            "VE ST." + NazevStaniceZprav(c) + " OHROZEN NASTUP U VL." + n, Profil().edice);
+            "VE ST." + NazevStaniceZprav(c) + " OHROZEN NASTUP U VL." + n, Profil().ozvuciOhrozenyNastup);
       break;
     }
   }

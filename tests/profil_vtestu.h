@@ -1,6 +1,7 @@
 // A test run under a build profile: the profile is active for the life of
 // the object, and the universal program's comes back at its end. The three
-// edition profiles for tables of cases that every edition shares.
+// edition profiles for tables of cases that every edition shares, and all
+// four for tables run under every build.
 #pragma once
 
 #include <optional>
@@ -19,7 +20,8 @@ class ProfilVTestu {
 };
 
 inline const ProfilSestaveni* const kProfilyEdic[] = {&kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N};
-// Every build's profile, the universal program's first.
+// Every build's profile, the universal program's first, for tables of cases
+// whose expectation says where the builds differ.
 inline const ProfilSestaveni* const kProfilySestaveni[] = {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U,
                                                            &kProfilTelvo3N};
 

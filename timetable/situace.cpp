@@ -139,9 +139,7 @@ std::string SouborSlotu(char slot) {
 }
 
 std::string SouborAutosave(char cislice) {
-  // The editions keep the ring beside the slots, the universal program in a
-  // folder named by the area.
-  const std::string slozka = Profil().edice ? AdresarZaznamu : AdresarZaznamu + KodOblasti + "\\";
+  const std::string slozka = Profil().autosaveVeSlozceOblasti ? AdresarZaznamu + KodOblasti + "\\" : AdresarZaznamu;
   return slozka + "ZAZ_" + KodOblasti + "_" + cislice + "." + PripponaZaznamu();
 }
 

@@ -87,6 +87,10 @@ void ZjistiStartovniSituace();
 bool NactiSouborSlotu(char slot);
 void PrekresliPoNacteni();
 void ZobrazPoNacteni();
+// The editions' bytes after the bar-gauge table in block 84 of the body
+// (timetable/situace_bloky_telvo.cpp): what lies after the table in their
+// memory.
+std::vector<uint8_t> ZaTabulkouGTelvo();
 // The editions' load (timetable/situace_telvo.cpp): the day's list is not
 // sorted again, and the count of exceptional consignments grows by the runs
 // whose first state bit is clear.

@@ -72,6 +72,20 @@ TEST_F(KontrolaGVD, ARouteTheTrainMustNotTakeIsRefused) {
   EXPECT_EQ(HlavniNavestidla[6].OdkazCesty, 1001);
 }
 
+// The editions never check a route against the timetable, whatever the
+// settings say: the route the universal program refuses passes.
+TEST_F(KontrolaGVD, OnlyTheUniversalProgramChecksARoute) {
+  Vlaky[3].RadekVlaku = Radek(std::string("D\0\0A\x02\x01", 6));
+  ASSERT_TRUE(HledejCestu(1006, NajdiSouseda2(1010), 1, 0));
+  const std::string cesta = KandidatniCesty[1].str();
+  for (const ProfilSestaveni* p : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+    ProfilVTestu profil(*p);
+    VysledekKontrolyGVD = 7;
+    EXPECT_EQ(OverCestuDleGVD(cesta, 1, 1), p->edice) << p->program;
+    EXPECT_EQ(VysledekKontrolyGVD, p->edice ? 0 : 1) << p->program;
+  }
+}
+
 TEST_F(KontrolaGVD, TheTrainsOwnStationCountsAsItsFirst) {
   // The itinerary begins at Modrava's neighbour without naming Lesná, the
   // train's entry station: it is put in front.

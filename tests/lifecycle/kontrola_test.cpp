@@ -1,12 +1,14 @@
 // The data-file check: sums, sysvars.txt lines, the check screen and its
 // outcome, the override by the month's number or the service access code,
-// the timetable rewrite and the report gkdat.txt.
+// the timetable rewrite and the report gkdat.txt; each build's check of its
+// own sample area.
 
 
 
 #include "../docasny_adresar.h"
 #include "core/denik.h"
 #include "core/kontrola.h"
+#include "core/oblast.h"
 #include "core/stav.h"
 #include "lifecycle/kontrola_dat.h"
 #include "lifecycle/zivot.h"
@@ -15,8 +17,11 @@
 #include "platform/app.h"
 #include "tests/lifecycle/body_panelu.h"
 #include "tests/obsah_souboru.h"
+#include "tests/profil_vtestu.h"
+#include "tests/reference.h"
 #include "tests/spusteni_s_argumentem.h"
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -113,24 +118,6 @@ TEST(SoucetSouboru, KodOblastiVSysvars) {
   EXPECT_EQ(VlozKodDoSablony("TOPO.DAT", "GW"), "TOPOGW.DAT");
 }
 
-TEST_F(Kontrola, DobreSouboryProjdou) {
-  const int64_t t0 = plat::app::TickMs();
-  EXPECT_EQ(Zkontroluj(), 1);
-  EXPECT_FALSE(plat::app::Terminated());
-  EXPECT_EQ(KontrolaProbiha, 0);
-  EXPECT_EQ(RozlozeniPovoleno, 1);
-  EXPECT_EQ(ObsahSouboru("moblast.txt"), "00\r\n");
-  EXPECT_EQ(SablonyDatovychSouboru[1], "GVD_00.DAT");
-  EXPECT_EQ(SablonyDatovychSouboru[6], "SO960_00.DAT");
-  EXPECT_EQ(KodMesice, "3");
-  // The pauses of the screen: 3, 8, 4 and for each of files 1, 2, 6: 2 and 6.
-  EXPECT_EQ(plat::app::TickMs() - t0, (4 + 9 + 5 + 3 * (3 + 7)) * 60);
-
-  // A second start-up (after "Nový start") does not insert the code twice.
-  EXPECT_EQ(Zkontroluj(), 1);
-  EXPECT_EQ(SablonyDatovychSouboru[2], "TOPO00.DAT");
-}
-
 TEST_F(Kontrola, MezernikZkratiPauzyObrazovky) {
   // The space bar during the first pause (its handler clears the flag).
   plat::Timer mezernik(100);
@@ -141,32 +128,6 @@ TEST_F(Kontrola, MezernikZkratiPauzyObrazovky) {
   const int64_t t0 = plat::app::TickMs();
   EXPECT_EQ(Zkontroluj(), 1);
   EXPECT_EQ(plat::app::TickMs() - t0, (4 + 1 + 5 + 3 * (1 + 1)) * 60);
-}
-
-TEST_F(Kontrola, ZmenenySouborUkonciProgram) {
-  adresar_.Zapis("DATA__00/TOPO00.DAT", "9001,A,..,\r\n");
-  // What the screen shows during the pause after the failure.
-  int chyba = 0, nazev = 0;
-  plat::Timer snimek(2000);
-  snimek.onTimer = [&] {
-    chyba = PocetBodu(420, 545, 480, 565, 14);
-    nazev = PocetBodu(300, 545, 400, 565, 15);
-    snimek.SetEnabled(false);
-  };
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(Zkontroluj(), 0);
-  const std::string chyby = ::testing::internal::GetCapturedStderr();
-  EXPECT_GT(chyba, 0);  // "CHYBA !"
-  EXPECT_GT(nazev, 0);  // beside the file's name
-  EXPECT_GT(PocetBodu(310, 565, 490, 585, 12), 0);  // "PROGRAM NELZE SPUSTIT"
-  EXPECT_TRUE(plat::app::Terminated());
-  EXPECT_NE(plat::app::ExitStatus(), 0);
-  // Standard error names the file: one line.
-  EXPECT_NE(chyby.find(": data check failed: DATA__00\\TOPO00.DAT; the program cannot start\n"), std::string::npos)
-      << chyby;
-  EXPECT_EQ(std::count(chyby.begin(), chyby.end(), '\n'), 1) << chyby;
-  EXPECT_EQ(PozadavekKonce, 1);
-  EXPECT_EQ(PozadavekUkonceni, 1);
 }
 
 TEST_F(Kontrola, BezPlatnehoRadkuSysvarsNicNeprojde) {
@@ -342,5 +303,193 @@ TEST_F(Kontrola, NastrojSysvarsMaSouctyUkazkoveOblasti) {
   fs::current_path(adresar_.Cesta());
   EXPECT_EQ(nalezeny, ocekavany);
 }
+
+// Each build on a copy of its own sample area (data/<program> in small
+// letters): the universal program's with the sums of its sysvars.txt, an
+// edition's with its sums compiled in.
+class KontrolaVzorku : public ::testing::TestWithParam<const ProfilSestaveni*> {
+ protected:
+  void SetUp() override {
+    // The wall clock reads March.
+    ::setenv("SIM_START", "2026-03-10 09:00:00", 1);
+    plat::app::InitForTests();
+    Vynuluj();
+    std::string vzorek = GetParam()->program;
+    for (char& c : vzorek) c = char(std::tolower(uint8_t(c)));
+    fs::copy(fs::path(SIM_SOURCE_DIR) / "data" / vzorek, adresar_.Cesta(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  void TearDown() override {
+    Vynuluj();
+    ::unsetenv("SIM_SCRIPT");
+    ::unsetenv("SIM_START");
+    plat::app::InitForTests();
+  }
+  void Vynuluj() {
+    VynulujStavJadra();
+    VynulujStavPanelu();
+    PozadavekKonce = PozadavekUkonceni = 0;
+    KodOblasti = Edice() ? GetParam()->kodOblasti : "00";
+    NastavAdresareOblasti(KodOblasti);
+    NastavPromenneOblasti(KodOblasti);
+    SirkaRozlozeni = 800;
+    RozlozeniPovoleno = 1;
+  }
+  bool Edice() const { return GetParam()->edice; }
+  void SpustSArgumentem(const std::string& argument) { ::SpustSArgumentem(adresar_, GetParam()->program, argument); }
+  uint8_t Zkontroluj() {
+    uint8_t ok = 7;
+    ZkontrolujDatoveSoubory(ok);
+    return ok;
+  }
+  // The area's data file of a name as the check writes it ("GVD_09.DAT"),
+  // as the sample area spells it, or "" when the area has none.
+  std::string Soubor(const std::string& jmeno) const {
+    const fs::path slozka = Edice() ? fs::path() : fs::path("DATA__00");
+    for (const auto& e : fs::directory_iterator(Edice() ? fs::path(".") : slozka)) {
+      std::string nazev = e.path().filename().string();
+      for (char& c : nazev) c = char(std::toupper(uint8_t(c)));
+      if (nazev == jmeno) return (slozka / e.path().filename()).string();
+    }
+    return "";
+  }
+  // What the check's message names a data file by.
+  std::string NazevVeZprave(const std::string& jmeno) const { return Edice() ? jmeno : "DATA__00\\" + jmeno; }
+  // The band of the check's texts at the moment `ms` into the check, as a
+  // picture.
+  void Snimek(int ms, plat::Canvas& obraz) {
+    auto* t = new plat::Timer(ms);
+    t->onTimer = [t, &obraz] {
+      obraz = plat::Canvas(800, 100);
+      obraz.CopyRect(0, 0, PaintBox1(), 0, 500, 800, 100);
+      t->SetEnabled(false);
+    };
+    casovace_.emplace_back(t);
+  }
+
+  ProfilVTestu profil_{*GetParam()};
+  DocasnyAdresar adresar_;
+  std::vector<std::unique_ptr<plat::Timer>> casovace_;
+};
+
+TEST_P(KontrolaVzorku, SampleAreaPasses) {
+  const bool telvo3 = Edice() && GetParam()->sestaveni != Sestaveni::Telvo9;
+  if (telvo3) {
+    ASSERT_EQ(Soubor("SITU" + KodOblasti + ".TXT"), "");
+    ASSERT_EQ(Soubor("HDKV" + KodOblasti + ".TXT"), "");
+  }
+  fs::remove("moblast.txt");
+  plat::Canvas nadpis, soubor;
+  Snimek(1000, nadpis);
+  Snimek(2300, soubor);
+  const int64_t t0 = plat::app::TickMs();
+  EXPECT_EQ(Zkontroluj(), 1);
+  casovace_.clear();
+  EXPECT_FALSE(plat::app::Terminated());
+  EXPECT_EQ(KontrolaProbiha, 0);
+  EXPECT_EQ(KodMesice, "3");
+  // The pauses of the screen in ticks. The universal program: 3, 8, 4 and
+  // for each of files 1, 2, 6: 2 and 6. An edition: 10, 12, 6, then for
+  // each file it has 2 and 10, and 2 for the wide layout, which no sample
+  // area has, with nothing said; the area 09 has a start-hour situation and
+  // a run schedule, the 3U and 3N areas neither, and the entries of files
+  // missing take no time at all.
+  const int pauzy = !Edice() ? 4 + 9 + 5 + 3 * (3 + 7) : 11 + 13 + 7 + (telvo3 ? 2 : 4) * (3 + 11) + 3;
+  EXPECT_EQ(plat::app::TickMs() - t0, pauzy * 60);
+  EXPECT_EQ(RozlozeniPovoleno, Edice() ? 0 : 1);
+  EXPECT_EQ(SablonyDatovychSouboru[1], "GVD_" + KodOblasti + ".DAT");
+  EXPECT_EQ(SablonyDatovychSouboru[6], "SO960_" + KodOblasti + ".DAT");
+  // The universal program remembers the area; an edition makes the folder of
+  // the saved situations and writes neither the remembered area nor a
+  // report of the sums.
+  if (Edice()) {
+    EXPECT_TRUE(fs::is_directory("ZAZN"));
+    for (const char* s : {"moblast.txt", "sysvars.txt", "gkdat.txt"}) EXPECT_FALSE(fs::exists(s)) << s;
+  } else {
+    EXPECT_EQ(ObsahSouboru("moblast.txt"), "00\r\n");
+  }
+  // The banner of TELVO-9, then the first file passing.
+  if (GetParam() == &kProfilTelvo9) {
+    bool zapsano = false;
+    const fs::path reference = fs::path(SIM_TEST_DIR) / "lifecycle" / "reference";
+    EXPECT_TRUE(reftest::ShodaSReferenci(nadpis, reference / "kontrola09_nadpis.bmp", zapsano));
+    EXPECT_TRUE(reftest::ShodaSReferenci(soubor, reference / "kontrola09_soubor.bmp", zapsano));
+  }
+
+  // A second start-up (after "Nový start") does not insert the code twice.
+  EXPECT_EQ(Zkontroluj(), 1);
+  EXPECT_EQ(SablonyDatovychSouboru[2], "TOPO" + KodOblasti + ".DAT");
+}
+
+TEST_P(KontrolaVzorku, ChangedTopologyByteEndsTheProgram) {
+  const std::string jmeno = "TOPO" + KodOblasti + ".DAT";
+  const std::string cesta = Soubor(jmeno);
+  std::string topologie = ObsahSouboru(cesta);
+  topologie[2] = char(topologie[2] + 2);  // by 2: the halved sum passes over a change by 1
+  adresar_.Zapis(cesta, topologie);
+  // What the screen shows in the pause after the failure beside the second
+  // file.
+  int chyba = 0, nazev = 0;
+  plat::Timer snimek(Edice() ? 3000 : 2000);
+  snimek.onTimer = [&] {
+    chyba = PocetBodu(420, 545, 480, 565, 14);
+    nazev = PocetBodu(300, 545, 400, 565, 15);
+    snimek.SetEnabled(false);
+  };
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Zkontroluj(), 0);
+  const std::string chyby = ::testing::internal::GetCapturedStderr();
+  EXPECT_GT(chyba, 0);                              // "CHYBA !"
+  EXPECT_GT(nazev, 0);                              // beside the file's name
+  EXPECT_GT(PocetBodu(310, 565, 490, 585, 12), 0);  // "PROGRAM NELZE SPUSTIT"
+  EXPECT_TRUE(plat::app::Terminated());
+  EXPECT_EQ(plat::app::ExitStatus(), 1);
+  EXPECT_EQ(PozadavekKonce, 1);
+  EXPECT_EQ(PozadavekUkonceni, 1);
+  // Standard error names the file: one line.
+  EXPECT_NE(chyby.find(": data check failed: " + NazevVeZprave(jmeno) + "; the program cannot start\n"),
+            std::string::npos)
+      << chyby;
+  EXPECT_EQ(std::count(chyby.begin(), chyby.end(), '\n'), 1) << chyby;
+}
+
+// The month's number (March: "3") or the service access code as the first
+// argument: a changed timetable passes and is padded to 145 characters a
+// line; a changed situation or run schedule passes; a changed topology
+// never. A file the area lacks is left out.
+TEST_P(KontrolaVzorku, MonthOrServiceCodeLetsTheEditableFilesPass) {
+  struct Pripad {
+    const char* argument;
+    const char* soubor;
+    bool projde;
+  } pripady[] = {
+      {"3", "GVD_", true}, {"4711", "GVD_", true}, {"4", "GVD_", false},    {"3", "SITU", true},
+      {"3", "HDKV", true}, {"3", "TOPO", false},   {"4711", "TOPO", false},
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(std::string(p.argument) + " " + p.soubor);
+    SetUp();
+    const bool gvd = std::string(p.soubor) == "GVD_";
+    const std::string cesta = Soubor(p.soubor + KodOblasti + (gvd || p.soubor[0] == 'T' ? ".DAT" : ".TXT"));
+    if (cesta.empty()) {
+      TearDown();
+      continue;
+    }
+    adresar_.Zapis("servis.txt", "4711\r\n");
+    // A timetable line of 140 characters; the other files a line more.
+    const std::string kratky = std::string(139, ' ') + ".";
+    adresar_.Zapis(cesta, ObsahSouboru(cesta) + (gvd ? kratky : std::string("; navic")) + "\r\n");
+    SpustSArgumentem(p.argument);
+    EXPECT_EQ(Zkontroluj(), p.projde ? 1 : 0);
+    EXPECT_EQ(plat::app::Terminated(), !p.projde);
+    if (gvd && p.projde) {
+      const std::string obsah = ObsahSouboru(cesta);
+      EXPECT_NE(obsah.find("\r\n" + std::string(144, ' ') + ".\r\n"), std::string::npos);
+    }
+    TearDown();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sestaveni, KontrolaVzorku, ::testing::ValuesIn(kProfilySestaveni), JmenoProfilu());
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "core/cisla.h"
 #include "core/nahoda.h"
+#include "core/rozlozeni.h"
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/vlaky.h"
@@ -531,6 +532,55 @@ TEST(SituaceSestaveni, BlokyVeVelikostechSestaveni) {
     SouborGVD.Data.resize(3 * size_t(kDelkaZaznamuGVD));
     EXPECT_TRUE(PrectiSituaci(soubor));
     EXPECT_EQ(Rozdil(SestavTeloSituace(), telo), "");
+  }
+  telvotest::VynulujVse();
+}
+
+// Block 84 after the bar-gauge table: the universal program fills it with
+// zeros; an edition writes what lies after the table in its memory (a zero,
+// the queue window's five marks, three zeros, the settings, two zeros and
+// the first 37 bytes of the first two line-entry records), then zeros.
+TEST(SituaceSestaveni, Blok84ZaTabulkouG) {
+  for (const ProfilSestaveni* p : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+    SCOPED_TRACE(p->program);
+    telvotest::VynulujVse();
+    NastavProfil(*p);
+    oblastvlaku::PostavOblast();
+    SouborGVD.Data.assign(3 * size_t(kDelkaZaznamuGVD), ' ');
+    PocetRadkuGVD = 3;
+    TabulkaG[2].Hodnota = 0x0102;
+    for (long i = 1; i <= 5; ++i) VyberZasobniku[i] = uint8_t(i);
+    VstupyNaTrat[1].Navestidlo = 0x0304;
+    VstupyNaTrat[1].CasOdjezdu = "0730";
+    VstupyNaTrat[1].Navesti = "SL2";
+    VstupyNaTrat[2].Navestidlo = 0x0506;
+    VstupyNaTrat[2].Usek = 0x0708;
+    VstupyNaTrat[2].CasOdjezdu = "1015";
+    PosunyBloku b{};
+    const std::vector<uint8_t> telo = SestavTeloSituace(&b);
+
+    std::vector<uint8_t> tabulka;
+    for (const TPolozkaG& g : TabulkaG) ZapisZaznam(g, tabulka);
+    std::vector<uint8_t> ocekavany = tabulka;
+    if (p->edice) {
+      ocekavany.insert(ocekavany.end(), {0, 1, 2, 3, 4, 5, 0, 0, 0});
+      ocekavany.insert(ocekavany.end(), Nastaveni.bajt, Nastaveni.bajt + TNastaveni::kPocet);
+      ocekavany.insert(ocekavany.end(), {0, 0});
+      std::vector<uint8_t> vstupy;
+      ZapisZaznam(VstupyNaTrat[1], vstupy);
+      ZapisZaznam(VstupyNaTrat[2], vstupy);
+      ASSERT_GE(vstupy.size(), 37u);
+      ocekavany.insert(ocekavany.end(), vstupy.begin(), vstupy.begin() + 37);
+    }
+    ocekavany.resize(117, 0);
+    EXPECT_EQ(std::vector<uint8_t>(telo.begin() + b[84], telo.begin() + b[85]), ocekavany);
+    // The edition's bytes after the table are not read back.
+    std::vector<uint8_t> soubor = telo;
+    const std::string zaver = ZaverSituace(telo);
+    soubor.insert(soubor.end(), zaver.begin(), zaver.end());
+    VyberZasobniku[3] = 9;
+    ASSERT_TRUE(PrectiSituaci(soubor));
+    EXPECT_EQ(VyberZasobniku[3], 9);
   }
   telvotest::VynulujVse();
 }

@@ -1,9 +1,10 @@
 // The keys F1, F2, F3, F7 and F9 at the last mouse position: which element
-// they describe and which list they open.
+// they describe and which list they open; F1 and F9 under every build.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "../panel/platno_pomoc.h"
 #include "core/stav.h"
 #include "info_pomoc.h"
 #include "panel/hlaseni.h"
@@ -24,54 +25,99 @@ class Klavesy : public infotest::Info {
     Info::SetUp();
     PripravKlavesy(Vlak("456", "0800", "Os", 'A', 'B', ' ', 'S', "A0000B0501"));
   }
-  static bool Hlaseno() { return KonecHlaseni != kBezCasu; }
 };
-TEST_F(Klavesy, F1PopiseVlakNaKolejiNaTratiASouhlas) {
+
+// Os 456 from A to B at 08:00, 120 m, 22 m/s, direction S.
+std::string Zakladni() { return Vlak("456", "0800", "Os", 'A', 'B', ' ', 'S', "A0000B0501", "22", "12"); }
+
+// F1 and F9 under every build, consent box 1 offering an untimed train but
+// showing no request yet.
+class KlavesySestaveni : public infotest::InfoSestaveni {
+ protected:
+  void SetUp() override {
+    InfoSestaveni::SetUp();
+    PripravKlavesy(Zakladni());
+    Souhlasy[1].Nabidky[0] = Vlak("1234", "9999", "Os", 'A', 'B', ' ', 'S', "A0000B0500");
+  }
+  // The message line shows the text as the build writes it.
+  static ::testing::AssertionResult Hlasi(const std::string& text) {
+    return panel_test::JakoKresba(0, 566, 399, 587, [&] { Hlaseni(text, 1); });
+  }
+};
+
+TEST_P(KlavesySestaveni, F1PopiseVlakNaKolejiANaTrati) {
   Zapomen();
   PosledniSouhlasInfo = 1;
   Mys(410, 300);
   ZobrazInfoPodKurzorem(1);
-  EXPECT_TRUE(Hlaseno());
+  const std::string naKoleji =
+      Podle("\x84 Os 456:120 m,80 km/h,Alf-Bre, ZAST. 0", "\x84 Os 456:120 m,80 km/h,Alf-Bre, ZAST.:0");
+  EXPECT_TRUE(Hlasi(naKoleji));
   EXPECT_EQ(KonecSeznamu, SimulacniCas + 300) << "the timetable view follows";
   EXPECT_EQ(PosledniSouhlasInfo, 0);
 
-  // The track the hover display has just described is skipped.
+  // The track the hover display has just described: the universal program
+  // skips it, the editions describe it again.
   Zapomen();
   PosledniOknoKoleje = 1;
   ZobrazInfoPodKurzorem(1);
-  EXPECT_FALSE(Hlaseno());
+  EXPECT_EQ(Hlaseno(), Edice());
+  if (Edice()) {
+    EXPECT_TRUE(Hlasi(naKoleji));
+  }
   PosledniOknoKoleje = 0;
 
   Zapomen();
   Mys(115, 198);
   ZobrazInfoPodKurzorem(1);
-  EXPECT_TRUE(Hlaseno());
+  EXPECT_TRUE(Hlasi(Podle("\x83 Os 457:80 m,80 km/h,Bre-Alf, ZAST. 0", "\x83 Os 457:80 m,80 km/h,Bre-Alf, ZAST.:0")));
   EXPECT_EQ(KonecSeznamu, SimulacniCas + 300);
+}
 
-  // A consent box shows its line only while it shows a request.
+// F1 and F9 over a consent box show its line only while it shows a request.
+TEST_P(KlavesySestaveni, F1AF9NadSouhlasemUkazeNabizenyVlak) {
   Zapomen();
   Mys(610, 100);
   ZobrazInfoPodKurzorem(1);
   EXPECT_FALSE(Hlaseno());
   Souhlasy[1].Priznaky |= 0x01;
-  Souhlasy[1].Nabidky[0] = Vlak("1234", "0730", "Os", 'A', 'B', ' ', 'S', "A0000B0500");
+  const std::string nabidka = Podle("Mim.Os 1234 : 80 m, 80 km/h, Bre", "Mim.Os 1234 : 79 km/h, 80 m, Bre");
+  for (uint8_t rezim : {1, 2}) {
+    Zapomen();
+    ZobrazInfoPodKurzorem(rezim);
+    EXPECT_TRUE(Hlasi(nabidka)) << int(rezim);
+    EXPECT_EQ(KonecSeznamu, kBezCasu) << int(rezim);
+  }
+  Souhlasy[1].Priznaky &= ~0x01;
+  Zapomen();
   ZobrazInfoPodKurzorem(1);
-  EXPECT_TRUE(Hlaseno());
-  EXPECT_EQ(KonecSeznamu, kBezCasu);
+  EXPECT_FALSE(Hlaseno());
 }
 
-TEST_F(Klavesy, F9OteviraMenuRychlostiVlakuNaTrati) {
+// F9 opens the speed menu of a train on a line track only, and describes
+// nothing.
+TEST_P(KlavesySestaveni, F9OteviraMenuRychlostiJenNadVlakemNaTrati) {
+  Zapomen();
+  Mys(410, 300);
+  ZobrazInfoPodKurzorem(2);
+  EXPECT_EQ(OtevreneMenu, 0);
+  EXPECT_EQ(PrvekMenu, 0);
+  EXPECT_FALSE(Hlaseno());
+
   Mys(115, 198);
   ZobrazInfoPodKurzorem(2);
   EXPECT_EQ(OtevreneMenu, 7);
   EXPECT_EQ(PrvekMenu, 7002);
   EXPECT_EQ(PoziceMysiPredMenu.X, 114);
   EXPECT_EQ(PoziceMysiPredMenu.Y, 199);
-  // A station track's train gets no speed menu.
+  EXPECT_FALSE(Hlaseno());
+
+  // With a menu open nothing opens and nothing is described.
+  OtevreneMenu = 5;
   PrvekMenu = 0;
-  Mys(410, 300);
   ZobrazInfoPodKurzorem(2);
   EXPECT_EQ(PrvekMenu, 0);
+  EXPECT_FALSE(Hlaseno());
 }
 
 TEST_F(Klavesy, F2PopiseUsekKolejAOkno) {
@@ -149,5 +195,7 @@ TEST_F(Klavesy, F7JizdniRadVlakuPodKurzorem) {
   KlavesaJizdniRadVlaku();
   EXPECT_EQ(KonecSeznamu, kBezCasu);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sestaveni, KlavesySestaveni, ::testing::ValuesIn(kProfilySestaveni), JmenoProfilu());
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "../profil_vtestu.h"
 #include "../timetable/oblast_vlaku.h"
 #include "core/stav.h"
 #include "core/vlaky.h"
@@ -48,6 +49,7 @@ class Info : public oblastvlaku::OblastVlaku {
     k.Popisek.Assign("");
     k.TextPrijezdu.Assign("");
     k.TextOdjezdu.Assign("");
+    k.TextCasu.Assign("");
     k.Vlak = 0;
     KolejoveDily[1].Priznaky = 0;
     return k;
@@ -77,6 +79,21 @@ class Info : public oblastvlaku::OblastVlaku {
   }
   // Neither the message line nor the popup box is showing anything.
   static void Zapomen() { KonecHlaseni = KonecSeznamu = kBezCasu; }
+  // The message line shows something.
+  static bool Hlaseno() { return KonecHlaseni != kBezCasu; }
+};
+
+// The same area under each build's profile, for one table of cases run
+// under every build (a test parameterised over kProfilySestaveni); a case
+// gives the universal program's text and the editions'.
+class InfoSestaveni : public Info, public ::testing::WithParamInterface<const ProfilSestaveni*> {
+ protected:
+  ProfilVTestu profil_{*GetParam()};
+
+  bool Edice() const { return GetParam()->edice; }
+  const std::string& Podle(const std::string& dorvik, const std::string& edice) const {
+    return Edice() ? edice : dorvik;
+  }
 };
 
 }  // namespace infotest

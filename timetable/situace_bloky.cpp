@@ -424,6 +424,13 @@ void CasAGvd(Prenos& p, uint16_t pocetDne) {
   }
 }
 
+// What block 84 holds after the bar-gauge table, before the zeros that fill
+// it: nothing in the universal program.
+std::vector<uint8_t> ZaTabulkouG() {
+  if (Profil().edice) return ZaTabulkouGTelvo();
+  return {};
+}
+
 // Blocks 76 to 84: the board, the settings, the operator messages and the
 // header's values.
 void TabuleAZpravy(Prenos& p) {
@@ -469,19 +476,9 @@ void TabuleAZpravy(Prenos& p) {
   p.Blok(84);
   const size_t zacatek = p.Pozice();
   for (TPolozkaG& g : TabulkaG) p.Zaznam(g);
-  if (p.Zapisuje() && Profil().edice) {
-    // The editions fill the rest of the block with what lies after the
-    // table in their memory: the queue window's marks, the settings again
-    // and the first line-entry record and a part of the second.
-    std::vector<uint8_t> zbytek(1, 0);
-    zbytek.insert(zbytek.end(), VyberZasobniku.begin(), VyberZasobniku.end());
-    zbytek.insert(zbytek.end(), 3, 0);
-    zbytek.insert(zbytek.end(), Nastaveni.bajt, Nastaveni.bajt + TNastaveni::kPocet);
-    zbytek.insert(zbytek.end(), 2, 0);
-    std::vector<uint8_t> vstupy;
-    ZapisZaznam(VstupyNaTrat[1], vstupy);
-    ZapisZaznam(VstupyNaTrat[2], vstupy);
-    zbytek.insert(zbytek.end(), vstupy.begin(), vstupy.begin() + 37);
+  // What follows the table is written, never read back.
+  if (p.Zapisuje()) {
+    const std::vector<uint8_t> zbytek = ZaTabulkouG();
     p.Bajty(zbytek.data(), zbytek.size());
   }
   p.Bajty(nullptr, kDelkaBloku84 - (p.Pozice() - zacatek));
