@@ -387,7 +387,42 @@ constexpr RozlozeniZaznamu rJizdniCesta3 = R<TJizdniCesta>("TJizdniCesta", 101, 
 constexpr RozlozeniZaznamu rCestaPrikazu3 = R<TCestaPrikazu>("TCestaPrikazu", 404, kCestaPrikazu3);
 constexpr RozlozeniZaznamu rStanice3 = R<TStanice>("TStanice", 2240, kStanice3);
 
-enum class Rada { Dorvik, Telvo9, Telvo3 };
+// The layouts in which the builds differ: the station track with or
+// without its twin-track word, the line track's side record, the editions'
+// signal side record, the run with or without its note, and the records
+// sized by the build's route strings.
+struct TSadaRozlozeni {
+  const RozlozeniZaznamu* stanicniKolej;
+  const RozlozeniZaznamu* tratovaKolejDoplnek;
+  const RozlozeniZaznamu* navestidloDoplnek;  // none in `Dorvik`
+  const RozlozeniZaznamu* vlak;
+  const RozlozeniZaznamu* jizdniCesta;
+  const RozlozeniZaznamu* cestaPrikazu;
+  const RozlozeniZaznamu* stanice;
+};
+
+// The editions' set, with the records of their route capacity.
+constexpr TSadaRozlozeni SadaEdice(const RozlozeniZaznamu* jizdniCesta, const RozlozeniZaznamu* cestaPrikazu,
+                                   const RozlozeniZaznamu* stanice) {
+  return {.stanicniKolej = &rStanicniKolejEdice,
+          .tratovaKolejDoplnek = &rTratovaKolejDoplnekEdice,
+          .navestidloDoplnek = &rNavestidloDoplnek,
+          .vlak = &rVlakEdice,
+          .jizdniCesta = jizdniCesta,
+          .cestaPrikazu = cestaPrikazu,
+          .stanice = stanice};
+}
+
+constexpr TSadaRozlozeni kSadaDorvik = {.stanicniKolej = &rStanicniKolej,
+                                        .tratovaKolejDoplnek = &rTratovaKolejDoplnek,
+                                        .navestidloDoplnek = nullptr,
+                                        .vlak = &rVlak,
+                                        .jizdniCesta = &rJizdniCesta,
+                                        .cestaPrikazu = &rCestaPrikazu,
+                                        .stanice = &rStanice};
+constexpr TSadaRozlozeni kSadaTelvo9 = SadaEdice(&rJizdniCesta9, &rCestaPrikazu9, &rStanice9);
+// "TELVO-3U" and "TELVO-3N" store alike.
+constexpr TSadaRozlozeni kSadaTelvo3 = SadaEdice(&rJizdniCesta3, &rCestaPrikazu3, &rStanice3);
 
 const RozlozeniZaznamu* Spolecne(DruhZaznamu d) {
   switch (d) {
@@ -419,19 +454,15 @@ const RozlozeniZaznamu* Spolecne(DruhZaznamu d) {
   }
 }
 
-const RozlozeniZaznamu* PodleRady(DruhZaznamu d, Rada rada) {
-  const bool edice = rada != Rada::Dorvik;
+const RozlozeniZaznamu* PodleSady(DruhZaznamu d, const TSadaRozlozeni& sada) {
   switch (d) {
-    case DruhZaznamu::StanicniKolej: return edice ? &rStanicniKolejEdice : &rStanicniKolej;
-    case DruhZaznamu::TratovaKolejDoplnek: return edice ? &rTratovaKolejDoplnekEdice : &rTratovaKolejDoplnek;
-    case DruhZaznamu::NavestidloDoplnek: return edice ? &rNavestidloDoplnek : nullptr;
-    case DruhZaznamu::Vlak: return edice ? &rVlakEdice : &rVlak;
-    case DruhZaznamu::JizdniCesta:
-      return rada == Rada::Dorvik ? &rJizdniCesta : rada == Rada::Telvo9 ? &rJizdniCesta9 : &rJizdniCesta3;
-    case DruhZaznamu::CestaPrikazu:
-      return rada == Rada::Dorvik ? &rCestaPrikazu : rada == Rada::Telvo9 ? &rCestaPrikazu9 : &rCestaPrikazu3;
-    case DruhZaznamu::Stanice:
-      return rada == Rada::Dorvik ? &rStanice : rada == Rada::Telvo9 ? &rStanice9 : &rStanice3;
+    case DruhZaznamu::StanicniKolej: return sada.stanicniKolej;
+    case DruhZaznamu::TratovaKolejDoplnek: return sada.tratovaKolejDoplnek;
+    case DruhZaznamu::NavestidloDoplnek: return sada.navestidloDoplnek;
+    case DruhZaznamu::Vlak: return sada.vlak;
+    case DruhZaznamu::JizdniCesta: return sada.jizdniCesta;
+    case DruhZaznamu::CestaPrikazu: return sada.cestaPrikazu;
+    case DruhZaznamu::Stanice: return sada.stanice;
     default: return Spolecne(d);
   }
 }
@@ -440,10 +471,10 @@ const RozlozeniZaznamu* PodleRady(DruhZaznamu d, Rada rada) {
 
 const RozlozeniZaznamu* Rozlozeni(DruhZaznamu druh, Sestaveni s) {
   switch (s) {
-    case Sestaveni::Dorvik: return PodleRady(druh, Rada::Dorvik);
-    case Sestaveni::Telvo9: return PodleRady(druh, Rada::Telvo9);
+    case Sestaveni::Dorvik: return PodleSady(druh, kSadaDorvik);
+    case Sestaveni::Telvo9: return PodleSady(druh, kSadaTelvo9);
     case Sestaveni::Telvo3U:
-    case Sestaveni::Telvo3N: return PodleRady(druh, Rada::Telvo3);
+    case Sestaveni::Telvo3N: return PodleSady(druh, kSadaTelvo3);
   }
   return nullptr;
 }

@@ -112,12 +112,19 @@ std::string UrciCasVeStanici(long vlak, char pismeno, int druh) {
   return t.empty() ? "****" : t;
 }
 
+constexpr TPravidlaItinerare kPravidlaSdilena = {.prazdny22BezZastaveni = false,
+                                                 .poPobytu = true,
+                                                 .jenNarust = true,
+                                                 .poOdjezdu = true,
+                                                 .zapornaHlasena = false,
+                                                 .poznamkaNovehoRadku = true};
+
 uint16_t CtiKodZastavky(long vlak, char pismeno) {
   if (Profil().edice) return CtiKodZastavkyTelvo(vlak, pismeno);
-  return CtiKodZastavkyDle(vlak, pismeno, false);
+  return CtiKodZastavkyDle(vlak, pismeno, kPravidlaSdilena);
 }
 
-uint16_t CtiKodZastavkyDle(long vlak, char pismeno, bool prazdny22) {
+uint16_t CtiKodZastavkyDle(long vlak, char pismeno, const TPravidlaItinerare& pravidla) {
   const TVlak* v = Vlak(vlak);
   if (!v || pismeno == ' ') return 0;
   const std::string_view radek = v->RadekVlaku.view();
@@ -126,9 +133,9 @@ uint16_t CtiKodZastavkyDle(long vlak, char pismeno, bool prazdny22) {
   if (p == 0) return 0;
   const char z22 = Znak(radek, 22);
   // Trains of the special range stop only where a mark from 'a' on says
-  // so; in the universal program a blank column 22 keeps the stop as well.
+  // so; a blank column 22 keeps the stop unless the rules say otherwise.
   if (Usek(radek, 1, 5) > "29999" && Znak(radek, 38) != 'o' && Znak(radek, 1) != '8' &&
-      (prazdny22 || z22 > ' ') && z22 < 'a')
+      (pravidla.prazdny22BezZastaveni || z22 > ' ') && z22 < 'a')
     return 0;
   uint16_t pobyt;
   if (p + 4 < it.delka && it.Znak(p + 3) == pismeno)
@@ -202,13 +209,10 @@ void KontrolujJizdniCesty() {
 
 void KontrolujJizdniCestu(long kolej) {
   if (Profil().edice) return KontrolujJizdniCestuTelvo(kolej);
-  // The universal program: the delay of a train held past its dwell by 2
-  // minutes grows without the track's flag, never falls, and the missing
-  // route costs only once the planned departure has passed.
-  KontrolujJizdniCestuDle(kolej, {.poPobytu = true, .jenNarust = true, .poOdjezdu = true});
+  KontrolujJizdniCestuDle(kolej, kPravidlaSdilena);
 }
 
-void KontrolujJizdniCestuDle(long kolej, const PravidlaJizdniCesty& pravidla) {
+void KontrolujJizdniCestuDle(long kolej, const TPravidlaItinerare& pravidla) {
   if (!StanicniKoleje.Platny(kolej)) return;
   TStanicniKolej& k = StanicniKoleje[kolej];
   TVlak* v = Vlak(k.Vlak);
@@ -275,10 +279,10 @@ std::string SlucRadkyVlaku(std::string_view stary, std::string_view novy) {
 
 void PrecislujVlak(std::string& pracovni, long vlak) {
   if (Profil().edice) return PrecislujVlakTelvo(pracovni, vlak);
-  PrecislujVlakDle(pracovni, vlak, false);
+  PrecislujVlakDle(pracovni, vlak, kPravidlaSdilena);
 }
 
-void PrecislujVlakDle(std::string& pracovni, long vlak, bool edice) {
+void PrecislujVlakDle(std::string& pracovni, long vlak, const TPravidlaItinerare& pravidla) {
   TVlak* v = Vlak(vlak);
   if (!v) return;
   const std::string novy = DoplnZprava(Kopiruj(pracovni, 39, 5), ' ', 5);
@@ -287,14 +291,13 @@ void PrecislujVlakDle(std::string& pracovni, long vlak, bool edice) {
 
   if (BezTrestuZpozdeni == 0 && Kopiruj(radek, 1, 5) < "30000" && v->Zpozdeni > 0 && v->Zpozdeni != 1000 &&
       Kopiruj(radek, 1, 5) != Kopiruj(radek, 39, 5) && v->HlaseneZpozdeni != 1000) {
-    TrestejNarustZpozdeni(vlak, radek, NarustZpozdeni(*v, v->Zpozdeni, edice));
+    TrestejNarustZpozdeni(vlak, radek, NarustZpozdeni(*v, v->Zpozdeni, pravidla.zapornaHlasena));
     v->HlaseneZpozdeni = v->Zpozdeni;
   }
   const int32_t ztraceno = v->Body - BodyTridy[trida];
 
   const std::string nalezeny = NajdiRadekVlakuBezVstupu(novy);
-  // The editions' run record has no note.
-  if (!nalezeny.empty() && !edice) v->Poznamka = Kopiruj(PoznamkaRadku, 1, 30);
+  if (!nalezeny.empty() && pravidla.poznamkaNovehoRadku) v->Poznamka = Kopiruj(PoznamkaRadku, 1, 30);
 
   if (novy != "     ") {
     if (!nalezeny.empty()) {
@@ -312,15 +315,15 @@ void PrecislujVlakDle(std::string& pracovni, long vlak, bool edice) {
 
 void VyhodnotZpozdeni(long vlak, int32_t zpozdeni) {
   if (Profil().edice) return VyhodnotZpozdeniTelvo(vlak, zpozdeni);
-  VyhodnotZpozdeniDle(vlak, zpozdeni, false);
+  VyhodnotZpozdeniDle(vlak, zpozdeni, kPravidlaSdilena);
 }
 
-void VyhodnotZpozdeniDle(long vlak, int32_t zpozdeni, bool zapornaHlasena) {
+void VyhodnotZpozdeniDle(long vlak, int32_t zpozdeni, const TPravidlaItinerare& pravidla) {
   TVlak* v = Vlak(vlak);
   if (!v) return;
   const std::string radek = v->RadekVlaku.str();
   if (Kopiruj(radek, 1, 5) >= "30000" || zpozdeni <= 0 || v->HlaseneZpozdeni == 1000) return;
-  TrestejNarustZpozdeni(vlak, radek, NarustZpozdeni(*v, zpozdeni, zapornaHlasena));
+  TrestejNarustZpozdeni(vlak, radek, NarustZpozdeni(*v, zpozdeni, pravidla.zapornaHlasena));
 }
 
 std::string OznacProjeteStanice(std::string_view radek, char pismeno, int krok) {

@@ -11,6 +11,20 @@
 #include <string>
 #include <string_view>
 
+// The rules of the itinerary that the editions set otherwise.
+struct TPravidlaItinerare {
+  bool prazdny22BezZastaveni;  // a train of the special range with a blank column 22 does not stop (else the
+                               // blank keeps the stop)
+  bool poPobytu;               // a held train's delay is updated also 2 minutes after its dwell on a track
+                               // without flag 2 (else only on a track with it)
+  bool jenNarust;              // that delay only grows (else it may also fall)
+  bool poOdjezdu;              // the missing exit route costs only once the planned departure has come (else as
+                               // soon as the train stands ready to leave)
+  bool zapornaHlasena;         // a reported earliness is taken as it is when the delay's growth is rated (else
+                               // as 0, and kept so)
+  bool poznamkaNovehoRadku;    // a renumbered run takes the note of its new timetable line
+};
+
 // The planned time HHMM at the station (kind 1 arrival, 2 departure) from
 // the time at the start of the itinerary; empty when the time has no
 // planned times (its first character above '2') or the letter is absent.
@@ -27,10 +41,8 @@ std::string UrciCasVeStanici(long vlak, char pismeno, int druh);
 // The run's planned dwell at the station in minutes; 0 when it does not
 // stop there or the stop is not counted.
 uint16_t CtiKodZastavky(long vlak, char pismeno);
-// With the rule for a blank column 22 of the special range: the editions'
-// form (itinerar_telvo.cpp) answers 0 for a blank there, the universal
-// program keeps the stop.
-uint16_t CtiKodZastavkyDle(long vlak, char pismeno, bool prazdny22);
+// The body both builds share and the editions' form (itinerar_telvo.cpp).
+uint16_t CtiKodZastavkyDle(long vlak, char pismeno, const TPravidlaItinerare& pravidla);
 uint16_t CtiKodZastavkyTelvo(long vlak, char pismeno);
 // The least dwell on arrival for a planned dwell d.
 uint16_t UrciDobuPobytu(uint16_t pobyt, char znak38, long vlak);
@@ -40,14 +52,7 @@ bool OverItinerarVlaku(long vlak, long kolej);
 // its delay grows while it stands past its departure, and a passing train
 // held at its exit signal at stop costs points once per stop.
 void KontrolujJizdniCestu(long kolej);
-// What the builds do differently in that check.
-struct PravidlaJizdniCesty {
-  bool poPobytu;   // without the track's flag 2, the delay is also updated 2 minutes after the dwell
-  bool jenNarust;  // the delay only grows
-  bool poOdjezdu;  // the missing route costs only once the planned departure has come
-};
-void KontrolujJizdniCestuDle(long kolej, const PravidlaJizdniCesty& pravidla);
-// The editions' form (itinerar_telvo.cpp).
+void KontrolujJizdniCestuDle(long kolej, const TPravidlaItinerare& pravidla);
 void KontrolujJizdniCestuTelvo(long kolej);
 // The line of the run continued under a new number: columns 1-43 from the
 // new line where the mask says so, the rest of the old, then the new line's
@@ -61,11 +66,9 @@ void PrecislujVlak(std::string& pracovni, long vlak);
 // Rates the delay of d minutes against the last reported one: every minute
 // it grew by beyond the first costs the class's delay penalty.
 void VyhodnotZpozdeni(long vlak, int32_t zpozdeni);
-// The forms that take a negative reported delay as it is (the editions:
-// earliness counts as growth) or as 0, and the renumbering that keeps the
-// note of the new line or not; the editions' forms in itinerar_telvo.cpp.
-void VyhodnotZpozdeniDle(long vlak, int32_t zpozdeni, bool zapornaHlasena);
-void PrecislujVlakDle(std::string& pracovni, long vlak, bool edice);
+// The bodies both builds share and the editions' forms (itinerar_telvo.cpp).
+void VyhodnotZpozdeniDle(long vlak, int32_t zpozdeni, const TPravidlaItinerare& pravidla);
+void PrecislujVlakDle(std::string& pracovni, long vlak, const TPravidlaItinerare& pravidla);
 void VyhodnotZpozdeniTelvo(long vlak, int32_t zpozdeni);
 void PrecislujVlakTelvo(std::string& pracovni, long vlak);
 // The line with the letters of the groups (of `krok` characters from column

@@ -10,12 +10,21 @@
 
 #include "movement/itinerar.h"
 
-uint16_t CtiKodZastavkyTelvo(long vlak, char pismeno) { return CtiKodZastavkyDle(vlak, pismeno, true); }
+namespace {
 
-void KontrolujJizdniCestuTelvo(long kolej) {
-  KontrolujJizdniCestuDle(kolej, {.poPobytu = false, .jenNarust = false, .poOdjezdu = false});
-}
+constexpr TPravidlaItinerare kPravidlaTelvo = {.prazdny22BezZastaveni = true,
+                                               .poPobytu = false,
+                                               .jenNarust = false,
+                                               .poOdjezdu = false,
+                                               .zapornaHlasena = true,
+                                               .poznamkaNovehoRadku = false};
 
-void VyhodnotZpozdeniTelvo(long vlak, int32_t zpozdeni) { VyhodnotZpozdeniDle(vlak, zpozdeni, true); }
+}  // namespace
 
-void PrecislujVlakTelvo(std::string& pracovni, long vlak) { PrecislujVlakDle(pracovni, vlak, true); }
+uint16_t CtiKodZastavkyTelvo(long vlak, char pismeno) { return CtiKodZastavkyDle(vlak, pismeno, kPravidlaTelvo); }
+
+void KontrolujJizdniCestuTelvo(long kolej) { KontrolujJizdniCestuDle(kolej, kPravidlaTelvo); }
+
+void VyhodnotZpozdeniTelvo(long vlak, int32_t zpozdeni) { VyhodnotZpozdeniDle(vlak, zpozdeni, kPravidlaTelvo); }
+
+void PrecislujVlakTelvo(std::string& pracovni, long vlak) { PrecislujVlakDle(pracovni, vlak, kPravidlaTelvo); }

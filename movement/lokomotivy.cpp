@@ -149,15 +149,15 @@ void PrivesLokomotivu(long kolej) {
   v.RadekVlaku.NastavZnak(29, 'O');
 }
 
+constexpr TPravidlaPostrku kPravidlaSdilena = {.cekaniNaKazdyZnak = false};
+
 void OdvesPostrk(long kolej, int rezim) {
   if (Profil().edice) return OdvesPostrkTelvo(kolej, rezim);
-  OdvesPostrkDle(kolej, false);
+  OdvesPostrkDle(kolej, kPravidlaSdilena);
 }
 
-// A train whose banking engine may not go yet (column 22 other than '0')
-// is told to wait for the message; the universal program says so only for
-// '1', refuses a blank and ignores other characters.
-void OdvesPostrkDle(long kolej, bool edice) {
+// A train whose banking engine may not go yet has column 22 other than '0'.
+void OdvesPostrkDle(long kolej, const TPravidlaPostrku& pravidla) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
   const uint16_t e = DejPrvekKoleje(kolej);
   if (!k || e == 0 || Pozice("@", k->Popisek.view()) == 0 || KolejoveDily[e].Barva != 12) return;
@@ -174,12 +174,13 @@ void OdvesPostrkDle(long kolej, bool edice) {
   std::string radek = DoplnZprava(v.RadekVlaku.view(), ' ', 29);
   const std::string cislo = CisloBezMezer(radek);
   const char stav = Znak(radek, 22);
-  if (stav == ' ' && !edice) {
+  if (stav == ' ' && !pravidla.cekaniNaKazdyZnak) {
     ZapisZpravu("U VLAKU " + cislo + " NELZE ODVĚSIT POSTRK.");
     return;
   }
   if (stav != '0') {
-    if (stav == '1' || edice) ZapisZpravu("U VLAKU " + cislo + " ZATÍM NELZE ODVĚSIT POSTRK. VYČKEJTE NA HLÁŠENÍ.");
+    if (stav == '1' || pravidla.cekaniNaKazdyZnak)
+      ZapisZpravu("U VLAKU " + cislo + " ZATÍM NELZE ODVĚSIT POSTRK. VYČKEJTE NA HLÁŠENÍ.");
     return;
   }
   if (!smi) {

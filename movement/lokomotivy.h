@@ -19,9 +19,15 @@ void PrivesLokomotivu(long kolej);
 // the train may drop it here (column 22 '0'), no departure route is set
 // and the train has settled. `rezim` (0 menu, 1 key) changes nothing.
 void OdvesPostrk(long kolej, int rezim);
+// The rules of taking the banking engine off that the editions set
+// otherwise.
+struct TPravidlaPostrku {
+  bool cekaniNaKazdyZnak;  // any column 22 other than '0' tells the train to wait for the message (else a
+                           // blank is refused, '1' is told to wait and any other character is ignored)
+};
 // The editions' form (movement/lokomotivy_telvo.cpp) and the body both
 // share.
 void OdvesPostrkTelvo(long kolej, int rezim);
-void OdvesPostrkDle(long kolej, bool edice);
+void OdvesPostrkDle(long kolej, const TPravidlaPostrku& pravidla);
 // Main signal i shows proceed for a train (colour 10).
 bool JeNavestidloNaVolno(long navestidlo);

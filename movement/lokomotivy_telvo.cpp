@@ -2,4 +2,10 @@
 // yet is always told to wait for the message.
 #include "movement/lokomotivy.h"
 
-void OdvesPostrkTelvo(long kolej, int /*rezim*/) { OdvesPostrkDle(kolej, true); }
+namespace {
+
+constexpr TPravidlaPostrku kPravidlaTelvo = {.cekaniNaKazdyZnak = true};
+
+}  // namespace
+
+void OdvesPostrkTelvo(long kolej, int /*rezim*/) { OdvesPostrkDle(kolej, kPravidlaTelvo); }

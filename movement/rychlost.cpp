@@ -19,12 +19,19 @@ const TVlak* Vlak(long n) { return JeZaznamVlaku(n) ? &Vlaky[n] : nullptr; }
 
 }  // namespace
 
+// The universal program hurries a train 2 minutes early.
+constexpr TPravidlaRychlosti kPravidlaSdilena = {.maximum = true,
+                                                 .podilNaskok2 = 1.2,
+                                                 .podilNaskok1 = 1.0,
+                                                 .podilJinak = 0.97,
+                                                 .mezPlanovaneho = true};
+
 uint16_t UrciRychlostNaUseku(long vlak, long usek) {
   if (Profil().edice) return UrciRychlostNaUsekuTelvo(vlak, usek);
-  return UrciRychlostNaUsekuDle(vlak, usek, true);
+  return UrciRychlostNaUsekuDle(vlak, usek, kPravidlaSdilena);
 }
 
-uint16_t UrciRychlostNaUsekuDle(long vlak, long usek, bool maximum) {
+uint16_t UrciRychlostNaUsekuDle(long vlak, long usek, const TPravidlaRychlosti& pravidla) {
   const TVlak* v = Vlak(vlak);
   if (!v || !Useky.Platny(usek)) return 0;
   const TUsek& u = Useky[usek];
@@ -51,7 +58,7 @@ uint16_t UrciRychlostNaUsekuDle(long vlak, long usek, bool maximum) {
     vysledek = std::trunc(w + 0.499);
   else
     vysledek = std::trunc(w);
-  if (maximum && vysledek > MaxRychlostMs) vysledek = std::trunc(MaxRychlostMs);
+  if (pravidla.maximum && vysledek > MaxRychlostMs) vysledek = std::trunc(MaxRychlostMs);
   return vysledek < 0 ? 0 : uint16_t(vysledek);
 }
 
@@ -79,10 +86,10 @@ uint8_t UrciDruhZnacky(std::string_view kategorie, int32_t cislo, char znak22) {
 
 int32_t OverPoradiStanic(long usek, int32_t cas) {
   if (Profil().edice) return OverPoradiStanicTelvo(usek, cas);
-  return OverPoradiStanicDle(usek, cas, false);
+  return OverPoradiStanicDle(usek, cas, kPravidlaSdilena);
 }
 
-int32_t OverPoradiStanicDle(long usek, int32_t cas, bool edice) {
+int32_t OverPoradiStanicDle(long usek, int32_t cas, const TPravidlaRychlosti& pravidla) {
   if (!Useky.Platny(usek)) return cas;
   const TUsek& u = Useky[usek];
   const TVlak* v = Vlak(u.Vlak);
@@ -104,17 +111,15 @@ int32_t OverPoradiStanicDle(long usek, int32_t cas, bool edice) {
   const int stupen = int(std::trunc(q));
 
   const int32_t zpozdeni = v->Zpozdeni;
-  // The editions hold an early train to the whole plan and any other to
-  // 94 % of it; the universal program hurries a train 2 minutes early.
-  double f = zpozdeni <= -2 ? 1.2 : zpozdeni == -1 ? 1.0 : 0.97;
-  if (edice) f = zpozdeni < 0 ? 1.0 : 0.94;
+  const double f = zpozdeni <= -2   ? pravidla.podilNaskok2
+                   : zpozdeni == -1 ? pravidla.podilNaskok1
+                                    : pravidla.podilJinak;
   const int h = uint8_t(Znak(itinerar, p + 1));
   const uint8_t druh =
       UrciDruhZnacky(Usek(radek, 12, 4), CtiDlouheCislo(OrizniMezery(Kopiruj(radek, 1, 5))), Znak(radek, 22));
   const double podil = ZaznamNeboNula(JizdniDobyUseku, usek).Hodnota(druh, smer == 'S' ? 1 : 2, stupen);
   const double planovany = h * 600.0 * podil * f;
-  // Only the universal program's line runs weigh a train against this.
-  if (!edice) MezPlanovanehoCasu = int32_t(std::trunc(planovany + 10));
+  if (pravidla.mezPlanovaneho) MezPlanovanehoCasu = int32_t(std::trunc(planovany + 10));
   if (cas < planovany && (zpozdeni < 1 || zpozdeni == 1000)) return int32_t(std::trunc(planovany));
   return cas;
 }

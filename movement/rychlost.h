@@ -24,12 +24,18 @@ uint8_t UrciDruhZnacky(std::string_view kategorie, int32_t cislo, char znak22);
 // could be worked out.
 int32_t OverPoradiStanic(long usek, int32_t cas);
 
-// The forms with their switches: the cap of the area's maximum speed; the
-// editions' factors of the plan (1.0 early, else 0.94) without keeping the
-// planned time.
-uint16_t UrciRychlostNaUsekuDle(long vlak, long usek, bool maximum);
-int32_t OverPoradiStanicDle(long usek, int32_t cas, bool edice);
-// The editions' forms (rychlost_telvo.cpp): their constants are the area
-// rows'; no cap of the speed.
+// The rules of the running speed and the planned section time that the
+// editions set otherwise.
+struct TPravidlaRychlosti {
+  bool maximum;           // the speed is capped at the area's maximum speed
+  double podilNaskok2;    // the share of the plan a train 2 or more minutes early is held to
+  double podilNaskok1;    // the share of the plan a train 1 minute early is held to
+  double podilJinak;      // the share of the plan any other train is held to
+  bool mezPlanovaneho;    // the planned time is kept (MezPlanovanehoCasu) for the line runs to weigh a train
+};
+// The forms with their rules, and the editions' forms (rychlost_telvo.cpp),
+// whose constants are the area rows'.
+uint16_t UrciRychlostNaUsekuDle(long vlak, long usek, const TPravidlaRychlosti& pravidla);
+int32_t OverPoradiStanicDle(long usek, int32_t cas, const TPravidlaRychlosti& pravidla);
 uint16_t UrciRychlostNaUsekuTelvo(long vlak, long usek);
 int32_t OverPoradiStanicTelvo(long usek, int32_t cas);

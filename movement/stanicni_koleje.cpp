@@ -20,12 +20,18 @@
 #include "panel/stav.h"
 #include "timetable/cas.h"
 
+constexpr TPravidlaStanicnichKoleji kPravidlaSdilena = {.presunDleNavestidel = true,
+                                                        .prekresliObeOkna = false,
+                                                        .uvolneniPoPobytu = false,
+                                                        .delkaNejmeneNula = false,
+                                                        .odjezdMazeKonec = true};
+
 void KontrolujVlakyVeStanicich() {
   if (Profil().edice) return KontrolujVlakyVeStanicichTelvo();
-  KontrolujVlakyVeStanicichDle(false);
+  KontrolujVlakyVeStanicichDle(kPravidlaSdilena);
 }
 
-void KontrolujVlakyVeStanicichDle(bool edice) {
+void KontrolujVlakyVeStanicichDle(const TPravidlaStanicnichKoleji& pravidla) {
   const int64_t ted = SimulacniCas;
   for (long kolej = 1; kolej <= StanicniKoleje.Pocet(); ++kolej) {
     TStanicniKolej& k = StanicniKoleje[kolej];
@@ -43,27 +49,23 @@ void KontrolujVlakyVeStanicichDle(bool edice) {
       if (Znak(radek, 18) == c && TestujPriznakKoleje(kolej)) ZkratVlakNouzove(kolej, 0, 1);
       uint8_t presunut = 0;
       uint16_t cil = 0;
-      // The editions move a reversing train whatever routes its track's
-      // signals hold.
       if (Znak(Vlaky[vlak].RadekVlaku.view(), 17) == c && TestujPriznakKoleje(kolej) &&
-          (edice || !ZjistiNavestidlaKoleje(kolej)))
+          (!pravidla.presunDleNavestidel || !ZjistiNavestidlaKoleje(kolej)))
         PresunVlakNaKolej(kolej, presunut, cil);
       ZpracujVlakNaKoleji(kolej, 0);
       if (presunut) {
         StanicniKoleje[cil].TextOdjezdu = k.TextOdjezdu;
-        if (edice) KresliCisloVlaku(kolej, 12, 12);
+        if (pravidla.prekresliObeOkna) KresliCisloVlaku(kolej, 12, 12);
         KresliCisloVlaku(cil, 12, 0);
       }
       RozjedVlakyOdKoleje(kolej);
     }
-    // The route lock of the piece is let go some time after the arrival:
-    // in the editions only after the dwell and 200 s more, and the
-    // occupied length they lower stops at 0.
-    const int64_t uvolneni =
-        edice ? int64_t(k.CasPrijezdu) + k.Pobyt + 2000 : int64_t(k.CasPrijezdu) + 250 + 10 * int64_t(p.Delka);
+    // The route lock of the piece is let go some time after the arrival.
+    const int64_t uvolneni = pravidla.uvolneniPoPobytu ? int64_t(k.CasPrijezdu) + k.Pobyt + 2000
+                                                       : int64_t(k.CasPrijezdu) + 250 + 10 * int64_t(p.Delka);
     if (uvolneni < ted) {
       p.Priznaky &= 0xAFFF;
-      k.ObsazenaDelka = edice ? std::max(0, k.ObsazenaDelka - 2) : k.ObsazenaDelka - 2;
+      k.ObsazenaDelka = pravidla.delkaNejmeneNula ? std::max(0, k.ObsazenaDelka - 2) : k.ObsazenaDelka - 2;
     }
   }
 }
@@ -77,10 +79,10 @@ void AktualizujVlakyNaKolejich() {
 
 void AktualizujVlakNaKoleji(long kolej) {
   if (Profil().edice) return AktualizujVlakNaKolejiTelvo(kolej);
-  AktualizujVlakNaKolejiDle(kolej, true);
+  AktualizujVlakNaKolejiDle(kolej, kPravidlaSdilena);
 }
 
-void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec) {
+void AktualizujVlakNaKolejiDle(long kolej, const TPravidlaStanicnichKoleji& pravidla) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!k) return;
   // Most tracks hold no run: the track's piece is looked up only for one.
@@ -117,7 +119,7 @@ void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec) {
   NastavZnak(radek, 29, krok.znak);
   if (m == 0) {
     NastavZnak(radek, 28, 'T');
-    if (odjezdMazeKonec && Znak(radek, 17) == c) NastavZnak(radek, 17, ' ');
+    if (pravidla.odjezdMazeKonec && Znak(radek, 17) == c) NastavZnak(radek, 17, ' ');
     if (Znak(radek, 38) > 'Z') {
       NastavZnak(radek, 38, ' ');
       OdstranZTabule(Kopiruj(radek, 1, 5));

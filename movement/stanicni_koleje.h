@@ -5,16 +5,22 @@
 // last three minutes down in colours and marks it departing ('T').
 #pragma once
 
-// The editions' form of the once-a-second check (stanicni_koleje_telvo.cpp),
-// and the check with its switch: a reversing train is moved to the coupled
-// track without asking its signals, both windows are redrawn, and the route
-// lock is let go after the dwell and 200 s more.
-void KontrolujVlakyVeStanicichDle(bool edice);
+// The rules of the station tracks that the editions set otherwise.
+struct TPravidlaStanicnichKoleji {
+  bool presunDleNavestidel;  // a reversing train moves to the coupled track only while its track's signals
+                             // hold no route
+  bool prekresliObeOkna;     // a moved train's old window is redrawn as well as the new one
+  bool uvolneniPoPobytu;     // the route lock is let go after the dwell and 200 s more (else 25 s after the
+                             // arrival and a second more for each 10 m of the piece)
+  bool delkaNejmeneNula;     // the occupied length lowered then stops at 0
+  bool odjezdMazeKonec;      // the departure minute blanks column 17 when it names the track's station
+};
+// The once-a-second check: the editions' form (stanicni_koleje_telvo.cpp)
+// and the body both share.
+void KontrolujVlakyVeStanicichDle(const TPravidlaStanicnichKoleji& pravidla);
 void KontrolujVlakyVeStanicichTelvo();
-// The departure countdown of the train on station track k.
+// The departure countdown of the train on station track k; the body both
+// share and the editions' form.
 void AktualizujVlakNaKoleji(long kolej);
-// With `odjezdMazeKonec`, the departure minute also blanks column 17 when
-// it names the track's station.
-void AktualizujVlakNaKolejiDle(long kolej, bool odjezdMazeKonec);
-// The editions' form (stanicni_koleje_telvo.cpp): column 17 stays.
+void AktualizujVlakNaKolejiDle(long kolej, const TPravidlaStanicnichKoleji& pravidla);
 void AktualizujVlakNaKolejiTelvo(long kolej);

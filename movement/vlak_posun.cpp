@@ -50,20 +50,22 @@ bool JeLokomotivaVCili(long vlak, char stanice) {
   return Znak(r, 18) == stanice && Pozice("Lv", Kopiruj(r, 12, 4)) > 0;
 }
 
+constexpr TPravidlaZmenyNaPosun kPravidlaSdilena = {.odmitaDlouhyVlak = true,
+                                                    .dvojiceKoleji = true,
+                                                    .seradovaciNavestidla = true};
+
 void ZmenVlakNaPosun(long kolej, long dil) {
   if (Profil().edice) return ZmenVlakNaPosunTelvo(kolej, dil);
-  ZmenVlakNaPosunDle(kolej, dil, false);
+  ZmenVlakNaPosunDle(kolej, dil, kPravidlaSdilena);
 }
 
-// The editions neither refuse a train longer than its piece nor draw the
-// twin window's line: the piece is drawn red.
-void ZmenVlakNaPosunDle(long kolej, long dil, bool edice) {
+void ZmenVlakNaPosunDle(long kolej, long dil, const TPravidlaZmenyNaPosun& pravidla) {
   TStanicniKolej* t = ZaznamKZapisu(StanicniKoleje, kolej);
   TKolejovyDil* e = ZaznamKZapisu(KolejoveDily, dil);
   if (!t || !e) return Chybny();
   const long r = PlatnyVlak(t->Vlak);
   const long p = Pozice("@", t->Popisek.view());
-  if (!edice && e->Barva == 12 && r != 0 && int32_t(CtiDelkuVlaku(r)) > int32_t(e->Delka) - 1) {
+  if (pravidla.odmitaDlouhyVlak && e->Barva == 12 && r != 0 && int32_t(CtiDelkuVlaku(r)) > int32_t(e->Delka) - 1) {
     ZapisZpravu("NEJPRVE VLAK ZKRAŤTE");
     return;
   }
@@ -91,7 +93,7 @@ void ZmenVlakNaPosunDle(long kolej, long dil, bool edice) {
   t->CasPrijezdu = SimulacniCas;
   t->Pobyt = uint16_t(h > 1399 ? 400 : 1800 - h);
   SmazOknoVlaku(kolej);
-  if (!edice && NajdiKolejPrvku(kolej) > 0) Cara(t->X, t->Y + 1, t->X + 30, t->Y + 1, 12);
+  if (pravidla.dvojiceKoleji && NajdiKolejPrvku(kolej) > 0) Cara(t->X, t->Y + 1, t->X + 30, t->Y + 1, 12);
   else KresliPrvek(dil, 12);
   AktualizujNavestidlaUVlaku(kolej, 2, 'P');
   Vlaky[r].Priznaky |= 0x20;
@@ -99,12 +101,10 @@ void ZmenVlakNaPosunDle(long kolej, long dil, bool edice) {
 
 void ZmenPosunNaVlak(long kolej, long dil) {
   if (Profil().edice) return ZmenPosunNaVlakTelvo(kolej, dil);
-  ZmenPosunNaVlakDle(kolej, dil, false);
+  ZmenPosunNaVlakDle(kolej, dil, kPravidlaSdilena);
 }
 
-// The editions' station tracks have no twin: the unit is never moved to
-// one first.
-void ZmenPosunNaVlakDle(long kolej, long dil, bool edice) {
+void ZmenPosunNaVlakDle(long kolej, long dil, const TPravidlaZmenyNaPosun& pravidla) {
   TStanicniKolej* t = ZaznamKZapisu(StanicniKoleje, kolej);
   const TKolejovyDil* e = ZaznamKZapisu(KolejoveDily, dil);
   if (!t || !e) return Chybny();
@@ -112,7 +112,7 @@ void ZmenPosunNaVlakDle(long kolej, long dil, bool edice) {
   // A train and one unit sharing the window of a track whose partner is
   // parked off the panel: the unit goes to the partner, which comes back
   // onto the panel beside the train, and is turned back there.
-  if (TStanicniKolej* c = edice ? nullptr : ZaznamKZapisu(StanicniKoleje, t->KolejDp);
+  if (TStanicniKolej* c = pravidla.dvojiceKoleji ? ZaznamKZapisu(StanicniKoleje, t->KolejDp) : nullptr;
       c && c->X > 2000 && !(e->Priznaky & 0x7000) && e->Barva == 12 && t->Vlak != 0 && t->Popisek.size() == 8) {
     std::string l = t->Popisek.str();
     const long a = Pozice("@", l), b = Pozice("#", l);
@@ -201,11 +201,10 @@ long RozeberSoupravu(long kolej) {
 
 void AktualizujNavestidlaUVlaku(long kolej, int faze, char druh) {
   if (Profil().edice) return AktualizujNavestidlaUVlakuTelvo(kolej, faze, druh);
-  AktualizujNavestidlaUVlakuDle(kolej, faze, druh, false);
+  AktualizujNavestidlaUVlakuDle(kolej, faze, druh, kPravidlaSdilena);
 }
 
-// The editions leave the shunting signals at the track alone.
-void AktualizujNavestidlaUVlakuDle(long kolej, int faze, char druh, bool edice) {
+void AktualizujNavestidlaUVlakuDle(long kolej, int faze, char druh, const TPravidlaZmenyNaPosun& pravidla) {
   const uint16_t kod = uint16_t(5000 + kolej);
   for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
     if (NajdiSouseda1(uint16_t(1000 + i)) != kod) continue;
@@ -240,7 +239,7 @@ void AktualizujNavestidlaUVlakuDle(long kolej, int faze, char druh, bool edice) 
       }
     }
   }
-  if (druh != 'P' || edice) return;
+  if (druh != 'P' || !pravidla.seradovaciNavestidla) return;
   for (long j = 1; j <= SeradovaciNavestidla.Pocet(); ++j) {
     if (NajdiSouseda1(uint16_t(2000 + j)) != kod || SeradovaciNavestidla[j].Barva != 15) continue;
     const long p = SlotKladny(SeradovaciNavestidla[j].OdkazCesty, kSlotuP);

@@ -24,14 +24,25 @@ void AktualizujNavestidlaUVlaku(long kolej, int faze, char druh);
 // while a run stands in the track's slot.
 long RozeberSoupravu(long kolej);
 
+// The rules of the change between train and shunting unit that the
+// editions set otherwise.
+struct TPravidlaZmenyNaPosun {
+  bool odmitaDlouhyVlak;       // a train longer than its piece is refused ("NEJPRVE VLAK ZKRAŤTE")
+  bool dvojiceKoleji;          // station tracks may have twins: a new unit on a track another names as its twin
+                               // is marked by a line in the window (else its piece is drawn red), and a unit
+                               // sharing the window with a train goes to the partner parked off the panel
+                               // before it is turned back
+  bool seradovaciNavestidla;   // the shunting signals at the track are brought up to date as a train becomes
+                               // a unit
+};
 // The editions' forms (movement/vlak_posun_telvo.cpp) and the bodies they
 // share with the universal program's.
 void ZmenVlakNaPosunTelvo(long kolej, long dil);
 void ZmenPosunNaVlakTelvo(long kolej, long dil);
 void AktualizujNavestidlaUVlakuTelvo(long kolej, int faze, char druh);
-void ZmenVlakNaPosunDle(long kolej, long dil, bool edice);
-void ZmenPosunNaVlakDle(long kolej, long dil, bool edice);
-void AktualizujNavestidlaUVlakuDle(long kolej, int faze, char druh, bool edice);
+void ZmenVlakNaPosunDle(long kolej, long dil, const TPravidlaZmenyNaPosun& pravidla);
+void ZmenPosunNaVlakDle(long kolej, long dil, const TPravidlaZmenyNaPosun& pravidla);
+void AktualizujNavestidlaUVlakuDle(long kolej, int faze, char druh, const TPravidlaZmenyNaPosun& pravidla);
 
 // Run r is a light engine at its destination, station `stanice`: it goes
 // shunting as an engine, not as a train.

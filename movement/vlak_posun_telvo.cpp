@@ -5,8 +5,16 @@
 // the shunting signals left alone.
 #include "movement/vlak_posun.h"
 
-void ZmenVlakNaPosunTelvo(long kolej, long dil) { ZmenVlakNaPosunDle(kolej, dil, true); }
-void ZmenPosunNaVlakTelvo(long kolej, long dil) { ZmenPosunNaVlakDle(kolej, dil, true); }
+namespace {
+
+constexpr TPravidlaZmenyNaPosun kPravidlaTelvo = {.odmitaDlouhyVlak = false,
+                                                  .dvojiceKoleji = false,
+                                                  .seradovaciNavestidla = false};
+
+}  // namespace
+
+void ZmenVlakNaPosunTelvo(long kolej, long dil) { ZmenVlakNaPosunDle(kolej, dil, kPravidlaTelvo); }
+void ZmenPosunNaVlakTelvo(long kolej, long dil) { ZmenPosunNaVlakDle(kolej, dil, kPravidlaTelvo); }
 void AktualizujNavestidlaUVlakuTelvo(long kolej, int faze, char druh) {
-  AktualizujNavestidlaUVlakuDle(kolej, faze, druh, true);
+  AktualizujNavestidlaUVlakuDle(kolej, faze, druh, kPravidlaTelvo);
 }

@@ -59,13 +59,13 @@ void ProvedAkciMenu() {
 // A plain left click: the first point of a train route, or the zones of the
 // header and of the strip at the bottom. False when the signal's station
 // has no box: then nothing at all happens.
-bool LevyKlik(int x, int y, uint16_t& bod, bool edice) {
+bool LevyKlik(int x, int y, uint16_t& bod, const TPravidlaKliknuti& pravidla) {
   const long i = NajdiNavestidloNaPozici(x, y);
   if (i > 0) {
     const THlavniNavestidlo& n = HlavniNavestidla[i];
     StaniceNavestidla = Znak(n.Jmeno.view(), 1);
     if (!MaBox(StaniceNavestidla)) return false;
-    bod = uint16_t(1000 + i + (!edice && NavestidloVCRP != 0 ? 10000 : 0));
+    bod = uint16_t(1000 + i + (pravidla.cestaNaObsazenou && NavestidloVCRP != 0 ? 10000 : 0));
     SmerPozadavku = uint8_t(DejBitOrientace(n.Priznaky));
     VybraneNavestidlo = uint16_t(i);
     DetailPrejezduId = 0;
@@ -90,9 +90,8 @@ bool LevyKlik(int x, int y, uint16_t& bod, bool edice) {
 }
 
 // The station boxes, name labels and mode fields; true when a station was
-// hit. The box is as wide as the build draws it; the editions know no other
-// area's geometry of the name label.
-bool KlikNaStanici(int tlacitko, int x, int y, bool edice) {
+// hit. The box is as wide as the build draws it.
+bool KlikNaStanici(int tlacitko, int x, int y, const TPravidlaKliknuti& pravidla) {
   if (OtevrenyZasobnik != 0) return false;
   bool zasah = false;
   for (long s = 1; s <= Stanice.Pocet(); ++s) {
@@ -110,7 +109,7 @@ bool KlikNaStanici(int tlacitko, int x, int y, bool edice) {
       }
     }
     bool naNazvu = sx - 2 < x && x < sx + 50 && sy - 10 < y && y < sy + 1;
-    if (!edice && KodOblasti == "02") {
+    if (pravidla.pravidlaOblasti && KodOblasti == "02") {
       const bool podBoxem = (st.Priznaky & 0x04) != 0;
       naNazvu = sx + 5 < x && x < sx + 35 && (podBoxem ? (sy + 14 < y && y < sy + 24) : (sy - 10 < y && y < sy + 1));
     }
@@ -138,10 +137,9 @@ bool KlikNaStanici(int tlacitko, int x, int y, bool edice) {
 
 // A right click on no station: closes what is open, or opens the menu of
 // the element under it. False when a main signal of a station without a
-// box was hit: then nothing at all happens. The editions show their own
-// line of a consent box's offer and a shunting track's line every time.
-bool PravyKlik(int x, int y, bool edice) {
-  if (!edice && NavestidloVCRP % 1000 != 0) NavestidloVCRP = 0;
+// box was hit: then nothing at all happens.
+bool PravyKlik(int x, int y, const TPravidlaKliknuti& pravidla) {
+  if (pravidla.cestaNaObsazenou && NavestidloVCRP % 1000 != 0) NavestidloVCRP = 0;
   if (OtevrenyZasobnik != 0) {
     OtevriZasobnik(char('A' + OtevrenyZasobnik - 1), false);
     OtevrenyZasobnik = 0;
@@ -196,12 +194,13 @@ bool PravyKlik(int x, int y, bool edice) {
     return true;
   }
   if (const long b = NajdiSouhlasNaPozici(x, y); b > 0) {
-    if (edice)
+    if (pravidla.nabidkaSouhlasuHlasenim)
       Hlaseni(SestavNabidkuSouhlasuKliknutim(b), 1);
     else
       ZobrazInfoSouhlasu(b);
   }
-  if (const long w = NajdiPosunovouKolejNaPozici(x, y); w > 0 && (edice || w != PosledniOknoVlaku)) {
+  if (const long w = NajdiPosunovouKolejNaPozici(x, y);
+      w > 0 && (pravidla.posunovaKolejPokazde || w != PosledniOknoVlaku)) {
     ZobrazInfoPosunoveKoleje(w);
     PosledniOknoVlaku = uint16_t(w);
   }
@@ -233,12 +232,18 @@ void KlikSCtrl(int x, int y, uint16_t& bod) {
 
 }  // namespace
 
+constexpr TPravidlaKliknuti kPravidlaSdilena = {.cestaNaObsazenou = true,
+                                                .pravidlaOblasti = true,
+                                                .nabidkaSouhlasuHlasenim = false,
+                                                .posunovaKolejPokazde = false};
+
 void ZpracujKliknuti(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body) {
   if (Profil().edice) return ZpracujKliknutiTelvo(tlacitko, x, y, body);
-  ZpracujKliknutiDle(tlacitko, x, y, body, false);
+  ZpracujKliknutiDle(tlacitko, x, y, body, kPravidlaSdilena);
 }
 
-void ZpracujKliknutiDle(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body, bool edice) {
+void ZpracujKliknutiDle(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body,
+                        const TPravidlaKliknuti& pravidla) {
   if (tlacitko == 0) return;
   // The dispatcher writes the point at IndexBoduCesty, which the route
   // request has set to 1; no other index is written.
@@ -248,10 +253,10 @@ void ZpracujKliknutiDle(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& b
   if (tlacitko == 1 && (DejStavModifikatoru() & kCtrl)) tlacitko = 4;
   plat::app::Sleep(15);
 
-  if (tlacitko == 1 && !LevyKlik(x, y, bod, edice)) return;
+  if (tlacitko == 1 && !LevyKlik(x, y, bod, pravidla)) return;
   bool stanice = false;
-  if (tlacitko == 1 || tlacitko == 2) stanice = KlikNaStanici(tlacitko, x, y, edice);
-  if (tlacitko == 2 && !stanice && !PravyKlik(x, y, edice)) return;
+  if (tlacitko == 1 || tlacitko == 2) stanice = KlikNaStanici(tlacitko, x, y, pravidla);
+  if (tlacitko == 2 && !stanice && !PravyKlik(x, y, pravidla)) return;
   if (tlacitko == 4) KlikSCtrl(x, y, bod);
 
   if (indexPlatny) body[IndexBoduCesty] = bod;

@@ -1,4 +1,7 @@
-// The editions' click dispatcher and the line of a consent box's offer.
+// The editions' click dispatcher and the line of a consent box's offer: a
+// route point is always a plain signal code, no area has a label of its
+// own, a consent box's offer shows a line of its own and a shunting track's
+// line comes every time.
 #include <cmath>
 #include <string>
 
@@ -9,8 +12,17 @@
 #include "ui/info_texty.h"
 #include "ui/kliknuti.h"
 
+namespace {
+
+constexpr TPravidlaKliknuti kPravidlaTelvo = {.cestaNaObsazenou = false,
+                                              .pravidlaOblasti = false,
+                                              .nabidkaSouhlasuHlasenim = true,
+                                              .posunovaKolejPokazde = true};
+
+}  // namespace
+
 void ZpracujKliknutiTelvo(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body) {
-  ZpracujKliknutiDle(tlacitko, x, y, body, true);
+  ZpracujKliknutiDle(tlacitko, x, y, body, kPravidlaTelvo);
 }
 
 std::string SestavNabidkuSouhlasuKliknutim(long souhlas) {

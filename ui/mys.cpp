@@ -46,15 +46,19 @@ uint8_t DejStavModifikatoru() {
   return m;
 }
 
+constexpr TPravidlaMysi kPravidlaSdilena = {.cestaNaObsazenou = true,
+                                            .sloupecUDvojce = false,
+                                            .prvniRadekRozhoduje = false};
+
 char DejStaniciBoduCesty(unsigned druh, unsigned index) {
   if (Profil().edice) return DejStaniciBoduCestyTelvo(druh, index);
-  return DejStaniciBoduCestyDle(druh, index, false);
+  return DejStaniciBoduCestyDle(druh, index, kPravidlaSdilena);
 }
 
-// The editions have no request of kind 11.
-char DejStaniciBoduCestyDle(unsigned druh, unsigned index, bool edice) {
+char DejStaniciBoduCestyDle(unsigned druh, unsigned index, const TPravidlaMysi& pravidla) {
   char pismeno = ' ';
-  if (druh == 1 || druh == 2 || (druh == 11 && !edice)) pismeno = Znak(ZaznamNeboNula(HlavniNavestidla, index).Jmeno.view(), 1);
+  if (druh == 1 || druh == 2 || (druh == 11 && pravidla.cestaNaObsazenou))
+    pismeno = Znak(ZaznamNeboNula(HlavniNavestidla, index).Jmeno.view(), 1);
   if (druh == 3) pismeno = Znak(ZaznamNeboNula(SeradovaciNavestidla, index).Jmeno.view(), 1);
   return pismeno == '\0' ? ' ' : pismeno;
 }
@@ -135,17 +139,13 @@ long NajdiPosunovouKolejNaPozici(int x, int y) {
 
 long NajdiVlakNaTrati(int x, int y) {
   if (Profil().edice) return NajdiVlakNaTratiTelvo(x, y);
-  return NajdiVlakNaTratiDle(x, y, false);
+  return NajdiVlakNaTratiDle(x, y, kPravidlaSdilena);
 }
 
-// In the editions a track drawn beside a partner parked right of the panel
-// (x 9001 and more) has its column shifted by the partner's x modulo 1000,
-// unless it counts its rows upward; and the first row hit decides, an empty
-// slot giving none.
-long NajdiVlakNaTratiDle(int x, int y, bool edice) {
+long NajdiVlakNaTratiDle(int x, int y, const TPravidlaMysi& pravidla) {
   for (const TTratovaKolej& t : TratoveKoleje.Prvnich(kMezTratovychKoleji)) {
     int sloupec = int(t.X) + t.Hodnota;
-    if (edice && !(t.Priznaky & 0x01) && t.Dvojce != 0) {
+    if (pravidla.sloupecUDvojce && !(t.Priznaky & 0x01) && t.Dvojce != 0) {
       const int px = ZaznamNeboNula(TratoveKoleje, t.Dvojce).X;
       if (px >= 9001) sloupec += px % 1000;
     }
@@ -157,7 +157,8 @@ long NajdiVlakNaTratiDle(int x, int y, bool edice) {
     radku = std::min(radku, kSlotuVlakuTrati);
     for (int j = 1; j <= radku; ++j) {
       const int f = u + krok * j;
-      if (f - 4 < y && y < f + 4 && (edice || t.SlotyVlaku[j - 1] != 0)) return t.SlotyVlaku[j - 1];
+      if (f - 4 < y && y < f + 4 && (pravidla.prvniRadekRozhoduje || t.SlotyVlaku[j - 1] != 0))
+        return t.SlotyVlaku[j - 1];
     }
   }
   return 0;

@@ -8,6 +8,16 @@
 
 #include <cstdint>
 
+// The rules of the hit tests that the editions set otherwise.
+struct TPravidlaMysi {
+  bool cestaNaObsazenou;     // a route point of kind 11 (the request onto an occupied track) is a main signal
+  bool sloupecUDvojce;       // the run column of a line track drawn beside a partner parked right of the panel
+                             // (x 9001 and more) that counts its rows downward is shifted by the partner's x
+                             // modulo 1000
+  bool prvniRadekRozhoduje;  // the first row hit in a run column decides, an empty slot giving none (else an
+                             // empty row is passed over)
+};
+
 // The cursor position on the screen.
 void CtiPoziciMysi(int& x, int& y);
 // The last position the mouse moved to over the panel (MysX, MysY); every
@@ -19,7 +29,7 @@ uint8_t DejStavModifikatoru();
 // `index`) or 3 (shunting signal); a blank for any other kind or index.
 char DejStaniciBoduCesty(unsigned druh, unsigned index);
 char DejStaniciBoduCestyTelvo(unsigned druh, unsigned index);  // ui/mys_telvo.cpp
-char DejStaniciBoduCestyDle(unsigned druh, unsigned index, bool edice);
+char DejStaniciBoduCestyDle(unsigned druh, unsigned index, const TPravidlaMysi& pravidla);
 
 // Tick step: while an element menu is open its highlight follows the
 // cursor; otherwise a move of the cursor restarts its rest.
@@ -51,7 +61,7 @@ long NajdiPosunovouKolejNaPozici(int x, int y);
 // (line tracks 1..200, at most its ten run slots).
 long NajdiVlakNaTrati(int x, int y);
 long NajdiVlakNaTratiTelvo(int x, int y);  // ui/mys_telvo.cpp
-long NajdiVlakNaTratiDle(int x, int y, bool edice);
+long NajdiVlakNaTratiDle(int x, int y, const TPravidlaMysi& pravidla);
 // The point machine one of whose tongues lies within 3 pixels.
 long NajdiJazykVyhybkyNaPozici(int x, int y);
 // A line-track marker, an auxiliary post and a consent box showing a

@@ -1,5 +1,18 @@
-// The editions' hit tests of route points and line-track runs.
+// The editions' hit tests of route points and line-track runs: no request
+// onto an occupied track; a line track beside a partner parked off the
+// panel shows its runs in the partner's column, and the first row hit
+// decides.
 #include "ui/mys.h"
 
-char DejStaniciBoduCestyTelvo(unsigned druh, unsigned index) { return DejStaniciBoduCestyDle(druh, index, true); }
-long NajdiVlakNaTratiTelvo(int x, int y) { return NajdiVlakNaTratiDle(x, y, true); }
+namespace {
+
+constexpr TPravidlaMysi kPravidlaTelvo = {.cestaNaObsazenou = false,
+                                          .sloupecUDvojce = true,
+                                          .prvniRadekRozhoduje = true};
+
+}  // namespace
+
+char DejStaniciBoduCestyTelvo(unsigned druh, unsigned index) {
+  return DejStaniciBoduCestyDle(druh, index, kPravidlaTelvo);
+}
+long NajdiVlakNaTratiTelvo(int x, int y) { return NajdiVlakNaTratiDle(x, y, kPravidlaTelvo); }

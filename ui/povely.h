@@ -22,16 +22,33 @@ void ProvedDalsiPovelVlaku();
 void ProvedPovelVyhybky();
 void ProvedPovelStanice();
 void ProvedPovelTratoveKoleje();
-// The editions' forms (ui/povely_trate_telvo.cpp, ui/povely_vlaku_telvo.cpp)
-// and the bodies they share with the universal program's.
+// The rules of the line-track menu that the editions set otherwise; the
+// editions' forms (ui/povely_trate_telvo.cpp, ui/povely_vlaku_telvo.cpp) and
+// the bodies they share with the universal program's follow each record.
+struct TPravidlaPoveluTrate {
+  bool textKonceVyluky;  // a possession of the line writes its end as a time text too (else tenths alone)
+};
 void ProvedPovelTratoveKolejeTelvo();
-void ProvedPovelTratoveKolejeDle(bool edice);
+void ProvedPovelTratoveKolejeDle(const TPravidlaPoveluTrate& pravidla);
+// The rules of the two menus of a station-track window and of the cancel of
+// the direction check that the editions set otherwise.
+struct TPravidlaPoveluVlaku {
+  bool infoDrziKolej;     // the information lines keep the track for the hover (and the track's line its rest)
+  bool pobytNaZacatku;    // POB. is accepted on any occupied track in the first five minutes of a run
+  bool cisloDlePopisku;   // ČÍS. on a track without a train takes a unit ("#=") or an engine ("*=") by the
+                          // label's form and refuses a track a route is set for; else it takes only a track
+                          // whose standing vehicles occupy 20 m, whatever the label
+  bool textKonceVyluky;   // a possession of the track writes its end as a time text too (else tenths alone)
+  bool prikazPripoje;     // menu 9 has the connection command
+  bool odklonNaZelene;    // the direction check is cancelled also for a train whose exit route is set (else
+                          // only on a red track)
+};
 void ProvedPovelVlakuTelvo();
-void ProvedPovelVlakuDle(bool edice);
+void ProvedPovelVlakuDle(const TPravidlaPoveluVlaku& pravidla);
 void ProvedDalsiPovelVlakuTelvo();
-void ProvedDalsiPovelVlakuDle(bool edice);
+void ProvedDalsiPovelVlakuDle(const TPravidlaPoveluVlaku& pravidla);
 void ZrusKontroluSmeruTelvo(long kolej);
-void ZrusKontroluSmeruDle(long kolej, bool edice);
+void ZrusKontroluSmeruDle(long kolej, const TPravidlaPoveluVlaku& pravidla);
 void NastavRychlostVlakuNaTrati();
 void ProvedPovelPrejezdu();
 void ProvedPovelStavedla();

@@ -166,8 +166,8 @@ void ZnovuVolnoSeradovaci(long i) {
   VjezdDoCestyP(i);
 }
 
-// Bit 3 of the third flag byte (a route kept for the next train) sends
-// the shared form to the release branch; the editions do not test it.
+// Bit 3 of the third flag byte (a route kept for the next train) sends the
+// signal to the release branch where `bit3` says so.
 void Automatika(long i, bool bit3) {
   THlavniNavestidlo& n = HlavniNavestidla[i];
   if (!(n.Priznaky & 0x8000) && !(bit3 && (n.Priznaky3 & 0x08))) {
@@ -199,12 +199,14 @@ void OhlasAkciMenu(int menu, int druh, long index, int polozka) {
   (void)menu, (void)druh, (void)index, (void)polozka;
 }
 
+constexpr TPravidlaPoveluNavestidel kPravidlaSdilena = {.asUvolniUlozenou = true, .cestaNaObsazenou = true};
+
 void ProvedPovelNavestidla() {
   if (Profil().edice) return ProvedPovelNavestidlaTelvo();
-  ProvedPovelNavestidlaDle(false);
+  ProvedPovelNavestidlaDle(kPravidlaSdilena);
 }
 
-void ProvedPovelNavestidlaDle(bool edice) {
+void ProvedPovelNavestidlaDle(const TPravidlaPoveluNavestidel& pravidla) {
   uint16_t druh = 0, i = 0;
   RozlozKod(PrvekMenu, druh, i);
   OhlasAkciMenu(1, druh, i, VybranaPolozka);
@@ -214,10 +216,9 @@ void ProvedPovelNavestidlaDle(bool edice) {
       case 1: StujHlavni(i); break;
       case 2: zavrit = RuseniHlavni(i); break;
       case 3: ZnovuVolnoHlavni(i); break;
-      case 4: Automatika(i, !edice); break;
+      case 4: Automatika(i, pravidla.asUvolniUlozenou); break;
       case 8:
-        // The editions have no request for a route onto an occupied track.
-        if (!edice && (HlavniNavestidla[i].Priznaky2 & 0x08)) NavestidloVCRP = i;
+        if (pravidla.cestaNaObsazenou && (HlavniNavestidla[i].Priznaky2 & 0x08)) NavestidloVCRP = i;
         break;
       default: break;
     }

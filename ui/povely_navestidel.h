@@ -16,10 +16,16 @@
 // menu, except when RC is refused because a movement already runs past the
 // route's second element.
 void ProvedPovelNavestidla();
-// The editions' form (ui/povely_navestidel_telvo.cpp): AS without the test
-// of the kept route's bit, no item past 4. The body both share.
+// The rules of the signal menu that the editions set otherwise.
+struct TPravidlaPoveluNavestidel {
+  bool asUvolniUlozenou;  // AS on a signal whose route is kept for the next train (bit 0x08 of its third
+                          // flags) releases that route, as it ends automatic working
+  bool cestaNaObsazenou;  // VCRP (item 8) chooses a signal that may start a request onto an occupied track
+};
+// The editions' form (ui/povely_navestidel_telvo.cpp) and the body both
+// share.
 void ProvedPovelNavestidlaTelvo();
-void ProvedPovelNavestidlaDle(bool edice);
+void ProvedPovelNavestidlaDle(const TPravidlaPoveluNavestidel& pravidla);
 // Called first by every menu action with its menu number (1 signals, 2
 // turnout, 3 station, 4 line track, 5 station-track window, 6 train on a
 // line, 7 crossing, 8 second station-track menu, 9 post), the element kind

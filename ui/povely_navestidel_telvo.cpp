@@ -3,4 +3,10 @@
 // the fourth does nothing.
 #include "ui/povely_navestidel.h"
 
-void ProvedPovelNavestidlaTelvo() { ProvedPovelNavestidlaDle(true); }
+namespace {
+
+constexpr TPravidlaPoveluNavestidel kPravidlaTelvo = {.asUvolniUlozenou = false, .cestaNaObsazenou = false};
+
+}  // namespace
+
+void ProvedPovelNavestidlaTelvo() { ProvedPovelNavestidlaDle(kPravidlaTelvo); }

@@ -29,17 +29,15 @@ namespace {
 bool JeTratovaKolejVyloucena(const TTratovaKolej& t) { return (t.Stav & 0x80) != 0; }
 
 // Starts a possession of the line; whether one started.
-// The editions keep a possession's end in tenths alone: they write no
-// four-digit end text.
-bool ZahajVyluku(TTratovaKolej& t, bool edice) {
+bool ZahajVyluku(TTratovaKolej& t, const TPravidlaPoveluTrate& pravidla) {
   const uint8_t rezim = Nastaveni[NastVylukyTratovych];
   if (rezim == 1) {
     VylukaStav = SimulacniCas + VylukaDelka;
     t.CasZmeny = VylukaStav;
-    if (!edice) t.TextCasu = PrictiMinuty(CasHHMM, VylukaDelka / 600);
+    if (pravidla.textKonceVyluky) t.TextCasu = PrictiMinuty(CasHHMM, VylukaDelka / 600);
   } else if (rezim == 2 && JeTratovaKolejVyloucena(t) && !(t.StavPohybu & 0x04)) {
     t.CasZmeny = SimulacniCas + 18000;
-    if (!edice) t.TextCasu = PrictiMinuty(CasHHMM, 30);
+    if (pravidla.textKonceVyluky) t.TextCasu = PrictiMinuty(CasHHMM, 30);
     if (t.Priznaky & 0x1E) t.StavPohybu |= 0x10;
   } else {
     return false;
@@ -48,7 +46,7 @@ bool ZahajVyluku(TTratovaKolej& t, bool edice) {
   return true;
 }
 
-void UkonciVyluku(long trat, bool edice) {
+void UkonciVyluku(long trat, const TPravidlaPoveluTrate& pravidla) {
   TTratovaKolej* t = ZaznamKZapisu(TratoveKoleje, NajdiTratovouKolej(trat));
   if (!t || !(t->Stav & 0x20)) return;
   const uint8_t rezim = Nastaveni[NastVylukyTratovych];
@@ -58,31 +56,33 @@ void UkonciVyluku(long trat, bool edice) {
     CasNahodneUdalosti = SimulacniCas;
     VylukaStav = 0;
     VylukaTrat = 0;
-    if (!edice) t->TextCasu = "      ";
+    if (pravidla.textKonceVyluky) t->TextCasu = "      ";
   }
   if (t->Priznaky & 0x1E) t->StavPohybu |= 0x10;
 }
 
-void Vyluka(long trat, TTratovaKolej& t, bool edice) {
+void Vyluka(long trat, TTratovaKolej& t, const TPravidlaPoveluTrate& pravidla) {
   if (!(t.Stav & 0x04) && Nastaveni[NastVylukyTratovych] != 2) return;
   if ((t.Stav & 0x80) && !(t.Stav & 0x20)) {
     // The score rewards a possession of a single line only when this command
     // really started one.
-    if (ZahajVyluku(t, edice) && !MaTratPismeno(trat)) PrictiSkore(50);
+    if (ZahajVyluku(t, pravidla) && !MaTratPismeno(trat)) PrictiSkore(50);
   } else {
-    UkonciVyluku(trat, edice);
+    UkonciVyluku(trat, pravidla);
   }
   KresliTratovouKolej(trat);
 }
 
 }  // namespace
 
+constexpr TPravidlaPoveluTrate kPravidlaSdilena = {.textKonceVyluky = true};
+
 void ProvedPovelTratoveKoleje() {
   if (Profil().edice) return ProvedPovelTratoveKolejeTelvo();
-  ProvedPovelTratoveKolejeDle(false);
+  ProvedPovelTratoveKolejeDle(kPravidlaSdilena);
 }
 
-void ProvedPovelTratoveKolejeDle(bool edice) {
+void ProvedPovelTratoveKolejeDle(const TPravidlaPoveluTrate& pravidla) {
   uint16_t druh = 0, n = 0;
   RozlozKod(PrvekMenu, druh, n);
   OhlasAkciMenu(4, 0, n, VybranaPolozka);
@@ -97,7 +97,7 @@ void ProvedPovelTratoveKolejeDle(bool edice) {
           KresliTratovouKolej(t);
         }
         break;
-      case 3: Vyluka(t, *k, edice); break;
+      case 3: Vyluka(t, *k, pravidla); break;
       case 4:
         if (k->Priznaky & 0x18) {
           VyvolejPovelSouhlasu(t);

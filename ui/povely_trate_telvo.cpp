@@ -2,4 +2,10 @@
 // second alone and formatted when shown.
 #include "ui/povely.h"
 
-void ProvedPovelTratoveKolejeTelvo() { ProvedPovelTratoveKolejeDle(true); }
+namespace {
+
+constexpr TPravidlaPoveluTrate kPravidlaTelvo = {.textKonceVyluky = false};
+
+}  // namespace
+
+void ProvedPovelTratoveKolejeTelvo() { ProvedPovelTratoveKolejeDle(kPravidlaTelvo); }

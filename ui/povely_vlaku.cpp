@@ -37,9 +37,8 @@
 namespace {
 
 // Starts a possession of free track i (with free possessions, setting 2) or
-// ends one the possession step has marked as ending (0x0400). The editions
-// keep the end in tenths alone, without its four-digit text.
-void VylukaKoleje(long i, bool edice) {
+// ends one the possession step has marked as ending (0x0400).
+void VylukaKoleje(long i, const TPravidlaPoveluVlaku& pravidla) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, i);
   const long e = DejPrvekKoleje(i);
   TKolejovyDil* d = ZaznamKZapisu(KolejoveDily, e);
@@ -51,32 +50,30 @@ void VylukaKoleje(long i, bool edice) {
     SmazOknoVlaku(i);
     KresliPrvek(e, 8);
     KresliCisloVlaku(i, 8, 0);
-    if (!edice) k->TextCasu = "      ";
+    if (pravidla.textKonceVyluky) k->TextCasu = "      ";
   } else if (d->Barva == 8 && volne) {
     d->Priznaky |= 0x0800;
     SmazOknoVlaku(i);
     KresliPrvek(e, 14);
     k->CasPrijezdu = SimulacniCas + 18000;
-    if (!edice) k->TextCasu = PrictiMinuty(CasHHMM, 30);
+    if (pravidla.textKonceVyluky) k->TextCasu = PrictiMinuty(CasHHMM, 30);
   }
 }
 
-// "POB.": the train stays; accepted once its exit route is set, and on
-// any occupied track during the first five minutes of a run (in the
-// editions only with the exit route set).
-void PobytVlaku(long i, bool edice) {
+// "POB.": the train stays; accepted once its exit route is set, and where
+// the rules say so on any occupied track during the first five minutes of
+// a run.
+void PobytVlaku(long i, const TPravidlaPoveluVlaku& pravidla) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, i);
   if (!k || PlatnyVlak(k->Vlak) == 0) return;
-  if (ZaznamNeboNula(KolejoveDily, DejPrvekKoleje(i)).Barva == 10 || (!edice && SimulacniCas < 3655))
+  if (ZaznamNeboNula(KolejoveDily, DejPrvekKoleje(i)).Barva == 10 || (pravidla.pobytNaZacatku && SimulacniCas < 3655))
     k->Priznaky |= 0x80;
 }
 
 // "ČÍS.": the train's number entry; on a track without a train a shunting
 // unit made from a train becomes the train again, and a waiting engine is
-// sent on its path or asks for its destination. The editions take a track
-// without a train on only when two vehicle groups ('*' slots) stand there,
-// whatever the label's form and a route set for a run.
-void CisloVlaku(long i, bool edice) {
+// sent on its path or asks for its destination.
+void CisloVlaku(long i, const TPravidlaPoveluVlaku& pravidla) {
   const TStanicniKolej& k = ZaznamNeboNula(StanicniKoleje, i);
   const long e = DejPrvekKoleje(i);
   const TKolejovyDil& d = ZaznamNeboNula(KolejoveDily, e);
@@ -89,12 +86,12 @@ void CisloVlaku(long i, bool edice) {
     return;
   }
   const std::string l = k.Popisek.str();
-  if (edice) {
-    if (k.ObsazenaDelka != 2) return;
-  } else {
+  if (pravidla.cisloDlePopisku) {
     const bool jednotka = l.size() == 7 && Kopiruj(l, 1, 2) == "#=";
     if (!jednotka && Kopiruj(l, 1, 2) != "*=") return;
     if (k.VlakCesty != 0) return;
+  } else {
+    if (k.ObsazenaDelka != 2) return;
   }
   if (Pozice("#=", l) > 0) {
     ZmenPosunNaVlak(i, e);
@@ -134,14 +131,19 @@ bool KolejPodMysi(long& kolej, long& dil) {
 
 }  // namespace
 
+constexpr TPravidlaPoveluVlaku kPravidlaSdilena = {.infoDrziKolej = true,
+                                                   .pobytNaZacatku = true,
+                                                   .cisloDlePopisku = true,
+                                                   .textKonceVyluky = true,
+                                                   .prikazPripoje = true,
+                                                   .odklonNaZelene = true};
+
 void ProvedPovelVlaku() {
   if (Profil().edice) return ProvedPovelVlakuTelvo();
-  ProvedPovelVlakuDle(false);
+  ProvedPovelVlakuDle(kPravidlaSdilena);
 }
 
-// The editions show the information lines without keeping the track for
-// the hover.
-void ProvedPovelVlakuDle(bool edice) {
+void ProvedPovelVlakuDle(const TPravidlaPoveluVlaku& pravidla) {
   uint16_t druh = 0, i = 0;
   RozlozKod(PrvekMenu, druh, i);
   OhlasAkciMenu(5, 0, i, VybranaPolozka);
@@ -153,22 +155,22 @@ void ProvedPovelVlakuDle(bool edice) {
     case 1:
       if (r == 0) break;
       ZobrazInfoVlaku(r, e, i, 1);
-      if (!edice) PosledniOknoKoleje = i;
+      if (pravidla.infoDrziKolej) PosledniOknoKoleje = i;
       break;
     case 2:
       ZobrazInfoKoleje(i);
-      if (edice) break;
+      if (!pravidla.infoDrziKolej) break;
       PosledniOknoKoleje = i;
       ZacatekKlidu = SimulacniCas + 5;
       break;
     case 3:
-      PobytVlaku(i, edice);
+      PobytVlaku(i, pravidla);
       break;
     case 4:
-      CisloVlaku(i, edice);
+      CisloVlaku(i, pravidla);
       break;
     case 5:
-      VylukaKoleje(i, edice);
+      VylukaKoleje(i, pravidla);
       break;
     case 6:
       ZmenVlakNaPosun(i, e);
@@ -189,11 +191,10 @@ void ProvedPovelVlakuDle(bool edice) {
 
 void ProvedDalsiPovelVlaku() {
   if (Profil().edice) return ProvedDalsiPovelVlakuTelvo();
-  ProvedDalsiPovelVlakuDle(false);
+  ProvedDalsiPovelVlakuDle(kPravidlaSdilena);
 }
 
-// The editions have no connection command.
-void ProvedDalsiPovelVlakuDle(bool edice) {
+void ProvedDalsiPovelVlakuDle(const TPravidlaPoveluVlaku& pravidla) {
   uint16_t druh = 0, i = 0;
   RozlozKod(PrvekMenu, druh, i);
   if (i != 0) {
@@ -215,7 +216,7 @@ void ProvedDalsiPovelVlakuDle(bool edice) {
         ProvedZmenuSmeru(i);
         break;
       case 6:
-        if (!edice && InfoText.empty()) NastavPripoj(1, i);
+        if (pravidla.prikazPripoje && InfoText.empty()) NastavPripoj(1, i);
         break;
       default:  // " ROZDĚL", "  SPOJ " and the blank items do nothing
         break;
@@ -226,17 +227,15 @@ void ProvedDalsiPovelVlakuDle(bool edice) {
 
 void ZrusKontroluSmeru(long kolej) {
   if (Profil().edice) return ZrusKontroluSmeruTelvo(kolej);
-  ZrusKontroluSmeruDle(kolej, false);
+  ZrusKontroluSmeruDle(kolej, kPravidlaSdilena);
 }
 
-// The shared form accepts a train whose exit route is set (green) too, the
-// editions only one on a red track.
-void ZrusKontroluSmeruDle(long kolej, bool edice) {
+void ZrusKontroluSmeruDle(long kolej, const TPravidlaPoveluVlaku& pravidla) {
   const long r = PlatnyVlak(ZaznamNeboNula(StanicniKoleje, kolej).Vlak);
   const long e = DejPrvekKoleje(kolej);
   if (r == 0 || e == 0) return;
   const uint8_t barva = KolejoveDily[e].Barva;
-  if ((barva != 12 && (edice || barva != 10)) || Vlaky[r].RadekVlaku.Znak(11) != ' ') return;
+  if ((barva != 12 && (!pravidla.odklonNaZelene || barva != 10)) || Vlaky[r].RadekVlaku.Znak(11) != ' ') return;
   Vlaky[r].RadekVlaku.NastavZnak(11, '!');
   const std::string n = SestavCisloVlaku(r);
   ZapisDoDeniku(Kopiruj("ZRUSENA KONTROLA SMERU U VL." + n + ". (-20 b.)", 1, 80));

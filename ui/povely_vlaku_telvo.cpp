@@ -5,6 +5,17 @@
 // direction check cancelled only on a red track.
 #include "ui/povely.h"
 
-void ProvedPovelVlakuTelvo() { ProvedPovelVlakuDle(true); }
-void ProvedDalsiPovelVlakuTelvo() { ProvedDalsiPovelVlakuDle(true); }
-void ZrusKontroluSmeruTelvo(long kolej) { ZrusKontroluSmeruDle(kolej, true); }
+namespace {
+
+constexpr TPravidlaPoveluVlaku kPravidlaTelvo = {.infoDrziKolej = false,
+                                                 .pobytNaZacatku = false,
+                                                 .cisloDlePopisku = false,
+                                                 .textKonceVyluky = false,
+                                                 .prikazPripoje = false,
+                                                 .odklonNaZelene = false};
+
+}  // namespace
+
+void ProvedPovelVlakuTelvo() { ProvedPovelVlakuDle(kPravidlaTelvo); }
+void ProvedDalsiPovelVlakuTelvo() { ProvedDalsiPovelVlakuDle(kPravidlaTelvo); }
+void ZrusKontroluSmeruTelvo(long kolej) { ZrusKontroluSmeruDle(kolej, kPravidlaTelvo); }

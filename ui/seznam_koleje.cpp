@@ -92,19 +92,19 @@ std::string RadekZaznamu(const TZaznamHDKV& z) {
 
 }  // namespace
 
+constexpr TPravidlaSeznamuKoleje kPravidlaSdilena = {.tratDleKresby = false, .seznamSouhlasu = true};
+
 void ZobrazSeznamVlakuKoleje() {
   if (Profil().edice) return ZobrazSeznamVlakuKolejeTelvo();
-  ZobrazSeznamVlakuKolejeDle(false);
+  ZobrazSeznamVlakuKolejeDle(kPravidlaSdilena);
 }
 
-// The editions take the line track by its drawn marker alone; over a
-// consent box they show nothing.
-void ZobrazSeznamVlakuKolejeDle(bool edice) {
+void ZobrazSeznamVlakuKolejeDle(const TPravidlaSeznamuKoleje& pravidla) {
   int priznak = 0, x = 0, y = 0;
   DejPosledniPoziciMysi(priznak, x, y);
-  const long t = edice ? NajdiKreslenouTrat(x, y) : NajdiTratSeznamu(x, y);
+  const long t = pravidla.tratDleKresby ? NajdiKreslenouTrat(x, y) : NajdiTratSeznamu(x, y);
   if (t == 0) {
-    if (edice) return;
+    if (!pravidla.seznamSouhlasu) return;
     if (const long b = NajdiSouhlasSeznamu(x, y); b > 0) KresliSeznamVlakuKoleje(b);
     return;
   }

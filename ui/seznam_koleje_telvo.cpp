@@ -2,4 +2,10 @@
 // the track found by its drawn marker.
 #include "ui/seznamy.h"
 
-void ZobrazSeznamVlakuKolejeTelvo() { ZobrazSeznamVlakuKolejeDle(true); }
+namespace {
+
+constexpr TPravidlaSeznamuKoleje kPravidlaTelvo = {.tratDleKresby = true, .seznamSouhlasu = false};
+
+}  // namespace
+
+void ZobrazSeznamVlakuKolejeTelvo() { ZobrazSeznamVlakuKolejeDle(kPravidlaTelvo); }

@@ -11,10 +11,14 @@
 // end and those due to enter there; over the straight piece of a consent
 // box the coming run-schedule entries of that box.
 void ZobrazSeznamVlakuKoleje();
-// The editions' form (ui/seznam_koleje_telvo.cpp): the line track under
-// the drawn marker, no consent box; and the body both share.
+// The rules of F3 that the editions set otherwise.
+struct TPravidlaSeznamuKoleje {
+  bool tratDleKresby;    // the line track is hit only where its marker is drawn (else within 7 by 6 pixels)
+  bool seznamSouhlasu;   // over a consent box its coming run-schedule entries are listed
+};
+// The editions' form (ui/seznam_koleje_telvo.cpp) and the body both share.
 void ZobrazSeznamVlakuKolejeTelvo();
-void ZobrazSeznamVlakuKolejeDle(bool edice);
+void ZobrazSeznamVlakuKolejeDle(const TPravidlaSeznamuKoleje& pravidla);
 // The run-schedule entries of consent box `souhlas` that run today, from
 // the schedule's pointer on, at most seven rows; 15 simulated seconds.
 void KresliSeznamVlakuKoleje(long souhlas);

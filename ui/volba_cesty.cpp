@@ -33,6 +33,12 @@ namespace {
 constexpr size_t kDelkaPovelu = 60;
 constexpr long kVariantnichBoduVolby = 255;  // the via-points a request can name
 
+// A train request: kind 1, and the request onto an occupied track (kind
+// 11) where there is one.
+bool JeVlakovaVolba(const TPravidlaVolbyCesty& pravidla) {
+  return pravidla.cestaNaObsazenou ? DruhCesty % 10 == 1 : DruhCesty == 1;
+}
+
 void PripisPovel(std::string_view text) { InfoText = Kopiruj(InfoText.view(), 1, kDelkaPovelu) + std::string(text); }
 
 // The entry k of a five-entry list, 0 outside 1..5 (the request's "point
@@ -140,14 +146,16 @@ uint8_t RychlostVolbyMs(int kmh) {
 
 long MezBoduCesty() { return std::min<long>(5, long(Profil().cestVPrikazu)); }
 
+constexpr TPravidlaVolbyCesty kPravidlaSdilena = {.cestaNaObsazenou = true,
+                                                  .prikazPripoje = true,
+                                                  .denikZarazeni = true};
+
 void ZpracujVolbuCesty(int tlacitko, int x, int y) {
   if (Profil().edice) return ZpracujVolbuCestyTelvo(tlacitko, x, y);
-  ZpracujVolbuCestyDle(tlacitko, x, y, false);
+  ZpracujVolbuCestyDle(tlacitko, x, y, kPravidlaSdilena);
 }
 
-// The editions have no connection command and no request onto an occupied
-// track.
-void ZpracujVolbuCestyDle(int tlacitko, int x, int y, bool edice) {
+void ZpracujVolbuCestyDle(int tlacitko, int x, int y, const TPravidlaVolbyCesty& pravidla) {
   if (PozadavekKonce) return;
   MysX = 0;
   MysY = 0;
@@ -170,8 +178,8 @@ void ZpracujVolbuCestyDle(int tlacitko, int x, int y, bool edice) {
   }
 
   if (tlacitko == 2) {
-    if (!edice && NavestidloVCRP % 1000 != 0) NavestidloVCRP = 0;
-    if (!edice && StavPripoje == 1) {
+    if (pravidla.cestaNaObsazenou && NavestidloVCRP % 1000 != 0) NavestidloVCRP = 0;
+    if (pravidla.prikazPripoje && StavPripoje == 1) {
       NastavPripoj(3, 1);
       return;
     }
@@ -179,7 +187,7 @@ void ZpracujVolbuCestyDle(int tlacitko, int x, int y, bool edice) {
     return;
   }
 
-  if (!edice && StavPripoje == 1) {
+  if (pravidla.prikazPripoje && StavPripoje == 1) {
     const long kolej = NajdiOknoKolejeNaPozici(x, y);
     if (kolej == 0)
       ZapisZpravu("CHYBNÝ PŘÍKAZ");
@@ -249,15 +257,14 @@ void DoplnTextCesty(int tlacitko, int x, int y, PevnePole<uint16_t, 1, 5>& body)
 
 void NajdiBlizkyPrvek(int x, int y, bool& nalezen) {
   if (Profil().edice) return NajdiBlizkyPrvekTelvo(x, y, nalezen);
-  NajdiBlizkyPrvekDle(x, y, nalezen, false);
+  NajdiBlizkyPrvekDle(x, y, nalezen, kPravidlaSdilena);
 }
 
-// The editions have no request of kind 11: a train route is kind 1 itself.
-void NajdiBlizkyPrvekDle(int x, int y, bool& nalezen, bool edice) {
+void NajdiBlizkyPrvekDle(int x, int y, bool& nalezen, const TPravidlaVolbyCesty& pravidla) {
   nalezen = false;
   const long k = IndexBoduCesty - 1;
   if (k < 1 || k > MezBoduCesty()) return;
-  const bool vlakova = edice ? DruhCesty == 1 : DruhCesty % 10 == 1;
+  const bool vlakova = JeVlakovaVolba(pravidla);
   for (long v = 1; v <= std::min(VariantniBody.Pocet(), kVariantnichBoduVolby); ++v) {
     const TVariantniBod& b = VariantniBody[v];
     if (std::abs(b.X - x) >= 6 || std::abs(b.Y - y) >= 6 || (b.Druh != 'S' && !vlakova)) continue;
@@ -329,10 +336,10 @@ uint16_t DejKonecCestyNaTrati(uint16_t kod) {
 
 void NajdiUsekPodKliknutim(int tlacitko, int x, int y, uint16_t& konec) {
   if (Profil().edice) return NajdiUsekPodKliknutimTelvo(tlacitko, x, y, konec);
-  NajdiUsekPodKliknutimDle(tlacitko, x, y, konec, false);
+  NajdiUsekPodKliknutimDle(tlacitko, x, y, konec, kPravidlaSdilena);
 }
 
-void NajdiUsekPodKliknutimDle(int tlacitko, int x, int y, uint16_t& konec, bool edice) {
+void NajdiUsekPodKliknutimDle(int tlacitko, int x, int y, uint16_t& konec, const TPravidlaVolbyCesty& pravidla) {
   konec = 0;
   if (tlacitko == 0) return;
   for (long k = 1; k <= KolejoveDily.Pocet(); ++k) {
@@ -341,7 +348,7 @@ void NajdiUsekPodKliknutimDle(int tlacitko, int x, int y, uint16_t& konec, bool 
     const TKolejovyDil& d = KolejoveDily[k];
     if (x1 == x2 || !(d.Y - 5 < y && y < d.Y + 5 && x1 <= x && x <= x2)) continue;
     // A short piece beside a line leads a train request onto the line.
-    if ((edice ? DruhCesty == 1 : DruhCesty % 10 == 1) && CtiCislo(Usek(d.Tvar.view(), 2, 2)) < 150) {
+    if (JeVlakovaVolba(pravidla) && CtiCislo(Usek(d.Tvar.view(), 2, 2)) < 150) {
       uint16_t vazba = 0;
       if (SmerPozadavku == 1) vazba = (d.Priznaky & 0x40) ? d.Sousede[2] : d.Sousede[0];
       if (SmerPozadavku == 0) vazba = d.Sousede[2];
@@ -398,18 +405,16 @@ bool KontrolujUsekCesty(const std::string& cesta) {
 
 void ZaradCestuDoZasobniku() {
   if (Profil().edice) return ZaradCestuDoZasobnikuTelvo();
-  ZaradCestuDoZasobnikuDle(false);
+  ZaradCestuDoZasobnikuDle(kPravidlaSdilena);
 }
 
-// The editions know no "VCRP " request and write no diary line for a
-// queued route.
-void ZaradCestuDoZasobnikuDle(bool edice) {
+void ZaradCestuDoZasobnikuDle(const TPravidlaVolbyCesty& pravidla) {
   std::string text = Kopiruj(InfoText.view(), 1, 40);
   long p = Pozice("CESTA", text);
-  if (p == 0 && !edice) p = Pozice("VCRP ", text);
+  if (p == 0 && pravidla.cestaNaObsazenou) p = Pozice("VCRP ", text);
   Smaz(text, 1, p + 9);
   Smaz(text, Pozice("~", text), 1);
-  if (!edice) ZapisDoDeniku(InfoText.view(), 1);
+  if (pravidla.denikZarazeni) ZapisDoDeniku(InfoText.view(), 1);
   TCestaPrikazu prikaz;
   const long cest = std::min<long>(5, long(Profil().cestVPrikazu));
   for (long k = 1; k <= cest; ++k) prikaz.Cesty[k - 1] = KandidatniCesty[k].view();

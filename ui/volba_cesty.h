@@ -64,14 +64,22 @@ uint8_t RychlostVolbyMs(int kmh);
 // The points a request may hold: five, four in the editions.
 long MezBoduCesty();
 
-// The editions' forms (ui/volba_cesty_telvo.cpp): at most four points, no
-// request onto an occupied track, no connection command, no diary line for
-// a queued route; and the bodies they share with the universal program's.
+// The rules of the route requests by clicking that the editions set
+// otherwise (the editions' points are fewer by the build profile alone).
+struct TPravidlaVolbyCesty {
+  bool cestaNaObsazenou;  // a request of kind 11 ("VCRP ") exists: it counts as a train request, is queued
+                          // under its own word, and a right click forgets the signal chosen for it
+  bool prikazPripoje;     // while the connection command waits, a press answers it (a track window, or a
+                          // right click to cancel) instead of continuing the request
+  bool denikZarazeni;     // a queued request writes its command line into the diary
+};
+// The editions' forms (ui/volba_cesty_telvo.cpp) and the bodies they share
+// with the universal program's.
 void ZpracujVolbuCestyTelvo(int tlacitko, int x, int y);
 void NajdiBlizkyPrvekTelvo(int x, int y, bool& nalezen);
 void NajdiUsekPodKliknutimTelvo(int tlacitko, int x, int y, uint16_t& konec);
 void ZaradCestuDoZasobnikuTelvo();
-void ZpracujVolbuCestyDle(int tlacitko, int x, int y, bool edice);
-void NajdiBlizkyPrvekDle(int x, int y, bool& nalezen, bool edice);
-void NajdiUsekPodKliknutimDle(int tlacitko, int x, int y, uint16_t& konec, bool edice);
-void ZaradCestuDoZasobnikuDle(bool edice);
+void ZpracujVolbuCestyDle(int tlacitko, int x, int y, const TPravidlaVolbyCesty& pravidla);
+void NajdiBlizkyPrvekDle(int x, int y, bool& nalezen, const TPravidlaVolbyCesty& pravidla);
+void NajdiUsekPodKliknutimDle(int tlacitko, int x, int y, uint16_t& konec, const TPravidlaVolbyCesty& pravidla);
+void ZaradCestuDoZasobnikuDle(const TPravidlaVolbyCesty& pravidla);

@@ -4,9 +4,17 @@
 // writes no diary line.
 #include "ui/volba_cesty.h"
 
-void ZpracujVolbuCestyTelvo(int tlacitko, int x, int y) { ZpracujVolbuCestyDle(tlacitko, x, y, true); }
-void NajdiBlizkyPrvekTelvo(int x, int y, bool& nalezen) { NajdiBlizkyPrvekDle(x, y, nalezen, true); }
+namespace {
+
+constexpr TPravidlaVolbyCesty kPravidlaTelvo = {.cestaNaObsazenou = false,
+                                                .prikazPripoje = false,
+                                                .denikZarazeni = false};
+
+}  // namespace
+
+void ZpracujVolbuCestyTelvo(int tlacitko, int x, int y) { ZpracujVolbuCestyDle(tlacitko, x, y, kPravidlaTelvo); }
+void NajdiBlizkyPrvekTelvo(int x, int y, bool& nalezen) { NajdiBlizkyPrvekDle(x, y, nalezen, kPravidlaTelvo); }
 void NajdiUsekPodKliknutimTelvo(int tlacitko, int x, int y, uint16_t& konec) {
-  NajdiUsekPodKliknutimDle(tlacitko, x, y, konec, true);
+  NajdiUsekPodKliknutimDle(tlacitko, x, y, konec, kPravidlaTelvo);
 }
-void ZaradCestuDoZasobnikuTelvo() { ZaradCestuDoZasobnikuDle(true); }
+void ZaradCestuDoZasobnikuTelvo() { ZaradCestuDoZasobnikuDle(kPravidlaTelvo); }
