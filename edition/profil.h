@@ -2,6 +2,22 @@
 // capacities, timer interval, rule switches). Each program selects its
 // profile in its main block; shared procedures read their capacities and
 // switches from the active profile.
+//
+// The whole difference of a build is found from here, in three places:
+// - a value that belongs to the build is a property of this profile (the
+//   blocks below, each field named by what it changes);
+// - a value that belongs to the area is a field of the area's row,
+//   TPravidlaOblasti in core/oblast.h, filled in core/oblast.cpp;
+// - a step that an edition does its own way: the shared procedure hands over
+//   in its first statement (`if (Profil().edice) return ...Telvo(...)`) to
+//   the edition's form in the *_telvo.cpp file beside it; where a family of
+//   procedures differs in a few rules rather than whole steps, those rules
+//   are a TPravidla* record declared in the family's header (grep
+//   "struct TPravidla"), filled once for the universal program in the shared
+//   file and once for the editions in its *_telvo.cpp file. The record
+//   layouts of saved situations are chosen per build in
+//   core/rozlozeni_tabulky.cpp (TSadaRozlozeni).
+// No shared body tests the build midway.
 #pragma once
 
 #include <array>
