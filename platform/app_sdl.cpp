@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -13,6 +14,7 @@
 #include "platform/app_internal.h"
 #include "platform/cp1250.h"
 #include "platform/files.h"
+#include "platform/window_picture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The session bus library that SDL opens keeps a buffer until the process
@@ -26,8 +28,12 @@ namespace {
 
 // The longest the loop sleeps in one wait for events.
 constexpr int kMaxWaitMs = 100;
-// Pumping from inside handlers presents the window at most this often.
-constexpr int64_t kPresentEveryMs = 15;
+// Pumping from inside handlers reads the display's events at most this often.
+constexpr int64_t kPumpEveryMs = 4;
+// The window is presented at most once in this many milliseconds (60 frames
+// a second), and only when its picture changed; a long handler that pumps
+// has the picture brought up to date no more often.
+constexpr int64_t kFrameMs = 17;
 
 unsigned Modifiers(Uint16 mod) {
   unsigned s = 0;
@@ -151,6 +157,17 @@ class SdlBackend final : public BackendImpl {
 
   bool Open(std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // SDL's own software renderer, drawing straight into the window's shared
+    // memory: without a graphics card (virtual machines, thin clients) the
+    // GL renderer SDL would pick runs on a software rasteriser and costs
+    // about four times as much a frame (on a 1280 x 1024 screen 8 ms of a
+    // core against 2, composing included), and the software renderer
+    // through a GL window texture costs twice that again. The window is
+    // presented only when its picture changed, so a machine with a graphics
+    // card loses little by it. SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A close of the window comes as a window event only.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -195,11 +212,17 @@ class SdlBackend final : public BackendImpl {
   void Sleep(unsigned ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
   void Pump() override {
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) Translate(ev);
+    // Handlers pump many times in one tick; asking the display for news
+    // more often than every few milliseconds finds none and costs a round
+    // of system calls each time.
+    if (TickMs() - lastPump_ >= kPumpEveryMs) ReadEvents(false);
     DeliverQueued();
     FireDueTimers();
-    Present(false);
+    // A handler that has worked for a frame or longer shows how far it got,
+    // a frame at a time; a short one is shown when its pass ends.
+    stale_ = true;
+    const int64_t now = TickMs();
+    if (now - passStart_ >= kFrameMs && now - lastUpdate_ >= kFrameMs) Present(true);
   }
 
   void Loop(const std::function<bool()>& done) override {
@@ -213,15 +236,31 @@ class SdlBackend final : public BackendImpl {
         const int64_t left = due - TickMs();
         timeout = left <= 0 ? 0 : left < kMaxWaitMs ? int(left) : kMaxWaitMs;
       }
-      SDL_Event ev;
-      if (SDL_WaitEventTimeout(&ev, timeout)) {
-        Translate(ev);
-        while (SDL_PollEvent(&ev)) Translate(ev);
-      }
+      // A change that came too soon after the last frame is shown as soon
+      // as the next frame may be.
+      if (Pending()) timeout = std::min(timeout, int(std::max<int64_t>(0, lastFrame_ + kFrameMs - TickMs())));
+      ReadEvents(true, timeout);
+      passStart_ = TickMs();
+      // Only input and timers run the system's code: a pass without either
+      // leaves the picture as it was.
+      int64_t first = 0;
+      const bool busy = !s.queue.empty() || (NextTimerDue(first) && first <= TickMs());
       DeliverQueued();
       FireDueTimers();
-      Present(true);
+      Present(busy);
     }
+  }
+
+  // Takes what the display has sent (waiting for it up to timeout ms when
+  // asked to) and translates it into the input queue.
+  void ReadEvents(bool wait, int timeout = 0) {
+    SDL_Event ev;
+    const bool any = wait ? SDL_WaitEventTimeout(&ev, timeout) != 0 : SDL_PollEvent(&ev) != 0;
+    lastPump_ = TickMs();
+    if (!any) return;
+    Translate(ev);
+    // The rest of what came with it is queued already.
+    while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Translate(ev);
   }
 
   unsigned ShiftState() override { return Modifiers(Uint16(SDL_GetModState())); }
@@ -269,6 +308,7 @@ class SdlBackend final : public BackendImpl {
     }
     if (w.Visible() != shown_) {
       shown_ = w.Visible();
+      exposed_ = true;
       if (shown_) {
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
@@ -281,8 +321,12 @@ class SdlBackend final : public BackendImpl {
     if (!w.Minimized() && minimized) {
       SDL_RestoreWindow(window_);
       SDL_RaiseWindow(window_);
+      exposed_ = true;
     }
-    Present(true);
+    // A window shown or restored is drawn at once. A new title changes
+    // nothing in the picture, and a new size comes with the canvas's change
+    // mark.
+    if (exposed_) Present(true);
   }
 
   display::Mode Desktop() override { return desktop_; }
@@ -303,8 +347,11 @@ class SdlBackend final : public BackendImpl {
       SDL_PauseAudioDevice(audio_, 0);
       return;
     }
-    const char* why = SDL_GetError();
-    app::ReportError(std::string("no sound device can be opened") + (why && *why ? std::string(" (") + why + ")" : "") +
+    const std::string why = SDL_GetError();
+    // Without a device the sound system has nothing to do; left running, it
+    // would look for devices coming and going every few seconds.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    app::ReportError(std::string("no sound device can be opened") + (!why.empty() ? " (" + why + ")" : "") +
                      "; the program runs without sound");
   }
 
@@ -347,7 +394,8 @@ class SdlBackend final : public BackendImpl {
           case SDL_WINDOWEVENT_FOCUS_LOST: Enqueue({.kind = Input::Kind::Deactivate}); break;
           case SDL_WINDOWEVENT_MINIMIZED: s.window.SetMinimizedFlag(true); break;
           case SDL_WINDOWEVENT_RESTORED: s.window.SetMinimizedFlag(false); break;
-          case SDL_WINDOWEVENT_EXPOSED: lastPresent_ = -kPresentEveryMs; break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
           default: break;
         }
         break;
@@ -418,23 +466,52 @@ class SdlBackend final : public BackendImpl {
     }
   }
 
-  void Present(bool force) {
-    const int64_t now = TickMs();
-    if (!force && now - lastPresent_ < kPresentEveryMs) return;
-    lastPresent_ = now;
+  // Something the window does not show yet: a changed part of the picture
+  // waiting for its frame, or a window to be drawn again; never while the
+  // window is hidden.
+  bool Pending() const { return (!waiting_.Empty() || exposed_) && State().window.Visible(); }
+
+  // Brings the picture up to date when the system's code ran (ran) or the
+  // canvas was drawn on since the last time, and shows what changed: only
+  // the changed part goes into the texture, and the window is drawn from
+  // it. Frames come no closer than kFrameMs; a change that comes sooner
+  // waits for the next frame (the loop wakes for it).
+  void Present(bool ran) {
     Window& w = State().window;
+    if (ran || !w.Surface().Changed().Empty()) stale_ = true;
     if (!w.Visible()) return;
-    w.Compose(composed_);
-    const int cw = composed_.Width(), ch = composed_.Height();
+    const int64_t now = TickMs();
+    if (stale_) {
+      waiting_ = waiting_.Union(picture_.Update(w));
+      stale_ = false;
+      lastUpdate_ = now;
+    }
+    if (!Pending() || now - lastFrame_ < kFrameMs) return;
+    lastFrame_ = now;
+    const Canvas& shown = picture_.Picture();
+    const int cw = shown.Width(), ch = shown.Height();
+    Rect changed = waiting_;
+    waiting_ = {};
+    exposed_ = false;
     if (cw <= 0 || ch <= 0) return;
     if (!texture_ || cw != textureW_ || ch != textureH_) {
       if (texture_) SDL_DestroyTexture(texture_);
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, cw, ch);
-      if (!texture_) return;
       textureW_ = cw, textureH_ = ch;
+      if (!texture_) {
+        // The next change tries again with the whole picture.
+        textureW_ = textureH_ = 0;
+        return;
+      }
       SDL_RenderSetLogicalSize(renderer_, cw, ch);
+      changed = {0, 0, cw, ch};
     }
-    SDL_UpdateTexture(texture_, nullptr, composed_.Pixels().data(), cw * 4);
+    changed = changed.Intersect({0, 0, cw, ch});
+    if (!changed.Empty()) {
+      const SDL_Rect area{changed.left, changed.top, changed.Width(), changed.Height()};
+      SDL_UpdateTexture(texture_, &area,
+                        shown.Pixels().data() + size_t(changed.top) * size_t(cw) + size_t(changed.left), cw * 4);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -450,10 +527,16 @@ class SdlBackend final : public BackendImpl {
   SDL_AudioSpec have_{};
   std::map<std::string, std::vector<uint8_t>> sounds_;
   std::chrono::steady_clock::time_point start_;
-  int64_t lastPresent_ = -1000;
+  int64_t lastFrame_ = -1000;   // when the window was last presented
+  int64_t lastUpdate_ = -1000;  // when the picture was last brought up to date
+  int64_t lastPump_ = -1000;    // when the display's events were last read
+  int64_t passStart_ = 0;       // when the loop's pass began to run the system's code
   float wheel_ = 0;  // a part of a notch turned, toward the user
   display::Mode desktop_{1024, 768, 32};
-  Canvas composed_;
+  WindowPicture picture_;
+  bool stale_ = true;     // the picture may have changed since it was brought up to date
+  Rect waiting_;          // changed in the picture, not yet in the texture
+  bool exposed_ = false;  // the window has to be drawn again
   std::string title_;
   bool shown_ = false;
 };

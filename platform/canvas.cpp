@@ -15,10 +15,21 @@ void Canvas::Resize(int width, int height, Rgb fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   pixels_.assign(size_t(width_) * size_t(height_), fill);
+  changed_ = {0, 0, width_, height_};
+}
+
+void Canvas::Mark(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  left = std::max<int64_t>(left, 0);
+  top = std::max<int64_t>(top, 0);
+  right = std::min<int64_t>(right, width_);
+  bottom = std::min<int64_t>(bottom, height_);
+  if (left < right && top < bottom) changed_ = changed_.Union({int(left), int(top), int(right), int(bottom)});
 }
 
 void Canvas::SetPixel(int x, int y, Rgb c) {
-  if (Inside(x, y)) pixels_[size_t(y) * size_t(width_) + size_t(x)] = c;
+  if (!Inside(x, y)) return;
+  pixels_[size_t(y) * size_t(width_) + size_t(x)] = c;
+  changed_ = changed_.Union({x, y, x + 1, y + 1});
 }
 
 Rgb Canvas::Pixel(int x, int y) const {
@@ -48,6 +59,9 @@ void Canvas::PenLine(int x1, int y1, int x2, int y2, Rgb c, int width, PenStyle 
   if ((int64_t(x1) + m < 0 && int64_t(x2) + m < 0) || (int64_t(y1) + m < 0 && int64_t(y2) + m < 0) ||
       (x1 - m >= width_ && x2 - m >= width_) || (y1 - m >= height_ && y2 - m >= height_))
     return;
+  if (x1 == x2 && y1 == y2) return;
+  Mark(int64_t(std::min(x1, x2)) - m, int64_t(std::min(y1, y2)) - m, int64_t(std::max(x1, x2)) + m + 1,
+       int64_t(std::max(y1, y2)) + m + 1);
   const Pattern& pattern = kPatterns[int(style)];
   int period = 0;
   for (int k = 0; k < pattern.count; ++k) period += pattern.runs[k];
@@ -105,6 +119,7 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, Rgb c) {
   // A rectangle wholly beside or below the surface leaves nothing after the
   // clamping above.
   if (x1 >= x2 || y1 >= y2) return;
+  changed_ = changed_.Union({x1, y1, x2, y2});
   for (int y = y1; y < y2; ++y) {
     Rgb* row = pixels_.data() + size_t(y) * size_t(width_);
     std::fill(row + x1, row + x2, c);
@@ -133,6 +148,8 @@ int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, b
     }
     cx += font.Advance(ch);
   }
+  // A glyph's ink lies within 16 columns from where it starts.
+  if (!text.empty()) Mark(x, y, std::max<int64_t>(cx, x) + 16, int64_t(y) + std::min(font.height, Font::kMaxRows));
   const int w = int(cx - x);
   const int64_t uy = int64_t(y) + font.baseline + 1;
   if (underline && w > 0 && uy >= 0 && uy < height_ && x < width_)
@@ -150,12 +167,17 @@ int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, c
   }
   // A point (u, v) of the upright text, u along it and v down the cells,
   // turned about (x, y).
+  int left = width_, top = height_, right = 0, bottom = 0;
   auto plot = [&](int64_t u, int64_t v) {
     int64_t px = x, py = y;
     if (angle == 90) px += v, py -= u;
     else if (angle == 180) px -= u, py -= v;
     else px -= v, py += u;
-    if (px >= 0 && py >= 0 && px < width_ && py < height_) pixels_[size_t(py) * size_t(width_) + size_t(px)] = c;
+    if (px >= 0 && py >= 0 && px < width_ && py < height_) {
+      pixels_[size_t(py) * size_t(width_) + size_t(px)] = c;
+      left = std::min(left, int(px)), right = std::max(right, int(px) + 1);
+      top = std::min(top, int(py)), bottom = std::max(bottom, int(py) + 1);
+    }
   };
   const int rows = std::min(font.height, Font::kMaxRows);
   int64_t u = 0;
@@ -174,6 +196,7 @@ int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, c
   const int w = int(u) + (style.bold && u > 0 ? 1 : 0);
   if (style.underline)
     for (int64_t i = 0; i < w; ++i) plot(i, font.baseline + 1);
+  Mark(left, top, right, bottom);
   return w;
 }
 
@@ -186,7 +209,15 @@ void Canvas::CopyRect(int dx, int dy, const Canvas& src, int sx, int sy, int w, 
   const int64_t i1 = std::min({int64_t(w), int64_t(src.width_) - sx, int64_t(width_) - dx});
   const int64_t j1 = std::min({int64_t(h), int64_t(src.height_) - sy, int64_t(height_) - dy});
   if (i0 >= i1 || j0 >= j1) return;
+  Mark(dx + i0, dy + j0, dx + i1, dy + j1);
   const size_t bw = size_t(i1 - i0), bh = size_t(j1 - j0);
+  if (&src != this) {
+    for (size_t j = 0; j < bh; ++j) {
+      const Rgb* from = src.pixels_.data() + size_t(sy + j0 + int64_t(j)) * size_t(src.width_) + size_t(sx + i0);
+      std::copy(from, from + bw, pixels_.data() + size_t(dy + j0 + int64_t(j)) * size_t(width_) + size_t(dx + i0));
+    }
+    return;
+  }
   // Read the source first so that overlapping copies within one canvas work.
   std::vector<Rgb> block(bw * bh);
   for (size_t j = 0; j < bh; ++j) {

@@ -6,6 +6,7 @@
 // silently; a point outside reads as black.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,29 @@ constexpr uint8_t GreenOf(Rgb c) { return uint8_t((c >> 8) & 0xFF); }
 constexpr uint8_t BlueOf(Rgb c) { return uint8_t((c >> 16) & 0xFF); }
 
 class Font;
+
+// A rectangle of pixels.
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool Empty() const { return right <= left || bottom <= top; }
+  bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+  Rect Intersect(const Rect& o) const {
+    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+            std::min(bottom, o.bottom)};
+  }
+  Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+  Rect Inflate(int d) const { return {left - d, top - d, right + d, bottom + d}; }
+  // The smallest rectangle that holds both; an empty one adds nothing.
+  Rect Union(const Rect& o) const {
+    if (o.Empty()) return *this;
+    if (Empty()) return o;
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+  }
+  bool operator==(const Rect&) const = default;
+};
 
 // Pen styles of PenLine. The patterns are counted in pixels along the line
 // from its first end: dash 6 on 3 off, dot 2 on 2 off, dash-dot 6 on 2 off
@@ -83,14 +107,33 @@ class Canvas {
   void CopyRect(int dx, int dy, const Canvas& src, int sx, int sy, int w, int h);
 
   const std::vector<Rgb>& Pixels() const { return pixels_; }
+  // Two canvases are equal when their pictures are; the change marks are
+  // not compared.
   bool operator==(const Canvas& o) const {
     return width_ == o.width_ && height_ == o.height_ && pixels_ == o.pixels_;
   }
 
+  // The change mark: a rectangle that holds every pixel drawn since the mark
+  // was last taken (empty when nothing inside the surface was drawn). It may
+  // hold pixels that kept their value; the window's picture compares before
+  // it shows anything.
+  const Rect& Changed() const { return changed_; }
+  // The mark, which starts anew empty.
+  Rect TakeChanged() {
+    const Rect r = changed_;
+    changed_ = {};
+    return r;
+  }
+
  private:
+  // Adds a rectangle, clipped to the surface, to the change mark. 64 bits:
+  // the callers' boxes may lie anywhere.
+  void Mark(int64_t left, int64_t top, int64_t right, int64_t bottom);
+
   int width_ = 0;
   int height_ = 0;
   std::vector<Rgb> pixels_;
+  Rect changed_;
 };
 
 }  // namespace plat

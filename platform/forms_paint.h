@@ -15,21 +15,6 @@
 
 namespace plat {
 
-struct Rect {
-  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  bool Empty() const { return right <= left || bottom <= top; }
-  bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-  Rect Intersect(const Rect& o) const {
-    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-            std::min(bottom, o.bottom)};
-  }
-  Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-  Rect Inflate(int d) const { return {left - d, top - d, right + d, bottom + d}; }
-};
-
 // The colours of the classic look.
 namespace colors {
 constexpr Rgb kFace = RgbOf(192, 192, 192);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -302,6 +303,54 @@ TEST(CanvasText, TurnedAndBoldTextsAreTheUprightGlyphsMoved) {
   for (int v = 0; v < 20; ++v)
     for (int u = 0; u < 40; ++u)
       EXPECT_EQ(bold.Pixel(u, v) != 0, upright.Pixel(u, v) != 0 || upright.Pixel(u - 1, v) != 0) << u << "," << v;
+}
+
+// The change mark of every drawing call holds each pixel the call changed,
+// lies on the surface, and stays empty when the call falls wholly outside.
+TEST(CanvasMark, HoldsEveryPixelDrawnAndNothingOffTheSurface) {
+  const plat::Font& f = plat::FontByName("Arial", -11);
+  plat::Canvas other(30, 30, 0x0000AA);
+  struct Case {
+    const char* what;
+    std::function<void(plat::Canvas&)> draw;
+    bool draws;
+  };
+  const Case cases[] = {
+      {"pixel", [](plat::Canvas& c) { c.SetPixel(39, 0, 1); }, true},
+      {"pixel outside", [](plat::Canvas& c) { c.SetPixel(40, 0, 1); }, false},
+      {"line across an edge", [](plat::Canvas& c) { c.LineTo(-5, 3, 10, 20, 1); }, true},
+      {"wide dashed line", [](plat::Canvas& c) { c.PenLine(35, 2, 35, 27, 1, 3, plat::PenStyle::Dash); }, true},
+      {"line of one point", [](plat::Canvas& c) { c.LineTo(5, 5, 5, 5, 1); }, false},
+      {"line outside", [](plat::Canvas& c) { c.LineTo(-9, -1, 50, -2, 1); }, false},
+      {"fill with swapped corners", [](plat::Canvas& c) { c.FillRect(50, 25, 30, 10, 1); }, true},
+      {"fill outside", [](plat::Canvas& c) { c.FillRect(0, 30, 40, 40, 1); }, false},
+      {"text at the right edge", [&](plat::Canvas& c) { c.Text(30, 20, 1, f, "WWW", true); }, true},
+      {"bold text", [&](plat::Canvas& c) { c.Text(1, 1, 1, f, "12", plat::TextStyle{.bold = true}); }, true},
+      {"text turned 90", [&](plat::Canvas& c) { c.Text(2, 25, 1, f, "L1", plat::TextStyle{.angle = 90}); }, true},
+      {"text turned 180", [&](plat::Canvas& c) { c.Text(39, 29, 1, f, "L1", plat::TextStyle{.angle = 180}); }, true},
+      {"text turned 270", [&](plat::Canvas& c) { c.Text(20, 0, 1, f, "L1", plat::TextStyle{.angle = 270}); }, true},
+      {"text outside", [&](plat::Canvas& c) { c.Text(-100, 5, 1, f, "WWW"); }, false},
+      {"copy from another canvas", [&](plat::Canvas& c) { c.CopyRect(25, -5, other, 0, 0, 30, 30); }, true},
+      {"copy within itself", [](plat::Canvas& c) { c.CopyRect(0, 0, c, 20, 10, 20, 20); }, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    plat::Canvas c(40, 30, 0x123456);
+    c.FillRect(20, 10, 40, 30, 0x654321);
+    EXPECT_FALSE(c.TakeChanged().Empty());
+    EXPECT_TRUE(c.Changed().Empty());
+    const plat::Canvas before = c;
+    k.draw(c);
+    const plat::Rect mark = c.TakeChanged();
+    plat::Rect drawn;
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x)
+        if (c.Pixel(x, y) != before.Pixel(x, y)) drawn = drawn.Union({x, y, x + 1, y + 1});
+    EXPECT_EQ(drawn.Empty(), !k.draws);
+    EXPECT_EQ(mark.Empty(), !k.draws);
+    EXPECT_EQ(mark.Union(drawn), mark) << "drawn outside the mark";
+    EXPECT_EQ(mark.Intersect({0, 0, 40, 30}), mark) << "marked off the surface";
+  }
 }
 
 }  // namespace
