@@ -102,22 +102,18 @@ void Painter::Glyphs(int x, int y, std::string_view text, const Font& face, Rgb 
 
 Rect TextInk(std::string_view text, const FontSpec& font) {
   Rect ink;
-  const auto add = [&ink](const Rect& r) {
-    ink = ink.Empty() ? r
-                      : Rect{std::min(ink.left, r.left), std::min(ink.top, r.top), std::max(ink.right, r.right),
-                             std::max(ink.bottom, r.bottom)};
-  };
   const Font& face = font.Face();
   int cx = 0;
   for (unsigned char ch : text) {
     for (int row = 0; row < face.height && row < Font::kMaxRows; ++row)
       for (int col = 0; col < 16; ++col)
         // A bold text is the glyphs twice, the second a pixel to the right.
-        if ((face.rows[ch][row] >> (15 - col)) & 1) add({cx + col, row, cx + col + (font.bold ? 2 : 1), row + 1});
+        if ((face.rows[ch][row] >> (15 - col)) & 1)
+          ink = ink.Union({cx + col, row, cx + col + (font.bold ? 2 : 1), row + 1});
     cx += face.Advance(ch);
   }
   const int w = font.TextWidth(text);
-  if (font.underline && w > 0) add({0, face.baseline + 1, w, face.baseline + 2});
+  if (font.underline && w > 0) ink = ink.Union({0, face.baseline + 1, w, face.baseline + 2});
   return ink;
 }
 

@@ -35,9 +35,9 @@ Rect WindowPicture::Update(Window& window) {
   const Rect all{0, 0, canvas.Width(), canvas.Height()};
   if (whole_ || composed_.Width() != canvas.Width() || composed_.Height() != canvas.Height()) {
     whole_ = false;
-    composed_ = canvas;
-    composed_.TakeChanged();
-    window.Sink().DrawOverlay(composed_);
+    // The canvas's mark is taken, so the copy starts without one and its
+    // mark is where the controls drew.
+    window.Compose(composed_);
     overlay_ = composed_.TakeChanged();
     shown_ = composed_;
     return all;
