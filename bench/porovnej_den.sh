@@ -24,7 +24,7 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 
 postav() {  # source folder, build folder
-  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DSIM_TESTS=OFF $spoustec >/dev/null
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DSIM_WERROR=ON -DSIM_TESTS=OFF $spoustec >/dev/null
   cmake --build "$2" -j"$jobs" --target simbench >/dev/null
 }
 

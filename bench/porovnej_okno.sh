@@ -52,7 +52,7 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 
 postav() {  # source folder, build folder
-  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DSIM_TESTS=OFF -DSIM_BENCH=OFF $spoustec >/dev/null
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DSIM_WERROR=ON -DSIM_TESTS=OFF -DSIM_BENCH=OFF $spoustec >/dev/null
   # shellcheck disable=SC2086
   cmake --build "$2" -j"$jobs" --target $programy >/dev/null
 }
