@@ -519,7 +519,7 @@ void DokonciStartSimulace(bool zeZaznamu) {
   NejnovejsiSlot = '@';
   ZrusVolbuCesty();
   if (zeZaznamu && Profil().hlasiDenPoNacteni)
-    Hlaseni("SIMULOVANÝ DEN V TÝDNU: " + PrevedCisloNaText(Nastaveni[NastDen]), 0);
+    Hlaseni("SIMULOVANÝ DEN V TÝDNU: " + PrevedCisloNaText(Nastaveni[NastDen]), 3);
   StartZeZaznamu = 0;
 
   AktualniRadekGVD = NajdiPrvniRadekOdCasu(CasText);

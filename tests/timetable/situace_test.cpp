@@ -29,6 +29,7 @@
 #include "platform/drive.h"
 #include "platform/files.h"
 #include "panel/kresleni.h"
+#include "tests/panel/platno_pomoc.h"
 #include "tests/timetable/oblast_vlaku.h"
 #include "tests/timetable/oblast_vlaku_zaznamy.h"
 #include "tests/ui/telvo_fixture.h"
@@ -483,9 +484,11 @@ TEST_F(Situace, BehZeZaznamuPokracujeJakoBehBezPreruseni) {
   ASSERT_EQ(CekaNaStart, 0);
   EXPECT_EQ(PozadavekKonce, 0);
   EXPECT_NE(Denik().find("SITUACE NACTENA ZE SOUBORU DATA__00\\ZAZN_00\\ZAZ_00A.109"), std::string::npos);
-  // The universal program names the simulated weekday on the message line,
-  // which then runs out a minute later.
+  // The universal program names the simulated weekday on the message line
+  // in one line, which then runs out a minute later.
   EXPECT_EQ(KonecHlaseni, SimulacniCas + 600);
+  EXPECT_TRUE(panel_test::JakoKresba(0, 566, int(ZacatekZprav) - 1, 587,
+                                     [] { Hlaseni("SIMULOVANÝ DEN V TÝDNU: 1", 3); }));
   ASSERT_EQ(Rozdil(SestavTeloSituace(), telo), "") << "the loaded state saves as the same body";
   RandSeed = seed;
   od = Denik().size();
