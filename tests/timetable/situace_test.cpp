@@ -289,10 +289,13 @@ TEST_F(Situace, PoskozenyNeboCiziSouborJeOdmitnutANicNemeni) {
     const std::vector<uint8_t> stav = SestavTeloSituace();
     // The clock stands meanwhile: the refusal's wait lets the timers run.
     Telvo->Timer6.SetEnabled(false);
+    ::testing::internal::CaptureStderr();
     NactiZaznam('A');
+    const std::string chyby = ::testing::internal::GetCapturedStderr();
     Telvo->Timer6.SetEnabled(true);
     EXPECT_EQ(Soubory(Zaznamy()), pred);
     if (p.nacte) {
+      EXPECT_EQ(chyby, "");
       EXPECT_EQ(PozadavekKonce, 0);
       EXPECT_EQ(ZaznamOdmitnut, 0);
       EXPECT_EQ(Rozdil(SestavTeloSituace(), std::vector<uint8_t>(p.obsah.begin(), p.obsah.end() - 18)), "");
@@ -301,6 +304,11 @@ TEST_F(Situace, PoskozenyNeboCiziSouborJeOdmitnutANicNemeni) {
       EXPECT_EQ(PozadavekKonce, 1);
       EXPECT_EQ(PozadavekUkonceni, 1);
       EXPECT_EQ(PocetZprav, 2) << "SOUBOR ... NELZE NAČÍST. and PROGRAM BUDE UKONČEN.";
+      // One line on standard error names the file.
+      const std::string radek =
+          ": saved situation DATA__00\\ZAZN_00\\ZAZ_00A.109 cannot be continued from (damaged or written by "
+          "another version); the program ends\n";
+      EXPECT_TRUE(chyby.ends_with(radek) && std::count(chyby.begin(), chyby.end(), '\n') == 1) << chyby;
       EXPECT_FALSE(UkladatPriKonci()) << "no exit save after a refused file";
     }
   }
