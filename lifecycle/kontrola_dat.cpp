@@ -90,7 +90,10 @@ void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy) {
 
   if (!ok) {
     // Headless, or with the window gone, the status alone would not say why.
-    plat::app::ReportError("data check failed: " + chybne + "; the program cannot start");
+    // An area without its folder fails on every file: the start-up has
+    // said so in one line.
+    if (AdresarDat.empty() || plat::IsFolder(AdresarDat))
+      plat::app::ReportError("data check failed: " + chybne + "; the program cannot start");
     Napis(310 + x, 570, 12, "PROGRAM NELZE SPUSTIT");
     Cekej(20);
     ZpracujZpravy();

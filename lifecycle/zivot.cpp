@@ -249,6 +249,18 @@ void SpustProgram() {
     return;
   }
 
+  // moblast.txt can name an area whose folder is missing (the list leaves
+  // such an area out): it cannot start, and the data check below fails on
+  // it. The cause is said here, where it is known how the area was chosen;
+  // the diary, which has no folder to go into, is not begun, and the check
+  // names none of the folder's files again.
+  const bool bezSlozky = !plat::IsFolder("DATA__" + KodOblasti);
+  if (bezSlozky) {
+    const bool zMoblast = UrciKodOblasti(f.ComboBox7.Text(), "").empty();
+    plat::app::ReportError("area " + KodOblasti + (zMoblast ? ", which moblast.txt chose," : "") +
+                           " has no folder DATA__" + KodOblasti + "; the program cannot start");
+  }
+
   NastavAdresareOblasti(KodOblasti);
   UklidZbytkyZapisu();
   NastavPromenneOblasti(KodOblasti);
@@ -275,7 +287,7 @@ void SpustProgram() {
   PrepniObrazovkuNaPanel();
   Cekej(10);
   NaplnDruhyVlaku();
-  ZahajBeh();
+  if (!bezSlozky) ZahajBeh();
   ZpracujZpravy();
   ZkontrolujDatoveSoubory(VysledekKontroly);
 
@@ -519,7 +531,7 @@ void DokonciStartSimulace(bool zeZaznamu) {
   NejnovejsiSlot = '@';
   ZrusVolbuCesty();
   if (zeZaznamu && Profil().hlasiDenPoNacteni)
-    Hlaseni("SIMULOVANÝ DEN V TÝDNU: " + PrevedCisloNaText(Nastaveni[NastDen]), 0);
+    Hlaseni("SIMULOVANÝ DEN V TÝDNU: " + PrevedCisloNaText(Nastaveni[NastDen]), 3);
   StartZeZaznamu = 0;
 
   AktualniRadekGVD = NajdiPrvniRadekOdCasu(CasText);

@@ -101,8 +101,12 @@ void PrekresliPoNacteni() {
 namespace {
 
 // A file that cannot be continued from: the two messages, a short wait,
-// and the end of the program, which then saves nothing.
+// and the end of the program, which then saves nothing. Standard error
+// names the file, so that the failure status says why when no window shows
+// the messages.
 void OdmitniZaznam(const std::string& soubor) {
+  plat::app::ReportError("saved situation " + soubor +
+                         " cannot be continued from (damaged or written by another version); the program ends");
   ZapisDoDeniku("SOUBOR " + soubor + " NELZE NACIST, PROGRAM BUDE UKONCEN", 0);
   ZapisZpravu("SOUBOR " + soubor + " NELZE NAČÍST.");
   ZapisZpravu("PROGRAM BUDE UKONČEN.");

@@ -24,6 +24,7 @@
 #include "tests/docasny_adresar.h"
 #include "tests/lifecycle/beh_edice.h"
 #include "tests/obsah_souboru.h"
+#include "tests/panel/platno_pomoc.h"
 #include "tests/profil_vtestu.h"
 #include "tests/reference.h"
 #include "tests/ui/telvo_fixture.h"
@@ -184,6 +185,7 @@ TEST_P(Telvo3Provoz, ASlotOfTheBuildReloadsInIt) {
   StartZNejnovejsihoSlotu("Nejnovější (A)");
   if (HasFatalFailure()) return;
   EXPECT_EQ(KonecHlaseni, kBezCasu) << "no weekday on the message line";
+  EXPECT_TRUE(panel_test::JeCerne(0, 566, int(ZacatekZprav) - 1, 587));
   EXPECT_EQ(CasText, cas);
   EXPECT_EQ(SestavTeloSituace(), telo);
   EXPECT_EQ(OknaVlaku[32].Popisek, "*=?????");

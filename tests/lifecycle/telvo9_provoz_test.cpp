@@ -24,6 +24,7 @@
 #include "tests/docasny_adresar.h"
 #include "tests/lifecycle/beh_edice.h"
 #include "tests/obsah_souboru.h"
+#include "tests/panel/platno_pomoc.h"
 #include "tests/ui/telvo_fixture.h"
 #include "timetable/kroky.h"
 #include "timetable/situace.h"
@@ -177,6 +178,7 @@ TEST_F(Telvo9Provoz, UlozenyBehMaVelikostiEdiceAPokracujeZNejnovejsihoSlotu) {
   StartZNejnovejsihoSlotu("Nejnovější (B)");
   if (HasFatalFailure()) return;
   EXPECT_EQ(KonecHlaseni, kBezCasu) << "no weekday on the message line";
+  EXPECT_TRUE(panel_test::JeCerne(0, 566, int(ZacatekZprav) - 1, 587));
   EXPECT_EQ(CasText, cas);
   EXPECT_EQ(SestavTeloSituace(), std::vector<uint8_t>(ulozeno.begin(), ulozeno.end() - 18));
 }

@@ -268,7 +268,7 @@ TEST_F(Ukladani, SlozkaNaMisteSlotuUlozeniPriKonciVezmeDalsi) {
 }
 
 // A saved situation that cannot be continued from: the program ends, with
-// its diary line and status 1.
+// its diary line, one line on standard error and status 1.
 TEST_F(Ukladani, OdmitnutaSituaceDaStatusJednaARadekDeniku) {
   Rozloz(slozka_);
   std::ofstream(slozka_ / "DATA__00" / "ZAZN_00" / "ZAZ_00A.109", std::ios::binary) << std::string(500, 'x');
@@ -276,6 +276,9 @@ TEST_F(Ukladani, OdmitnutaSituaceDaStatusJednaARadekDeniku) {
                                   "click " + souradnice_.start, "wait 10000", "close"});
 
   EXPECT_EQ(beh.status, 1) << beh.chyby;
+  EXPECT_EQ(beh.chyby,
+            "Dorvik: saved situation DATA__00\\ZAZN_00\\ZAZ_00A.109 cannot be continued from (damaged or written "
+            "by another version); the program ends\n");
   const std::string denik = ObsahSouboru(slozka_ / "DATA__00" / "denik.txt");
   EXPECT_NE(denik.find("SOUBOR DATA__00\\ZAZN_00\\ZAZ_00A.109 NELZE NACIST, PROGRAM BUDE UKONCEN\r\n"),
             std::string::npos)

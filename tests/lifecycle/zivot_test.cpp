@@ -121,8 +121,8 @@ TEST_F(TelvoTest, DalsiZavreVolbuHnedADotykSeznamuZastaviOdpocet) {
 }
 
 // "Konec" is the user's choice and ends without a failure, silently; a
-// countdown that runs out with no area remembered is a failure, and standard
-// error says why.
+// countdown that runs out with no area remembered, or with one whose folder
+// is missing, is a failure, and one line on standard error says why.
 TEST_F(TelvoTest, KonecKonciBezChybyBezOblastiSeSelhanimAVysvetlenim) {
   const std::string konec = Souradnice([](TTelvo& f) -> const plat::Control& { return f.Button9; });
   ::testing::internal::CaptureStderr();
@@ -136,19 +136,25 @@ TEST_F(TelvoTest, KonecKonciBezChybyBezOblastiSeSelhanimAVysvetlenim) {
   const struct {
     const char* popis;
     void (*priprav)(const DocasnyAdresar&);
-    const char* proc;
+    const char* radek;
+    uint8_t oblastNastavena = 0;
   } pripady[] = {
       {"missing", [](const DocasnyAdresar&) { std::filesystem::remove("moblast.txt"); },
-       "no moblast.txt remembers one"},
-      {"empty", [](const DocasnyAdresar& a) { a.Zapis("moblast.txt", ""); }, "moblast.txt holds no area's code"},
+       "no area chosen and no moblast.txt remembers one; the program ends"},
+      {"empty", [](const DocasnyAdresar& a) { a.Zapis("moblast.txt", ""); },
+       "no area chosen and moblast.txt holds no area's code; the program ends"},
       {"damaged", [](const DocasnyAdresar& a) { a.Zapis("moblast.txt", "\x01\xFF#\r\n00\r\n"); },
-       "moblast.txt holds no area's code"},
+       "no area chosen and moblast.txt holds no area's code; the program ends"},
       {"a folder",
        [](const DocasnyAdresar&) {
          std::filesystem::remove("moblast.txt");
          std::filesystem::create_directory("moblast.txt");
        },
-       "moblast.txt cannot be read (a folder of that name: Is a directory)"},
+       "no area chosen and moblast.txt cannot be read (a folder of that name: Is a directory); the program ends"},
+      // A code of the list whose folder is missing is taken all the same;
+      // the data check then fails on it.
+      {"an area without its folder", [](const DocasnyAdresar& a) { a.Zapis("moblast.txt", "01\r\n"); },
+       "area 01, which moblast.txt chose, has no folder DATA__01; the program cannot start", 1},
   };
   for (const auto& p : pripady) {
     p.priprav(adresar_);
@@ -156,10 +162,9 @@ TEST_F(TelvoTest, KonecKonciBezChybyBezOblastiSeSelhanimAVysvetlenim) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Prehraj({"wait 60000"}), 1) << p.popis;
     const std::string chyby = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(chyby.find(std::string(": no area chosen and ") + p.proc + "; the program ends\n"), std::string::npos)
-        << p.popis << ": " << chyby;
+    EXPECT_NE(chyby.find(std::string(": ") + p.radek + "\n"), std::string::npos) << p.popis << ": " << chyby;
     EXPECT_EQ(std::count(chyby.begin(), chyby.end(), '\n'), 1) << p.popis << ": " << chyby;
-    EXPECT_EQ(OblastNastavena, 0) << p.popis;
+    EXPECT_EQ(OblastNastavena, p.oblastNastavena) << p.popis;
     Zrus();
     std::filesystem::remove_all("moblast.txt");
   }

@@ -76,10 +76,16 @@ TEST_P(SituaceEdice, ChybejiciSlotZacneZnovaNesedeciOdmitne) {
   ZapisGVD({Vlak("5101", "0620", "Os", 'A', 'B', ' ', 'S', "A0301B0401"), Vlak("81901", "9999", "Mn", 'A', 'B', ' ', 'S', "A0310")});
   NactiGVD();
   const std::vector<uint8_t> stav = SestavTeloSituace();
+  ::testing::internal::CaptureStderr();
   NactiZaznam('A');
+  const std::string chyby = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(SestavTeloSituace(), stav) << "nothing of the file is applied";
   EXPECT_EQ(ZaznamOdmitnut, 1);
   EXPECT_EQ(PozadavekKonce, 1);
+  EXPECT_TRUE(chyby.ends_with(": saved situation ZAZN\\ZAZ_" + KodOblasti +
+                              "A.342 cannot be continued from (damaged or written by another version); the program "
+                              "ends\n"))
+      << chyby;
 }
 
 PRO_KAZDOU_EDICI(SituaceEdice);

@@ -29,6 +29,7 @@
 #include "platform/drive.h"
 #include "platform/files.h"
 #include "panel/kresleni.h"
+#include "tests/panel/platno_pomoc.h"
 #include "tests/timetable/oblast_vlaku.h"
 #include "tests/timetable/oblast_vlaku_zaznamy.h"
 #include "tests/ui/telvo_fixture.h"
@@ -288,10 +289,13 @@ TEST_F(Situace, PoskozenyNeboCiziSouborJeOdmitnutANicNemeni) {
     const std::vector<uint8_t> stav = SestavTeloSituace();
     // The clock stands meanwhile: the refusal's wait lets the timers run.
     Telvo->Timer6.SetEnabled(false);
+    ::testing::internal::CaptureStderr();
     NactiZaznam('A');
+    const std::string chyby = ::testing::internal::GetCapturedStderr();
     Telvo->Timer6.SetEnabled(true);
     EXPECT_EQ(Soubory(Zaznamy()), pred);
     if (p.nacte) {
+      EXPECT_EQ(chyby, "");
       EXPECT_EQ(PozadavekKonce, 0);
       EXPECT_EQ(ZaznamOdmitnut, 0);
       EXPECT_EQ(Rozdil(SestavTeloSituace(), std::vector<uint8_t>(p.obsah.begin(), p.obsah.end() - 18)), "");
@@ -300,6 +304,11 @@ TEST_F(Situace, PoskozenyNeboCiziSouborJeOdmitnutANicNemeni) {
       EXPECT_EQ(PozadavekKonce, 1);
       EXPECT_EQ(PozadavekUkonceni, 1);
       EXPECT_EQ(PocetZprav, 2) << "SOUBOR ... NELZE NAČÍST. and PROGRAM BUDE UKONČEN.";
+      // One line on standard error names the file.
+      const std::string radek =
+          ": saved situation DATA__00\\ZAZN_00\\ZAZ_00A.109 cannot be continued from (damaged or written by "
+          "another version); the program ends\n";
+      EXPECT_TRUE(chyby.ends_with(radek) && std::count(chyby.begin(), chyby.end(), '\n') == 1) << chyby;
       EXPECT_FALSE(UkladatPriKonci()) << "no exit save after a refused file";
     }
   }
@@ -483,9 +492,11 @@ TEST_F(Situace, BehZeZaznamuPokracujeJakoBehBezPreruseni) {
   ASSERT_EQ(CekaNaStart, 0);
   EXPECT_EQ(PozadavekKonce, 0);
   EXPECT_NE(Denik().find("SITUACE NACTENA ZE SOUBORU DATA__00\\ZAZN_00\\ZAZ_00A.109"), std::string::npos);
-  // The universal program names the simulated weekday on the message line,
-  // which then runs out a minute later.
+  // The universal program names the simulated weekday on the message line
+  // in one line, which then runs out a minute later.
   EXPECT_EQ(KonecHlaseni, SimulacniCas + 600);
+  EXPECT_TRUE(panel_test::JakoKresba(0, 566, int(ZacatekZprav) - 1, 587,
+                                     [] { Hlaseni("SIMULOVANÝ DEN V TÝDNU: 1", 3); }));
   ASSERT_EQ(Rozdil(SestavTeloSituace(), telo), "") << "the loaded state saves as the same body";
   RandSeed = seed;
   od = Denik().size();
