@@ -7,11 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/oblast.h"
 #include "core/stav.h"
+#include "core/texty.h"
+#include "core/topologie.h"
 #include "panel/menu.h"
 #include "panel/stav.h"
 #include "ui/seznamy.h"
 #include "ui/stav.h"
+#include "ui/volba_cesty.h"
 #include "telvo_fixture.h"
 #include "../obsah_souboru.h"
 #include "../profil_vtestu.h"
@@ -208,5 +212,55 @@ TEST_F(TextoveOkno, NapovedaOblasti) {
   EXPECT_EQ(Telvo->Memo1.Lines(), std::vector<std::string>{" "});
   Telvo->Button8Click();
 }
+
+// Each edition's program folder, as the build lays it out, holds a list for
+// each station on its panel: a right click on the station's name offers
+// " SEZNAM", and the item opens the list under the edition's caption.
+class SeznamEdice : public TelvoTest, public ::testing::WithParamInterface<const ProfilSestaveni*> {};
+
+TEST_P(SeznamEdice, MenuStaniceNabidneAOtevreSeznam) {
+  namespace fs = std::filesystem;
+  ProfilVTestu profil(*GetParam());
+  fs::copy(fs::path(SIM_BINARY_DIR) / "run" / GetParam()->program, adresar_.Cesta(),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  KodOblasti = GetParam()->kodOblasti;
+  NastavAdresareOblasti(KodOblasti);
+  NastavPromenneOblasti(KodOblasti);
+  ASSERT_TRUE(NactiTopologii());
+  Vytvor();
+  SirkaKresleni = SirkaRozlozeni = 800;
+  VyskaObrazovky = 600;
+  CasHHMM = "0000";
+  const auto radky = [](const std::string& obsah) {
+    std::vector<std::string> r;
+    for (size_t i = 0, j; i < obsah.size(); i = j + 2) {
+      j = obsah.find("\r\n", i);
+      if (j == std::string::npos) j = obsah.size();
+      r.push_back(obsah.substr(i, j - i));
+    }
+    return r;
+  };
+  int stanic = 0;
+  for (long s = 1; s <= Stanice.Pocet(); ++s) {
+    const TStanice& st = Stanice[s];
+    if (st.Hranice < 0) continue;
+    ++stanic;
+    const char pismeno = char('A' + s - 1);
+    SCOPED_TRACE(pismeno);
+    ZpracujVolbuCesty(2, st.X + 10, st.Y - 5);  // on the station's name
+    ASSERT_EQ(StaniceMenu, s);
+    EXPECT_EQ(PopiskyMenu[3][3].view(), " SEZNAM");
+    ZpracujVolbuCesty(1, 100, 45);  // item 3
+    ASSERT_TRUE(Telvo->Panel3.Visible());
+    EXPECT_EQ(Telvo->Label30.Caption(), GetParam()->titulekSeznamu + Kopiruj(st.Nazev.view(), 1, 3));
+    const std::vector<std::string> seznam = radky(ObsahSouboru("seznam" + KodOblasti + pismeno + ".txt"));
+    EXPECT_GT(seznam.size(), 5u);
+    EXPECT_EQ(Telvo->Memo1.Lines(), seznam);
+    Telvo->Button8Click();
+  }
+  EXPECT_EQ(stanic, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edice, SeznamEdice, ::testing::ValuesIn(kProfilyEdic), JmenoProfilu());
 
 }  // namespace
