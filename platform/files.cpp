@@ -267,20 +267,24 @@ mode_t ModeFor(const std::string& target) {
 // name, "." and the six letters or digits that mkstemp puts in.
 constexpr size_t kTempSuffix = 6;
 
-bool IsTempName(std::string_view name) {
-  if (name.size() < 3 + kTempSuffix || name.front() != '~' || name[name.size() - kTempSuffix - 1] != '.') return false;
+// The target's name within a name of that shape; empty for any other name.
+std::string_view TempTarget(std::string_view name) {
+  if (name.size() < 3 + kTempSuffix || name.front() != '~' || name[name.size() - kTempSuffix - 1] != '.') return {};
   for (const char c : name.substr(name.size() - kTempSuffix))
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-  return true;
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return {};
+  return name.substr(1, name.size() - kTempSuffix - 2);
 }
 
 }  // namespace
 
-int RemoveWriteLeftovers(std::string_view folder) {
+int RemoveWriteLeftovers(std::string_view folder, const std::vector<std::string>& targets) {
   const std::string dir = HostPath(folder);
   int removed = 0;
   for (const std::string& name : Names(dir)) {
-    if (!IsTempName(name)) continue;
+    const std::string_view target = TempTarget(name);
+    if (target.empty() ||
+        std::none_of(targets.begin(), targets.end(), [&](const std::string& t) { return Matches(t, target); }))
+      continue;
     const std::string path = Join(dir, name);
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;

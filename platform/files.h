@@ -57,10 +57,13 @@ bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out);
 // whole are written through here (core/zapis_souboru.h adds the report).
 bool WriteWholeFile(std::string_view path, const void* data, size_t size, std::string* error = nullptr);
 // Removes what a WriteWholeFile cut off for good (its process killed) left
-// in a folder: plain files named as its temporary files are. A link or a
-// folder of such a name stays, and so does every other name. The number of
-// files removed.
-int RemoveWriteLeftovers(std::string_view folder);
+// in a folder: plain files named as its temporary files are, for a target
+// whose name matches one of `targets` (patterns of '*' and '?', any case, as
+// ListFolder takes them). Only the caller knows which names it writes, so a
+// user's file of the same shape ("~notes.backup") stays; so does a link or
+// a folder of such a name. A folder that is a link is read where it leads,
+// as the writes go there too. The number of files removed.
+int RemoveWriteLeftovers(std::string_view folder, const std::vector<std::string>& targets);
 // For tests: called with the temporary file's host path once it is written
 // and closed, just before the rename (a test stops its process there).
 // nullptr removes it.

@@ -354,4 +354,44 @@ TEST_F(FilesTest, ReadingOpensOnlyAPlainFileAndNeverWaits) {
   ::alarm(0);
 }
 
+// The sweep of a killed write's leftovers takes only the temporary files of
+// the targets it is given: "~", such a name in any case, "." and six letters
+// or digits, a plain file. A user's file of the same shape, a leftover of
+// another name, a link or a folder stays. A folder that is a link is swept
+// where it leads.
+TEST_F(FilesTest, TheSweepTakesOnlyLeftoversOfTheNamesItIsGiven) {
+  const fs::path d = root / "Data__00";
+  const fs::path outside = root / "outside";
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, d / "Archiv");
+  const std::vector<std::string> gone = {"~Nast00.txt.a1B2c3", "~NAST00.TXT.Zz09yY", "~ZAZ_00A.109.000000",
+                                         "Archiv/~Obl_00_020326-100107_109.bmp.QWErty"};
+  const std::vector<std::string> kept = {"~poznamky.zaloha",
+                                         "~moje poznamky.txt.backup",
+                                         "~Nast01.txt.a1B2c3",
+                                         "~Nast00.txt.a1B2c",
+                                         "~Nast00.txt.a1B2c3.bak",
+                                         "~Nast00.txt.a1-2c3",
+                                         "Nast00.txt",
+                                         "~ZAZ_00A.109",
+                                         "Archiv/~Obl_00_x.bmp.abcdef",
+                                         "Archiv/~poznamky.zaloha"};
+  for (const std::string& n : gone) Put(d / n, "left");
+  for (const std::string& n : kept) Put(d / n, "user");
+  Put(root / "target.txt", "target");
+  fs::create_symlink(root / "target.txt", d / "~ZAZ_00B.109.abcdef");
+  fs::create_directory(d / "~ZAZ_00C.109.abcdef");
+
+  EXPECT_EQ(plat::RemoveWriteLeftovers(Sys("DATA__00"), {"Nast00.txt", "ZAZ_00?.109"}), 3);
+  EXPECT_EQ(plat::RemoveWriteLeftovers(Sys("DATA__00\\archiv\\"), {"Obl_00_??????" "-??????_109.bmp"}), 1);
+  for (const std::string& n : gone) EXPECT_FALSE(fs::exists(d / n)) << n;
+  for (const std::string& n : kept) EXPECT_EQ(Get(d / n), "user") << n;
+  EXPECT_TRUE(fs::is_symlink(d / "~ZAZ_00B.109.abcdef"));
+  EXPECT_EQ(Get(root / "target.txt"), "target");
+  EXPECT_TRUE(fs::is_directory(d / "~ZAZ_00C.109.abcdef"));
+  // Nothing is anyone's without a name given.
+  Put(d / "~Nast00.txt.a1B2c3", "left");
+  EXPECT_EQ(plat::RemoveWriteLeftovers(Sys("DATA__00"), {}), 0);
+}
+
 }  // namespace
