@@ -156,7 +156,7 @@ uint8_t ZkontrolujSoubor(int i) {
 }
 
 void DoplnRadkyGVD() {
-  const std::string soubor = AdresarDat + "GVD_" + KodOblasti + ".DAT";
+  const std::string soubor = SouborGVDOblasti();
 
   std::vector<std::string> radky;
   bool kratky = false;
@@ -210,5 +210,7 @@ void ZapisKontroluDat() {
     }
   }
   sysvars.Close();
-  ZapisSouborCely("gkdat.txt", zprava);
+  ZapisSouborCely(kSouborKontrolyDat, zprava);
 }
+
+std::string SouborGVDOblasti() { return AdresarDat + "GVD_" + KodOblasti + ".DAT"; }

@@ -47,9 +47,12 @@ std::string SpocitejSoucetRadku(std::string_view text);
 // moved to column 145. The file is replaced only once the whole new one is
 // written; on any failure the original stays as it was.
 void DoplnRadkyGVD();
+// The area's timetable that DoplnRadkyGVD rewrites.
+std::string SouborGVDOblasti();
 // Writes the report gkdat.txt: for each area line of sysvars.txt which of
 // its files match their sums.
 void ZapisKontroluDat();
+inline constexpr const char* kSouborKontrolyDat = "gkdat.txt";
 
 // The line of sysvars.txt that the area's data files in the program folder
 // pass with: their sums and the guard. "" with a reason when the code is not

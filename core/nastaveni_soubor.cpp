@@ -81,13 +81,15 @@ void ZapisNastaveni(size_t klicu) {
   std::string obsah;
   for (size_t i = 0; i < klicu && i < kKlicuNastaveni; ++i)
     obsah += std::string(kKlice[i].klic) + PrevedCisloNaText(Nastaveni[kKlice[i].bajt]) + "\r\n";
-  NastaveniNeulozeno = ZapisSouborCely(AdresarDat + "Nast" + KodOblasti + ".txt", obsah) ? 0 : 1;
+  NastaveniNeulozeno = ZapisSouborCely(SouborNastaveniOblasti(), obsah) ? 0 : 1;
 }
+
+std::string SouborNastaveniOblasti() { return AdresarDat + "Nast" + KodOblasti + ".txt"; }
 
 void UlozPosledniOblast() {
   if (Profil().edice) return;  // an edition has its one area built in: there is nothing to remember
   if (KodOblasti.empty()) return;
-  OblastNeulozena = ZapisSouborCely("moblast.txt", KodOblasti + "\r\n") ? 0 : 1;
+  OblastNeulozena = ZapisSouborCely(kSouborPosledniOblasti, KodOblasti + "\r\n") ? 0 : 1;
 }
 
 bool UlozeniNastaveniSelhalo() { return NastaveniNeulozeno == 1 || OblastNeulozena == 1; }

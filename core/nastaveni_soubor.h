@@ -4,6 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+
+// The area's settings file, and the file of the program folder that
+// remembers the area of the last run.
+std::string SouborNastaveniOblasti();
+inline constexpr const char* kSouborPosledniOblasti = "moblast.txt";
 
 // Reads the open settings file (SouborNastaveni) into Nastaveni, range-checks
 // every value and closes the file.

@@ -31,6 +31,13 @@ std::string NazevVyrezuGVD(int32_t i, int32_t rozsah) {
          FormatujCisloSNulami(((i + 1) * rozsah) % 24, 2) + ".bmp";
 }
 
+std::vector<std::string> SouboryVyrezuGVD() {
+  std::vector<std::string> soubory;
+  for (const int32_t rozsah : {2, 3, 5})
+    for (int32_t i = 0; i < PocetVyrezuGVD(rozsah); ++i) soubory.push_back(NazevVyrezuGVD(i, rozsah));
+  return soubory;
+}
+
 std::string ZpravaOVyrezechGVD(int32_t ulozeno, int32_t vyrezu) {
   if (ulozeno <= 0) return "Žádná bitmapa nebyla uložena.";
   if (ulozeno < vyrezu)

@@ -25,5 +25,8 @@ std::string ZpravaOVyrezechGVD(int32_t ulozeno, int32_t vyrezu);
 std::string NazevVyrezuGVD(int32_t i, int32_t rozsah);
 // The slices of a range: 24 hours divided by it, rounded up.
 int32_t PocetVyrezuGVD(int32_t rozsah);
+// Every file an export of the area's graph can write: the slices of each
+// range the graph is shown in (2, 3 and 5 hours).
+std::vector<std::string> SouboryVyrezuGVD();
 // The fixed palette of the exported bitmaps.
 std::vector<plat::Rgb> PaletaGVD();

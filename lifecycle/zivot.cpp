@@ -2,6 +2,7 @@
 #include "lifecycle/zivot.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@
 #include "ui/ovladani_startu.h"
 #include "ui/panel_nastaveni.h"
 #include "ui/panel_oblasti.h"
+#include "ui/povely.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
 #include "ui/zadani_vlaku.h"
@@ -152,17 +154,26 @@ void NastavStartovniOvladace() {
 }  // namespace
 
 void UklidZbytkyZapisu() {
-  const auto slozkaSouboru = [](const std::string& soubor) {
+  // Every file the run writes whole, by its folder, named by the functions
+  // that name it for the write: what a killed write of one of them left
+  // goes, and nothing else of that shape (a user's "~poznamky.zaloha").
+  std::map<std::string, std::vector<std::string>> vlastni;
+  const auto pridej = [&vlastni](const std::string& soubor) {
     const size_t lomitko = soubor.find_last_of('\\');
-    return lomitko == std::string::npos ? std::string() : soubor.substr(0, lomitko + 1);
+    const size_t jmeno = lomitko == std::string::npos ? 0 : lomitko + 1;
+    vlastni[soubor.substr(0, jmeno)].push_back(soubor.substr(jmeno));
   };
-  // The program folder and every folder the run writes whole files into.
-  std::vector<std::string> slozky = {"", AdresarDat, slozkaSouboru(SouborSlotu('A')),
-                                     slozkaSouboru(SouborAutosave('0')), AdresarArchivu};
-  if (DvkGVD != nullptr) slozky.push_back(slozkaSouboru(NazevVyrezuGVD(0, 1)));
-  std::sort(slozky.begin(), slozky.end());
-  slozky.erase(std::unique(slozky.begin(), slozky.end()), slozky.end());
-  for (const std::string& slozka : slozky) plat::RemoveWriteLeftovers(slozka);
+  pridej(kSouborPosledniOblasti);
+  pridej(kSouborKontrolyDat);
+  pridej(SouborNastaveniOblasti());
+  pridej(SouborGVDOblasti());
+  for (char slot = 'A'; slot <= 'Z'; ++slot) pridej(SouborSlotu(slot));
+  for (char cislice = '0'; cislice <= '9'; ++cislice) pridej(SouborAutosave(cislice));
+  // A picture's time, ddmmyy-hhnnss, is any time.
+  pridej(SouborSnimku(std::string(6, '?') + "-" + std::string(6, '?')));
+  if (DvkGVD != nullptr)
+    for (const std::string& soubor : SouboryVyrezuGVD()) pridej(soubor);
+  for (const auto& [slozka, jmena] : vlastni) plat::RemoveWriteLeftovers(slozka, jmena);
 }
 
 void CentrujPanelNastaveni() {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -355,12 +356,17 @@ class SdlBackend final : public BackendImpl {
                      "; the program runs without sound");
   }
 
-  // The samples of a WAV file in the device's format.
+  // The samples of a WAV file in the device's format. The file is read as
+  // every file of the system is, so that a pipe of its name is refused
+  // rather than waited on.
   bool LoadWav(const std::string& host, std::vector<uint8_t>& out) {
+    std::vector<uint8_t> file;
+    if (!ReadWholeFile(host, file) || file.size() > size_t(std::numeric_limits<int>::max())) return false;
     SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(host.c_str(), &wav, &buf, &len)) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), int(file.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) return false;
     SDL_AudioCVT cvt;
     const int built = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, have_.format, have_.channels,
                                         have_.freq);

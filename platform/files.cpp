@@ -187,6 +187,39 @@ std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pa
   return out;
 }
 
+namespace {
+
+// The plain file of that name opened for reading (a link to one is
+// followed), or -1 with the system's text. Opened without waiting, as the
+// open of a pipe would wait for a writer; what is judged is what the open
+// found, so nothing can take the name's place in between.
+int OpenPlainFile(const std::string& host, std::string& error) {
+  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? std::string("a folder of that name: ") + std::strerror(EISDIR)
+                                : std::string("not a plain file");
+    ::close(fd);
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
+int OpenForReading(std::string_view path, std::string* error) {
+  const std::string p = HostPath(path);
+  std::string why = "no file name";
+  const int fd = p.empty() ? -1 : OpenPlainFile(p, why);
+  if (fd < 0 && error) *error = why;
+  return fd;
+}
+
 bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out) {
   File f;
   if (!f.Open(path, File::Mode::Read)) return false;
@@ -234,20 +267,24 @@ mode_t ModeFor(const std::string& target) {
 // name, "." and the six letters or digits that mkstemp puts in.
 constexpr size_t kTempSuffix = 6;
 
-bool IsTempName(std::string_view name) {
-  if (name.size() < 3 + kTempSuffix || name.front() != '~' || name[name.size() - kTempSuffix - 1] != '.') return false;
+// The target's name within a name of that shape; empty for any other name.
+std::string_view TempTarget(std::string_view name) {
+  if (name.size() < 3 + kTempSuffix || name.front() != '~' || name[name.size() - kTempSuffix - 1] != '.') return {};
   for (const char c : name.substr(name.size() - kTempSuffix))
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-  return true;
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return {};
+  return name.substr(1, name.size() - kTempSuffix - 2);
 }
 
 }  // namespace
 
-int RemoveWriteLeftovers(std::string_view folder) {
+int RemoveWriteLeftovers(std::string_view folder, const std::vector<std::string>& targets) {
   const std::string dir = HostPath(folder);
   int removed = 0;
   for (const std::string& name : Names(dir)) {
-    if (!IsTempName(name)) continue;
+    const std::string_view target = TempTarget(name);
+    if (target.empty() ||
+        std::none_of(targets.begin(), targets.end(), [&](const std::string& t) { return Matches(t, target); }))
+      continue;
     const std::string path = Join(dir, name);
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
@@ -330,14 +367,15 @@ bool File::Open(std::string_view path, Mode mode) {
     return false;
   }
   if (mode == Mode::Read) {
-    // A folder opens with fopen on Linux; the system means files only.
-    struct stat st;
-    if (::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-      error_ = std::string("a folder of that name: ") + std::strerror(EISDIR);
-      return false;
+    // The system reads files only: a folder, a pipe or a device of that
+    // name is refused as a file that cannot be read is.
+    const int fd = OpenPlainFile(p, error_);
+    if (fd < 0) return false;
+    f_ = ::fdopen(fd, "rb");
+    if (!f_) {
+      error_ = std::strerror(errno);
+      ::close(fd);
     }
-    f_ = std::fopen(p.c_str(), "rb");
-    if (!f_) error_ = std::strerror(errno);
     return f_ != nullptr;
   }
 

@@ -40,6 +40,12 @@ struct FolderEntry {
 // listed as a file, with its own time).
 std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pattern);
 
+// Opens a file for reading: a descriptor of the plain file of that name (a
+// link to one is followed), or -1 with the system's text in *error. A
+// folder, a pipe or a device is refused at once, never waited on. File's
+// Read mode and ReadWholeFile open through here, and so does every reader
+// of a file that the host's libraries take as a descriptor.
+int OpenForReading(std::string_view path, std::string* error = nullptr);
 bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out);
 // Replaces a file whole or not at all. The data go into a new temporary file
 // beside the target ("~" + its name + "." + six characters), every write
@@ -51,10 +57,13 @@ bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out);
 // whole are written through here (core/zapis_souboru.h adds the report).
 bool WriteWholeFile(std::string_view path, const void* data, size_t size, std::string* error = nullptr);
 // Removes what a WriteWholeFile cut off for good (its process killed) left
-// in a folder: plain files named as its temporary files are. A link or a
-// folder of such a name stays, and so does every other name. The number of
-// files removed.
-int RemoveWriteLeftovers(std::string_view folder);
+// in a folder: plain files named as its temporary files are, for a target
+// whose name matches one of `targets` (patterns of '*' and '?', any case, as
+// ListFolder takes them). Only the caller knows which names it writes, so a
+// user's file of the same shape ("~notes.backup") stays; so does a link or
+// a folder of such a name. A folder that is a link is read where it leads,
+// as the writes go there too. The number of files removed.
+int RemoveWriteLeftovers(std::string_view folder, const std::vector<std::string>& targets);
 // For tests: called with the temporary file's host path once it is written
 // and closed, just before the rename (a test stops its process there).
 // nullptr removes it.
@@ -65,9 +74,10 @@ void SetBeforeReplaceHook(void (*hook)(const std::string& temp));
 class File {
  public:
   // Read and ReadWrite open an existing file; Rewrite creates or empties
-  // it; Append creates it when missing. The modes that write open only a
-  // plain file of the folder: a link in its place is never followed and is
-  // refused like a folder (reading follows links).
+  // it; Append creates it when missing. Every mode opens only a plain file,
+  // never a folder, a pipe or a device, and never waits for one. The modes
+  // that write open only a plain file of the folder: a link in its place is
+  // never followed and is refused like a folder (reading follows links).
   enum class Mode { Read, Rewrite, Append, ReadWrite };
 
   File() = default;

@@ -1,11 +1,14 @@
 #include "platform/pcf.h"
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
+
+#include "platform/files.h"
 
 namespace plat {
 
@@ -250,8 +253,15 @@ bool DecodePcf(const uint8_t* data, size_t size, PcfFont& out, std::string* erro
 }
 
 bool ReadPcfFile(const std::string& path, PcfFont& out, std::string* error) {
-  gzFile f = gzopen(path.c_str(), "rb");
-  if (!f) return Fail(error, path + ": " + std::strerror(errno ? errno : ENOENT));
+  // Only a plain file: a pipe of that name would keep the start waiting.
+  std::string refused;
+  const int fd = OpenForReading(path, &refused);
+  if (fd < 0) return Fail(error, path + ": " + refused);
+  gzFile f = gzdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    return Fail(error, path + ": " + std::strerror(ENOMEM));
+  }
   std::vector<uint8_t> data;
   uint8_t chunk[16384];
   for (;;) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/info.h"
 #include "ui/jizdni_rad.h"
@@ -91,5 +92,10 @@ void UlozObrazPaneluTelvo(bool tise);
 // bitmap into a file (false when it cannot be written); the message naming
 // the file saved or not.
 std::string CasSnimku();
+// The file of the panel's picture taken at `cas` (as CasSnimku gives it):
+// the universal program's in the area's picture archive, with the version's
+// digits; an edition's in the program folder, named by the area and the
+// time alone.
+std::string SouborSnimku(std::string_view cas);
 bool ZapisObrazPanelu(const std::string& cesta);
 void OhlasSnimek(const std::string& jmeno, bool ulozeno);

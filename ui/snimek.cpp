@@ -36,13 +36,18 @@ void OhlasSnimek(const std::string& jmeno, bool ulozeno) {
   Hlaseni("SOUBOR " + jmeno + (ulozeno ? " BYL ULOŽEN" : " NELZE ULOŽIT"), 3);
 }
 
+std::string SouborSnimku(std::string_view cas) {
+  if (Profil().edice) return "Obl_" + KodOblasti + "_" + std::string(cas) + ".bmp";
+  const std::string verze = Profil().verze;
+  return AdresarArchivu + Kopiruj("Obl_" + KodOblasti + "_", 1, 7) + std::string(cas) + "_" +
+         std::string(1, Znak(verze, 4)) + std::string(1, Znak(verze, 6)) + std::string(1, Znak(verze, 7)) + ".bmp";
+}
+
 void UlozObrazPanelu(bool tise) {
   if (Profil().edice) return UlozObrazPaneluTelvo(tise);
-  // The PC time of the last tick, ddmmyy-hhnnss, and the version's digits.
-  const std::string verze = Profil().verze;
-  const std::string cas = CasSnimku() + "_" + std::string(1, Znak(verze, 4)) + std::string(1, Znak(verze, 6)) +
-                          std::string(1, Znak(verze, 7));
-  const std::string jmeno = Kopiruj("Obl_" + KodOblasti + "_", 1, 7) + cas + ".bmp";
-  const bool ulozeno = ZapisObrazPanelu(AdresarArchivu + jmeno);
-  if (!tise) OhlasSnimek(jmeno, ulozeno);
+  // Named by the PC time of the last tick and the version's digits; the
+  // message names the file without its folder.
+  const std::string soubor = SouborSnimku(CasSnimku());
+  const bool ulozeno = ZapisObrazPanelu(soubor);
+  if (!tise) OhlasSnimek(soubor.substr(AdresarArchivu.size()), ulozeno);
 }

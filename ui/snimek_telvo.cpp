@@ -11,7 +11,7 @@ void UlozObrazPaneluTelvo(bool tise) {
   if (!tise) Hlaseni(Profil().verze, 1);
   // Two pictures within one second share the name: the later one replaces
   // the earlier.
-  const std::string jmeno = "Obl_" + KodOblasti + "_" + CasSnimku() + ".bmp";
+  const std::string jmeno = SouborSnimku(CasSnimku());
   const bool ulozeno = ZapisObrazPanelu(jmeno);
   if (!tise) OhlasSnimek(jmeno, ulozeno);
 }

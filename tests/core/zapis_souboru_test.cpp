@@ -153,7 +153,7 @@ TEST_F(ZapisSouboru, ZabityProcesMeziZapisemAPrejmenovanimNechaStarySoubor) {
     }
   EXPECT_EQ(docasnych, 1);
   // The start-up's cleaning knows it for the writer's own, and only it.
-  EXPECT_EQ(plat::RemoveWriteLeftovers("DATA__00\\"), 1);
+  EXPECT_EQ(plat::RemoveWriteLeftovers("DATA__00\\", {"Nast00.txt"}), 1);
   for (const std::string& jmeno : disk_.Jmena("DATA__00")) EXPECT_NE(jmeno.rfind("~", 0), 0u) << jmeno;
   EXPECT_EQ(ObsahSouboru("DATA__00/Nast00.txt"), kStareNastaveni);
 

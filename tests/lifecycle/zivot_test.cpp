@@ -431,30 +431,46 @@ TEST_F(TelvoTest, KonecVPumpeTikuProbehneJednou) {
   plat::SetBeforeReplaceHook(nullptr);
 }
 
-// What a killed whole-file write left in the folders the program writes goes
-// at start; a file of another name, and a link or a folder of such a name,
-// stay.
+// What a killed whole-file write of one of the program's own files left in
+// the folders it writes goes at start, through a folder that is a link as
+// well; a user's file of the same shape, a file of another name, and a link
+// or a folder of such a name stay.
 TEST_F(TelvoTest, StartOdstraniZbytkyPrerusenychZapisu) {
   namespace fs = std::filesystem;
-  const std::vector<std::string> zbytky = {"~moblast.txt.a1B2c3", "DATA__00/~Nast00.txt.Zz09yY",
+  adresar_.Zapis("venku/autosave/poznamka.txt", "cizi");
+  fs::create_directories(adresar_.Cesta() / "DATA__00" / "ZAZN_00");
+  fs::create_directory_symlink(adresar_.Cesta() / "venku" / "autosave", adresar_.Cesta() / "DATA__00" / "ZAZN_00" / "00");
+  const std::vector<std::string> zbytky = {"~moblast.txt.a1B2c3",
+                                           "~gkdat.txt.000000",
+                                           "DATA__00/~Nast00.txt.Zz09yY",
+                                           "DATA__00/~GVD_00.DAT.abc123",
                                            "DATA__00/ZAZN_00/~ZAZ_00C.109.QWErty",
-                                           "DATA__00/ZAZN_00/00/~ZAZ_00_4.109.000000",
-                                           "DATA__00/Archiv_obrazu_00/~Obl_00_x.bmp.abcdef"};
-  const std::vector<std::string> zustanou = {"~moblast.txt.a1B2c", "~moblast.txt", "DATA__00/~Nast00.txt.a1B2c3.bak",
-                                             "DATA__00/ZAZN_00/ZAZ_00A.109", "DATA__00/poznamka.a1B2c3"};
+                                           "venku/autosave/~ZAZ_00_4.109.000000",
+                                           "DATA__00/Archiv_obrazu_00/~Obl_00_020326-100107_109.bmp.abcdef"};
+  const std::vector<std::string> zustanou = {"~moblast.txt.a1B2c",
+                                             "~moblast.txt",
+                                             "~poznamky.zaloha",
+                                             "~moje poznamky.txt.backup",
+                                             "DATA__00/~Nast00.txt.a1B2c3.bak",
+                                             "DATA__00/~Nast01.txt.a1B2c3",
+                                             "DATA__00/ZAZN_00/ZAZ_00A.109",
+                                             "DATA__00/ZAZN_00/~poznamky.zaloha",
+                                             "venku/autosave/~poznamky.zaloha",
+                                             "DATA__00/Archiv_obrazu_00/~Obl_00_x.bmp.abcdef",
+                                             "DATA__00/poznamka.a1B2c3"};
   for (const std::string& z : zbytky) adresar_.Zapis(z, "zbytek");
   for (const std::string& z : zustanou) adresar_.Zapis(z, "cizi");
   adresar_.Zapis("venku/cil.txt", "cil");
-  fs::create_symlink(adresar_.Cesta() / "venku" / "cil.txt", adresar_.Cesta() / "DATA__00" / "~odkaz.txt.abcdef");
-  fs::create_directories(adresar_.Cesta() / "DATA__00" / "~slozka.abcdef");
+  fs::create_symlink(adresar_.Cesta() / "venku" / "cil.txt", adresar_.Cesta() / "DATA__00" / "~Nast00.txt.abcdef");
+  fs::create_directories(adresar_.Cesta() / "DATA__00" / "~GVD_00.DAT.abcdef");
 
   Spust();
   ASSERT_EQ(KodOblasti, "00");
   for (const std::string& z : zbytky) EXPECT_FALSE(fs::exists(adresar_.Cesta() / z)) << z;
   for (const std::string& z : zustanou) EXPECT_EQ(telvotest::Obsah(z), "cizi") << z;
-  EXPECT_TRUE(fs::is_symlink(adresar_.Cesta() / "DATA__00" / "~odkaz.txt.abcdef"));
+  EXPECT_TRUE(fs::is_symlink(adresar_.Cesta() / "DATA__00" / "~Nast00.txt.abcdef"));
   EXPECT_EQ(telvotest::Obsah("venku/cil.txt"), "cil");
-  EXPECT_TRUE(fs::is_directory(adresar_.Cesta() / "DATA__00" / "~slozka.abcdef"));
+  EXPECT_TRUE(fs::is_directory(adresar_.Cesta() / "DATA__00" / "~GVD_00.DAT.abcdef"));
 }
 
 TEST(UlozeniPriKonci, JenKdyzBehZacal) {

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/plny_disk.h"
 
@@ -302,6 +304,94 @@ TEST_F(FilesTest, RecordsAreReadAndWrittenInPlace) {
   moved.Close();
   EXPECT_EQ(Get(root / "Data__00" / "GVD_00.DAT"), "0123456xy9");
   EXPECT_FALSE(f.Open(Sys("DATA__00"), plat::File::Mode::Read));  // a folder is no file
+}
+
+// Reading takes a plain file, through a link too, and nothing else: a pipe,
+// a device or a folder of the name is refused at once with its reason, as a
+// file that cannot be read is, never waited on. The alarm fails a test that
+// would wait for a writer.
+TEST_F(FilesTest, ReadingOpensOnlyAPlainFileAndNeverWaits) {
+  const fs::path d = root / "Data__00";
+  Put(d / "plain.txt", "data");
+  fs::create_symlink(d / "plain.txt", d / "link.txt");
+  ASSERT_EQ(::mkfifo((d / "pipe.txt").c_str(), 0600), 0);
+  fs::create_symlink(d / "pipe.txt", d / "linkpipe.txt");
+  fs::create_directory(d / "folder.txt");
+  fs::create_symlink("/dev/null", d / "device.txt");
+  const struct {
+    const char* name;
+    const char* error;  // nullptr: read
+  } cases[] = {
+      {"PLAIN.TXT", nullptr},
+      {"link.txt", nullptr},
+      {"pipe.txt", "not a plain file"},
+      {"linkpipe.txt", "not a plain file"},
+      {"device.txt", "not a plain file"},
+      {"folder.txt", "a folder of that name: Is a directory"},
+      {"none.txt", "No such file or directory"},
+  };
+  ::alarm(30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Sys(std::string("DATA__00\\") + c.name);
+    plat::File f;
+    EXPECT_EQ(f.Open(path, plat::File::Mode::Read), c.error == nullptr);
+    EXPECT_EQ(f.ErrorText(), c.error ? c.error : "");
+    std::string line;
+    if (!c.error) {
+      EXPECT_TRUE(f.ReadLine(line));
+      EXPECT_EQ(line, "data");
+    }
+    std::vector<uint8_t> bytes = {1};
+    EXPECT_EQ(plat::ReadWholeFile(path, bytes), c.error == nullptr);
+    EXPECT_EQ(bytes.size(), c.error ? 1u : 4u);
+    std::string error;
+    const int fd = plat::OpenForReading(path, &error);
+    EXPECT_EQ(fd >= 0, c.error == nullptr);
+    EXPECT_EQ(error, c.error ? c.error : "");
+    if (fd >= 0) ::close(fd);
+  }
+  ::alarm(0);
+}
+
+// The sweep of a killed write's leftovers takes only the temporary files of
+// the targets it is given: "~", such a name in any case, "." and six letters
+// or digits, a plain file. A user's file of the same shape, a leftover of
+// another name, a link or a folder stays. A folder that is a link is swept
+// where it leads.
+TEST_F(FilesTest, TheSweepTakesOnlyLeftoversOfTheNamesItIsGiven) {
+  const fs::path d = root / "Data__00";
+  const fs::path outside = root / "outside";
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, d / "Archiv");
+  const std::vector<std::string> gone = {"~Nast00.txt.a1B2c3", "~NAST00.TXT.Zz09yY", "~ZAZ_00A.109.000000",
+                                         "Archiv/~Obl_00_020326-100107_109.bmp.QWErty"};
+  const std::vector<std::string> kept = {"~poznamky.zaloha",
+                                         "~moje poznamky.txt.backup",
+                                         "~Nast01.txt.a1B2c3",
+                                         "~Nast00.txt.a1B2c",
+                                         "~Nast00.txt.a1B2c3.bak",
+                                         "~Nast00.txt.a1-2c3",
+                                         "Nast00.txt",
+                                         "~ZAZ_00A.109",
+                                         "Archiv/~Obl_00_x.bmp.abcdef",
+                                         "Archiv/~poznamky.zaloha"};
+  for (const std::string& n : gone) Put(d / n, "left");
+  for (const std::string& n : kept) Put(d / n, "user");
+  Put(root / "target.txt", "target");
+  fs::create_symlink(root / "target.txt", d / "~ZAZ_00B.109.abcdef");
+  fs::create_directory(d / "~ZAZ_00C.109.abcdef");
+
+  EXPECT_EQ(plat::RemoveWriteLeftovers(Sys("DATA__00"), {"Nast00.txt", "ZAZ_00?.109"}), 3);
+  EXPECT_EQ(plat::RemoveWriteLeftovers(Sys("DATA__00\\archiv\\"), {"Obl_00_??????" "-??????_109.bmp"}), 1);
+  for (const std::string& n : gone) EXPECT_FALSE(fs::exists(d / n)) << n;
+  for (const std::string& n : kept) EXPECT_EQ(Get(d / n), "user") << n;
+  EXPECT_TRUE(fs::is_symlink(d / "~ZAZ_00B.109.abcdef"));
+  EXPECT_EQ(Get(root / "target.txt"), "target");
+  EXPECT_TRUE(fs::is_directory(d / "~ZAZ_00C.109.abcdef"));
+  // Nothing is anyone's without a name given.
+  Put(d / "~Nast00.txt.a1B2c3", "left");
+  EXPECT_EQ(plat::RemoveWriteLeftovers(Sys("DATA__00"), {}), 0);
 }
 
 }  // namespace

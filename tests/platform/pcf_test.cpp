@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -194,6 +198,20 @@ TEST(Pcf, AMissingFileSaysWhich) {
   std::string error;
   EXPECT_FALSE(plat::ReadPcfFile("/nonexistent/6x10.pcf.gz", f, &error));
   EXPECT_NE(error.find("/nonexistent/6x10.pcf.gz"), std::string::npos);
+}
+
+// A pipe of a font's name is refused at once, never waited on (the alarm
+// fails a read that would wait for a writer).
+TEST(Pcf, APipeIsNoFontFile) {
+  const std::string pipe = (std::filesystem::temp_directory_path() / ("pcf_" + std::to_string(::getpid()))).string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  plat::PcfFont f;
+  std::string error;
+  ::alarm(30);
+  EXPECT_FALSE(plat::ReadPcfFile(pipe, f, &error));
+  ::alarm(0);
+  EXPECT_EQ(error, pipe + ": not a plain file");
+  std::filesystem::remove(pipe);
 }
 
 }  // namespace
