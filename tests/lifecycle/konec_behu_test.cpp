@@ -5,11 +5,9 @@
 // slot loads back; the tick that pumped the click adds nothing after it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/lifecycle/soubezne_behy.h"
 #include "tests/obsah_souboru.h"
 #include "tests/profil_vtestu.h"
 #include "ui/telvo.h"
@@ -80,50 +79,21 @@ std::string BodNahrat(const Program& p) {
   return Bod(p.ulozitX + dx, p.ulozitY + dy);
 }
 
-struct Beh {
-  int status = -1;
-  std::string chyby;
-};
+using soubeznebehy::Beh;
 
-// Runs the program in each folder with its script, all at once; the exit
-// status and standard error of each.
+// Runs the program in each folder with its script, all at once.
 std::vector<Beh> SpustVsechny(const Program& p, const std::vector<fs::path>& slozky,
                               const std::vector<std::vector<std::string>>& skripty) {
-  std::vector<FILE*> roury;
-  for (size_t i = 0; i < slozky.size(); ++i) {
-    const fs::path skript = slozky[i].string() + ".skript";
-    {
-      std::ofstream s(skript);
-      for (const std::string& r : skripty[i]) s << r << "\n";
-    }
-    const std::string prikaz = "cd '" + slozky[i].string() +
-                               "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SEED=7 SIM_SCRIPT='" +
-                               skript.string() + "' SIM_START='2026-12-14 08:00:00' '" +
-                               (fs::path(SIM_BINARY_DIR) / "run" / p.slozka / p.exe).string() + "' 2>&1 >/dev/null";
-    roury.push_back(::popen(prikaz.c_str(), "r"));
-  }
-  std::vector<Beh> behy(slozky.size());
-  for (size_t i = 0; i < roury.size(); ++i) {
-    if (!roury[i]) continue;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, roury[i])) behy[i].chyby.append(buf, n);
-    const int raw = ::pclose(roury[i]);
-    behy[i].status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  return behy;
+  std::vector<soubeznebehy::Spusteni> behy;
+  for (size_t i = 0; i < slozky.size(); ++i) behy.push_back({p.slozka, p.exe, slozky[i], skripty[i]});
+  return soubeznebehy::SpustVsechny(behy);
 }
 
 Beh Spust(const Program& p, const fs::path& slozka, const std::vector<std::string>& skript) {
   return SpustVsechny(p, {slozka}, {skript}).front();
 }
 
-// The program folder as the build lays it out, without the program.
-void Rozloz(const Program& p, const fs::path& slozka) {
-  fs::create_directories(slozka);
-  for (const auto& e : fs::directory_iterator(fs::path(SIM_BINARY_DIR) / "run" / p.slozka))
-    if (e.path().filename() != p.exe) fs::copy(e.path(), slozka / e.path().filename(), fs::copy_options::recursive);
-  fs::create_directories(slozka / p.zaznamy);
-}
+void Rozloz(const Program& p, const fs::path& slozka) { soubeznebehy::Rozloz(p.slozka, p.exe, slozka, p.zaznamy); }
 
 // The slots in the folder (the autosaves lie in a folder of their own or
 // carry "_" before their digit).

@@ -6,15 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/lifecycle/soubezne_behy.h"
 #include "tests/profil_vtestu.h"
 #include "tests/ui/panel_nastaveni_mista.h"
 #include "timetable/situace.h"
@@ -90,49 +89,13 @@ std::vector<std::string> Radky(const Program& p, Skript s) {
 // universal program's in the basic layout, with its area remembered, the
 // fastest clock and the autosaves' folder.
 void Rozloz(const Program& p, const fs::path& slozka) {
-  fs::create_directories(slozka);
-  for (const auto& e : fs::directory_iterator(fs::path(SIM_BINARY_DIR) / "run" / p.slozka))
-    if (e.path().filename() != p.exe) fs::copy(e.path(), slozka / e.path().filename(), fs::copy_options::recursive);
-  fs::create_directories(slozka / p.zaznamy);
+  soubeznebehy::Rozloz(p.slozka, p.exe, slozka, p.zaznamy);
   if (p.profil == &kProfilDorvik) {
     fs::remove(slozka / "DATA__00" / "SO960_00.DAT");
     std::ofstream(slozka / "DATA__00" / "Nast00.txt", std::ios::binary) << "ry=3\r\n";
     std::ofstream(slozka / "moblast.txt", std::ios::binary) << "00\r\n";
     fs::create_directories(slozka / p.zaznamy / "00");
   }
-}
-
-struct Beh {
-  int status = -1;
-  std::string chyby;  // standard error
-};
-
-// Runs every case at once, each in its folder with its script and at most
-// a minute long; the exit status and standard error of each.
-std::vector<Beh> SpustVsechny(const std::vector<Pripad>& pripady, const std::vector<fs::path>& slozky) {
-  std::vector<FILE*> roury;
-  for (size_t i = 0; i < pripady.size(); ++i) {
-    const Program& p = *pripady[i].program;
-    const fs::path skript = slozky[i].string() + ".skript";
-    {
-      std::ofstream s(skript);
-      for (const std::string& r : Radky(p, pripady[i].skript)) s << r << "\n";
-    }
-    const std::string prikaz = "cd '" + slozky[i].string() +
-                               "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SEED=7 SIM_SCRIPT='" +
-                               skript.string() + "' SIM_START='2026-12-14 08:00:00' timeout 60 '" +
-                               (fs::path(SIM_BINARY_DIR) / "run" / p.slozka / p.exe).string() + "' 2>&1 >/dev/null";
-    roury.push_back(::popen(prikaz.c_str(), "r"));
-  }
-  std::vector<Beh> behy(pripady.size());
-  for (size_t i = 0; i < roury.size(); ++i) {
-    if (!roury[i]) continue;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, roury[i])) behy[i].chyby.append(buf, n);
-    const int raw = ::pclose(roury[i]);
-    behy[i].status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  return behy;
 }
 
 TEST(RouraMistoSouboru, ProgramNecekaAJdeDalNeboKonciSeSvouZpravou) {
@@ -172,7 +135,13 @@ TEST(RouraMistoSouboru, ProgramNecekaAJdeDalNeboKonciSeSvouZpravou) {
       ASSERT_EQ(::mkfifo((slozky.back() / r).c_str(), 0644), 0) << pripady[i].nazev << " " << r;
     }
   }
-  const std::vector<Beh> behy = SpustVsechny(pripady, slozky);
+  // Every case at once, each at most a minute long.
+  std::vector<soubeznebehy::Spusteni> spusteni;
+  for (size_t i = 0; i < pripady.size(); ++i) {
+    const Program& p = *pripady[i].program;
+    spusteni.push_back({p.slozka, p.exe, slozky[i], Radky(p, pripady[i].skript)});
+  }
+  const std::vector<soubeznebehy::Beh> behy = soubeznebehy::SpustVsechny(spusteni, "timeout 60");
   for (size_t i = 0; i < pripady.size(); ++i) {
     const Pripad& p = pripady[i];
     SCOPED_TRACE(p.nazev);
