@@ -265,14 +265,14 @@ void SpustProgram() {
   // it. The cause is said here, where it is known how the area was chosen;
   // the diary, which has no folder to go into, is not begun, and the check
   // names none of the folder's files again.
-  const bool bezSlozky = !plat::IsFolder("DATA__" + KodOblasti);
+  NastavAdresareOblasti(KodOblasti);
+  const bool bezSlozky = !plat::IsFolder(AdresarDat);
   if (bezSlozky) {
     const bool zMoblast = UrciKodOblasti(f.ComboBox7.Text(), "").empty();
     plat::app::ReportError("area " + KodOblasti + (zMoblast ? ", which moblast.txt chose," : "") +
                            " has no folder DATA__" + KodOblasti + "; the program cannot start");
   }
 
-  NastavAdresareOblasti(KodOblasti);
   UklidZbytkyZapisu();
   NastavPromenneOblasti(KodOblasti);
   ZjistiStartovniSituace();

@@ -97,5 +97,6 @@ std::string CasSnimku();
 // digits; an edition's in the program folder, named by the area and the
 // time alone.
 std::string SouborSnimku(std::string_view cas);
+std::string SouborSnimkuTelvo(std::string_view cas);
 bool ZapisObrazPanelu(const std::string& cesta);
 void OhlasSnimek(const std::string& jmeno, bool ulozeno);

@@ -37,7 +37,7 @@ void OhlasSnimek(const std::string& jmeno, bool ulozeno) {
 }
 
 std::string SouborSnimku(std::string_view cas) {
-  if (Profil().edice) return "Obl_" + KodOblasti + "_" + std::string(cas) + ".bmp";
+  if (Profil().edice) return SouborSnimkuTelvo(cas);
   const std::string verze = Profil().verze;
   return AdresarArchivu + Kopiruj("Obl_" + KodOblasti + "_", 1, 7) + std::string(cas) + "_" +
          std::string(1, Znak(verze, 4)) + std::string(1, Znak(verze, 6)) + std::string(1, Znak(verze, 7)) + ".bmp";
