@@ -62,7 +62,7 @@ void PripravGraf(std::unique_ptr<TDvkGVD>& okno) {
   okno->Image1.SetPictureSize(kSirkaObrazuGVD, kVyskaObrazuGVD);
   KodOblasti = "00";
   std::vector<uint8_t> definice;
-  plat::ReadWholeFile(std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA_NJR/defobl00.txt", definice);
+  plat::ReadWholeFile(std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA_NJR/defobl00.txt", definice, plat::kAnySize);
   NactiDefiniciOblastiZTextu(std::string(definice.begin(), definice.end()));
   SouborGVD.Data.clear();
   for (int i = 0; i < kRadku; ++i) SouborGVD.Data += Zaznam(i);

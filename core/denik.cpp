@@ -8,6 +8,7 @@
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "core/velikosti.h"
 #include "core/zapis_souboru.h"
 #include "edition/profil.h"
 #include "platform/app.h"
@@ -77,7 +78,7 @@ void ZahajDenikSeStartem(std::string_view radekStartu) {
   SplneniOtevreno =
       OtevriProZapis(SouborSplneni, AdresarDat + "splng" + KodOblasti + ".txt", plat::File::Mode::Rewrite) ? 1 : 0;
   NastaveniOtevreno =
-      SouborNastaveni.Open(AdresarDat + "Nast" + KodOblasti + ".txt", plat::File::Mode::Read) ? 1 : 0;
+      SouborNastaveni.Open(AdresarDat + "Nast" + KodOblasti + ".txt", plat::File::Mode::Read, kNejvetsiTextovySoubor) ? 1 : 0;
 
   // The run's timers and markers of the core. The other folders reset their
   // own right after the diary is opened (lifecycle/zivot.cpp, ZahajBeh).

@@ -10,6 +10,7 @@
 #include "core/sluzby.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "core/velikosti.h"
 #include "core/zapis_souboru.h"
 #include "edition/profil.h"
 #include "platform/app.h"
@@ -27,7 +28,7 @@ bool JeCislice(char c) { return c >= '0' && c <= '9'; }
 // is not four digits counts as none).
 std::string ServisniKod() {
   plat::File f;
-  if (!f.Open(kSouborServisnihoKodu, plat::File::Mode::Read)) return "";
+  if (!f.Open(kSouborServisnihoKodu, plat::File::Mode::Read, kNejvetsiTextovySoubor)) return "";
   std::string radek;
   if (!f.ReadLine(radek)) return "";
   radek = OrizniMezery(radek);
@@ -55,7 +56,7 @@ void NactiOcekavaneSoucty() {
   OcekavaneSoucty = {};
   if (!ExistujeSoubor("sysvars.txt")) return;
   plat::File f;
-  if (!f.Open("sysvars.txt", plat::File::Mode::Read)) return;
+  if (!f.Open("sysvars.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor)) return;
   std::string radek;
   while (f.ReadLine(radek)) {
     if (radek.size() <= 50) continue;
@@ -95,7 +96,7 @@ std::string DekodujKodOblasti(std::string_view radek) {
 int32_t SpocitejSoucetSouboru(std::string_view cesta) {
   if (!plat::Exists(cesta)) return 0;
   plat::File f;
-  if (!f.Open(cesta, plat::File::Mode::Read)) return 0;
+  if (!f.Open(cesta, plat::File::Mode::Read, kNejvetsiDatovySoubor)) return 0;
   uint32_t soucet = 0;
   uint8_t blok[1024];
   for (size_t n; (n = f.ReadSome(blok, sizeof blok)) > 0;)
@@ -135,7 +136,7 @@ uint8_t ZkontrolujSoubor(int i) {
   bool otevren = false;
   {
     plat::File f;
-    otevren = f.Open(cesta, plat::File::Mode::Read);
+    otevren = f.Open(cesta, plat::File::Mode::Read, kNejvetsiDatovySoubor);
   }
   if (otevren) vysledek = SpocitejSoucetSouboru(cesta) == OcekavaneSoucty[i] ? 1 : 0;
   // The override accepts the files that may be edited. A timetable that
@@ -162,7 +163,7 @@ void DoplnRadkyGVD() {
   bool kratky = false;
   {
     plat::File f;
-    if (!f.Open(soubor, plat::File::Mode::Read)) return;
+    if (!f.Open(soubor, plat::File::Mode::Read, kNejvetsiDatovySoubor)) return;
     std::string radek;
     while (f.ReadLine(radek)) {
       if (long(radek.size()) < kDelkaRadkuGVD) kratky = true;
@@ -192,7 +193,7 @@ void ZapisKontroluDat() {
   // The report is rewritten whole (empty without sysvars.txt).
   std::string zprava;
   plat::File sysvars;
-  if (ExistujeSoubor("sysvars.txt") && sysvars.Open("sysvars.txt", plat::File::Mode::Read)) {
+  if (ExistujeSoubor("sysvars.txt") && sysvars.Open("sysvars.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor)) {
     std::string radek;
     while (sysvars.ReadLine(radek)) {
       if (radek.size() <= 50) continue;

@@ -14,6 +14,7 @@
 #include "core/texty.h"
 #include "core/topologie.h"
 #include "core/topologie_kroky.h"
+#include "core/velikosti.h"
 #include "platform/app.h"
 #include "platform/files.h"
 
@@ -22,7 +23,7 @@ namespace {
 // The text of a file; empty when it cannot be read.
 std::string TextSouboru(std::string_view soubor) {
   std::vector<uint8_t> obsah;
-  if (!plat::ReadWholeFile(soubor, obsah)) return {};
+  if (!plat::ReadWholeFile(soubor, obsah, kNejvetsiDatovySoubor)) return {};
   return std::string(reinterpret_cast<const char*>(obsah.data()), obsah.size());
 }
 

@@ -14,6 +14,7 @@
 #include "core/texty.h"
 #include "core/topologie_kroky.h"
 #include "core/topologie_telvo.h"
+#include "core/velikosti.h"
 #include "edition/profil.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -248,7 +249,7 @@ void NactiTopologiiZTextu(std::string_view text) {
 bool NactiTopologii() {
   const std::string soubor = SouborTopologie();
   std::vector<uint8_t> obsah;
-  const bool precteno = plat::ReadWholeFile(soubor, obsah);
+  const bool precteno = plat::ReadWholeFile(soubor, obsah, kNejvetsiDatovySoubor);
   ZpracujZpravy();
   if (!precteno) {
     // Nothing of an earlier load may stay behind half replaced.

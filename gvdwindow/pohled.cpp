@@ -6,6 +6,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/topologie.h"
+#include "core/velikosti.h"
 #include "gvdwindow/gvd.h"
 #include "gvdwindow/mrizka.h"
 #include "gvdwindow/stav.h"
@@ -49,7 +50,7 @@ void ZpracujIniGVDZDat(std::string_view kodOblasti, std::string_view data) {
 void ZpracujIniGVD(std::string_view kodOblasti, char rezim) {
   if (KodOblasti == "  " || rezim != 'R') return;
   std::vector<uint8_t> data;
-  if (!plat::ReadWholeFile("DATA_NJR\\dvkgvd.ini", data)) data.clear();
+  if (!plat::ReadWholeFile("DATA_NJR\\dvkgvd.ini", data, kNejvetsiTextovySoubor)) data.clear();
   ZpracujIniGVDZDat(kodOblasti, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 

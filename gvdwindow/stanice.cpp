@@ -10,6 +10,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/topologie_kroky.h"
+#include "core/velikosti.h"
 #include "gvdwindow/gvd.h"
 #include "gvdwindow/stav.h"
 #include "platform/files.h"
@@ -65,7 +66,7 @@ void NactiDefiniciOblastiGVD() {
   MaxYGVD = 0;
   RadkyDefiniceGVD.Uvolni();
   std::vector<uint8_t> obsah;
-  if (!plat::ReadWholeFile("DATA_NJR\\defobl" + KodOblasti + ".txt", obsah)) {
+  if (!plat::ReadWholeFile("DATA_NJR\\defobl" + KodOblasti + ".txt", obsah, kNejvetsiTextovySoubor)) {
     ChybaDefiniceGVD = 2;
     return;
   }

@@ -9,6 +9,7 @@
 #include "core/stav.h"
 #include "core/topologie.h"
 #include "core/topologie_kroky.h"
+#include "core/velikosti.h"
 #include "interlocking/stav.h"
 #include "platform/files.h"
 
@@ -51,7 +52,7 @@ void UlozRadek(std::string radek) {
 void NactiTabulkuAS() {
   // Without the file (or with one that cannot be read) there is no line.
   std::vector<uint8_t> obsah;
-  plat::ReadWholeFile(AdresarDat + "AS_" + KodOblasti + ".txt", obsah);
+  plat::ReadWholeFile(AdresarDat + "AS_" + KodOblasti + ".txt", obsah, kNejvetsiDatovySoubor);
   NactiTabulkuASZTextu(std::string_view(reinterpret_cast<const char*>(obsah.data()), obsah.size()));
 }
 

@@ -17,6 +17,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/topologie.h"
+#include "core/velikosti.h"
 #include "edition/profil.h"
 #include "gvdwindow/export.h"
 #include "gvdwindow/gvd.h"
@@ -66,7 +67,7 @@ std::string CtiPosledniOblast() {
   if (!ExistujeSoubor("moblast.txt")) return "";
   plat::File f;
   std::string radek;
-  if (!f.Open("moblast.txt", plat::File::Mode::Read) || !f.ReadLine(radek)) return "";
+  if (!f.Open("moblast.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor) || !f.ReadLine(radek)) return "";
   return OrizniMezery(radek);
 }
 
@@ -75,7 +76,7 @@ std::string CtiPosledniOblast() {
 std::string ProcNeniPosledniOblast() {
   if (!plat::Exists("moblast.txt")) return "no moblast.txt remembers one";
   plat::File f;
-  if (!f.Open("moblast.txt", plat::File::Mode::Read)) return "moblast.txt cannot be read (" + f.ErrorText() + ")";
+  if (!f.Open("moblast.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor)) return "moblast.txt cannot be read (" + f.ErrorText() + ")";
   std::string radek;
   if (!f.ReadLine(radek) && !f.Eof()) return "moblast.txt cannot be read";
   return "moblast.txt holds no area's code";

@@ -10,6 +10,7 @@
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/trate.h"
+#include "core/velikosti.h"
 #include "edition/profil.h"
 #include "interlocking/souhlasy.h"
 #include "movement/vlaky.h"
@@ -185,7 +186,7 @@ char PripravMenuStanice(char pismeno) {
   }
   SouborSeznamuVlaku = AdresarDat + "seznam" + KodOblasti + pismeno + ".txt";
   plat::File seznam;
-  NastavPopisek(3, 3, seznam.Open(SouborSeznamuVlaku, plat::File::Mode::Read) ? " SEZNAM" : kPrazdnaPolozka);
+  NastavPopisek(3, 3, seznam.Open(SouborSeznamuVlaku, plat::File::Mode::Read, kNejvetsiTextovySoubor) ? " SEZNAM" : kPrazdnaPolozka);
   seznam.Close();
   NastavPopisek(3, 2, (st->Priznaky & 0x01) ? " EOV < " : " EOV > ");
   return pismeno;

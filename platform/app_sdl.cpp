@@ -360,8 +360,10 @@ class SdlBackend final : public BackendImpl {
   // every file of the system is, so that a pipe of its name is refused
   // rather than waited on.
   bool LoadWav(const std::string& host, std::vector<uint8_t>& out) {
+    // The system's sounds are short signals of a few seconds.
+    constexpr int64_t kLargestSound = int64_t(64) << 20;
     std::vector<uint8_t> file;
-    if (!ReadWholeFile(host, file) || file.size() > size_t(std::numeric_limits<int>::max())) return false;
+    if (!ReadWholeFile(host, file, kLargestSound)) return false;
     SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;

@@ -6,9 +6,13 @@
 namespace plat {
 
 bool LoadBmp(std::string_view path, Canvas& out, std::string* error) {
+  // Far above any picture of the system (a 24-bit screen of 1920 x 1200 is
+  // under 7 MB).
+  constexpr int64_t kLargestBitmap = int64_t(64) << 20;
   std::vector<uint8_t> data;
-  if (!ReadWholeFile(path, data)) {
-    if (error) *error = std::string(path) + ": cannot be read";
+  std::string why;
+  if (!ReadWholeFile(path, data, kLargestBitmap, &why)) {
+    if (error) *error = std::string(path) + ": cannot be read (" + why + ")";
     return false;
   }
   return DecodeBmp(data.data(), data.size(), out, error);

@@ -193,7 +193,7 @@ namespace {
 // followed), or -1 with the system's text. Opened without waiting, as the
 // open of a pipe would wait for a writer; what is judged is what the open
 // found, so nothing can take the name's place in between.
-int OpenPlainFile(const std::string& host, std::string& error) {
+int OpenPlainFile(const std::string& host, int64_t largest, std::string& error) {
   const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     error = std::strerror(errno);
@@ -206,27 +206,45 @@ int OpenPlainFile(const std::string& host, std::string& error) {
     ::close(fd);
     return -1;
   }
+  if (int64_t(st.st_size) > largest) {
+    error = TooLargeText(largest);
+    ::close(fd);
+    return -1;
+  }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 
 }  // namespace
 
-int OpenForReading(std::string_view path, std::string* error) {
+std::string TooLargeText(int64_t largest) {
+  constexpr int64_t kMB = int64_t(1) << 20;
+  return "too large for its kind (more than " +
+         (largest % kMB == 0 ? std::to_string(largest / kMB) + " MB" : std::to_string(largest) + " bytes") + ")";
+}
+
+int OpenForReading(std::string_view path, std::string* error, int64_t largest) {
   const std::string p = HostPath(path);
   std::string why = "no file name";
-  const int fd = p.empty() ? -1 : OpenPlainFile(p, why);
+  const int fd = p.empty() ? -1 : OpenPlainFile(p, largest, why);
   if (fd < 0 && error) *error = why;
   return fd;
 }
 
-bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out) {
+bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out, int64_t largest, std::string* error) {
+  const auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
   File f;
-  if (!f.Open(path, File::Mode::Read)) return false;
+  if (!f.Open(path, File::Mode::Read, largest)) return fail(f.ErrorText());
   const int64_t size = f.Size();
-  if (size < 0) return false;
+  if (size < 0) return fail(std::strerror(errno));
+  // The size was judged when the file was opened; one that grows since is
+  // read no further than the limit.
+  if (size > largest) return fail(TooLargeText(largest));
   std::vector<uint8_t> data(static_cast<size_t>(size));
-  if (f.ReadSome(data.data(), data.size()) != data.size()) return false;
+  if (f.ReadSome(data.data(), data.size()) != data.size()) return fail("cut short while it was read");
   out = std::move(data);
   return true;
 }
@@ -357,7 +375,7 @@ File& File::operator=(File&& o) noexcept {
   return *this;
 }
 
-bool File::Open(std::string_view path, Mode mode) {
+bool File::Open(std::string_view path, Mode mode, int64_t largest) {
   Close();
   last_ = 0;
   error_.clear();
@@ -369,7 +387,7 @@ bool File::Open(std::string_view path, Mode mode) {
   if (mode == Mode::Read) {
     // The system reads files only: a folder, a pipe or a device of that
     // name is refused as a file that cannot be read is.
-    const int fd = OpenPlainFile(p, error_);
+    const int fd = OpenPlainFile(p, largest, error_);
     if (fd < 0) return false;
     f_ = ::fdopen(fd, "rb");
     if (!f_) {

@@ -10,11 +10,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace plat {
+
+// The size limit of a reader that takes a file of any size.
+inline constexpr int64_t kAnySize = std::numeric_limits<int64_t>::max();
 
 // The host path of a system path: '/' separators, existing names in their
 // real case.
@@ -42,11 +46,17 @@ std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pa
 
 // Opens a file for reading: a descriptor of the plain file of that name (a
 // link to one is followed), or -1 with the system's text in *error. A
-// folder, a pipe or a device is refused at once, never waited on. File's
-// Read mode and ReadWholeFile open through here, and so does every reader
-// of a file that the host's libraries take as a descriptor.
-int OpenForReading(std::string_view path, std::string* error = nullptr);
-bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out);
+// folder, a pipe or a device is refused at once, never waited on; so is a
+// file of more than `largest` bytes, as a reader that knows its kind knows
+// that nothing that large is a file of it ("too large ..."). File's Read
+// mode and ReadWholeFile open through here, and so does every reader of a
+// file that the host's libraries take as a descriptor.
+int OpenForReading(std::string_view path, std::string* error = nullptr, int64_t largest = kAnySize);
+// The whole content of a file opened as OpenForReading opens it; on a
+// failure `out` is left as it was and the reason is in *error.
+bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& out, int64_t largest, std::string* error = nullptr);
+// The reason OpenForReading gives for a file of more than `largest` bytes.
+std::string TooLargeText(int64_t largest);
 // Replaces a file whole or not at all. The data go into a new temporary file
 // beside the target ("~" + its name + "." + six characters), every write
 // checked, flushed to the disk and closed; only then is it renamed over the
@@ -87,7 +97,7 @@ class File {
   File(File&& o) noexcept;
   File& operator=(File&& o) noexcept;
 
-  bool Open(std::string_view path, Mode mode);
+  bool Open(std::string_view path, Mode mode, int64_t largest = kAnySize);
   bool IsOpen() const { return f_ != nullptr; }
   void Close();
 

@@ -514,9 +514,9 @@ void Memo::SetText(std::string_view text) {
   if (start < text.size()) lines_.emplace_back(text.substr(start));
 }
 
-bool Memo::LoadFromFile(std::string_view path) {
+bool Memo::LoadFromFile(std::string_view path, int64_t largest) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) return false;
+  if (!ReadWholeFile(path, bytes, largest)) return false;
   SetText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   return true;
 }

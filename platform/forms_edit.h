@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/forms_control.h"
 
 namespace plat {
@@ -205,7 +206,9 @@ class Memo : public Control {
   void SetText(std::string_view text);
   // Loads a text file (code page 1250 bytes as they are). False when it
   // cannot be read; the lines are then left as they were.
-  bool LoadFromFile(std::string_view path);
+  // False, the lines left as they were, for a file that cannot be read or
+  // has more than `largest` bytes.
+  bool LoadFromFile(std::string_view path, int64_t largest = kAnySize);
 
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool r) { readOnly_ = r; }

@@ -255,7 +255,7 @@ bool DecodePcf(const uint8_t* data, size_t size, PcfFont& out, std::string* erro
 bool ReadPcfFile(const std::string& path, PcfFont& out, std::string* error) {
   // Only a plain file: a pipe of that name would keep the start waiting.
   std::string refused;
-  const int fd = OpenForReading(path, &refused);
+  const int fd = OpenForReading(path, &refused, int64_t(kMaxFileSize));
   if (fd < 0) return Fail(error, path + ": " + refused);
   gzFile f = gzdopen(fd, "rb");
   if (!f) {

@@ -8,6 +8,7 @@
 #include "core/oblast.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "core/velikosti.h"
 #include "core/vlaky.h"
 #include "edition/profil.h"
 #include "movement/itinerar.h"
@@ -33,7 +34,7 @@ bool OtevriSouborGVD() {
   SouborGVD = {};
   const std::string jmeno = "GVD_" + KodOblasti + ".DAT";
   std::vector<uint8_t> obsah;
-  if (!plat::ReadWholeFile(AdresarDat + jmeno, obsah)) {
+  if (!plat::ReadWholeFile(AdresarDat + jmeno, obsah, kNejvetsiDatovySoubor)) {
     ZapisChybuGVD("SOUBOR " + jmeno + " NELZE NACIST");
     return false;
   }

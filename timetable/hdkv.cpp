@@ -12,6 +12,7 @@
 #include "core/texty.h"
 #include "core/topologie.h"
 #include "core/topologie_kroky.h"
+#include "core/velikosti.h"
 #include "core/vlaky.h"
 #include "edition/profil.h"
 #include "interlocking/pruchod.h"
@@ -233,7 +234,7 @@ void NactiHDKV() {
   PocetZaznamuHDKV = 0;
   std::vector<uint8_t> obsah;
   const std::string soubor = AdresarDat + "HDKV" + KodOblasti + ".TXT";
-  if (!plat::Exists(soubor) || !plat::ReadWholeFile(soubor, obsah)) return;
+  if (!plat::Exists(soubor) || !plat::ReadWholeFile(soubor, obsah, kNejvetsiDatovySoubor)) return;
   NactiHDKVZTextu(std::string_view(reinterpret_cast<const char*>(obsah.data()), obsah.size()));
 }
 

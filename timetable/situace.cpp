@@ -12,6 +12,7 @@
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "core/velikosti.h"
 #include "core/zapis_souboru.h"
 #include "edition/profil.h"
 #include "interlocking/vyhybky.h"
@@ -265,7 +266,7 @@ bool NactiSouborSlotu(char slot) {
   InfoText = "";
   const std::string soubor = SouborSlotu(slot);
   std::vector<uint8_t> obsah;
-  if (!plat::Exists(soubor) || !plat::ReadWholeFile(soubor, obsah)) {
+  if (!plat::Exists(soubor) || !plat::ReadWholeFile(soubor, obsah, kNejvetsiZaznam)) {
     // The slot went missing after it was chosen: the run starts anew.
     Hlaseni("SOUBOR " + soubor + " NELZE NAČÍST.", 0);
     StartZeZaznamu = 0;
@@ -306,7 +307,7 @@ bool TestujVazbyVyhybky(long dil) {
 void ZjistiStartovniSituace() {
   DostupneStatickeSituace = {};
   plat::File f;
-  if (!f.Open(AdresarDat + "stsitu" + KodOblasti + ".txt", plat::File::Mode::Read)) return;
+  if (!f.Open(AdresarDat + "stsitu" + KodOblasti + ".txt", plat::File::Mode::Read, kNejvetsiDatovySoubor)) return;
   std::string radek;
   while (f.ReadLine(radek)) {
     if (radek.empty() || radek[0] != '@') continue;

@@ -16,6 +16,7 @@
 #include "core/texty.h"
 #include "core/topologie.h"
 #include "core/topologie_kroky.h"
+#include "core/velikosti.h"
 #include "core/vlaky.h"
 #include "edition/profil.h"
 #include "interlocking/prejezdy.h"
@@ -303,7 +304,7 @@ void NactiSituaciPodlePravidel(int32_t cislo, std::string_view druh, const TPrav
   const std::string soubor = AdresarDat + (staticka ? "stsitu" : "situ") + KodOblasti + ".txt";
   std::vector<uint8_t> obsah;
   ZpracujZpravy();
-  if (!plat::Exists(soubor) || !plat::ReadWholeFile(soubor, obsah)) {
+  if (!plat::Exists(soubor) || !plat::ReadWholeFile(soubor, obsah, kNejvetsiDatovySoubor)) {
     ReferencniHodina = 24;
     return;
   }

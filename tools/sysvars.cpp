@@ -16,6 +16,7 @@
 
 #include "core/kontrola.h"
 #include "core/stav.h"
+#include "core/velikosti.h"
 #include "platform/files.h"
 
 namespace {
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> radky;
   bool zapsan = false;
   plat::File f;
-  if (f.Open("sysvars.txt", plat::File::Mode::Read)) {
+  if (f.Open("sysvars.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor)) {
     std::string radek;
     while (f.ReadLine(radek)) {
       if (radek.size() > 50 && DekodujKodOblasti(radek) == kod) {

@@ -3,6 +3,7 @@
 
 #include "core/stav.h"
 #include "core/texty.h"
+#include "core/velikosti.h"
 #include "edition/profil.h"
 #include "panel/menu.h"
 #include "panel/stav.h"
@@ -61,7 +62,7 @@ void ZobrazSeznamVlaku(char pismeno) {
   if (!OtevriTextoveOkno(SirkaRozlozeni, vyska, 0, Profil().titulekSeznamu + nazev, plat::RgbOf(176, 191, 176))) return;
   plat::Memo& memo = Telvo->Memo1;
   // A list gone since the menu offered it leaves the window empty.
-  if (!memo.LoadFromFile(SouborSeznamuVlaku)) memo.Clear();
+  if (!memo.LoadFromFile(SouborSeznamuVlaku, kNejvetsiTextovySoubor)) memo.Clear();
   memo.SetReadOnly(true);
   const long n = NajdiRadekSeznamu(memo.Lines(), CasHHMM);
   for (long i = 0; i < n; ++i) memo.ScrollLineDown();

@@ -89,7 +89,7 @@ TEST_F(ExportGVD, OsmVyrezuZpravaAPohledZpet) {
     const fs::path soubor = fs::path("DATA_NJR/VYSTUPY") / nazev;
     ASSERT_TRUE(fs::is_regular_file(soubor));
     std::vector<uint8_t> data;
-    ASSERT_TRUE(plat::ReadWholeFile(soubor.string(), data));
+    ASSERT_TRUE(plat::ReadWholeFile(soubor.string(), data, plat::kAnySize));
     ASSERT_EQ(data.size(), 54u + 1024 + 1024 * 900);
     EXPECT_EQ(data[18] | data[19] << 8, 1024);
     EXPECT_EQ(data[22] | data[23] << 8, 900);

@@ -135,10 +135,10 @@ TEST_F(FilesTest, RenameReplacesTheTargetWholeAndWholeFilesRoundTrip) {
   ASSERT_TRUE(plat::WriteWholeFile(Sys("data__00\\NAST00.TXT"), "", 0));
   EXPECT_EQ(Get(root / "Data__00" / "Nast00.txt"), "");
   std::vector<uint8_t> bytes{1, 2};
-  ASSERT_TRUE(plat::ReadWholeFile(Sys("DATA__00\\nast00.txt"), bytes));
+  ASSERT_TRUE(plat::ReadWholeFile(Sys("DATA__00\\nast00.txt"), bytes, plat::kAnySize));
   EXPECT_TRUE(bytes.empty());
-  EXPECT_FALSE(plat::ReadWholeFile(Sys("DATA__00\\none"), bytes));
-  EXPECT_FALSE(plat::ReadWholeFile(Sys("DATA__00"), bytes));
+  EXPECT_FALSE(plat::ReadWholeFile(Sys("DATA__00\\none"), bytes, plat::kAnySize));
+  EXPECT_FALSE(plat::ReadWholeFile(Sys("DATA__00"), bytes, plat::kAnySize));
   EXPECT_FALSE(plat::WriteWholeFile(Sys("NOWHERE\\x"), "x", 1));
 }
 
@@ -343,7 +343,7 @@ TEST_F(FilesTest, ReadingOpensOnlyAPlainFileAndNeverWaits) {
       EXPECT_EQ(line, "data");
     }
     std::vector<uint8_t> bytes = {1};
-    EXPECT_EQ(plat::ReadWholeFile(path, bytes), c.error == nullptr);
+    EXPECT_EQ(plat::ReadWholeFile(path, bytes, plat::kAnySize), c.error == nullptr);
     EXPECT_EQ(bytes.size(), c.error ? 1u : 4u);
     std::string error;
     const int fd = plat::OpenForReading(path, &error);
