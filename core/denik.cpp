@@ -77,8 +77,8 @@ void ZahajDenikSeStartem(std::string_view radekStartu) {
 
   SplneniOtevreno =
       OtevriProZapis(SouborSplneni, AdresarDat + "splng" + KodOblasti + ".txt", plat::File::Mode::Rewrite) ? 1 : 0;
-  NastaveniOtevreno =
-      SouborNastaveni.Open(AdresarDat + "Nast" + KodOblasti + ".txt", plat::File::Mode::Read, kNejvetsiTextovySoubor) ? 1 : 0;
+  const std::string nastaveni = AdresarDat + "Nast" + KodOblasti + ".txt";
+  NastaveniOtevreno = SouborNastaveni.Open(nastaveni, plat::File::Mode::Read, kNejvetsiTextovySoubor) ? 1 : 0;
 
   // The run's timers and markers of the core. The other folders reset their
   // own right after the diary is opened (lifecycle/zivot.cpp, ZahajBeh).

@@ -76,7 +76,8 @@ std::string CtiPosledniOblast() {
 std::string ProcNeniPosledniOblast() {
   if (!plat::Exists("moblast.txt")) return "no moblast.txt remembers one";
   plat::File f;
-  if (!f.Open("moblast.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor)) return "moblast.txt cannot be read (" + f.ErrorText() + ")";
+  if (!f.Open("moblast.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor))
+    return "moblast.txt cannot be read (" + f.ErrorText() + ")";
   std::string radek;
   if (!f.ReadLine(radek) && !f.Eof()) return "moblast.txt cannot be read";
   return "moblast.txt holds no area's code";

@@ -186,7 +186,8 @@ char PripravMenuStanice(char pismeno) {
   }
   SouborSeznamuVlaku = AdresarDat + "seznam" + KodOblasti + pismeno + ".txt";
   plat::File seznam;
-  NastavPopisek(3, 3, seznam.Open(SouborSeznamuVlaku, plat::File::Mode::Read, kNejvetsiTextovySoubor) ? " SEZNAM" : kPrazdnaPolozka);
+  const bool lzeCist = seznam.Open(SouborSeznamuVlaku, plat::File::Mode::Read, kNejvetsiTextovySoubor);
+  NastavPopisek(3, 3, lzeCist ? " SEZNAM" : kPrazdnaPolozka);
   seznam.Close();
   NastavPopisek(3, 2, (st->Priznaky & 0x01) ? " EOV < " : " EOV > ");
   return pismeno;

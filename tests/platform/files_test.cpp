@@ -354,6 +354,51 @@ TEST_F(FilesTest, ReadingOpensOnlyAPlainFileAndNeverWaits) {
   ::alarm(0);
 }
 
+// A reader that knows its kind refuses a file larger than any of it, at the
+// open, as a file that cannot be read: a sparse file of 100 GB costs no disk
+// and would exhaust the memory if it were read whole. A file of exactly the
+// limit is read.
+TEST_F(FilesTest, ReadingRefusesAFileLargerThanItsKindAtTheOpen) {
+  const fs::path d = root / "Data__00";
+  Put(d / "limit.txt", "12345678");
+  Put(d / "over.txt", "123456789");
+  {
+    std::ofstream(d / "sparse.txt").close();
+    fs::resize_file(d / "sparse.txt", uintmax_t(100) << 30);
+  }
+  const struct {
+    const char* name;
+    int64_t largest;
+    const char* error;  // nullptr: read
+  } cases[] = {
+      {"limit.txt", 8, nullptr},
+      {"over.txt", 8, "too large for its kind (more than 8 bytes)"},
+      {"sparse.txt", int64_t(4) << 20, "too large for its kind (more than 4 MB)"},
+      {"sparse.txt", plat::kAnySize, nullptr},  // opened, never read here
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.largest));
+    const std::string path = Sys(std::string("DATA__00\\") + c.name);
+    plat::File f;
+    EXPECT_EQ(f.Open(path, plat::File::Mode::Read, c.largest), c.error == nullptr);
+    EXPECT_EQ(f.ErrorText(), c.error ? c.error : "");
+    std::string error;
+    const int fd = plat::OpenForReading(path, &error, c.largest);
+    EXPECT_EQ(fd >= 0, c.error == nullptr);
+    EXPECT_EQ(error, c.error ? c.error : "");
+    if (fd >= 0) ::close(fd);
+    if (c.largest == plat::kAnySize) continue;
+    std::vector<uint8_t> bytes = {1};
+    error.clear();
+    EXPECT_EQ(plat::ReadWholeFile(path, bytes, c.largest, &error), c.error == nullptr);
+    EXPECT_EQ(error, c.error ? c.error : "");
+    EXPECT_EQ(bytes.size(), c.error ? 1u : 8u);  // left as it was on a refusal
+  }
+  // Writing is not limited: a save replaces the oversized file.
+  ASSERT_TRUE(plat::WriteWholeFile(Sys("DATA__00\\sparse.txt"), "ok", 2));
+  EXPECT_EQ(Get(d / "sparse.txt"), "ok");
+}
+
 // The sweep of a killed write's leftovers takes only the temporary files of
 // the targets it is given: "~", such a name in any case, "." and six letters
 // or digits, a plain file. A user's file of the same shape, a leftover of
