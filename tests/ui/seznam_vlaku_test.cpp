@@ -174,6 +174,23 @@ TEST_F(TextoveOkno, SeznamKteryUzNejdePrecistOtevreOknoPrazdne) {
   EXPECT_EQ(Pauza, 0);
 }
 
+// A list far larger than any list (a sparse file of 50 GB) is no list: the
+// station menu does not offer it and the window, opened all the same, stays
+// empty, without the file being read whole.
+TEST_F(TextoveOkno, SeznamVetsiNezJakykolivSeznamSeNenabidneANecte) {
+  adresar_.Zapis("DATA__00/seznam00B.txt", "Vlak\r\n");
+  std::filesystem::resize_file(adresar_.Cesta() / "DATA__00" / "seznam00B.txt", uintmax_t(50) << 30);
+  AdresarDat = "DATA__00\\";
+  KodOblasti = "00";
+  EXPECT_EQ(PripravMenuStanice('B'), 'B');
+  EXPECT_EQ(PopiskyMenu[3][3].view(), kPrazdnaPolozka);
+  Telvo->Memo1.Add("stary text");
+  ZobrazSeznamVlaku('B');
+  ASSERT_TRUE(Telvo->Panel3.Visible());
+  EXPECT_EQ(Telvo->Memo1.LineCount(), 0);
+  Telvo->Button8Click();
+}
+
 // The station menu's item 3 opens the list of the menu's station only
 // while it is labelled " SEZNAM" (the list file could be opened).
 TEST_F(TextoveOkno, PolozkaSeznamMenuStanice) {
