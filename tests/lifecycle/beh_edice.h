@@ -17,6 +17,7 @@
 #include "panel/kresleni.h"
 #include "platform/app.h"
 #include "platform/drive.h"
+#include "tests/rozlozeni_programu.h"
 #include "tests/ui/telvo_fixture.h"
 #include "timetable/stav.h"
 #include "ui/stav.h"
@@ -32,7 +33,7 @@ inline void RozlozSlozku(const ProfilSestaveni& p, const std::filesystem::path& 
     fs::copy_file(e.path(), slozka / e.path().filename(), fs::copy_options::overwrite_existing);
   for (int n = 1; n <= 8; ++n) {
     const std::string zvuk = "zv" + std::to_string(n) + ".wav";
-    fs::copy_file(fs::path(SIM_BINARY_DIR) / "run" / p.program / zvuk, slozka / zvuk,
+    fs::copy_file(rozlozeni::Rozlozeni(p.program) / zvuk, slozka / zvuk,
                   fs::copy_options::overwrite_existing);
   }
 }

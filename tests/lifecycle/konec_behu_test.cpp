@@ -93,7 +93,7 @@ Beh Spust(const Program& p, const fs::path& slozka, const std::vector<std::strin
   return SpustVsechny(p, {slozka}, {skript}).front();
 }
 
-void Rozloz(const Program& p, const fs::path& slozka) { soubeznebehy::Rozloz(p.slozka, p.exe, slozka, p.zaznamy); }
+void Rozloz(const Program& p, const fs::path& slozka) { soubeznebehy::Rozloz(p.slozka, slozka, p.zaznamy); }
 
 // The slots in the folder (the autosaves lie in a folder of their own or
 // carry "_" before their digit).

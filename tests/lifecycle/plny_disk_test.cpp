@@ -13,6 +13,7 @@
 
 #include "tests/plny_disk.h"
 #include "tests/obsah_souboru.h"
+#include "tests/rozlozeni_programu.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int Spust(const fs::path& slozka, const std::string& skript, std::string& chyby)
   const std::string prikaz = "cd '" + slozka.string() +
                              "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT='" + skript +
                              "' SIM_START='2026-03-02 10:00:00' '" +
-                             (fs::path(SIM_BINARY_DIR) / "run" / "dorvik" / "Dorvik").string() + "' 2>&1 >/dev/null";
+                             rozlozeni::Program("dorvik", "Dorvik").string() + "' 2>&1 >/dev/null";
   FILE* p = ::popen(prikaz.c_str(), "r");
   if (!p) return -1;
   char buf[512];
@@ -37,14 +38,9 @@ int Spust(const fs::path& slozka, const std::string& skript, std::string& chyby)
 TEST(PlnyDisk, DorvikNaPlnemDiskuKonciSelhanimANechaNastaveniIOblast) {
   PlnyDisk disk;
   if (!disk.JeTmpfs()) GTEST_SKIP() << "no tmpfs can be mounted here";
-  // The program folder as the build lays it out, but the program itself and
-  // what earlier runs left there.
-  const fs::path zdroj = fs::path(SIM_BINARY_DIR) / "run" / "dorvik";
+  // The program folder as the build lays it out.
   const fs::path slozka = disk.Cesta() / "dorvik";
-  fs::create_directories(slozka);
-  for (const auto& e : fs::directory_iterator(zdroj))
-    if (e.path().filename() != "Dorvik") fs::copy(e.path(), slozka / e.path().filename(), fs::copy_options::recursive);
-  for (const char* soubor : {"denik.txt", "splng00.txt", "gkdat.txt"}) fs::remove(slozka / "DATA__00" / soubor);
+  rozlozeni::Rozloz("dorvik", slozka);
   const std::string nastaveni = "ry=2\r\nfr=5\r\nzv=0\r\ndi=1\r\npv=1\r\nvh=1\r\npr=1\r\npj=0\r\nnp=3\r\nhp=0\r\nzp=20\r\n";
   std::ofstream(slozka / "DATA__00" / "Nast00.txt", std::ios::binary) << nastaveni;
   std::ofstream(slozka / "moblast.txt", std::ios::binary) << "00\r\n";

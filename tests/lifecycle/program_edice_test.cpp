@@ -27,6 +27,7 @@
 #include "tests/obsah_souboru.h"
 #include "tests/platform/app_fixture.h"
 #include "tests/profil_vtestu.h"
+#include "tests/rozlozeni_programu.h"
 
 namespace {
 
@@ -36,18 +37,15 @@ class ProgramEdiceZaklad : public ::testing::Test {
  protected:
   void TearDown() override { fs::remove_all(koren_); }
 
-  // The program folder of the build, copied into `slozka` of the test's
-  // own folder (but the program itself, which runs from the build's).
+  // The program folder as the build lays it out, copied into `slozka` of the
+  // test's own folder.
   void Priprav(const ProfilSestaveni& p, const std::string& slozka = "beh") {
     profil_ = &p;
     koren_ = fs::temp_directory_path() / ("edice_" + std::to_string(::getpid()) + "_" + p.program);
     slozka_ = koren_ / slozka;
     fs::remove_all(slozka_);
-    fs::create_directories(slozka_);
-    for (const auto& e : fs::directory_iterator(Sestaveni()))
-      if (e.path().filename() != p.program) fs::copy(e.path(), slozka_ / e.path().filename());
+    rozlozeni::Rozloz(p.program, slozka_);
   }
-  fs::path Sestaveni() const { return fs::path(SIM_BINARY_DIR) / "run" / profil_->program; }
 
   // Runs the program with the script and the first argument; its exit
   // status.
@@ -56,7 +54,8 @@ class ProgramEdiceZaklad : public ::testing::Test {
     const std::string prikaz = "cd '" + slozka_.string() +
                                "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT=skript.txt "
                                "SIM_SEED=7 SIM_START='2026-03-10 13:47:00' '" +
-                               (Sestaveni() / profil_->program).string() + "' " + argument + " >/dev/null 2>&1";
+                               rozlozeni::Program(profil_->program, profil_->program).string() + "' " + argument +
+                               " >/dev/null 2>&1";
     const int raw = std::system(prikaz.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }

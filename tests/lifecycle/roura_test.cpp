@@ -89,7 +89,7 @@ std::vector<std::string> Radky(const Program& p, Skript s) {
 // universal program's in the basic layout, with its area remembered, the
 // fastest clock and the autosaves' folder.
 void Rozloz(const Program& p, const fs::path& slozka) {
-  soubeznebehy::Rozloz(p.slozka, p.exe, slozka, p.zaznamy);
+  soubeznebehy::Rozloz(p.slozka, slozka, p.zaznamy);
   if (p.profil == &kProfilDorvik) {
     fs::remove(slozka / "DATA__00" / "SO960_00.DAT");
     std::ofstream(slozka / "DATA__00" / "Nast00.txt", std::ios::binary) << "ry=3\r\n";

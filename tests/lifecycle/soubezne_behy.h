@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/rozlozeni_programu.h"
+
 namespace soubeznebehy {
 
 namespace fs = std::filesystem;
@@ -27,13 +29,9 @@ struct Spusteni {
   std::vector<std::string> skript;
 };
 
-// The program folder as the build lays it out, without the program, and
-// the slots' folder in it.
-inline void Rozloz(const std::string& slozkaProgramu, const std::string& exe, const fs::path& slozka,
-                   const std::string& zaznamy) {
-  fs::create_directories(slozka);
-  for (const auto& e : fs::directory_iterator(fs::path(SIM_BINARY_DIR) / "run" / slozkaProgramu))
-    if (e.path().filename() != exe) fs::copy(e.path(), slozka / e.path().filename(), fs::copy_options::recursive);
+// The program folder as the build lays it out, and the slots' folder in it.
+inline void Rozloz(const std::string& slozkaProgramu, const fs::path& slozka, const std::string& zaznamy) {
+  rozlozeni::Rozloz(slozkaProgramu, slozka);
   fs::create_directories(slozka / zaznamy);
 }
 
@@ -51,7 +49,7 @@ inline std::vector<Beh> SpustVsechny(const std::vector<Spusteni>& behy, const st
     const std::string prikaz = "cd '" + b.slozka.string() +
                                "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SEED=7 SIM_SCRIPT='" +
                                skript.string() + "' SIM_START='2026-12-14 08:00:00' " + omezeni + " '" +
-                               (fs::path(SIM_BINARY_DIR) / "run" / b.slozkaProgramu / b.exe).string() +
+                               rozlozeni::Program(b.slozkaProgramu, b.exe).string() +
                                "' 2>&1 >/dev/null";
     roury.push_back(::popen(prikaz.c_str(), "r"));
   }

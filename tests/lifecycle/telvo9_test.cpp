@@ -16,6 +16,7 @@
 #include "platform/bmp.h"
 #include "tests/obsah_souboru.h"
 #include "tests/reference.h"
+#include "tests/rozlozeni_programu.h"
 #include "tests/ui/panel_nastaveni_mista.h"
 
 namespace {
@@ -37,7 +38,7 @@ class Telvo9Beh : public ::testing::Test {
     const std::string prikaz = "cd '" + slozka_.string() +
                                "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT=skript.txt "
                                "SIM_START='" + start + "' SIM_SEED=9 '" +
-                               (fs::path(SIM_BINARY_DIR) / "run" / "telvo9" / "telvo9").string() +
+                               rozlozeni::Program("telvo9", "telvo9").string() +
                                "' >/dev/null 2>stderr.txt";
     const int raw = std::system(prikaz.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

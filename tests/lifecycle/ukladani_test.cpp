@@ -22,6 +22,7 @@
 #include "tests/obsah_souboru.h"
 #include "tests/oblast00_slozka.h"
 #include "tests/plny_disk.h"
+#include "tests/rozlozeni_programu.h"
 #include "tests/ui/panel_nastaveni_mista.h"
 
 namespace {
@@ -44,7 +45,7 @@ Beh Spust(const fs::path& slozka, const std::vector<std::string>& radky) {
   const std::string prikaz = "cd '" + slozka.string() +
                              "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SEED=7 SIM_SCRIPT='" +
                              skript.string() + "' SIM_START='2026-03-02 10:00:00' '" +
-                             (fs::path(SIM_BINARY_DIR) / "run" / "dorvik" / "Dorvik").string() + "' 2>&1 >/dev/null";
+                             rozlozeni::Program("dorvik", "Dorvik").string() + "' 2>&1 >/dev/null";
   Beh beh;
   FILE* p = ::popen(prikaz.c_str(), "r");
   if (!p) return beh;
@@ -57,14 +58,10 @@ Beh Spust(const fs::path& slozka, const std::vector<std::string>& radky) {
 }
 
 // The program folder as the build lays it out, in the basic layout and
-// with the fastest clock, the area remembered; nothing of earlier runs.
+// with the fastest clock, the area remembered.
 void Rozloz(const fs::path& slozka) {
-  const fs::path zdroj = fs::path(SIM_BINARY_DIR) / "run" / "dorvik";
-  fs::create_directories(slozka);
-  for (const auto& e : fs::directory_iterator(zdroj))
-    if (e.path().filename() != "Dorvik") fs::copy(e.path(), slozka / e.path().filename(), fs::copy_options::recursive);
-  for (const char* soubor : {"denik.txt", "splng00.txt", "gkdat.txt", "SO960_00.DAT"})
-    fs::remove(slozka / "DATA__00" / soubor);
+  rozlozeni::Rozloz("dorvik", slozka);
+  fs::remove(slozka / "DATA__00" / "SO960_00.DAT");
   std::ofstream(slozka / "DATA__00" / "Nast00.txt", std::ios::binary) << "ry=3\r\n";
   std::ofstream(slozka / "moblast.txt", std::ios::binary) << "00\r\n";
   fs::create_directories(slozka / "DATA__00" / "ZAZN_00" / "00");

@@ -20,6 +20,7 @@
 
 #include "../docasny_adresar.h"
 #include "../reference.h"
+#include "../rozlozeni_programu.h"
 #include "../ui/telvo_fixture.h"
 #include "core/cisla.h"
 #include "core/oblast.h"
@@ -55,8 +56,8 @@ class Oblast00 : public telvotest::TelvoTest, public ::testing::WithParamInterfa
   void NakresliStart(int sirka) {
     if (sirka == 960) {
       // The fixture keeps the basic layout; the wide one needs its file.
-      const fs::path program = fs::path(SIM_BINARY_DIR) / "run" / "dorvik";
-      fs::copy_file(program / "DATA__00" / "SO960_00.DAT", adresar_.Cesta() / "DATA__00" / "SO960_00.DAT");
+      fs::copy_file(rozlozeni::Rozlozeni("dorvik") / "DATA__00" / "SO960_00.DAT",
+                    adresar_.Cesta() / "DATA__00" / "SO960_00.DAT");
     }
     Vytvor();
     PripravPaletu();

@@ -1,6 +1,6 @@
-// The four programs run headless from a script: each opens its window in its
-// program folder, takes the script's shot and ends with status 0 when the
-// script closes it.
+// The four programs run headless from a script: each opens its window in a
+// copy of its program folder, takes the script's shot and ends with status 0
+// when the script closes it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "tests/platform/app_fixture.h"
+#include "tests/rozlozeni_programu.h"
 
 namespace {
 
@@ -25,11 +26,13 @@ struct Program {
 
 const Program kPrograms[] = {{"dorvik", "Dorvik"}, {"telvo9", "telvo9"}, {"telvo3u", "telvo3u"}, {"telvo3n", "telvo3n"}};
 
-// Runs a program in its folder with the given environment; its exit status.
-int RunProgram(const Program& p, const std::string& env) {
-  const std::string dir = std::string(SIM_BINARY_DIR) + "/run/" + p.folder;
-  const std::string cmd = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SIM_SCRIPT -u SIM_START " + env +
-                          " ./" + p.exe + " >/dev/null 2>&1";
+// Runs a program with the given environment in a copy of its folder under
+// `tmp`, laid out at its first run; its exit status.
+int RunProgram(const Program& p, const fs::path& tmp, const std::string& env) {
+  const fs::path dir = tmp / p.folder;
+  if (!fs::exists(dir)) rozlozeni::Rozloz(p.folder, dir);
+  const std::string cmd = "cd '" + dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SIM_SCRIPT -u SIM_START " +
+                          env + " '" + rozlozeni::Program(p.folder, p.exe).string() + "' >/dev/null 2>&1";
   const int raw = std::system(cmd.c_str());
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
@@ -47,7 +50,7 @@ TEST(Programs, EachRunsAScriptToItsEnd) {
     const fs::path shot = tmp / (std::string(p.exe) + ".bmp");
     const fs::path script = tmp / (std::string(p.exe) + ".txt");
     std::ofstream(script) << "wait 500\nshot " << shot.string() << "\nclose\n";
-    EXPECT_EQ(RunProgram(p, "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "'"), 0);
+    EXPECT_EQ(RunProgram(p, tmp, "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "'"), 0);
     apptest::Bmp24 bmp;
     ASSERT_TRUE(bmp.Load(shot.string()));
     EXPECT_EQ(bmp.Bits(), 24);
@@ -61,13 +64,13 @@ TEST(Programs, ABadScriptOrNoScriptEndsWithAFailureStatus) {
   const fs::path tmp = TempFolder();
   const fs::path script = tmp / "bad.txt";
   std::ofstream(script) << "wait 100\nclick here\n";
-  EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "'"), 3);
-  EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=null"), 2);
-  EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=null SIM_SCRIPT='" + (tmp / "none.txt").string() + "'"), 2);
-  EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "' SIM_START=tomorrow"), 2);
-  EXPECT_EQ(RunProgram(kPrograms[0], "SIM_BACKEND=vga"), 2);
+  EXPECT_EQ(RunProgram(kPrograms[0], tmp, "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "'"), 3);
+  EXPECT_EQ(RunProgram(kPrograms[0], tmp, "SIM_BACKEND=null"), 2);
+  EXPECT_EQ(RunProgram(kPrograms[0], tmp, "SIM_BACKEND=null SIM_SCRIPT='" + (tmp / "none.txt").string() + "'"), 2);
+  EXPECT_EQ(RunProgram(kPrograms[0], tmp, "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "' SIM_START=tomorrow"), 2);
+  EXPECT_EQ(RunProgram(kPrograms[0], tmp, "SIM_BACKEND=vga"), 2);
   // No display and no choice: null, which without a script has nothing to do.
-  EXPECT_EQ(RunProgram(kPrograms[0], "-u SIM_BACKEND"), 2);
+  EXPECT_EQ(RunProgram(kPrograms[0], tmp, "-u SIM_BACKEND"), 2);
   fs::remove_all(tmp);
 }
 
@@ -84,7 +87,8 @@ TEST(Programs, WithoutASoundDeviceOneLineOfItsOwn) {
   const std::string cmd = "cd '" + tmp.string() +
                           "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SIM_SCRIPT -u SIM_START SIM_BACKEND=sdl "
                           "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" +
-                          (tmp / "alsa.conf").string() + "' '" + SIM_BINARY_DIR + "/run/dorvik/Dorvik' 2>&1 >/dev/null";
+                          (tmp / "alsa.conf").string() + "' '" + rozlozeni::Program("dorvik", "Dorvik").string() +
+                          "' 2>&1 >/dev/null";
   FILE* p = ::popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string err;

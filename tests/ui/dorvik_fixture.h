@@ -20,6 +20,7 @@
 #include "interlocking/stav.h"
 #include "tests/obsah_souboru.h"
 #include "tests/prazdny_start.h"
+#include "tests/rozlozeni_programu.h"
 #include "tests/platform/app_fixture.h"
 #include "tests/ui/telvo_fixture.h"
 
@@ -46,11 +47,7 @@ class DorvikBeh : public ::testing::Test {
     slozka_ = fs::temp_directory_path() / ("dorvik_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(slozka_);
-    fs::copy(fs::path(SIM_BINARY_DIR) / "run" / "dorvik", slozka_, fs::copy_options::recursive);
-    fs::create_directories(slozka_ / "DATA__00");
-    // What earlier runs in the build's folder may have left.
-    for (const char* soubor : {"denik.txt", "Nast00.txt"}) fs::remove(slozka_ / "DATA__00" / soubor);
-    fs::remove_all(slozka_ / "DATA_NJR" / "VYSTUPY");
+    rozlozeni::Rozloz("dorvik", slozka_);
     std::ofstream(slozka_ / "moblast.txt") << "00\r\n";
   }
   void TearDown() override { fs::remove_all(slozka_); }
@@ -63,7 +60,7 @@ class DorvikBeh : public ::testing::Test {
     const std::string prikaz = "cd '" + slozka_.string() +
                                "' && env -u DISPLAY -u WAYLAND_DISPLAY SIM_BACKEND=null SIM_SCRIPT=skript.txt "
                                "SIM_START='" + start + "' '" +
-                               (fs::path(SIM_BINARY_DIR) / "run" / "dorvik" / "Dorvik").string() +
+                               rozlozeni::Program("dorvik", "Dorvik").string() +
                                "' >/dev/null 2>stderr.txt";
     const int raw = std::system(prikaz.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

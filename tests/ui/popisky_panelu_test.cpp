@@ -10,6 +10,7 @@
 #include "platform/app.h"
 #include "platform/drive.h"
 #include "tests/reference.h"
+#include "tests/rozlozeni_programu.h"
 #include "tests/ui/telvo_fixture.h"
 #include "ui/panel_oblasti.h"
 #include "ui/stav.h"
@@ -67,7 +68,7 @@ class PopiskyPanelu : public TelvoTest, public ::testing::WithParamInterface<int
   void SpustVRozlozeni() {
     if (GetParam() == 960) {
       std::error_code chyba;
-      fs::copy_file(fs::path(SIM_BINARY_DIR) / "run" / "dorvik" / "DATA__00" / "SO960_00.DAT",
+      fs::copy_file(rozlozeni::Rozlozeni("dorvik") / "DATA__00" / "SO960_00.DAT",
                     adresar_.Cesta() / "DATA__00" / "SO960_00.DAT", chyba);
       ASSERT_FALSE(chyba) << chyba.message();
     }

@@ -19,6 +19,7 @@
 #include "telvo_fixture.h"
 #include "../obsah_souboru.h"
 #include "../profil_vtestu.h"
+#include "../rozlozeni_programu.h"
 #include "ui/zalozky.h"
 
 namespace {
@@ -238,8 +239,7 @@ class SeznamEdice : public TelvoTest, public ::testing::WithParamInterface<const
 TEST_P(SeznamEdice, MenuStaniceNabidneAOtevreSeznam) {
   namespace fs = std::filesystem;
   ProfilVTestu profil(*GetParam());
-  fs::copy(fs::path(SIM_BINARY_DIR) / "run" / GetParam()->program, adresar_.Cesta(),
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  rozlozeni::Rozloz(GetParam()->program, adresar_.Cesta());
   KodOblasti = GetParam()->kodOblasti;
   NastavAdresareOblasti(KodOblasti);
   NastavPromenneOblasti(KodOblasti);

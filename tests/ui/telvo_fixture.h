@@ -15,6 +15,7 @@
 
 #include "../docasny_adresar.h"
 #include "../prazdny_start.h"
+#include "../rozlozeni_programu.h"
 #include "core/kontrola.h"
 #include "core/stav.h"
 #include "edition/profil.h"
@@ -58,11 +59,11 @@ class TelvoTest : public ::testing::Test {
   // remembered from the last run unless a test says otherwise.
   void SetUp() override {
     namespace fs = std::filesystem;
-    const fs::path program = fs::path(SIM_BINARY_DIR) / "run" / "dorvik";
+    const fs::path program = rozlozeni::Rozlozeni("dorvik");
     std::error_code chyba;
     fs::copy(program / "DATA__00", adresar_.Cesta() / "DATA__00", fs::copy_options::recursive, chyba);
     fs::copy_file(program / "sysvars.txt", adresar_.Cesta() / "sysvars.txt", chyba);
-    for (const char* soubor : {"SO960_00.DAT", "denik.txt", "Nast00.txt"}) fs::remove(adresar_.Cesta() / "DATA__00" / soubor, chyba);
+    fs::remove(adresar_.Cesta() / "DATA__00" / "SO960_00.DAT", chyba);
     adresar_.Zapis("DATA__00/.keep", "");
     adresar_.Zapis("moblast.txt", "00\r\n");
     VynulujVse();
@@ -137,7 +138,7 @@ class TelvoBehTest : public TelvoTest {
     namespace fs = std::filesystem;
     ::setenv("SIM_SEED", seed_, 1);
     TelvoTest::SetUp();
-    const fs::path program = fs::path(SIM_BINARY_DIR) / "run" / "dorvik";
+    const fs::path program = rozlozeni::Rozlozeni("dorvik");
     for (int n = 1; n <= 8; ++n) {
       const std::string zvuk = "zv" + std::to_string(n) + ".wav";
       fs::copy_file(program / zvuk, adresar_.Cesta() / zvuk, fs::copy_options::overwrite_existing);
