@@ -75,11 +75,15 @@ void Button4Click(TTelvo& f) {
 // "Nový start"
 void Button5Click(TTelvo& f) {
   if (Profil().edice) return Button5ClickTelvo(f);
+  // While a stop request stands (a new start under way, its save included,
+  // or the program's end) a click is not taken again: it would save twice,
+  // or start the new run before the old one was saved.
+  if (PozadavekKonce) return;
   f.Timer6.SetEnabled(false);
   PozadavekKonce = 1;
   ZpracujZpravy();
   plat::app::Sleep(20);
-  ProvedNovyStart();
+  NovyStartPoKonciBehu();
 }
 
 void Timer6Timer() {
@@ -103,6 +107,15 @@ void KonecBehuSFormularem() {
 }
 
 }  // namespace
+
+void NovyStartPoKonciBehu() {
+  // The tick would take the stop request to the end, but the button has
+  // stopped the tick: the end runs here, in its form without the end request,
+  // which saves the run when the settings ask for it and purges old files,
+  // but ends nothing. Only then is the area closed for the new run.
+  UkonciProgram();
+  ProvedNovyStart();
+}
 
 std::string RadekKonceProgramu() {
   if (Profil().edice) return RadekKonceProgramuTelvo();

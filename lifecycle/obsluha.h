@@ -19,6 +19,13 @@ void PripojObsluhuBehu(TTelvo& f);
 // taken only inside it, so F10 resumes the run, as does the settings panel.
 void PozastavPriNavratu(TTelvo& f);
 
+// "Nový start" once its button has asked the run to stop: the run ends as
+// the stop request ends it (UkonciProgram without the end request: the
+// situation saved when "Uložit stav při ukončení / novém startu" is set and
+// the run was started, old files purged, the program left running), then
+// the run starts anew (ProvedNovyStart).
+void NovyStartPoKonciBehu();
+
 // The banner of the diary when the form goes without "Ukončení programu".
 std::string RadekKonceProgramu();
 

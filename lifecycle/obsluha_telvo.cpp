@@ -21,12 +21,15 @@ void MainTelvo(TTelvo& f) {
 // "Nový start": what the panel shows is applied first, so the new run starts
 // with it.
 void Button5ClickTelvo(TTelvo& f) {
+  // A new start or the end under way takes no second click (as the shared
+  // form).
+  if (PozadavekKonce) return;
   f.Timer6.SetEnabled(false);
   PozadavekKonce = 1;
   PrepniPanelNastaveni(0);
   ZpracujZpravy();
   plat::app::Sleep(20);
-  ProvedNovyStart();
+  NovyStartPoKonciBehu();
 }
 
 void Timer6TimerTelvo() {

@@ -602,8 +602,9 @@ void ProvedNovyStart() {
   Obdelnik(0, 0, SirkaKresleni, 600, 0);
   Nastaveni[NastBeh] = 0;
   ZpracujZpravy();
-  // The situation is not saved here, whatever the check box "Uložit stav při
-  // ukončení / novém startu" says: only the end of the program saves it.
+  // A save that the check box "Uložit stav při ukončení / novém startu" asks
+  // for is made before this, by the end that the button's stop request runs
+  // (lifecycle/obsluha.cpp): from here on the run is thrown away.
   UzavriOblast();
   UkonciBeh();
   ZpracujZpravy();

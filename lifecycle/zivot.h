@@ -20,11 +20,15 @@ void UklidZbytkyZapisu();
 // timers.
 void SpustSimulaci();
 // "Nový start": throws the run away and prepares a fresh one in the same
-// area; the next activation of the window runs the start-up again.
+// area; the next activation of the window runs the start-up again. The run
+// is saved before, where the settings ask for it, by the end without the
+// end request (NovyStartPoKonciBehu, lifecycle/obsluha.h).
 void ProvedNovyStart();
-// The orderly end after a stop request; ends the program when it is to end,
-// with status 1 when KonecSeSelhanim says so. It runs once: a call while it
-// is under way, or after it has ended the program, does nothing.
+// The orderly end after a stop request; ends the program when it is to end
+// (PozadavekUkonceni), with status 1 when KonecSeSelhanim says so. Without
+// the end request, the stop of "Nový start", it saves and purges as the end
+// does and leaves the program running. It runs once: a call while it is
+// under way, or after it has ended the program, does nothing.
 void UkonciProgram();
 // Whether the program's end is a failure, whatever ended it: the settings or
 // the remembered area could not be saved, a situation could not be saved
@@ -68,9 +72,10 @@ void Cekej(int n);
 // the list text when they are a valid code, else the code remembered from the
 // last run when that is one; anything else gives "".
 std::string UrciKodOblasti(std::string_view volba, std::string_view posledni);
-// Whether the end of the program saves the situation: set on the panel, and
-// only for a run that was started (a run never started has nothing worth a
-// slot, and saving it would push out the oldest real save).
+// Whether the end of the program, or of a run at "Nový start", saves the
+// situation: set on the panel, and only for a run that was started (a run
+// never started has nothing worth a slot, and saving it would push out the
+// oldest real save).
 bool UkladatPriKonci();
 
 // Parts of the run's life that the shared forms and the editions' forms

@@ -1,0 +1,258 @@
+// "Nový start" during a run keeps the run when the settings say so: with
+// "Uložit stav při ukončení / novém startu" ticked it saves the situation
+// into one slot, named in the diary of the run it ends, and the next start
+// continues from it; without the tick nothing is saved; a second click while
+// the first one's save is under way saves nothing more. Each program runs by
+// its main block in this process, from a script, in a program folder laid
+// out from its sample data.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/oblast.h"
+#include "core/stav.h"
+#include "core/topologie.h"
+#include "lifecycle/program.h"
+#include "platform/app.h"
+#include "platform/drive.h"
+#include "platform/files.h"
+#include "tests/docasny_adresar.h"
+#include "tests/obsah_souboru.h"
+#include "tests/profil_vtestu.h"
+#include "tests/ui/telvo_fixture.h"
+#include "ui/telvo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Program {
+  const ProfilSestaveni* profil;
+  const char* data;      // its sample data under data/
+  const char* kod;       // the area
+  const char* zaznamy;   // the slots' folder in the program folder
+  const char* denik;     // the diary
+  const char* siroke;    // the wide layout's file, left out ("" for none)
+};
+
+const Program kProgramy[] = {
+    {&kProfilDorvik, "dorvik", "00", "DATA__00/ZAZN_00", "DATA__00/denik.txt", "DATA__00/SO960_00.DAT"},
+    {&kProfilTelvo9, "telvo9", "09", "ZAZN", "denik.txt", ""},
+};
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.profil->program; }
+
+std::string Bod(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+// Where the script clicks: the settings panel's controls where the program
+// shows the panel on the basic layout, and the header's tab that opens the
+// panel during a run.
+struct Mista {
+  std::string ulozit, nahrat, start, novyStart, zalozka;
+  int novyStartX = 0, novyStartY = 0;
+};
+
+// What the runs see of the whole-file writes. The diary as it stood when
+// the settings were first written: the area's close writes them just before
+// it ends the diary, and the first close of these runs is the one of
+// "Nový start" (the new run's diary takes the file's place after it). And,
+// where a test asks for it, a click queued while the first slot is being
+// written, which the program takes at its next message pump.
+std::string SouborDeniku;
+std::string DenikPriUzavreni;
+bool KliknoutBehemUkladani = false;
+int KliknutiX = 0, KliknutiY = 0;
+void PriZapisu(const std::string& docasny) {
+  const std::string jmeno = fs::path(docasny).filename().string();
+  if (DenikPriUzavreni.empty() && jmeno.rfind("~Nast", 0) == 0) DenikPriUzavreni = ObsahSouboru(SouborDeniku);
+  // A slot, not an autosave (which carries "_" before its digit).
+  if (KliknoutBehemUkladani && jmeno.rfind("~ZAZ_", 0) == 0 && jmeno.find('_', 5) == std::string::npos) {
+    KliknoutBehemUkladani = false;
+    plat::drive::Click(KliknutiX, KliknutiY);
+  }
+}
+
+class NovyStart : public ::testing::TestWithParam<Program> {
+ protected:
+  void SetUp() override {
+    ::setenv("SIM_START", "2026-03-10 09:00:00", 1);
+    ::setenv("SIM_SEED", "9", 1);
+    // Headless, whatever display the test's environment has.
+    if (const char* b = std::getenv("SIM_BACKEND")) backend_ = b;
+    ::setenv("SIM_BACKEND", "null", 1);
+    telvotest::VynulujVse();
+  }
+  void TearDown() override {
+    plat::SetBeforeReplaceHook(nullptr);
+    KliknoutBehemUkladani = false;
+    ::unsetenv("SIM_SCRIPT");
+    ::unsetenv("SIM_START");
+    ::unsetenv("SIM_SEED");
+    if (backend_.empty())
+      ::unsetenv("SIM_BACKEND");
+    else
+      ::setenv("SIM_BACKEND", backend_.c_str(), 1);
+    telvotest::VynulujVse();
+    plat::app::InitForTests();
+  }
+
+  // The program folder in `slozka` (under the test's folder, which is the
+  // current one), made the current folder for the runs that follow.
+  void Rozloz(const std::string& slozka) {
+    const Program& p = GetParam();
+    slozka_ = adresar_.Cesta() / slozka;
+    fs::copy(fs::path(SIM_SOURCE_DIR) / "data" / p.data, slozka_, fs::copy_options::recursive);
+    if (*p.siroke) fs::remove(slozka_ / p.siroke);
+    fs::current_path(slozka_);
+  }
+
+  Mista ZjistiMista() {
+    const Program& p = GetParam();
+    Mista m;
+    {
+      ProfilVTestu profil(*p.profil);
+      plat::app::InitForTests();
+      TTelvo f;
+      f.Panel1.SetLeft(400 - f.Panel1.Width() / 2);
+      f.Panel1.SetTop(8);
+      const auto stred = [](const plat::Control& c) {
+        const plat::Rect r = c.WindowRect();
+        return Bod((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      };
+      m.ulozit = stred(f.CheckBox8);
+      m.nahrat = stred(f.CheckBox9);
+      m.start = stred(f.Button1);
+      const plat::Rect r = f.Button5.WindowRect();
+      m.novyStartX = (r.left + r.right) / 2;
+      m.novyStartY = (r.top + r.bottom) / 2;
+      m.novyStart = Bod(m.novyStartX, m.novyStartY);
+      KodOblasti = p.kod;
+      NastavAdresareOblasti(KodOblasti);
+      NastavPromenneOblasti(KodOblasti);
+      EXPECT_TRUE(NactiTopologii());
+      m.zalozka = Bod(int(PolozkyLisy[2].X) + int(PolozkyLisy[2].Sirka) / 2, 72);
+    }
+    telvotest::VynulujVse();
+    plat::app::InitForTests();
+    return m;
+  }
+
+  // Runs the program's main block on the script lines in the current
+  // folder; its exit status.
+  int Spust(const std::vector<std::string>& radky) {
+    std::string skript;
+    for (const std::string& r : radky) skript += r + "\n";
+    adresar_.Zapis("skript.txt", skript);
+    ::setenv("SIM_SCRIPT", (adresar_.Cesta() / "skript.txt").c_str(), 1);
+    telvotest::VynulujVse();
+    SouborDeniku = (slozka_ / GetParam().denik).string();
+    DenikPriUzavreni.clear();
+    plat::SetBeforeReplaceHook(PriZapisu);
+    std::string program = GetParam().profil->program;
+    char* argv[] = {program.data()};
+    const int status = SpustAplikaci(1, argv, *GetParam().profil);
+    plat::SetBeforeReplaceHook(nullptr);
+    return status;
+  }
+
+  // Start (with the save ticked before it or not), three seconds of the
+  // run, the settings panel from the header, then "Nový start"; a second
+  // click on it `druhe` milliseconds later when that is not negative.
+  std::vector<std::string> SkriptNovehoStartu(const Mista& m, bool ulozit, int druhe = -1) const {
+    std::vector<std::string> r = {"wait 20000"};
+    if (ulozit) r.insert(r.end(), {"click " + m.ulozit, "wait 200"});
+    r.insert(r.end(), {"click " + m.start, "wait 3000", "click " + m.zalozka, "wait 500", "click " + m.novyStart});
+    if (druhe >= 0) r.insert(r.end(), {"wait " + std::to_string(druhe), "click " + m.novyStart});
+    r.insert(r.end(), {"wait 3000", "close"});
+    return r;
+  }
+
+  // The slots of the folder, by name (an autosave carries "_" before its
+  // digit, or lies in a folder of its own).
+  std::map<std::string, std::string> Sloty() const {
+    std::map<std::string, std::string> sloty;
+    const fs::path zaznamy = slozka_ / GetParam().zaznamy;
+    if (!fs::is_directory(zaznamy)) return sloty;
+    for (const auto& e : fs::directory_iterator(zaznamy)) {
+      const std::string jmeno = e.path().filename().string();
+      if (e.is_regular_file() && jmeno.rfind("ZAZ_", 0) == 0 && jmeno.find('_', 4) == std::string::npos)
+        sloty[jmeno] = ObsahSouboru(e.path());
+    }
+    return sloty;
+  }
+  // A slot as the diary names it.
+  std::string CestaVDeniku(const std::string& slot) const {
+    std::string cesta = std::string(GetParam().zaznamy) + "/" + slot;
+    for (char& c : cesta)
+      if (c == '/') c = '\\';
+    return cesta;
+  }
+  std::string Denik() const { return ObsahSouboru(slozka_ / GetParam().denik); }
+
+  DocasnyAdresar adresar_;
+  fs::path slozka_;
+  std::string backend_;
+};
+
+// With the save ticked: one slot, named in the diary of the run that
+// "Nový start" ended, and the next start of the program continues from it.
+// Without it: no slot, and no save in that diary.
+TEST_P(NovyStart, SUlozenimJedenSlotKteryDenikJmenujeASeNacte) {
+  for (const bool ulozit : {true, false}) {
+    SCOPED_TRACE(ulozit ? "ticked" : "not ticked");
+    Rozloz(ulozit ? "s" : "bez");
+    const Mista m = ZjistiMista();
+    ASSERT_EQ(Spust(SkriptNovehoStartu(m, ulozit)), 0);
+    ASSERT_FALSE(DenikPriUzavreni.empty()) << "the area was never closed";
+    const auto sloty = Sloty();
+    if (!ulozit) {
+      EXPECT_TRUE(sloty.empty());
+      EXPECT_EQ(DenikPriUzavreni.find("SITUACE ULOZENA"), std::string::npos) << DenikPriUzavreni;
+      continue;
+    }
+    ASSERT_EQ(sloty.size(), 1u);
+    const std::string slot = sloty.begin()->first;
+    EXPECT_NE(DenikPriUzavreni.find("SITUACE ULOZENA DO SOUBORU " + CestaVDeniku(slot) + "\r\n"), std::string::npos)
+        << DenikPriUzavreni;
+
+    ASSERT_EQ(Spust({"wait 20000", "click " + m.nahrat, "wait 300", "click " + m.start, "wait 3000", "close"}), 0);
+    const std::string denik = Denik();
+    EXPECT_NE(denik.find("SITUACE NACTENA ZE SOUBORU " + CestaVDeniku(slot) + "\r\n"), std::string::npos) << denik;
+    EXPECT_EQ(denik.find("NELZE NACIST"), std::string::npos) << denik;
+    EXPECT_EQ(Sloty(), sloty);
+  }
+}
+
+// A second click on "Nový start" while the first one's end is under way:
+// taken by the end's message pump before its save, or at the first pump
+// after it while the slot is being written. Neither adds a slot or a save.
+TEST_P(NovyStart, DruheKliknutiBehemUkladaniNicDalsihoNeulozi) {
+  for (const bool behemZapisu : {false, true}) {
+    SCOPED_TRACE(behemZapisu ? "while the slot is written" : "before the save");
+    Rozloz(behemZapisu ? "behem" : "pred");
+    const Mista m = ZjistiMista();
+    KliknoutBehemUkladani = behemZapisu;
+    KliknutiX = m.novyStartX;
+    KliknutiY = m.novyStartY;
+    // "wait 0" lets the script's next line run at the first pump after
+    // the clicked button's handler has let time pass, which is the end's.
+    ASSERT_EQ(Spust(SkriptNovehoStartu(m, true, behemZapisu ? -1 : 0)), 0);
+    EXPECT_FALSE(KliknoutBehemUkladani) << "no slot was written";
+    EXPECT_EQ(Sloty().size(), 1u);
+    size_t ulozeni = 0;
+    for (size_t i = DenikPriUzavreni.find("SITUACE ULOZENA"); i != std::string::npos;
+         i = DenikPriUzavreni.find("SITUACE ULOZENA", i + 1))
+      ++ulozeni;
+    EXPECT_EQ(ulozeni, 1u) << DenikPriUzavreni;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programy, NovyStart, ::testing::ValuesIn(kProgramy),
+                         [](const ::testing::TestParamInfo<Program>& i) { return std::string(i.param.profil->program); });
+
+}  // namespace
