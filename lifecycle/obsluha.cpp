@@ -79,6 +79,10 @@ void Button5Click(TTelvo& f) {
   // or the program's end) a click is not taken again: it would save twice,
   // or start the new run before the old one was saved.
   if (PozadavekKonce) return;
+  // The button stands on the settings panel beside the check box whose label
+  // promises the save at a new start: the box as it stands decides, though
+  // the rest of the panel is taken only by the new run's Start.
+  Nastaveni[NastUlozitPriKonci] = f.CheckBox8.Checked() ? 1 : 0;
   f.Timer6.SetEnabled(false);
   PozadavekKonce = 1;
   ZpracujZpravy();

@@ -77,6 +77,9 @@ void PriZapisu(const std::string& docasny) {
   }
 }
 
+// When the save at a new start is ticked.
+enum class Zaskrtnuti { Ne, PredStartem, BehemBehu };
+
 class NovyStart : public ::testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
@@ -160,13 +163,16 @@ class NovyStart : public ::testing::TestWithParam<Program> {
     return status;
   }
 
-  // Start (with the save ticked before it or not), three seconds of the
-  // run, the settings panel from the header, then "Nový start"; a second
-  // click on it `druhe` milliseconds later when that is not negative.
-  std::vector<std::string> SkriptNovehoStartu(const Mista& m, bool ulozit, int druhe = -1) const {
+  // Start (with the save ticked before it, during the run on the panel that
+  // "Nový start" stands on, or not at all), three seconds of the run, the
+  // settings panel from the header, then "Nový start"; a second click on it
+  // `druhe` milliseconds later when that is not negative.
+  std::vector<std::string> SkriptNovehoStartu(const Mista& m, Zaskrtnuti ulozit, int druhe = -1) const {
     std::vector<std::string> r = {"wait 20000"};
-    if (ulozit) r.insert(r.end(), {"click " + m.ulozit, "wait 200"});
-    r.insert(r.end(), {"click " + m.start, "wait 3000", "click " + m.zalozka, "wait 500", "click " + m.novyStart});
+    if (ulozit == Zaskrtnuti::PredStartem) r.insert(r.end(), {"click " + m.ulozit, "wait 200"});
+    r.insert(r.end(), {"click " + m.start, "wait 3000", "click " + m.zalozka, "wait 500"});
+    if (ulozit == Zaskrtnuti::BehemBehu) r.insert(r.end(), {"click " + m.ulozit, "wait 200"});
+    r.push_back("click " + m.novyStart);
     if (druhe >= 0) r.insert(r.end(), {"wait " + std::to_string(druhe), "click " + m.novyStart});
     r.insert(r.end(), {"wait 3000", "close"});
     return r;
@@ -199,15 +205,18 @@ class NovyStart : public ::testing::TestWithParam<Program> {
   std::string backend_;
 };
 
-// With the save ticked: one slot, named in the diary of the run that
-// "Nový start" ended, and the next start of the program continues from it.
-// Without it: no slot, and no save in that diary.
+// With the save ticked, before Start or on the panel during the run: one
+// slot, named in the diary of the run that "Nový start" ended, and the next
+// start of the program continues from it. Without it: no slot, and no save
+// in that diary.
 TEST_P(NovyStart, SUlozenimJedenSlotKteryDenikJmenujeASeNacte) {
-  for (const bool ulozit : {true, false}) {
-    SCOPED_TRACE(ulozit ? "ticked" : "not ticked");
-    Rozloz(ulozit ? "s" : "bez");
+  for (const Zaskrtnuti zaskrtnuti : {Zaskrtnuti::PredStartem, Zaskrtnuti::BehemBehu, Zaskrtnuti::Ne}) {
+    const bool ulozit = zaskrtnuti != Zaskrtnuti::Ne;
+    const char* nazev = zaskrtnuti == Zaskrtnuti::PredStartem ? "pred" : ulozit ? "behem" : "bez";
+    SCOPED_TRACE(nazev);
+    Rozloz(nazev);
     const Mista m = ZjistiMista();
-    ASSERT_EQ(Spust(SkriptNovehoStartu(m, ulozit)), 0);
+    ASSERT_EQ(Spust(SkriptNovehoStartu(m, zaskrtnuti)), 0);
     ASSERT_FALSE(DenikPriUzavreni.empty()) << "the area was never closed";
     const auto sloty = Sloty();
     if (!ulozit) {
@@ -241,7 +250,7 @@ TEST_P(NovyStart, DruheKliknutiBehemUkladaniNicDalsihoNeulozi) {
     KliknutiY = m.novyStartY;
     // "wait 0" lets the script's next line run at the first pump after
     // the clicked button's handler has let time pass, which is the end's.
-    ASSERT_EQ(Spust(SkriptNovehoStartu(m, true, behemZapisu ? -1 : 0)), 0);
+    ASSERT_EQ(Spust(SkriptNovehoStartu(m, Zaskrtnuti::PredStartem, behemZapisu ? -1 : 0)), 0);
     EXPECT_FALSE(KliknoutBehemUkladani) << "no slot was written";
     EXPECT_EQ(Sloty().size(), 1u);
     size_t ulozeni = 0;
