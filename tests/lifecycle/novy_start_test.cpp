@@ -23,7 +23,9 @@
 #include "platform/files.h"
 #include "tests/docasny_adresar.h"
 #include "tests/obsah_souboru.h"
+#include "tests/lifecycle/prostredi_skriptu.h"
 #include "tests/profil_vtestu.h"
+#include "tests/ui/panel_nastaveni_mista.h"
 #include "tests/ui/telvo_fixture.h"
 #include "ui/telvo.h"
 
@@ -48,6 +50,7 @@ const Program kProgramy[] = {
 void PrintTo(const Program& p, std::ostream* os) { *os << p.profil->program; }
 
 std::string Bod(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+std::string Bod(panelnastaveni::Bod b) { return Bod(b.x, b.y); }
 
 // Where the script clicks: the settings panel's controls where the program
 // shows the panel on the basic layout, and the header's tab that opens the
@@ -82,24 +85,11 @@ enum class Zaskrtnuti { Ne, PredStartem, BehemBehu };
 
 class NovyStart : public ::testing::TestWithParam<Program> {
  protected:
-  void SetUp() override {
-    ::setenv("SIM_START", "2026-03-10 09:00:00", 1);
-    ::setenv("SIM_SEED", "9", 1);
-    // Headless, whatever display the test's environment has.
-    if (const char* b = std::getenv("SIM_BACKEND")) backend_ = b;
-    ::setenv("SIM_BACKEND", "null", 1);
-    telvotest::VynulujVse();
-  }
+  void SetUp() override { telvotest::VynulujVse(); }
   void TearDown() override {
     plat::SetBeforeReplaceHook(nullptr);
     KliknoutBehemUkladani = false;
-    ::unsetenv("SIM_SCRIPT");
-    ::unsetenv("SIM_START");
-    ::unsetenv("SIM_SEED");
-    if (backend_.empty())
-      ::unsetenv("SIM_BACKEND");
-    else
-      ::setenv("SIM_BACKEND", backend_.c_str(), 1);
+    prostredi_.Obnov();
     telvotest::VynulujVse();
     plat::app::InitForTests();
   }
@@ -119,21 +109,13 @@ class NovyStart : public ::testing::TestWithParam<Program> {
     Mista m;
     {
       ProfilVTestu profil(*p.profil);
-      plat::app::InitForTests();
-      TTelvo f;
-      f.Panel1.SetLeft(400 - f.Panel1.Width() / 2);
-      f.Panel1.SetTop(8);
-      const auto stred = [](const plat::Control& c) {
-        const plat::Rect r = c.WindowRect();
-        return Bod((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-      };
-      m.ulozit = stred(f.CheckBox8);
-      m.nahrat = stred(f.CheckBox9);
-      m.start = stred(f.Button1);
-      const plat::Rect r = f.Button5.WindowRect();
-      m.novyStartX = (r.left + r.right) / 2;
-      m.novyStartY = (r.top + r.bottom) / 2;
-      m.novyStart = Bod(m.novyStartX, m.novyStartY);
+      const panelnastaveni::Mista panel = panelnastaveni::NactiMista();
+      m.ulozit = Bod(panel.ulozit);
+      m.nahrat = Bod(panel.nahrat);
+      m.start = Bod(panel.start);
+      m.novyStartX = panel.novyStart.x;
+      m.novyStartY = panel.novyStart.y;
+      m.novyStart = Bod(panel.novyStart);
       KodOblasti = p.kod;
       NastavAdresareOblasti(KodOblasti);
       NastavPromenneOblasti(KodOblasti);
@@ -202,7 +184,7 @@ class NovyStart : public ::testing::TestWithParam<Program> {
 
   DocasnyAdresar adresar_;
   fs::path slozka_;
-  std::string backend_;
+  ProstrediSkriptu prostredi_{"2026-03-10 09:00:00", "9"};
 };
 
 // With the save ticked, before Start or on the panel during the run: one

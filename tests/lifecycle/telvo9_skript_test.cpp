@@ -16,6 +16,7 @@
 #include "platform/app.h"
 #include "tests/docasny_adresar.h"
 #include "tests/obsah_souboru.h"
+#include "tests/lifecycle/prostredi_skriptu.h"
 #include "tests/profil_vtestu.h"
 #include "tests/stav_vsech.h"
 #include "timetable/stav.h"
@@ -39,22 +40,11 @@ class Telvo9Skript : public ::testing::Test {
   void SetUp() override {
     for (const auto& e : fs::directory_iterator(fs::path(SIM_SOURCE_DIR) / "data" / "telvo9"))
       fs::copy(e.path(), adresar_.Cesta() / e.path().filename(), fs::copy_options::recursive);
-    ::setenv("SIM_START", "2026-03-10 09:00:00", 1);
-    ::setenv("SIM_SEED", "9", 1);
-    // Headless, whatever display the test's environment has.
-    if (const char* b = std::getenv("SIM_BACKEND")) backend_ = b;
-    ::setenv("SIM_BACKEND", "null", 1);
     Vynuluj();
     ZjistiMista();
   }
   void TearDown() override {
-    ::unsetenv("SIM_SCRIPT");
-    ::unsetenv("SIM_START");
-    ::unsetenv("SIM_SEED");
-    if (backend_.empty())
-      ::unsetenv("SIM_BACKEND");
-    else
-      ::setenv("SIM_BACKEND", backend_.c_str(), 1);
+    prostredi_.Obnov();
     Vynuluj();
     plat::app::InitForTests();
   }
@@ -123,7 +113,7 @@ class Telvo9Skript : public ::testing::Test {
 
   DocasnyAdresar adresar_;
   Mista mista_;
-  std::string backend_;
+  ProstrediSkriptu prostredi_{"2026-03-10 09:00:00", "9"};
 };
 
 constexpr const char* kKonecProgramu = "*       KONEC PROGRAMU   TELVO-9       *";

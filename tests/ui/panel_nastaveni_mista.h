@@ -17,6 +17,7 @@ struct Mista {
   Bod nahrat;  // "Nahrát stav ze záznamu"
   Bod start;   // "Start / Pokračování"
   Bod konec;   // "Ukončení programu"
+  Bod novyStart;  // "Nový start"
   Bod storno;  // "Storno"
 };
 
@@ -35,6 +36,7 @@ inline Mista NactiMista() {
     m.nahrat = stred(f.CheckBox9);
     m.start = stred(f.Button1);
     m.konec = stred(f.Button4);
+    m.novyStart = stred(f.Button5);
     m.storno = stred(f.Button2);
   }
   plat::app::InitForTests();
