@@ -106,7 +106,7 @@ namespace {
 // names the file, so that the failure status says why when no window shows
 // the messages.
 void OdmitniZaznam(const std::string& soubor) {
-  plat::app::ReportError("saved situation " + soubor +
+  plat::app::ReportError("saved situation " + SouborNaDisku(soubor) +
                          " cannot be continued from (damaged or written by another version); the program ends");
   ZapisDoDeniku("SOUBOR " + soubor + " NELZE NACIST, PROGRAM BUDE UKONCEN", 0);
   ZapisZpravu("SOUBOR " + soubor + " NELZE NAČÍST.");

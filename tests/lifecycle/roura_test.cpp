@@ -117,10 +117,11 @@ TEST(RouraMistoSouboru, ProgramNecekaAJdeDalNeboKonciSeSvouZpravou) {
       // Data files: one the data check covers ends the program; others are
       // missing to their readers.
       {"topology", &kDorvik, {"DATA__00/TOPO00.DAT"}, Skript::Cekat, 1,
-       "Dorvik: data check failed: DATA__00\\TOPO00.DAT; the program cannot start\n", 0},
+       "Dorvik: data check failed: DATA__00/TOPO00.DAT cannot be read (not a plain file); the program cannot start\n",
+       0},
       {"graph ini", &kDorvik, {"DATA_NJR/dvkgvd.ini"}, Skript::Start, 0, "", 0},
       {"sums", &kDorvik, {"sysvars.txt"}, Skript::Cekat, 1,
-       "Dorvik: data check failed: DATA__00\\GVD_00.DAT, DATA__00\\TOPO00.DAT; the program cannot start\n", 0},
+       "Dorvik: data check failed: sysvars.txt cannot be read (not a plain file); the program cannot start\n", 0},
       {"automatic signals", &kTelvo9, {"AS_09.txt"}, Skript::Start, 0, "", 0},
       {"start situations", &kTelvo3N, {"stsitu3N.txt"}, Skript::Start, 0, "", 0},
   };

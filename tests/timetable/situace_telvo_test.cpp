@@ -82,7 +82,7 @@ TEST_P(SituaceEdice, ChybejiciSlotZacneZnovaNesedeciOdmitne) {
   EXPECT_EQ(SestavTeloSituace(), stav) << "nothing of the file is applied";
   EXPECT_EQ(ZaznamOdmitnut, 1);
   EXPECT_EQ(PozadavekKonce, 1);
-  EXPECT_TRUE(chyby.ends_with(": saved situation ZAZN\\ZAZ_" + KodOblasti +
+  EXPECT_TRUE(chyby.ends_with(": saved situation ZAZN/ZAZ_" + KodOblasti +
                               "A.342 cannot be continued from (damaged or written by another version); the program "
                               "ends\n"))
       << chyby;

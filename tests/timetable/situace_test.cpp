@@ -306,7 +306,7 @@ TEST_F(Situace, PoskozenyNeboCiziSouborJeOdmitnutANicNemeni) {
       EXPECT_EQ(PocetZprav, 2) << "SOUBOR ... NELZE NAČÍST. and PROGRAM BUDE UKONČEN.";
       // One line on standard error names the file.
       const std::string radek =
-          ": saved situation DATA__00\\ZAZN_00\\ZAZ_00A.109 cannot be continued from (damaged or written by "
+          ": saved situation DATA__00/ZAZN_00/ZAZ_00A.109 cannot be continued from (damaged or written by "
           "another version); the program ends\n";
       EXPECT_TRUE(chyby.ends_with(radek) && std::count(chyby.begin(), chyby.end(), '\n') == 1) << chyby;
       EXPECT_FALSE(UkladatPriKonci()) << "no exit save after a refused file";
