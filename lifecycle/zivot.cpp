@@ -551,6 +551,7 @@ void DokonciStartSimulace(bool zeZaznamu) {
   ZrusVolbuCesty();
   if (zeZaznamu && Profil().hlasiDenPoNacteni)
     Hlaseni("SIMULOVANÝ DEN V TÝDNU: " + PrevedCisloNaText(Nastaveni[NastDen]), 3);
+  UkazNenactenyZaznam();
   StartZeZaznamu = 0;
 
   AktualniRadekGVD = NajdiPrvniRadekOdCasu(CasText);
