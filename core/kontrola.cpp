@@ -51,12 +51,19 @@ bool PlatiVyjimka() {
 
 }  // namespace
 
-void NactiOcekavaneSoucty() {
+bool NactiOcekavaneSoucty(std::string* proc) {
   if (Profil().edice) return NactiOcekavaneSouctyTelvo();
   OcekavaneSoucty = {};
-  if (!ExistujeSoubor("sysvars.txt")) return;
+  const std::string soubor = SouborNaDisku(kSouborSoucty);
+  const auto selhani = [proc](std::string duvod) {
+    if (proc) *proc = std::move(duvod);
+    return false;
+  };
+  if (!ExistujeSoubor(kSouborSoucty)) return selhani(soubor + " is missing");
   plat::File f;
-  if (!f.Open("sysvars.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor)) return;
+  if (!f.Open(kSouborSoucty, plat::File::Mode::Read, kNejvetsiTextovySoubor))
+    return selhani(soubor + " cannot be read (" + f.ErrorText() + ")");
+  bool nalezen = false;
   std::string radek;
   while (f.ReadLine(radek)) {
     if (radek.size() <= 50) continue;
@@ -65,7 +72,10 @@ void NactiOcekavaneSoucty() {
     if (SpocitejSoucetRadku(zbytek) != radek.substr(radek.size() - 4)) continue;
     const std::string pole = zbytek.substr(4);
     for (long i = 1; i <= 6; ++i) OcekavaneSoucty[i] = CtiCislo(Usek(pole, (i - 1) * 8 + 1, 8));
+    nalezen = true;
   }
+  if (!nalezen) return selhani(soubor + " holds no valid line for area " + KodOblasti);
+  return true;
 }
 
 std::string VlozKodDoSablony(std::string_view sablona, std::string_view kod) {
@@ -94,14 +104,26 @@ std::string DekodujKodOblasti(std::string_view radek) {
 }
 
 int32_t SpocitejSoucetSouboru(std::string_view cesta) {
-  if (!plat::Exists(cesta)) return 0;
+  int32_t soucet = 0;
+  SectiSoubor(cesta, soucet);
+  return soucet;
+}
+
+bool SectiSoubor(std::string_view cesta, int32_t& soucet, std::string* proc) {
+  soucet = 0;
+  // The open refuses what is no data file: a folder, a pipe or a device,
+  // and a file far larger than any data file, which is never read through.
   plat::File f;
-  if (!f.Open(cesta, plat::File::Mode::Read, kNejvetsiDatovySoubor)) return 0;
-  uint32_t soucet = 0;
+  if (!f.Open(cesta, plat::File::Mode::Read, kNejvetsiDatovySoubor)) {
+    if (proc) *proc = f.ErrorText();
+    return false;
+  }
+  uint32_t suma = 0;
   uint8_t blok[1024];
   for (size_t n; (n = f.ReadSome(blok, sizeof blok)) > 0;)
-    for (size_t i = 0; i < n; ++i) soucet += blok[i] & 0x7F;
-  return int32_t(soucet / 2);
+    for (size_t i = 0; i < n; ++i) suma += blok[i] & 0x7F;
+  soucet = int32_t(suma / 2);
+  return true;
 }
 
 std::string SpocitejSoucetRadku(std::string_view text) {
@@ -130,15 +152,12 @@ std::string SestavRadekSysvars(std::string_view kod, std::string* chyba) {
   return radek + SpocitejSoucetRadku(radek);
 }
 
-uint8_t ZkontrolujSoubor(int i) {
+uint8_t ZkontrolujSoubor(int i, std::string* proc) {
   const std::string cesta = AdresarDat + SablonyDatovychSouboru[i].str();
-  uint8_t vysledek = 0;
-  bool otevren = false;
-  {
-    plat::File f;
-    otevren = f.Open(cesta, plat::File::Mode::Read, kNejvetsiDatovySoubor);
-  }
-  if (otevren) vysledek = SpocitejSoucetSouboru(cesta) == OcekavaneSoucty[i] ? 1 : 0;
+  int32_t soucet = 0;
+  std::string duvod;
+  const bool otevren = SectiSoubor(cesta, soucet, &duvod);
+  uint8_t vysledek = otevren && soucet == OcekavaneSoucty[i] ? 1 : 0;
   // The override accepts the files that may be edited. A timetable that
   // cannot be opened is not accepted: nothing after the check could run
   // without it. The start situations and the run schedule are optional to
@@ -153,6 +172,7 @@ uint8_t ZkontrolujSoubor(int i) {
       vysledek = 1;
     }
   }
+  if (proc) *proc = vysledek == 0 && !otevren ? duvod : "";
   return vysledek;
 }
 
@@ -193,7 +213,7 @@ void ZapisKontroluDat() {
   // The report is rewritten whole (empty without sysvars.txt).
   std::string zprava;
   plat::File sysvars;
-  if (ExistujeSoubor("sysvars.txt") && sysvars.Open("sysvars.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor)) {
+  if (ExistujeSoubor(kSouborSoucty) && sysvars.Open(kSouborSoucty, plat::File::Mode::Read, kNejvetsiTextovySoubor)) {
     std::string radek;
     while (sysvars.ReadLine(radek)) {
       if (radek.size() <= 50) continue;

@@ -30,16 +30,25 @@ constexpr int kPosunKoduOblasti = 40;
 // The file holding the service access code.
 constexpr const char* kSouborServisnihoKodu = "servis.txt";
 
+// The file of the expected sums in the program folder.
+inline constexpr const char* kSouborSoucty = "sysvars.txt";
 // Reads the expected sums of the current area from sysvars.txt into
 // OcekavaneSoucty (all 0 without a valid line); an edition takes the sums
-// compiled into its profile.
-void NactiOcekavaneSoucty();
+// compiled into its profile. False when there are none to compare with,
+// and in *proc why, naming the file: it is missing, cannot be read (and
+// why) or holds no valid line for the area.
+bool NactiOcekavaneSoucty(std::string* proc = nullptr);
 // 1 when the data file i (1..6) opens and its sum is the expected one, or
-// the override applies; else 0.
-uint8_t ZkontrolujSoubor(int i);
+// the override applies; else 0, and *proc says why the file could not be
+// read, or is "" when it was read and its sum differs.
+uint8_t ZkontrolujSoubor(int i, std::string* proc = nullptr);
 // The sum of the file's bytes, each masked to 7 bits, halved; 0 when the
-// file does not exist.
+// file cannot be read.
 int32_t SpocitejSoucetSouboru(std::string_view cesta);
+// The same sum; false, with the reason in *proc, when the file cannot be
+// read: missing, no plain file, no permission, or larger than any data file
+// (refused as it is opened, never read through).
+bool SectiSoubor(std::string_view cesta, int32_t& soucet, std::string* proc = nullptr);
 // The sum of the text's character codes as at least four uppercase
 // hexadecimal digits.
 std::string SpocitejSoucetRadku(std::string_view text);

@@ -3,6 +3,7 @@
 #include "core/stav.h"
 #include "edition/profil.h"
 
-void NactiOcekavaneSouctyTelvo() {
+bool NactiOcekavaneSouctyTelvo() {
   for (long i = 1; i <= 6; ++i) OcekavaneSoucty[i] = Profil().soucty[size_t(i - 1)];
+  return true;
 }

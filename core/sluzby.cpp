@@ -59,6 +59,8 @@ bool ExistujeSoubor(std::string_view cesta) {
   return existuje;
 }
 
+std::string SouborNaDisku(std::string_view cesta) { return plat::HostPath(cesta); }
+
 void CtiHodinyPC() {
   const plat::WallTime t = plat::app::Now();
   CasPC.hodina = uint16_t(t.hour);

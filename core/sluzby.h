@@ -2,6 +2,7 @@
 // file-existence test, the PC wall clock, message pumping and the cursor.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The four font files of the run, in the order they are installed.
@@ -30,6 +31,11 @@ void ZapisChybyFontuDoDenikuTelvo();
 void OdinstalujFontTelvo(std::string_view nazev);
 // True when a file or folder of that name exists; lets pending messages run.
 bool ExistujeSoubor(std::string_view cesta);
+// A file of the system's name ("DATA__00\TOPO00.DAT") as the line on
+// standard error names it: as it stands in the program folder, its existing
+// names in their real case and '/' between them. The diary and the screen
+// keep the system's own spelling.
+std::string SouborNaDisku(std::string_view cesta);
 // Reads the PC wall clock into CasPC.
 void CtiHodinyPC();
 // Lets the window process its pending messages (three passes).

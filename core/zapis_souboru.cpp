@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/denik.h"
+#include "core/sluzby.h"
 #include "platform/app.h"
 #include "platform/files.h"
 
@@ -18,14 +19,14 @@ bool ZapisSouborCely(std::string_view cesta, const std::vector<uint8_t>& obsah) 
 }
 
 void OhlasChybuZapisu(std::string_view cesta, std::string_view duvod) {
-  plat::app::ReportError(std::string(cesta) + " not written (" + std::string(duvod) + "); the file is left as it was");
+  plat::app::ReportError(SouborNaDisku(cesta) + " not written (" + std::string(duvod) + "); the file is left as it was");
   // The diary line is cut to its 100 characters like every other.
   ZapisDoDeniku("SOUBOR " + std::string(cesta) + " NEZAPSAN (" + std::string(duvod) + ")");
 }
 
 bool OtevriProZapis(plat::File& soubor, std::string_view cesta, plat::File::Mode rezim) {
   if (soubor.Open(cesta, rezim)) return true;
-  plat::app::ReportError("cannot open " + std::string(cesta) + " for writing (" + soubor.ErrorText() +
+  plat::app::ReportError("cannot open " + SouborNaDisku(cesta) + " for writing (" + soubor.ErrorText() +
                          "); the run goes on without it");
   ZapisDoDeniku("SOUBOR " + std::string(cesta) + " NELZE OTEVRIT (" + soubor.ErrorText() + ")");
   return false;

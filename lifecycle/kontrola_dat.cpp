@@ -32,11 +32,12 @@ void SmazRadekTextu() { ObdelnikRGB(100, 538, SirkaRozlozeni - 3, 579, kModraKon
 void ZkontrolujDatoveSoubory(uint8_t& ok) {
   if (Profil().edice) return ZkontrolujDatoveSouboryTelvo(ok);
   UlozPosledniOblast();
-  NactiOcekavaneSoucty();
-  ProvedKontroluDat(ok, {3, 8, 4, 2, 6, 40});
+  std::string bezSouctu;
+  NactiOcekavaneSoucty(&bezSouctu);
+  ProvedKontroluDat(ok, {3, 8, 4, 2, 6, 40}, bezSouctu);
 }
 
-void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy) {
+void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy, const std::string& bezSouctu) {
   const int x = SirkaRozlozeni > 800 ? 80 : 0;
   CtiHodinyPC();
   ok = 1;
@@ -64,20 +65,33 @@ void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy) {
   Napis(300 + x, 525, 3, "KONTROLA DATOVÝCH SOUBORŮ");
   Cekej(pauzy.seznam);
   ok = 1;
+  // What standard error says of the files that failed: a file that cannot
+  // be read says why; one whose sum differs is named alone, unless there
+  // were no sums to compare with, when the file of the sums is named once
+  // in place of every such file.
   std::string chybne;
+  bool nesrovnano = false;
+  const auto pridejChybu = [&chybne](const std::string& text) { chybne += (chybne.empty() ? "" : ", ") + text; };
 
   for (int i = 1; i <= 6; ++i) {
     if (i == 3) continue;
     if ((i == 4 || i == 5) && i > PocetKontrolovanychSouboru) continue;
     if (i <= 5) Napis(300 + x, 550, 15, SablonyDatovychSouboru[i].view());
     Cekej(pauzy.soubor * KontrolaProbiha);
-    if (!ZkontrolujSoubor(i)) {
+    std::string proc;
+    if (!ZkontrolujSoubor(i, &proc)) {
       if (i == 6) {
         RozlozeniPovoleno = 0;  // the wide layout is not used
       } else {
         Napis(420 + x, 550, 14, "CHYBA !");
         ok = 0;
-        chybne += (chybne.empty() ? "" : ", ") + AdresarDat + SablonyDatovychSouboru[i].str();
+        const std::string soubor = SouborNaDisku(AdresarDat + SablonyDatovychSouboru[i].str());
+        if (!proc.empty())
+          pridejChybu(soubor + " cannot be read (" + proc + ")");
+        else if (bezSouctu.empty())
+          pridejChybu(soubor);
+        else
+          nesrovnano = true;
         Cekej(pauzy.chyba);
       }
     } else {
@@ -92,6 +106,7 @@ void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy) {
     // Headless, or with the window gone, the status alone would not say why.
     // An area without its folder fails on every file: the start-up has
     // said so in one line.
+    if (nesrovnano) chybne = bezSouctu + (chybne.empty() ? "" : ", ") + chybne;
     if (AdresarDat.empty() || plat::IsFolder(AdresarDat))
       plat::app::ReportError("data check failed: " + chybne + "; the program cannot start");
     Napis(310 + x, 570, 12, "PROGRAM NELZE SPUSTIT");

@@ -74,13 +74,14 @@ std::string CtiPosledniOblast() {
 // Why moblast.txt gives no area to start with, for the line on standard
 // error when the choice ends without one.
 std::string ProcNeniPosledniOblast() {
-  if (!plat::Exists("moblast.txt")) return "no moblast.txt remembers one";
+  const std::string soubor = SouborNaDisku(kSouborPosledniOblasti);
+  if (!plat::Exists(kSouborPosledniOblasti)) return "no " + soubor + " remembers one";
   plat::File f;
-  if (!f.Open("moblast.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor))
-    return "moblast.txt cannot be read (" + f.ErrorText() + ")";
+  if (!f.Open(kSouborPosledniOblasti, plat::File::Mode::Read, kNejvetsiTextovySoubor))
+    return soubor + " cannot be read (" + f.ErrorText() + ")";
   std::string radek;
-  if (!f.ReadLine(radek) && !f.Eof()) return "moblast.txt cannot be read";
-  return "moblast.txt holds no area's code";
+  if (!f.ReadLine(radek) && !f.Eof()) return soubor + " cannot be read";
+  return soubor + " holds no area's code";
 }
 
 // The area panel with its countdown; returns the chosen code (possibly
@@ -165,8 +166,12 @@ void UklidZbytkyZapisu() {
     const size_t jmeno = lomitko == std::string::npos ? 0 : lomitko + 1;
     vlastni[soubor.substr(0, jmeno)].push_back(soubor.substr(jmeno));
   };
-  pridej(kSouborPosledniOblasti);
-  pridej(kSouborKontrolyDat);
+  // The remembered area and the report of the sums belong to the program
+  // that chooses its area; an edition, its area built in, writes neither.
+  if (Profil().kodOblasti[0] == '\0') {
+    pridej(kSouborPosledniOblasti);
+    pridej(kSouborKontrolyDat);
+  }
   pridej(SouborNastaveniOblasti());
   pridej(SouborGVDOblasti());
   for (char slot = 'A'; slot <= 'Z'; ++slot) pridej(SouborSlotu(slot));
@@ -271,8 +276,9 @@ void SpustProgram() {
   const bool bezSlozky = !plat::IsFolder(AdresarDat);
   if (bezSlozky) {
     const bool zMoblast = UrciKodOblasti(f.ComboBox7.Text(), "").empty();
-    plat::app::ReportError("area " + KodOblasti + (zMoblast ? ", which moblast.txt chose," : "") +
-                           " has no folder DATA__" + KodOblasti + "; the program cannot start");
+    plat::app::ReportError("area " + KodOblasti +
+                           (zMoblast ? ", which " + SouborNaDisku(kSouborPosledniOblasti) + " chose," : "") +
+                           " has no folder " + SouborNaDisku("DATA__" + KodOblasti) + "; the program cannot start");
   }
 
   UklidZbytkyZapisu();
@@ -545,6 +551,7 @@ void DokonciStartSimulace(bool zeZaznamu) {
   ZrusVolbuCesty();
   if (zeZaznamu && Profil().hlasiDenPoNacteni)
     Hlaseni("SIMULOVANÝ DEN V TÝDNU: " + PrevedCisloNaText(Nastaveni[NastDen]), 3);
+  UkazNenactenyZaznam();
   StartZeZaznamu = 0;
 
   AktualniRadekGVD = NajdiPrvniRadekOdCasu(CasText);

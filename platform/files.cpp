@@ -131,6 +131,12 @@ bool IsFolder(std::string_view path) {
   return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsPlainFile(std::string_view path) {
+  const std::string p = HostPath(path);
+  struct stat st;
+  return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool MakeFolder(std::string_view path) {
   const std::string p = HostPath(path);
   if (p.empty()) return false;

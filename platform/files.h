@@ -26,6 +26,9 @@ std::string HostPath(std::string_view path);
 
 bool Exists(std::string_view path);  // a file or a folder
 bool IsFolder(std::string_view path);
+// A plain file, or a link that leads to one (not a folder, a pipe, a device,
+// a dangling link or a loop of links).
+bool IsPlainFile(std::string_view path);
 bool MakeFolder(std::string_view path);  // true when it exists afterwards
 bool RemoveFile(std::string_view path);
 bool RemoveFolder(std::string_view path);  // an empty folder

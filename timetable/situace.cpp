@@ -106,7 +106,7 @@ namespace {
 // names the file, so that the failure status says why when no window shows
 // the messages.
 void OdmitniZaznam(const std::string& soubor) {
-  plat::app::ReportError("saved situation " + soubor +
+  plat::app::ReportError("saved situation " + SouborNaDisku(soubor) +
                          " cannot be continued from (damaged or written by another version); the program ends");
   ZapisDoDeniku("SOUBOR " + soubor + " NELZE NACIST, PROGRAM BUDE UKONCEN", 0);
   ZapisZpravu("SOUBOR " + soubor + " NELZE NAČÍST.");
@@ -118,6 +118,16 @@ void OdmitniZaznam(const std::string& soubor) {
   ZaznamOdmitnut = 1;
   PozadavekKonce = 1;
   PozadavekUkonceni = 1;
+}
+
+// A slot that cannot be read at all: standard error and the diary say so
+// at once; the message line, which the new run's picture would clear, once
+// that picture stands (UkazNenactenyZaznam).
+void OhlasNecitelnyZaznam(const std::string& soubor, const std::string& proc) {
+  plat::app::ReportError("saved situation " + SouborNaDisku(soubor) + " cannot be read (" + proc +
+                         "); the run starts anew");
+  ZapisDoDeniku("SOUBOR " + soubor + " NELZE NACIST", 0);
+  NenactenyZaznam = soubor;
 }
 
 std::string Dve(int n) { return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10); }
@@ -180,7 +190,10 @@ void CasPolozky(const plat::FolderEntry& polozka, int32_t& baleny, std::string& 
 
 bool CasZaznamu(const std::string& soubor, int32_t& baleny, std::string& text) {
   plat::FolderEntry polozka;
-  if (!NajdiPolozku(soubor, polozka) || polozka.folder) return false;
+  // Only a plain file, or a link to one, can hold a saved situation: a pipe,
+  // a device, a folder or a link that leads nowhere is no slot to continue
+  // from, so the newest slot is always one that can be read.
+  if (!NajdiPolozku(soubor, polozka) || !plat::IsPlainFile(soubor)) return false;
   CasPolozky(polozka, baleny, text);
   return true;
 }
@@ -266,9 +279,11 @@ bool NactiSouborSlotu(char slot) {
   InfoText = "";
   const std::string soubor = SouborSlotu(slot);
   std::vector<uint8_t> obsah;
-  if (!plat::Exists(soubor) || !plat::ReadWholeFile(soubor, obsah, kNejvetsiZaznam)) {
-    // The slot went missing after it was chosen: the run starts anew.
-    Hlaseni("SOUBOR " + soubor + " NELZE NAČÍST.", 0);
+  std::string proc;
+  if (!plat::ReadWholeFile(soubor, obsah, kNejvetsiZaznam, &proc)) {
+    // The slot went missing after it was chosen, or it cannot be read: the
+    // run starts anew, and the user is told so.
+    OhlasNecitelnyZaznam(soubor, proc);
     StartZeZaznamu = 0;
     return false;
   }
@@ -279,6 +294,12 @@ bool NactiSouborSlotu(char slot) {
   DoplnPoNacteni();
   ZapisDoDeniku("SITUACE NACTENA ZE SOUBORU " + soubor, 0);
   return true;
+}
+
+void UkazNenactenyZaznam() {
+  if (NenactenyZaznam.empty()) return;
+  Hlaseni("SOUBOR " + NenactenyZaznam + " NELZE NAČÍST.", 3);
+  NenactenyZaznam.clear();
 }
 
 void ZobrazPoNacteni() {

@@ -56,7 +56,7 @@ std::string PripponaZaznamu();
 // The file time of a saved situation as a packed date and time (2-second
 // steps; comparable as a number) and its text "dd.mm.yyyy, hh:nn:ss" with a
 // leading zero of the day and of the month shown as a blank. False when
-// the file does not exist.
+// there is no plain file of that name (nor a link to one).
 bool CasZaznamu(const std::string& soubor, int32_t& baleny, std::string& text);
 // The slot a save in mode 0 takes: the first one from 'A' whose name is
 // free, else the one with the oldest file time (the earlier letter among
@@ -64,11 +64,17 @@ bool CasZaznamu(const std::string& soubor, int32_t& baleny, std::string& text);
 // saved file. With a folder in every slot's place, 'A' (whose save fails).
 char SlotProUlozeni();
 
-// The state of one slot for the slot listing: whether its file exists, and
-// its description in InfoText (" neexistuje" or " uložen " with its date);
+// The state of one slot for the slot listing: whether it holds a saved file
+// (a plain file or a link to one, as CasZaznamu takes it), and its
+// description in InfoText (" neexistuje" or " uložen " with its date);
 // a newer file than NejnovejsiCasZaznamu becomes the newest slot, with its
 // number in settings byte 3.
 void ZjistiStavZaznamu(char slot, bool& existuje);
+
+// The message line of a start that could not read its slot: "SOUBOR " and
+// the file and " NELZE NAČÍST." in one line, once the new run's picture is
+// drawn; nothing when the start read its slot or was not asked to.
+void UkazNenactenyZaznam();
 
 // The clock goes on from the simulated time as it stands, as after a load:
 // its next second and its next autosave are counted from there, and the
@@ -83,7 +89,10 @@ void ZjistiStartovniSituace();
 // The parts of NactiZaznam: the slot's file read into the state, with what
 // it does not hold worked out and the diary line (false when it is missing
 // or refused, which NactiZaznam has then reported); the panel drawn from the
-// loaded state; the info line, the header and its indicators.
+// loaded state; the info line, the header and its indicators. A slot that
+// cannot be read (gone, no permission, not a plain file, too large) is said
+// on standard error and in the diary, and the run starts anew; its message
+// waits in NenactenyZaznam for the new run's picture.
 bool NactiSouborSlotu(char slot);
 void PrekresliPoNacteni();
 void ZobrazPoNacteni();

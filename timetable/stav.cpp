@@ -55,6 +55,7 @@ std::string NalezenyRadekVlaku;
 std::string StaniceZaznamuHDKV;
 char NejnovejsiSlot = '@';
 int32_t NejnovejsiCasZaznamu = 0;
+std::string NenactenyZaznam;
 uint8_t ZaznamOdmitnut = 0;
 uint8_t ZaznamNeulozen = 0;
 PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
@@ -115,6 +116,7 @@ void VynulujStavJizdnihoRadu() {
   NejnovejsiCasZaznamu = 0;
   ZaznamOdmitnut = 0;
   ZaznamNeulozen = 0;
+  NenactenyZaznam.clear();
   DostupneStatickeSituace = {};
 }
 

@@ -158,6 +158,9 @@ extern int32_t NejnovejsiCasZaznamu;
 // Static start situations that the area's stsitu file offers: flag n
 // (1..100) is 1 when the file has a section "@nn".
 extern PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
+// The slot's file that the start could not read ("" none), until the new
+// run's message line names it (UkazNenactenyZaznam).
+extern std::string NenactenyZaznam;
 // 1 once a saved situation was refused at the start: the program then ends
 // without saving one.
 extern uint8_t ZaznamOdmitnut;

@@ -2,6 +2,7 @@
 // settings panel lists the 26 slots with their dates, the newest first, and
 // the choice goes to the start.
 #include <string>
+#include <vector>
 
 #include "core/oblast.h"
 #include "core/stav.h"
@@ -100,6 +101,12 @@ void VyberZaznamSituace() {
   const int32_t nejnovejsi = NejnovejsiCasZaznamu;
   ZjistiStavZaznamu(ZvolenySlot, existuje);
   NejnovejsiCasZaznamu = nejnovejsi;
-  StartZeZaznamu = existuje ? 1 : 0;
+  // A slot that the list offered goes to the start even when its file has
+  // gone since: the start then says that it cannot be read, rather than
+  // starting anew in silence.
+  const std::vector<std::string>& polozky = Telvo->ComboBox1.Items();
+  const bool nabidnut =
+      i < 1 || i > 26 || (size_t(i) < polozky.size() && polozky[size_t(i)] != ZvolenySlot + std::string(" neexistuje"));
+  StartZeZaznamu = existuje || nabidnut ? 1 : 0;
   Nastaveni[NastZaznamProStart] = uint8_t(ZvolenySlot - '@');
 }

@@ -132,8 +132,8 @@ TEST_F(Denik, BezSlozkyDatSeDenikOhlasiJednouARadkySeVynechaji) {
   UzavriDenik();
   const std::string chyby = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(chyby,
-            "program: cannot open DATA__XX\\denik.txt for writing (No such file or directory); the run goes on without it\n"
-            "program: cannot open DATA__XX\\splng05.txt for writing (No such file or directory); the run goes on "
+            "program: cannot open DATA__XX/denik.txt for writing (No such file or directory); the run goes on without it\n"
+            "program: cannot open DATA__XX/splng05.txt for writing (No such file or directory); the run goes on "
             "without it\n");
   EXPECT_FALSE(fs::exists("DATA__XX"));
 }
@@ -174,7 +174,7 @@ TEST_F(Denik, OdkazNeboSlozkaMistoDenikuSeOdmitneANikdyNenasleduje) {
     ZapisDoDeniku("radek");
     UzavriDenik();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              std::string("program: cannot open DATA__05\\denik.txt for writing (") + p.duvod +
+              std::string("program: cannot open DATA__05/denik.txt for writing (") + p.duvod +
                   "); the run goes on without it\n");
     EXPECT_EQ(DenikOtevren, 0);
 
@@ -186,9 +186,8 @@ TEST_F(Denik, OdkazNeboSlozkaMistoDenikuSeOdmitneANikdyNenasleduje) {
     ZahajDenik();
     EXPECT_EQ(SplneniOtevreno, 0);
     UzavriDenik();
-    const std::string hlaseni = std::string("DATA__05\\splng05.txt for writing (") + p.duvod + ")";
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "program: cannot open " + hlaseni + "; the run goes on without it\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string("program: cannot open DATA__05/splng05.txt for writing (") +
+                                                            p.duvod + "); the run goes on without it\n");
     EXPECT_NE(ObsahSouboru("DATA__05/denik.txt").find(std::string(">SOUBOR DATA__05\\splng05.txt NELZE OTEVRIT (") +
                                                       p.duvod + ")\r\n"),
               std::string::npos);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,7 @@ TEST_F(ZapisSouboru, NaPlnemDiskuZustaneStarySouborAChybaSeOhlasi) {
   struct Pripad {
     const char* popis;
     std::function<void()> prepis;
-    std::vector<std::string> soubory;  // as the reports name them
+    std::vector<std::string> soubory;  // as the diary names them
   };
   const Pripad pripady[] = {
       {"settings and the remembered area", [] { UlozNastaveni(); }, {"DATA__00\\Nast00.txt", "moblast.txt"}},
@@ -109,7 +110,10 @@ TEST_F(ZapisSouboru, NaPlnemDiskuZustaneStarySouborAChybaSeOhlasi) {
     EXPECT_EQ(Soubory(disk_.Cesta()), pred);  // byte for byte, and no temporary file
     const std::string denik = ObsahSouboru(denik_);
     for (const std::string& soubor : p.soubory) {
-      EXPECT_NE(chyby.find(soubor + " not written ("), std::string::npos) << chyby;
+      // Standard error names it as it stands in the folder.
+      std::string naDisku = soubor;
+      std::replace(naDisku.begin(), naDisku.end(), '\\', '/');
+      EXPECT_NE(chyby.find(naDisku + " not written ("), std::string::npos) << chyby;
       EXPECT_NE(denik.find("SOUBOR " + soubor + " NEZAPSAN ("), std::string::npos) << denik;
     }
   }

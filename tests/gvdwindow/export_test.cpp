@@ -78,7 +78,7 @@ TEST_F(ExportGVD, OsmVyrezuZpravaAPohledZpet) {
   EXPECT_EQ(PocatecniMinutaGVD, 420);
   EXPECT_EQ(RozsahGVD, 3);
   EXPECT_NE(zpravy.find("Nelze vytvořit soubor DATA_NJR\\VYSTUPY\\G05_03-06.bmp."), std::string::npos) << zpravy;
-  EXPECT_NE(zpravy.find("DATA_NJR\\VYSTUPY\\G05_03-06.bmp not written (a folder of that name: Is a directory)"),
+  EXPECT_NE(zpravy.find("DATA_NJR/VYSTUPY/G05_03-06.bmp not written (a folder of that name: Is a directory)"),
             std::string::npos)
       << zpravy;
   EXPECT_NE(zpravy.find("Uloženo 7 z 8 bitmap v adr. DATA_NJR\\VYSTUPY"), std::string::npos) << zpravy;

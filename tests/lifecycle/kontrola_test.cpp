@@ -10,12 +10,14 @@
 #include "core/kontrola.h"
 #include "core/oblast.h"
 #include "core/stav.h"
+#include "core/velikosti.h"
 #include "lifecycle/kontrola_dat.h"
 #include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "tests/lifecycle/body_panelu.h"
+#include "tests/necitelny_soubor.h"
 #include "tests/obsah_souboru.h"
 #include "tests/profil_vtestu.h"
 #include "tests/reference.h"
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -130,27 +133,46 @@ TEST_F(Kontrola, MezernikZkratiPauzyObrazovky) {
   EXPECT_EQ(plat::app::TickMs() - t0, (4 + 1 + 5 + 3 * (1 + 1)) * 60);
 }
 
+// The files are whole: the one line on standard error names sysvars.txt
+// and why it gave no sums, never the files it could not be compared with.
 TEST_F(Kontrola, BezPlatnehoRadkuSysvarsNicNeprojde) {
   struct Pripad {
-    const char* popis;
-    void (*priprav)(DocasnyAdresar&);
+    std::string popis;
+    std::function<void(DocasnyAdresar&)> priprav;
+    std::string proc;
   };
-  const Pripad pripady[] = {
-      {"missing sysvars.txt", [](DocasnyAdresar&) { fs::remove("sysvars.txt"); }},
+  const std::string bezRadku = "sysvars.txt holds no valid line for area 00";
+  std::vector<Pripad> pripady = {
+      {"missing sysvars.txt", [](DocasnyAdresar&) { fs::remove("sysvars.txt"); }, "sysvars.txt is missing"},
       {"wrong guard",
        [](DocasnyAdresar& a) {
          std::string r = SestavRadekSysvars("00");
          r.back() = r.back() == '0' ? '1' : '0';
          a.Zapis("sysvars.txt", r + "\r\n");
-       }},
-      {"another area's line", [](DocasnyAdresar& a) { a.Zapis("sysvars.txt", "0809" + SestavRadekSysvars("00").substr(4) + "\r\n"); }},
-      {"a line of 50 characters", [](DocasnyAdresar& a) { a.Zapis("sysvars.txt", SestavRadekSysvars("00").substr(0, 50) + "\r\n"); }},
+       },
+       bezRadku},
+      {"another area's line",
+       [](DocasnyAdresar& a) { a.Zapis("sysvars.txt", "0809" + SestavRadekSysvars("00").substr(4) + "\r\n"); },
+       bezRadku},
+      {"a line of 50 characters",
+       [](DocasnyAdresar& a) { a.Zapis("sysvars.txt", SestavRadekSysvars("00").substr(0, 50) + "\r\n"); }, bezRadku},
   };
+  for (const necitelny::Pripad& n : necitelny::Pripady(kNejvetsiTextovySoubor))
+    pripady.push_back({n.nazev, [druh = n.druh](DocasnyAdresar&) { ASSERT_TRUE(necitelny::Poloz("sysvars.txt", druh)); },
+                       "sysvars.txt cannot be read (" + n.proc + ")"});
   for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.popis);
     SetUp();
     p.priprav(adresar_);
-    EXPECT_EQ(Zkontroluj(), 0) << p.popis;
-    EXPECT_TRUE(plat::app::Terminated()) << p.popis;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Zkontroluj(), 0);
+    const std::string chyby = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(plat::app::Terminated());
+    EXPECT_EQ(plat::app::ExitStatus(), 1);
+    EXPECT_TRUE(chyby.ends_with(": data check failed: " + p.proc + "; the program cannot start\n") &&
+                std::count(chyby.begin(), chyby.end(), '\n') == 1)
+        << chyby;
+    fs::remove_all("sysvars.txt");
   }
 }
 
@@ -353,8 +375,9 @@ class KontrolaVzorku : public ::testing::TestWithParam<const ProfilSestaveni*> {
     }
     return "";
   }
-  // What the check's message names a data file by.
-  std::string NazevVeZprave(const std::string& jmeno) const { return Edice() ? jmeno : "DATA__00\\" + jmeno; }
+  // What the check's line on standard error names a data file by: as it
+  // stands in the program folder.
+  std::string NazevVeZprave(const std::string& jmeno) const { return Soubor(jmeno); }
   // The band of the check's texts at the moment `ms` into the check, as a
   // picture.
   void Snimek(int ms, plat::Canvas& obraz) {
@@ -451,6 +474,34 @@ TEST_P(KontrolaVzorku, ChangedTopologyByteEndsTheProgram) {
             std::string::npos)
       << chyby;
   EXPECT_EQ(std::count(chyby.begin(), chyby.end(), '\n'), 1) << chyby;
+}
+
+// A data file that cannot be read in place of the timetable or the
+// topology: the check fails on it as on a wrong sum, and the one line on
+// standard error says that it cannot be read and why, so that nobody looks
+// for damage. A file far larger than any data file is refused as it is
+// opened, never summed through.
+TEST_P(KontrolaVzorku, UnreadableDataFileIsSaidWithWhy) {
+  for (const char* jmeno : {"GVD_", "TOPO"}) {
+    for (const necitelny::Pripad& n : necitelny::Pripady(kNejvetsiDatovySoubor)) {
+      SCOPED_TRACE(std::string(jmeno) + " " + n.nazev);
+      SetUp();
+      const std::string soubor = Soubor(jmeno + KodOblasti + ".DAT");
+      ASSERT_FALSE(soubor.empty());
+      ASSERT_TRUE(necitelny::Poloz(soubor, n.druh));
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(Zkontroluj(), 0);
+      const std::string chyby = ::testing::internal::GetCapturedStderr();
+      EXPECT_TRUE(plat::app::Terminated());
+      EXPECT_EQ(plat::app::ExitStatus(), 1);
+      EXPECT_TRUE(chyby.ends_with(": data check failed: " + soubor + " cannot be read (" + n.proc +
+                                  "); the program cannot start\n") &&
+                  std::count(chyby.begin(), chyby.end(), '\n') == 1)
+          << chyby;
+      fs::remove_all(soubor);
+      TearDown();
+    }
+  }
 }
 
 // The month's number (March: "3") or the service access code as the first

@@ -57,11 +57,11 @@ TEST(PlnyDisk, DorvikNaPlnemDiskuKonciSelhanimANechaNastaveniIOblast) {
   EXPECT_NE(status, 0) << chyby;
   EXPECT_EQ(ObsahSouboru(slozka / "DATA__00" / "Nast00.txt"), nastaveni);
   EXPECT_EQ(ObsahSouboru(slozka / "moblast.txt"), "00\r\n");
-  EXPECT_NE(chyby.find("Dorvik: DATA__00\\Nast00.txt not written (No space left on device)"), std::string::npos)
+  EXPECT_NE(chyby.find("Dorvik: DATA__00/Nast00.txt not written (No space left on device)"), std::string::npos)
       << chyby;
   EXPECT_NE(chyby.find("Dorvik: moblast.txt not written (No space left on device)"), std::string::npos) << chyby;
   // The diary could be opened but not written: said once.
-  const std::string denik = "Dorvik: cannot write the diary DATA__00\\denik.txt (No space left on device)";
+  const std::string denik = "Dorvik: cannot write the diary DATA__00/denik.txt (No space left on device)";
   ASSERT_NE(chyby.find(denik), std::string::npos) << chyby;
   EXPECT_EQ(chyby.find(denik, chyby.find(denik) + 1), std::string::npos) << chyby;
   for (const auto& e : fs::recursive_directory_iterator(slozka))

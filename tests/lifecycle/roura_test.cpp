@@ -2,18 +2,30 @@
 // make: the real programs run by a script in a copy of their folder, each
 // refuses the pipe as a file that cannot be read and goes on or ends with
 // its message, never waiting for a writer. Every run is bounded by
-// `timeout`, so a program that waited ends with its status 124.
+// `timeout`, so a program that waited ends with its status 124. The saved
+// slots besides: a pipe or a device is no slot to continue from, and a slot
+// that cannot be read once chosen is said, and the run starts anew.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/velikosti.h"
+#include "panel/kresleni.h"
+#include "platform/canvas.h"
+#include "platform/font.h"
 #include "tests/lifecycle/soubezne_behy.h"
+#include "tests/necitelny_soubor.h"
+#include "tests/obsah_souboru.h"
+#include "tests/platform/app_fixture.h"
 #include "tests/profil_vtestu.h"
 #include "tests/ui/panel_nastaveni_mista.h"
 #include "timetable/situace.h"
@@ -36,9 +48,11 @@ const Program kTelvo3N = {"telvo3n", "telvo3n", &kProfilTelvo3N, "ZAZN/"};
 
 // What the script does once the settings panel is up.
 enum class Skript {
-  Cekat,         // nothing: the area countdown and the data check run out
-  Start,         // "Start", then a run past two autosaves
-  NahratAStart,  // "Nahrát stav ze záznamu", then "Start"
+  Cekat,               // nothing: the area countdown and the data check run out
+  Start,               // "Start", then a run past two autosaves
+  NahratAStart,        // "Nahrát stav ze záznamu", then "Start"
+  StartDlouho,         // "Start", then a run past two simulated minutes
+  NahratAStartSnimek,  // "Nahrát stav ze záznamu", "Start", and a shot zprava.bmp of the run
 };
 
 struct Pripad {
@@ -81,6 +95,10 @@ std::vector<std::string> Radky(const Program& p, Skript s) {
     case Skript::Start: return {"wait 20000", "click " + Bod(m.start), "wait 45000", "close"};
     case Skript::NahratAStart:
       return {"wait 20000", "click " + Bod(m.nahrat), "wait 300", "click " + Bod(m.start), "wait 3000", "close"};
+    case Skript::StartDlouho: return {"wait 20000", "click " + Bod(m.start), "wait 130000", "close"};
+    case Skript::NahratAStartSnimek:
+      return {"wait 20000", "click " + Bod(m.nahrat), "wait 300", "click " + Bod(m.start), "wait 1000",
+              "shot zprava.bmp", "wait 2000", "close"};
   }
   return {};
 }
@@ -117,10 +135,11 @@ TEST(RouraMistoSouboru, ProgramNecekaAJdeDalNeboKonciSeSvouZpravou) {
       // Data files: one the data check covers ends the program; others are
       // missing to their readers.
       {"topology", &kDorvik, {"DATA__00/TOPO00.DAT"}, Skript::Cekat, 1,
-       "Dorvik: data check failed: DATA__00\\TOPO00.DAT; the program cannot start\n", 0},
+       "Dorvik: data check failed: DATA__00/TOPO00.DAT cannot be read (not a plain file); the program cannot start\n",
+       0},
       {"graph ini", &kDorvik, {"DATA_NJR/dvkgvd.ini"}, Skript::Start, 0, "", 0},
       {"sums", &kDorvik, {"sysvars.txt"}, Skript::Cekat, 1,
-       "Dorvik: data check failed: DATA__00\\GVD_00.DAT, DATA__00\\TOPO00.DAT; the program cannot start\n", 0},
+       "Dorvik: data check failed: sysvars.txt cannot be read (not a plain file); the program cannot start\n", 0},
       {"automatic signals", &kTelvo9, {"AS_09.txt"}, Skript::Start, 0, "", 0},
       {"start situations", &kTelvo3N, {"stsitu3N.txt"}, Skript::Start, 0, "", 0},
   };
@@ -157,6 +176,126 @@ TEST(RouraMistoSouboru, ProgramNecekaAJdeDalNeboKonciSeSvouZpravou) {
     for (const std::string& r : p.roury) nahrazeno += fs::is_regular_file(fs::symlink_status(slozky[i] / r));
     EXPECT_GE(nahrazeno, p.nahrazeno);
     EXPECT_EQ(nahrazeno > 0, p.nahrazeno > 0);
+  }
+  fs::remove_all(koren);
+}
+
+// A file as the program names it, with '\' between the names.
+std::string Systemove(std::string cesta) {
+  std::replace(cesta.begin(), cesta.end(), '/', '\\');
+  return cesta;
+}
+
+// The diary of the run in the folder.
+std::string Denik(const Program& p, const fs::path& slozka) {
+  return ObsahSouboru(slozka / (p.profil == &kProfilDorvik ? "DATA__00/denik.txt" : "denik.txt"));
+}
+
+// The folder of the program's autosaves.
+fs::path SlozkaAutosavu(const Program& p, const fs::path& slozka) {
+  return slozka / p.zaznamy / (p.profil == &kProfilDorvik ? "00" : "");
+}
+
+// A pipe and a link to a device, both newer than the one good slot: the list
+// offers neither, so "Nejnovější" continues from the good slot, in every
+// program.
+TEST(RouraMistoSouboru, NejnovejsiJeDobrySlotNeRouraAniZarizeni) {
+  const std::vector<const Program*> programy = {&kDorvik, &kTelvo9, &kTelvo3U, &kTelvo3N};
+  const fs::path koren = fs::temp_directory_path() / ("sloty_" + std::to_string(::getpid()));
+  fs::remove_all(koren);
+  std::vector<fs::path> slozky;
+  std::vector<soubeznebehy::Spusteni> beh1, beh2;
+  for (size_t i = 0; i < programy.size(); ++i) {
+    slozky.push_back(koren / std::to_string(i));
+    Rozloz(*programy[i], slozky.back());
+    beh1.push_back({programy[i]->slozka, programy[i]->exe, slozky[i], Radky(*programy[i], Skript::StartDlouho)});
+    beh2.push_back({programy[i]->slozka, programy[i]->exe, slozky[i], Radky(*programy[i], Skript::NahratAStart)});
+  }
+  // The first run leaves its autosaves; one becomes the good slot A, an hour
+  // old.
+  const std::vector<soubeznebehy::Beh> prvni = soubeznebehy::SpustVsechny(beh1, "timeout 120");
+  for (size_t i = 0; i < programy.size(); ++i) {
+    const Program& p = *programy[i];
+    SCOPED_TRACE(p.exe);
+    ASSERT_EQ(prvni[i].status, 0) << prvni[i].chyby;
+    fs::path autosave;
+    for (const auto& e : fs::directory_iterator(SlozkaAutosavu(p, slozky[i])))
+      if (e.is_regular_file() && e.path().filename().string().find('_', 4) != std::string::npos) autosave = e.path();
+    ASSERT_FALSE(autosave.empty()) << "no autosave";
+    const fs::path a = slozky[i] / Slot(p, 'A');
+    fs::copy_file(autosave, a);
+    fs::last_write_time(a, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_EQ(::mkfifo((slozky[i] / Slot(p, 'B')).c_str(), 0644), 0);
+    fs::create_symlink("/dev/null", slozky[i] / Slot(p, 'C'));
+  }
+  const std::vector<soubeznebehy::Beh> druhy = soubeznebehy::SpustVsechny(beh2, "timeout 60");
+  for (size_t i = 0; i < programy.size(); ++i) {
+    const Program& p = *programy[i];
+    SCOPED_TRACE(p.exe);
+    EXPECT_EQ(druhy[i].status, 0);
+    EXPECT_EQ(druhy[i].chyby, "");
+    const std::string denik = Denik(p, slozky[i]);
+    EXPECT_NE(denik.find("SITUACE NACTENA ZE SOUBORU " + Systemove(Slot(p, 'A'))), std::string::npos) << denik;
+  }
+  fs::remove_all(koren);
+}
+
+// Whether the shot's message line shows the text in one line as the
+// message line draws it: colour 3 on colour 1 from (5, 567).
+::testing::AssertionResult UkazujeHlaseni(const apptest::Bmp24& snimek, std::string_view text) {
+  const plat::Font& pismo = plat::FontByName("spec8");
+  plat::Canvas vzor(pismo.TextWidth(text), pismo.height, 0);
+  const plat::Rgb inkoust = plat::RgbOf(255, 255, 255);
+  vzor.Text(0, 0, inkoust, pismo, text);
+  if (snimek.Width() < 5 + vzor.Width() || snimek.Height() < 567 + vzor.Height())
+    return ::testing::AssertionFailure() << "a shot of " << snimek.Width() << " x " << snimek.Height();
+  for (int r = 0; r < vzor.Height(); ++r)
+    for (int s = 0; s < vzor.Width(); ++s) {
+      const plat::Rgb ma = VychoziPaleta()[vzor.Pixel(s, r) == inkoust ? 3 : 1];
+      if (snimek.Pixel(5 + s, 567 + r) != ma)
+        return ::testing::AssertionFailure() << "first difference at (" << 5 + s << ", " << 567 + r << ")";
+    }
+  return ::testing::AssertionSuccess();
+}
+
+// The newest slot is a plain file that cannot be read once it is chosen
+// (far larger than any slot, or not readable by the program's user): in
+// every program the run starts anew from the clock, and the user is told on
+// the message line, in the diary and in one line on standard error; the
+// program ends as it would have, with status 0.
+TEST(RouraMistoSouboru, NecitelnySlotSeOhlasiABehZacneZnova) {
+  struct Pripad {
+    const Program* program;
+    necitelny::Pripad druh;
+  };
+  std::vector<Pripad> pripady;
+  for (const necitelny::Pripad& n : necitelny::Pripady(kNejvetsiZaznam))
+    if (n.druh == necitelny::Druh::Obri || n.druh == necitelny::Druh::BezPrava)
+      for (const Program* p : {&kDorvik, &kTelvo9, &kTelvo3U, &kTelvo3N}) pripady.push_back({p, n});
+  const fs::path koren = fs::temp_directory_path() / ("necitelny_" + std::to_string(::getpid()));
+  fs::remove_all(koren);
+  std::vector<fs::path> slozky;
+  std::vector<soubeznebehy::Spusteni> spusteni;
+  for (size_t i = 0; i < pripady.size(); ++i) {
+    const Program& p = *pripady[i].program;
+    slozky.push_back(koren / std::to_string(i));
+    Rozloz(p, slozky.back());
+    ASSERT_TRUE(necitelny::Poloz(slozky[i] / Slot(p, 'A'), pripady[i].druh.druh));
+    spusteni.push_back({p.slozka, p.exe, slozky[i], Radky(p, Skript::NahratAStartSnimek)});
+  }
+  const std::vector<soubeznebehy::Beh> behy = soubeznebehy::SpustVsechny(spusteni, "timeout 60");
+  for (size_t i = 0; i < pripady.size(); ++i) {
+    const Program& p = *pripady[i].program;
+    SCOPED_TRACE(std::string(p.exe) + " " + pripady[i].druh.nazev);
+    EXPECT_EQ(behy[i].status, 0);
+    EXPECT_EQ(behy[i].chyby, std::string(p.exe) + ": saved situation " + Slot(p, 'A') + " cannot be read (" +
+                                 pripady[i].druh.proc + "); the run starts anew\n");
+    const std::string denik = Denik(p, slozky[i]);
+    EXPECT_NE(denik.find("SOUBOR " + Systemove(Slot(p, 'A')) + " NELZE NACIST\r\n"), std::string::npos) << denik;
+    EXPECT_EQ(denik.find("SITUACE NACTENA"), std::string::npos) << denik;
+    apptest::Bmp24 snimek;
+    ASSERT_TRUE(snimek.Load((slozky[i] / "zprava.bmp").string()));
+    EXPECT_TRUE(UkazujeHlaseni(snimek, "SOUBOR " + Systemove(Slot(p, 'A')) + " NELZE NAČÍST."));
   }
   fs::remove_all(koren);
 }

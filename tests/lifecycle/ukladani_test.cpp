@@ -136,7 +136,7 @@ TEST_F(Ukladani, BezDenikuSeAutosaveIUlozeniPriKonciZapisou) {
 
   EXPECT_EQ(beh.status, 0) << beh.chyby;
   EXPECT_EQ(Pocet(beh.chyby, "denik.txt"), 1u) << beh.chyby;
-  EXPECT_NE(beh.chyby.find("Dorvik: cannot open DATA__00\\denik.txt for writing (a folder of that name"),
+  EXPECT_NE(beh.chyby.find("Dorvik: cannot open DATA__00/denik.txt for writing (a folder of that name"),
             std::string::npos)
       << beh.chyby;
   EXPECT_GE(Soubory(slozka_ / "DATA__00" / "ZAZN_00" / "00").size(), 2u);
@@ -156,14 +156,14 @@ TEST_F(Ukladani, SlozkaJenProCteniKazdeUlozeniOhlasiAKonciSelhanim) {
 
   EXPECT_EQ(beh.status, 1) << beh.chyby;
   EXPECT_EQ(Pocet(beh.chyby, "denik.txt"), 1u) << beh.chyby;
-  EXPECT_NE(beh.chyby.find("Dorvik: cannot open DATA__00\\denik.txt for writing (Read-only file system)"),
+  EXPECT_NE(beh.chyby.find("Dorvik: cannot open DATA__00/denik.txt for writing (Read-only file system)"),
             std::string::npos)
       << beh.chyby;
   const std::string neulozeno = " not written (cannot create a temporary file: Read-only file system)";
   // Two autosaves and the exit save.
   EXPECT_GE(Pocet(beh.chyby, ".109" + neulozeno), 3u) << beh.chyby;
-  EXPECT_NE(beh.chyby.find("Dorvik: DATA__00\\ZAZN_00\\ZAZ_00A.109" + neulozeno), std::string::npos) << beh.chyby;
-  EXPECT_NE(beh.chyby.find("Dorvik: DATA__00\\Nast00.txt" + neulozeno), std::string::npos) << beh.chyby;
+  EXPECT_NE(beh.chyby.find("Dorvik: DATA__00/ZAZN_00/ZAZ_00A.109" + neulozeno), std::string::npos) << beh.chyby;
+  EXPECT_NE(beh.chyby.find("Dorvik: DATA__00/Nast00.txt" + neulozeno), std::string::npos) << beh.chyby;
 }
 
 // Links to a folder outside in the place of the diary, the fulfilment log,
@@ -209,10 +209,10 @@ TEST_F(Ukladani, OdkazyNaSouboryVenNicVenNezapisou) {
   EXPECT_EQ(obsahVenku(), predtim);
   EXPECT_TRUE(fs::is_symlink(data / "denik.txt"));
   EXPECT_TRUE(fs::is_symlink(data / "splng00.txt"));
-  EXPECT_NE(beh.chyby.find("cannot open DATA__00\\denik.txt for writing (a link of that name, never followed)"),
+  EXPECT_NE(beh.chyby.find("cannot open DATA__00/denik.txt for writing (a link of that name, never followed)"),
             std::string::npos)
       << beh.chyby;
-  EXPECT_NE(beh.chyby.find("cannot open DATA__00\\splng00.txt for writing (a link of that name, never followed)"),
+  EXPECT_NE(beh.chyby.find("cannot open DATA__00/splng00.txt for writing (a link of that name, never followed)"),
             std::string::npos)
       << beh.chyby;
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(slotA)));
@@ -236,7 +236,7 @@ TEST_F(Ukladani, NeulozenaSituacePriKonciDaStatusJedna) {
   disk.Uvolnit();
 
   EXPECT_EQ(beh.status, 1) << beh.chyby;
-  EXPECT_NE(beh.chyby.find("Dorvik: DATA__00\\ZAZN_00\\ZAZ_00A.109 not written (No space left on device)"),
+  EXPECT_NE(beh.chyby.find("Dorvik: DATA__00/ZAZN_00/ZAZ_00A.109 not written (No space left on device)"),
             std::string::npos)
       << beh.chyby;
   EXPECT_EQ(beh.chyby.find("Nast00.txt"), std::string::npos) << beh.chyby;
@@ -274,7 +274,7 @@ TEST_F(Ukladani, OdmitnutaSituaceDaStatusJednaARadekDeniku) {
 
   EXPECT_EQ(beh.status, 1) << beh.chyby;
   EXPECT_EQ(beh.chyby,
-            "Dorvik: saved situation DATA__00\\ZAZN_00\\ZAZ_00A.109 cannot be continued from (damaged or written "
+            "Dorvik: saved situation DATA__00/ZAZN_00/ZAZ_00A.109 cannot be continued from (damaged or written "
             "by another version); the program ends\n");
   const std::string denik = ObsahSouboru(slozka_ / "DATA__00" / "denik.txt");
   EXPECT_NE(denik.find("SOUBOR DATA__00\\ZAZN_00\\ZAZ_00A.109 NELZE NACIST, PROGRAM BUDE UKONCEN\r\n"),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/nastaveni_soubor.h"
 #include "core/oblast.h"
 #include "core/stav.h"
 #include "lifecycle/tik.h"
@@ -22,6 +23,9 @@
 #include "platform/drive.h"
 #include "platform/files.h"
 #include "timetable/kroky.h"
+#include "timetable/situace.h"
+#include "tests/docasny_adresar.h"
+#include "tests/profil_vtestu.h"
 #include "tests/ui/telvo_fixture.h"
 #include "ui/panel_nastaveni.h"
 #include "ui/panel_oblasti.h"
@@ -471,6 +475,32 @@ TEST_F(TelvoTest, StartOdstraniZbytkyPrerusenychZapisu) {
   EXPECT_TRUE(fs::is_symlink(adresar_.Cesta() / "DATA__00" / "~Nast00.txt.abcdef"));
   EXPECT_EQ(telvotest::Obsah("venku/cil.txt"), "cil");
   EXPECT_TRUE(fs::is_directory(adresar_.Cesta() / "DATA__00" / "~GVD_00.DAT.abcdef"));
+}
+
+// An edition writes neither the remembered area nor the report of the sums:
+// what looks like a killed write of one of them is a file of the user's and
+// stays, while the edition's own leftovers go.
+TEST(UklidZbytku, EdiceNechaJmenaKtereNepise) {
+  for (const ProfilSestaveni* p : kProfilyEdic) {
+    SCOPED_TRACE(p->program);
+    ProfilVTestu profil(*p);
+    DocasnyAdresar adresar;
+    KodOblasti = p->kodOblasti;
+    NastavAdresareOblasti(KodOblasti);
+    const auto host = [](std::string s) {
+      std::replace(s.begin(), s.end(), '\\', '/');
+      const size_t lomitko = s.find_last_of('/');
+      return s.insert(lomitko == std::string::npos ? 0 : lomitko + 1, "~") + ".abc123";
+    };
+    const std::vector<std::string> zustanou = {"~moblast.txt.abc123", "~gkdat.txt.abc123"};
+    const std::vector<std::string> zmizi = {host(SouborNastaveniOblasti()), host(SouborSlotu('A'))};
+    for (const std::string& z : zustanou) adresar.Zapis(z, "cizi");
+    for (const std::string& z : zmizi) adresar.Zapis(z, "zbytek");
+    UklidZbytkyZapisu();
+    for (const std::string& z : zustanou) EXPECT_EQ(telvotest::Obsah(z), "cizi") << z;
+    for (const std::string& z : zmizi) EXPECT_FALSE(std::filesystem::exists(z)) << z;
+  }
+  VynulujStavJadra();
 }
 
 TEST(UlozeniPriKonci, JenKdyzBehZacal) {

@@ -66,6 +66,21 @@ TEST_F(FilesTest, NamesResolveCaseInsensitivelyAndMissingOnesKeepTheirSpelling) 
   EXPECT_EQ(plat::HostPath(Sys("Data__00\\Topo00.dat")), r + "/Data__00/TOPO00.DAT");
 }
 
+// Only a plain file, or a link that leads to one, is a plain file; the name
+// is matched in any case as everywhere.
+TEST_F(FilesTest, PlainFileIsAFileOrALinkToOne) {
+  Put(root / "Data__00" / "ZAZ_00A.109", "x");
+  fs::create_symlink(root / "Data__00" / "ZAZ_00A.109", root / "Data__00" / "odkaz");
+  ASSERT_EQ(::mkfifo((root / "Data__00" / "roura").c_str(), 0644), 0);
+  fs::create_symlink("/dev/null", root / "Data__00" / "zarizeni");
+  fs::create_symlink(root / "Data__00" / "nikde", root / "Data__00" / "nikam");
+  fs::create_symlink("smycka", root / "Data__00" / "smycka");
+  for (const char* ano : {"DATA__00\\zaz_00a.109", "DATA__00\\ODKAZ"}) EXPECT_TRUE(plat::IsPlainFile(Sys(ano))) << ano;
+  for (const char* ne : {"DATA__00\\ZAZN_00", "DATA__00\\roura", "DATA__00\\zarizeni", "DATA__00\\nikam",
+                         "DATA__00\\smycka", "DATA__00\\chybi", ""})
+    EXPECT_FALSE(plat::IsPlainFile(*ne ? Sys(ne) : ne)) << ne;
+}
+
 TEST_F(FilesTest, FoldersAreMadeWithTheirParentsAndRemovedOnlyWhenEmpty) {
   EXPECT_TRUE(plat::MakeFolder(Sys("DATA__00\\Archiv_obrazu_00\\2026")));
   EXPECT_TRUE(fs::is_directory(root / "Data__00" / "Archiv_obrazu_00" / "2026"));

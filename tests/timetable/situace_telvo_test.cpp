@@ -4,6 +4,7 @@
 // exceptional consignments, and the slot that is missing or does not fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,9 @@
 #include "core/vlaky.h"
 #include "movement/stav.h"
 #include "oblast_vlaku_edice.h"
+#include "panel/hlaseni.h"
+#include "panel/stav.h"
+#include "tests/panel/platno_pomoc.h"
 #include "timetable/index.h"
 #include "timetable/kroky.h"
 #include "timetable/situace.h"
@@ -67,9 +71,23 @@ TEST_P(SituaceEdice, NacteniNechaSeznamDneAPricteBehyBezPrvnihoBitu) {
 
 TEST_P(SituaceEdice, ChybejiciSlotZacneZnovaNesedeciOdmitne) {
   StartZeZaznamu = 1;
+  ::testing::internal::CaptureStderr();
   NactiZaznam('C');
+  const std::string chybi = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(StartZeZaznamu, 0) << "the run starts anew";
   EXPECT_EQ(PozadavekKonce, 0);
+  EXPECT_EQ(ZaznamOdmitnut, 0);
+  // Said on standard error at once, on the message line once the new run's
+  // picture stands.
+  EXPECT_TRUE(chybi.ends_with(": saved situation ZAZN/ZAZ_" + KodOblasti +
+                              "C.342 cannot be read (No such file or directory); the run starts anew\n") &&
+              std::count(chybi.begin(), chybi.end(), '\n') == 1)
+      << chybi;
+  ZacatekZprav = 400;
+  UkazNenactenyZaznam();
+  const std::string hlaseni = "SOUBOR ZAZN\\ZAZ_" + KodOblasti + "C.342 NELZE NAČÍST.";
+  EXPECT_TRUE(panel_test::JakoKresba(0, 566, int(ZacatekZprav) - 1, 587, [&] { HlaseniTelvo(hlaseni, 3); }));
+  EXPECT_TRUE(NenactenyZaznam.empty()) << "said once";
 
   // A slot of another timetable passes its sum but not the loaded counts.
   UlozZaznam(0);
@@ -82,7 +100,7 @@ TEST_P(SituaceEdice, ChybejiciSlotZacneZnovaNesedeciOdmitne) {
   EXPECT_EQ(SestavTeloSituace(), stav) << "nothing of the file is applied";
   EXPECT_EQ(ZaznamOdmitnut, 1);
   EXPECT_EQ(PozadavekKonce, 1);
-  EXPECT_TRUE(chyby.ends_with(": saved situation ZAZN\\ZAZ_" + KodOblasti +
+  EXPECT_TRUE(chyby.ends_with(": saved situation ZAZN/ZAZ_" + KodOblasti +
                               "A.342 cannot be continued from (damaged or written by another version); the program "
                               "ends\n"))
       << chyby;

@@ -3,8 +3,12 @@
 // its file exactly as it would have gone on.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <ctime>
@@ -306,7 +310,7 @@ TEST_F(Situace, PoskozenyNeboCiziSouborJeOdmitnutANicNemeni) {
       EXPECT_EQ(PocetZprav, 2) << "SOUBOR ... NELZE NAČÍST. and PROGRAM BUDE UKONČEN.";
       // One line on standard error names the file.
       const std::string radek =
-          ": saved situation DATA__00\\ZAZN_00\\ZAZ_00A.109 cannot be continued from (damaged or written by "
+          ": saved situation DATA__00/ZAZN_00/ZAZ_00A.109 cannot be continued from (damaged or written by "
           "another version); the program ends\n";
       EXPECT_TRUE(chyby.ends_with(radek) && std::count(chyby.begin(), chyby.end(), '\n') == 1) << chyby;
       EXPECT_FALSE(UkladatPriKonci()) << "no exit save after a refused file";
@@ -420,6 +424,62 @@ TEST_F(Situace, ChybejiciSlotZacneNovyBehNeodmitne) {
   EXPECT_EQ(PozadavekKonce, 0);
   EXPECT_EQ(StartZeZaznamu, 0);
   EXPECT_GT(PocetVlakuDne, 0) << "the timetable is indexed for the new run";
+}
+
+// A slot that the list offered but that cannot be read at Start (gone since
+// the listing, no permission for the program's user): the run starts anew
+// from the clock, and the user is told on the message line, in the diary
+// and in one line on standard error.
+TEST_F(Situace, NecitelnyNabidnutySlotSeOhlasiABehZacneZnova) {
+  SpustBeh(1);
+  if (HasFatalFailure()) return;
+  UlozZaznam(0);
+  struct Pripad {
+    const char* nazev;
+    void (*poloz)(const fs::path&);
+    std::string proc;
+  };
+  std::vector<Pripad> pripady = {
+      {"removed after the listing", [](const fs::path& p) { fs::remove(p); }, std::strerror(ENOENT)}};
+  if (::geteuid() != 0)
+    pripady.push_back({"no read permission", [](const fs::path& p) { fs::permissions(p, fs::perms::none); },
+                       std::strerror(EACCES)});
+  const std::vector<uint8_t> ulozeny = Bajty(Slot('A'));
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    ZnovuSpust();
+    if (HasFatalFailure()) return;
+    ZaskrtniNahrani();
+    ASSERT_EQ(Telvo->ComboBox1.Items()[0], "Nejnovější (A)");
+    p.poloz(Slot('A'));
+    const size_t od = Denik().size();
+    ::testing::internal::CaptureStderr();
+    Klikni(Telvo->Button1);
+    plat::drive::Wait(0);
+    const std::string chyby = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CekaNaStart, 0);
+    EXPECT_EQ(PozadavekKonce, 0);
+    EXPECT_EQ(ZaznamOdmitnut, 0);
+    EXPECT_GT(PocetVlakuDne, 0) << "the timetable is indexed for the new run";
+    EXPECT_TRUE(chyby.ends_with(": saved situation DATA__00/ZAZN_00/ZAZ_00A.109 cannot be read (" + p.proc +
+                                "); the run starts anew\n") &&
+                std::count(chyby.begin(), chyby.end(), '\n') == 1)
+        << chyby;
+    const std::string denik = Denik().substr(od);
+    EXPECT_NE(denik.find("SOUBOR DATA__00\\ZAZN_00\\ZAZ_00A.109 NELZE NACIST\r\n"), std::string::npos) << denik;
+    EXPECT_EQ(denik.find("SITUACE NACTENA"), std::string::npos) << denik;
+    EXPECT_EQ(KonecHlaseni, SimulacniCas + 600);
+    EXPECT_TRUE(panel_test::JakoKresba(0, 566, int(ZacatekZprav) - 1, 587, [] {
+      Hlaseni("SOUBOR DATA__00\\ZAZN_00\\ZAZ_00A.109 NELZE NAČÍST.", 3);
+    }));
+    const int32_t cas = SimulacniCas;
+    plat::drive::Wait(2000);
+    EXPECT_GT(SimulacniCas, cas) << "the new run goes on";
+    // The slot as it was saved, for the next case.
+    fs::remove(Slot('A'));
+    std::ofstream(Slot('A'), std::ios::binary)
+        .write(reinterpret_cast<const char*>(ulozeny.data()), std::streamsize(ulozeny.size()));
+  }
 }
 
 TEST_F(Situace, VybranySlotPoZaskrtnutiAVolbeZeSeznamu) {
