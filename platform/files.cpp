@@ -225,8 +225,8 @@ int OpenPlainFile(const std::string& host, int64_t largest, std::string& error) 
 
 std::string TooLargeText(int64_t largest) {
   constexpr int64_t kMB = int64_t(1) << 20;
-  return "too large for its kind (more than " +
-         (largest % kMB == 0 ? std::to_string(largest / kMB) + " MB" : std::to_string(largest) + " bytes") + ")";
+  return "too large for its kind: more than " +
+         (largest % kMB == 0 ? std::to_string(largest / kMB) + " MB" : std::to_string(largest) + " bytes");
 }
 
 int OpenForReading(std::string_view path, std::string* error, int64_t largest) {

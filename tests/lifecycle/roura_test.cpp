@@ -1,8 +1,10 @@
-// A pipe (a fifo) in the place of a file that a program reads and did not
-// make: the real programs run by a script in a copy of their folder, each
-// refuses the pipe as a file that cannot be read and goes on or ends with
-// its message, never waiting for a writer. Every run is bounded by
-// `timeout`, so a program that waited ends with its status 124. The saved
+// A pipe (a fifo), or a file far larger than any of its kind, in the place
+// of a file that a program reads and did not make: the real programs run by
+// a script in a copy of their folder, each refuses it as a file that cannot
+// be read and goes on or ends with its message, never waiting for a writer
+// nor reading 100 GB. Every run is bounded by `timeout`, so a program that
+// waited ends with its status 124, and one that ran out of memory aborts.
+// The saved
 // slots besides: a pipe or a device is no slot to continue from, and a slot
 // that cannot be read once chosen is said, and the run starts anew.
 #include <gtest/gtest.h>
@@ -63,6 +65,9 @@ struct Pripad {
   int status;
   const char* chyba;  // a line that standard error holds; "" none at all
   int nahrazeno;      // at least so many pipes are plain files at the end
+  // What stands in the files' places: a pipe, or a file far larger than any
+  // of its kind, which no reader may read whole.
+  necitelny::Druh druh = necitelny::Druh::Roura;
 };
 
 // A slot's name under the program's build profile.
@@ -142,6 +147,15 @@ TEST(RouraMistoSouboru, ProgramNecekaAJdeDalNeboKonciSeSvouZpravou) {
        "Dorvik: data check failed: sysvars.txt cannot be read (not a plain file); the program cannot start\n", 0},
       {"automatic signals", &kTelvo9, {"AS_09.txt"}, Skript::Start, 0, "", 0},
       {"start situations", &kTelvo3N, {"stsitu3N.txt"}, Skript::Start, 0, "", 0},
+      // A sparse file of 100 GB is refused by every reader as it is opened,
+      // as the pipe is; the settings' save replaces it.
+      {"settings Dorvik 100 GB", &kDorvik, {"DATA__00/Nast00.txt"}, Skript::Start, 0, "", 1, necitelny::Druh::Obri},
+      {"settings telvo9 100 GB", &kTelvo9, {"Nast09.txt"}, Skript::Start, 0, "", 1, necitelny::Druh::Obri},
+      {"graph ini 100 GB", &kDorvik, {"DATA_NJR/dvkgvd.ini"}, Skript::Start, 0, "", 0, necitelny::Druh::Obri},
+      {"dispatch schedule 100 GB", &kDorvik, {"DATA__00/HDKV00.TXT"}, Skript::Start, 0, "", 0,
+       necitelny::Druh::Obri},
+      {"automatic signals 100 GB", &kTelvo9, {"AS_09.txt"}, Skript::Start, 0, "", 0, necitelny::Druh::Obri},
+      {"start situations 100 GB", &kTelvo3N, {"stsitu3N.txt"}, Skript::Start, 0, "", 0, necitelny::Druh::Obri},
   };
   const fs::path koren = fs::temp_directory_path() / ("roura_" + std::to_string(::getpid()));
   fs::remove_all(koren);
@@ -149,10 +163,8 @@ TEST(RouraMistoSouboru, ProgramNecekaAJdeDalNeboKonciSeSvouZpravou) {
   for (size_t i = 0; i < pripady.size(); ++i) {
     slozky.push_back(koren / std::to_string(i));
     Rozloz(*pripady[i].program, slozky.back());
-    for (const std::string& r : pripady[i].roury) {
-      fs::remove(slozky.back() / r);
-      ASSERT_EQ(::mkfifo((slozky.back() / r).c_str(), 0644), 0) << pripady[i].nazev << " " << r;
-    }
+    for (const std::string& r : pripady[i].roury)
+      ASSERT_TRUE(necitelny::Poloz(slozky.back() / r, pripady[i].druh)) << pripady[i].nazev << " " << r;
   }
   // Every case at once, each at most a minute long.
   std::vector<soubeznebehy::Spusteni> spusteni;
@@ -170,10 +182,13 @@ TEST(RouraMistoSouboru, ProgramNecekaAJdeDalNeboKonciSeSvouZpravou) {
     } else {
       EXPECT_NE(behy[i].chyby.find(p.chyba), std::string::npos) << behy[i].chyby;
     }
-    // A whole-file save puts a plain file of its own in a pipe's place;
-    // nothing else touches the pipes.
+    // A whole-file save puts a plain file of its own in a pipe's place, or
+    // in that of the file too large; nothing else touches them.
     int nahrazeno = 0;
-    for (const std::string& r : p.roury) nahrazeno += fs::is_regular_file(fs::symlink_status(slozky[i] / r));
+    for (const std::string& r : p.roury) {
+      const fs::path f = slozky[i] / r;
+      nahrazeno += fs::is_regular_file(fs::symlink_status(f)) && fs::file_size(f) < (uintmax_t(1) << 30);
+    }
     EXPECT_GE(nahrazeno, p.nahrazeno);
     EXPECT_EQ(nahrazeno > 0, p.nahrazeno > 0);
   }

@@ -387,8 +387,8 @@ TEST_F(FilesTest, ReadingRefusesAFileLargerThanItsKindAtTheOpen) {
     const char* error;  // nullptr: read
   } cases[] = {
       {"limit.txt", 8, nullptr},
-      {"over.txt", 8, "too large for its kind (more than 8 bytes)"},
-      {"sparse.txt", int64_t(4) << 20, "too large for its kind (more than 4 MB)"},
+      {"over.txt", 8, "too large for its kind: more than 8 bytes"},
+      {"sparse.txt", int64_t(4) << 20, "too large for its kind: more than 4 MB"},
       {"sparse.txt", plat::kAnySize, nullptr},  // opened, never read here
   };
   for (const auto& c : cases) {
