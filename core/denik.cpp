@@ -38,8 +38,8 @@ void ZapisDoDeniku(std::string_view text, uint8_t sCasem) {
   // standard error, so that a diary with lines missing does not pass unseen.
   if ((SouborDeniku.WriteLine(radek) && SouborDeniku.Flush()) || ChybaDenikuOhlasena) return;
   ChybaDenikuOhlasena = 1;
-  plat::app::ReportError("cannot write the diary " + SouborNaDisku(AdresarDat + "denik.txt") + " (" + SouborDeniku.ErrorText() +
-                         "); the run goes on, its lines may be missing");
+  plat::app::ReportError("cannot write the diary " + SouborNaDisku(AdresarDat + "denik.txt") + " (" +
+                         SouborDeniku.ErrorText() + "); the run goes on, its lines may be missing");
 }
 
 std::string FormatujRadekCasu() {

@@ -19,7 +19,8 @@ bool ZapisSouborCely(std::string_view cesta, const std::vector<uint8_t>& obsah) 
 }
 
 void OhlasChybuZapisu(std::string_view cesta, std::string_view duvod) {
-  plat::app::ReportError(SouborNaDisku(cesta) + " not written (" + std::string(duvod) + "); the file is left as it was");
+  plat::app::ReportError(SouborNaDisku(cesta) + " not written (" + std::string(duvod) +
+                         "); the file is left as it was");
   // The diary line is cut to its 100 characters like every other.
   ZapisDoDeniku("SOUBOR " + std::string(cesta) + " NEZAPSAN (" + std::string(duvod) + ")");
 }
