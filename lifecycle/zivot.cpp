@@ -64,10 +64,10 @@ void NadpisOkna() { Telvo->SetCaption(std::string(Profil().titulek) + Profil().v
 
 // The first line of moblast.txt, trimmed; empty when there is none.
 std::string CtiPosledniOblast() {
-  if (!ExistujeSoubor("moblast.txt")) return "";
+  if (!ExistujeSoubor(kSouborPosledniOblasti)) return "";
   plat::File f;
   std::string radek;
-  if (!f.Open("moblast.txt", plat::File::Mode::Read, kNejvetsiTextovySoubor) || !f.ReadLine(radek)) return "";
+  if (!f.Open(kSouborPosledniOblasti, plat::File::Mode::Read, kNejvetsiTextovySoubor) || !f.ReadLine(radek)) return "";
   return OrizniMezery(radek);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/necitelny_soubor.h"
 #include "tests/plny_disk.h"
 
 namespace {
@@ -377,10 +378,7 @@ TEST_F(FilesTest, ReadingRefusesAFileLargerThanItsKindAtTheOpen) {
   const fs::path d = root / "Data__00";
   Put(d / "limit.txt", "12345678");
   Put(d / "over.txt", "123456789");
-  {
-    std::ofstream(d / "sparse.txt").close();
-    fs::resize_file(d / "sparse.txt", uintmax_t(100) << 30);
-  }
+  ASSERT_TRUE(necitelny::Poloz(d / "sparse.txt", necitelny::Druh::Obri));
   const struct {
     const char* name;
     int64_t largest;

@@ -17,6 +17,7 @@
 #include "ui/stav.h"
 #include "ui/volba_cesty.h"
 #include "telvo_fixture.h"
+#include "../necitelny_soubor.h"
 #include "../obsah_souboru.h"
 #include "../profil_vtestu.h"
 #include "../rozlozeni_programu.h"
@@ -175,12 +176,12 @@ TEST_F(TextoveOkno, SeznamKteryUzNejdePrecistOtevreOknoPrazdne) {
   EXPECT_EQ(Pauza, 0);
 }
 
-// A list far larger than any list (a sparse file of 50 GB) is no list: the
+// A list far larger than any list (a sparse file of 100 GB) is no list: the
 // station menu does not offer it and the window, opened all the same, stays
 // empty, without the file being read whole.
 TEST_F(TextoveOkno, SeznamVetsiNezJakykolivSeznamSeNenabidneANecte) {
   adresar_.Zapis("DATA__00/seznam00B.txt", "Vlak\r\n");
-  std::filesystem::resize_file(adresar_.Cesta() / "DATA__00" / "seznam00B.txt", uintmax_t(50) << 30);
+  ASSERT_TRUE(necitelny::Poloz(adresar_.Cesta() / "DATA__00" / "seznam00B.txt", necitelny::Druh::Obri));
   AdresarDat = "DATA__00\\";
   KodOblasti = "00";
   EXPECT_EQ(PripravMenuStanice('B'), 'B');
