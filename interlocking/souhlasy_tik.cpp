@@ -8,7 +8,6 @@
 #include "interlocking/souhlasy.h"
 #include "interlocking/staveni.h"
 #include "movement/useky.h"
-#include "panel/kresleni.h"
 #include "panel/souhlasy.h"
 #include "panel/tratove_koleje.h"
 
@@ -79,7 +78,7 @@ void ObslouzSouhlas(long b) {
     const long dil = s.Prvek % 1000;
     if (ZaznamNeboNula(KolejoveDily, dil).Barva != 12) {
       NastavPriznaky(s.Priznaky, 0, kZnackaHDKV);
-      Text(s.X, s.Y, 8, "||", "spec8");
+      SmazZnackuSouhlasu(b);
     }
   }
 }

@@ -50,6 +50,13 @@ void SmazSouhlas(long souhlas) {
   Obdelnik(s.X, s.Y, s.X + 55, s.Y + 8, 0);
 }
 
+void SmazZnackuSouhlasu(long souhlas) {
+  if (!Souhlasy.Platny(souhlas)) return;
+  const TSouhlas& s = Souhlasy[souhlas];
+  Text(s.X, s.Y, 0, "||", "spec8");
+  if ((s.Priznaky & kZadostZobrazena) && s.Nabidky[0].view() != "     ") KresliObsah(s);
+}
+
 void KresliSouhlas(long souhlas, bool& rozsvicen) {
   rozsvicen = false;
   if (!Souhlasy.Platny(souhlas)) return;

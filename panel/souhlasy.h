@@ -9,5 +9,8 @@ void SmazSouhlas(long souhlas);
 // unanswered too long), and erases a box that was answered. rozsvicen is set
 // when its "?" has just lit up.
 void KresliSouhlas(long souhlas, bool& rozsvicen);
+// Erases the run schedule's mark "||" at consent box i. A request shown
+// there is drawn again, since the mark stood over its train number.
+void SmazZnackuSouhlasu(long souhlas);
 // Draws every consent box; sound 4 when a "?" has lit up.
 void KresliSouhlasy();

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/stav.h"
 #include "interlocking/kroky.h"
+#include "panel/kresleni.h"
+#include "panel/prekresleni.h"
 #include "panel/souhlasy.h"
 #include "panel/stav.h"
 #include "souhlasy_pomoc.h"
@@ -353,6 +356,41 @@ TEST_F(Box, ChybnaDataNicNerozbiji) {
   KlikniA(kLesna);
   KlikniN(kLesna);
   EXPECT_EQ(PocetBehu(), 0);
+}
+
+// The run schedule's mark "||" at a box stays while the box's piece is
+// occupied. The tick that finds the piece free erases it, and the box then
+// shows what a full redraw shows: nothing, or the request whose number the
+// mark stood over.
+TEST_F(Box, ZnackaRozpisuZmiziJakoPoUplnemPrekresleni) {
+  // The box's number and the mark's place, left of its "A".
+  const auto obraz = [](const TSouhlas& b) {
+    std::vector<int> body;
+    for (int y = b.Y; y <= b.Y + 8; ++y)
+      for (int x = b.X; x < b.X + 35; ++x) body.push_back(BarvaBodu(x, y));
+    return body;
+  };
+  TSouhlas& b = Souhlasy[kLesna];
+  TKolejovyDil& dil = KolejoveDily[b.Prvek % 1000];
+  for (const bool zadost : {false, true}) {
+    SCOPED_TRACE(zadost ? "a request shown" : "an empty box");
+    if (zadost) Zarad(kLesna, 0);
+    ASSERT_EQ(b.Priznaky & 0x01, zadost ? 0x01 : 0);
+    PrekresliPanel(1);
+    b.Priznaky = int16_t(b.Priznaky | 0x20);
+    Text(b.X, b.Y, 9, "||", "spec8");
+    dil.Barva = 12;
+    Tik();
+    EXPECT_GT(BodyBarvy(kLesna, 9), 0) << "kept while the piece is occupied";
+    dil.Barva = 8;
+    Tik();
+    EXPECT_EQ(b.Priznaky & 0x20, 0);
+    EXPECT_EQ(BodyBarvy(kLesna, 9) + BodyBarvy(kLesna, 8), 0);
+    const std::vector<int> poTiku = obraz(b);
+    PrekresliPanel(1);
+    EXPECT_EQ(poTiku, obraz(b));
+    EXPECT_EQ(BodyBarvy(kLesna, 3) > 0, zadost) << "the request's number";
+  }
 }
 
 TEST_F(Box, NULNVMenuTratoveKolejeOdstraniNakladniNabidky) {

@@ -4,10 +4,14 @@
 // their messages; a run started after that minute passes its records over
 // and carries out the next one, the engine 82B by the window of the line
 // from Lesná at 07:00, with the mark on the consent box that watches it.
+// The mark that 06:00 puts at Zálesí's box, whose piece stays free, is
+// gone after the next tick as after a full redraw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/stav.h"
 #include "panel/kresleni.h"
@@ -21,6 +25,7 @@ using namespace dorvikvlak;
 struct MistaHDKV {
   Misto kolejA1, kolejA4, okno;  // the pieces the set, the engine and 82B take
   Misto souhlas;                 // where the box of Lesná's track 2 shows its mark
+  Misto souhlasZalesi;           // and the box of the line from Zálesí
 };
 
 class HDKVVProgramu : public dorvikbeh::DorvikBeh {
@@ -32,20 +37,21 @@ class HDKVVProgramu : public dorvikbeh::DorvikBeh {
       m_.kolejA4 = Dil(DejPrvekKoleje(4));
       m_.okno = Dil(IndexKodu(NajdiSouseda2(2008)));
       m_.souhlas = {Souhlasy[3].X, Souhlasy[3].Y};
+      m_.souhlasZalesi = {Souhlasy[1].X, Souhlasy[1].Y};
     });
     // The area starts empty, and no extra trains come.
     PrazdnyStart();
     ZakladniRozlozeni();
   }
-  // Runs the program from the wall-clock time; one minute after the start
-  // a shot "pred.bmp", after the schedule's minute a shot "po.bmp", and a
-  // minute more for the automatic save after it.
-  void Beh(const std::string& start) {
+  // Runs the program from the wall-clock time; by default one minute after
+  // the start a shot "pred.bmp", after the schedule's minute a shot
+  // "po.bmp", and a minute more for the automatic save after it.
+  void Beh(const std::string& start,
+           const std::string& skript = "wait 20000\nkey ENTER\nwait 50000\nshot pred.bmp\nwait 20000\n"
+                                       "shot po.bmp\nwait 70000\nclose\n") {
     fs::remove_all(slozka_ / "DATA__00" / "ZAZN_00");
     ::setenv("SIM_SEED", "5", 1);
-    const int status = Spust("wait 20000\nkey ENTER\nwait 50000\nshot pred.bmp\nwait 20000\nshot po.bmp\n"
-                             "wait 70000\nclose\n",
-                             start);
+    const int status = Spust(skript, start);
     ::unsetenv("SIM_SEED");
     ASSERT_EQ(status, 0) << Chyby();
   }
@@ -65,6 +71,13 @@ class HDKVVProgramu : public dorvikbeh::DorvikBeh {
     return n;
   }
   static plat::Rgb Barva(const apptest::Bmp24& b, const Misto& m) { return BarvaSnimku(b, m.x, m.y); }
+  // The pixels where a box's mark stands, row by row.
+  static std::vector<plat::Rgb> MistoZnacky(const apptest::Bmp24& b, const Misto& m) {
+    std::vector<plat::Rgb> body;
+    for (int y = m.y; y < m.y + 12; ++y)
+      for (int x = m.x; x < m.x + 12; ++x) body.push_back(BarvaSnimku(b, x, y));
+    return body;
+  }
 
   MistaHDKV m_;
 };
@@ -102,6 +115,23 @@ TEST_F(HDKVVProgramu, StartPoMinuteZaznamyPreskociADalsiProvedeSeZnackou) {
   EXPECT_NE(zpravy.find("LOK.DO Vid"), std::string::npos);
   EXPECT_EQ(zpravy.find("45118"), std::string::npos);
   EXPECT_EQ(zpravy.find("5116 "), std::string::npos);
+}
+
+// 06:00 marks Zálesí's box; its piece is free, so the next tick erases the
+// mark. The box then looks as a full redraw (ESC, F10) draws it: no mark,
+// neither in its colour nor in grey.
+TEST_F(HDKVVProgramu, ZnackaNaSouhlasuZmiziJakoPoUplnemPrekresleni) {
+  PripravPaletu();
+  Beh("2026-03-02 05:59:00",
+      "wait 20000\nkey ENTER\nwait 75000\nshot po.bmp\nkey ESC\nwait 500\nkey F10\nwait 500\n"
+      "shot prekresleno.bmp\nclose\n");
+  if (HasFatalFailure()) return;
+  const apptest::Bmp24 po = Snimek("po.bmp"), prekresleno = Snimek("prekresleno.bmp");
+  ASSERT_EQ(Barva(po, m_.kolejA4), Paleta[12]) << "the schedule's minute has passed";
+  const std::vector<plat::Rgb> znacka = MistoZnacky(po, m_.souhlasZalesi);
+  EXPECT_EQ(std::count(znacka.begin(), znacka.end(), Paleta[8]), 0);
+  EXPECT_EQ(Znacka(po, m_.souhlasZalesi), 0);
+  EXPECT_TRUE(znacka == MistoZnacky(prekresleno, m_.souhlasZalesi));
 }
 
 }  // namespace
