@@ -59,6 +59,11 @@ void UlozGVDDoObrazu() {
     PocatecniHodinaGVD = i * RozsahGVD;
     PocatecniMinutaGVD = PocatecniHodinaGVD * 60;
     PrekresliGVD();
+    // The export keeps the message loop waiting to its end; the window is
+    // shown all the same, so that the caption's dots and the slice being
+    // written are seen, behind a slice's error box and the closing message
+    // too.
+    plat::app::Repaint();
     // The image has the bitmap's size, so it is copied pixel for pixel.
     plat::Canvas obraz(kSirkaObrazuGVD * MeritkoGVD, kVyskaObrazuGVD * MeritkoGVD, 0xFFFFFF);
     obraz.CopyRect(0, 0, PlatnoGVD(), 0, 0, obraz.Width(), obraz.Height());

@@ -111,6 +111,26 @@ void Deliver(const Input& e) {
 
 }  // namespace
 
+bool ParseDesktopSize(std::string_view text, display::Mode& out) {
+  int size[2] = {0, 0};
+  size_t i = 0;
+  for (int k = 0; k < 2; ++k) {
+    if (k == 1) {
+      if (i >= text.size() || text[i] != 'x') return false;
+      ++i;
+    }
+    const size_t first = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      size[k] = size[k] * 10 + (text[i] - '0');
+      if (size[k] > 32767) return false;
+    }
+    if (i == first || size[k] == 0) return false;
+  }
+  if (i != text.size()) return false;
+  out = display::Mode{size[0], size[1], 32};
+  return true;
+}
+
 AppState& State() {
   static AppState* s = new AppState;
   return *s;
@@ -301,6 +321,7 @@ void ResetState() {
   s.cursorX = s.cursorY = 0;
   s.heldShift = s.heldButtons = 0;
   s.modeSet = false;
+  s.repaintHook = nullptr;
   s.window.Reset();
   s.seed = detail::ParseSeed(std::getenv("SIM_SEED"));
 }
@@ -375,7 +396,8 @@ bool Init(int argc, char** argv, int* exitCode) {
                    "press X Y [right|middle] [shift] [ctrl] [alt] | release X Y (the same words) |\n"
                    "wheel X Y N (N notches, toward the user when positive) | key K [shift] [ctrl] [alt] |\n"
                    "type TEXT | shot FILE.bmp | close   (# starts a comment; a move while pressed drags)\n"
-                   "SIM_START=\"YYYY-MM-DD hh:mm:ss\" sets the virtual clock, SIM_SEED the random seed.\n",
+                   "SIM_START=\"YYYY-MM-DD hh:mm:ss\" sets the virtual clock, SIM_SEED the random seed,\n"
+                   "SIM_DESKTOP=WIDTHxHEIGHT the size of the desktop (default 1920x1080).\n",
                    name.c_str(), s.args.empty() ? "" : s.args[0].c_str());
       return Fail(exitCode, 2);
     }
@@ -388,6 +410,13 @@ bool Init(int argc, char** argv, int* exitCode) {
       }
     } else {
       start = detail::RealLocalTime();
+    }
+    display::Mode desktop = detail::kNullDesktop;
+    const char* ds = std::getenv("SIM_DESKTOP");
+    if (ds && *ds && !detail::ParseDesktopSize(ds, desktop)) {
+      std::fprintf(stderr, "%s: SIM_DESKTOP must read WIDTHxHEIGHT (such as 800x600), not \"%s\"\n", name.c_str(),
+                   ds);
+      return Fail(exitCode, 2);
     }
     std::vector<uint8_t> bytes;
     std::FILE* f = std::fopen(script, "rb");
@@ -414,7 +443,7 @@ bool Init(int argc, char** argv, int* exitCode) {
       }
     }
     if (!line.empty()) lines.push_back(line);
-    s.backend = detail::MakeNull(true, std::move(lines), start);
+    s.backend = detail::MakeNull(true, std::move(lines), start, desktop);
   }
   s.mode = s.backend->Desktop();
   MarkClockStart();
@@ -433,7 +462,10 @@ void InitForTests() {
   WallTime start;
   const char* st = std::getenv("SIM_START");
   if (!st || !detail::ParseStartTime(st, start)) detail::ParseStartTime("2026-01-05 08:00:00", start);
-  s.backend = detail::MakeNull(false, {}, start);
+  // A size that does not read leaves the default.
+  display::Mode desktop = detail::kNullDesktop;
+  if (const char* ds = std::getenv("SIM_DESKTOP")) detail::ParseDesktopSize(ds, desktop);
+  s.backend = detail::MakeNull(false, {}, start, desktop);
   s.mode = s.backend->Desktop();
   MarkClockStart();
   detail::RestartTimers();
@@ -479,6 +511,11 @@ void RunModal(const std::function<bool()>& done) {
 void Sleep(unsigned ms) {
   auto& s = State();
   if (s.backend) s.backend->Sleep(ms);
+}
+
+void Repaint() {
+  auto& s = State();
+  if (s.backend) s.backend->Repaint();
 }
 
 WallTime Now() {
@@ -561,10 +598,22 @@ namespace {
 Mode Desktop() {
   auto& s = State();
   if (s.backend) return s.backend->Desktop();
-  return Mode{1920, 1080, 32};
+  return detail::kNullDesktop;
 }
 
-std::vector<Mode> Modes() { return {Mode{800, 600, 32}, Mode{960, 600, 32}, Desktop()}; }
+// The basic panel mode is always offered; the wide one only where it is
+// shown whole. A mode the desktop has no room for is not switched to: the
+// window would be shrunk to fit, and the panel's small texts would no
+// longer read.
+std::vector<Mode> Modes() {
+  auto& s = State();
+  const Mode room = s.backend ? s.backend->Bounds() : Desktop();
+  std::vector<Mode> modes = {Mode{800, 600, 32}};
+  const Mode wide{960, 600, 32};
+  if (wide.width <= room.width && wide.height <= room.height) modes.push_back(wide);
+  modes.push_back(Desktop());
+  return modes;
+}
 
 bool Same(const Mode& a, const Mode& b) { return a.width == b.width && a.height == b.height; }
 

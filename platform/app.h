@@ -5,7 +5,7 @@
 // audio and input) and "null" (no window and no audio; a virtual wall clock
 // that moves only as the program sleeps or as its input script says). The
 // backend is chosen at start from the environment (SIM_BACKEND, SIM_SCRIPT,
-// SIM_SEED, SIM_START).
+// SIM_SEED, SIM_START, SIM_DESKTOP).
 #pragma once
 
 #include <cstdint>
@@ -172,7 +172,8 @@ namespace app {
 // false with exitCode 2. Call once at start.
 bool Init(int argc, char** argv, int* exitCode);
 // Opens the null backend for tests: no script, virtual clock at SIM_START or
-// a fixed default, nothing closes by itself. Resets the application state
+// a fixed default, the desktop SIM_DESKTOP or the default, nothing closes by
+// itself. Resets the application state
 // (timers stay registered with their owners).
 void InitForTests();
 Backend CurrentBackend();
@@ -204,6 +205,10 @@ void ProcessMessages();
 void RunModal(const std::function<bool()>& done);
 // Sleeps without processing messages.
 void Sleep(unsigned ms);
+// Shows the main window as it stands now, its title and its picture,
+// without processing messages: a long handler that keeps the input and the
+// timers waiting still lets the user see how far it got.
+void Repaint();
 
 WallTime Now();
 // Seconds since the epoch (UTC, as file times count) of a local date and
@@ -253,7 +258,10 @@ struct Mode {
   int width = 0, height = 0, bitsPerPixel = 32;
 };
 // The modes the platform offers, from index 0; false past the last:
-// 800 x 600, 960 x 600 and the desktop (1920 x 1080 on the null backend).
+// 800 x 600, 960 x 600 when the desktop the window is shown on has room for
+// it, and the desktop (1920 x 1080 on the null backend unless SIM_DESKTOP
+// says otherwise). 800 x 600 is always offered: nothing smaller exists, and
+// on a smaller desktop the window is scaled to fit.
 bool EnumMode(int index, Mode& mode);
 // Gives the main window the logical client size of a panel mode; the
 // desktop mode gives the desktop back and leaves the window's size. False

@@ -48,6 +48,12 @@ class BackendImpl {
   // The main window's title, size, visibility or minimised state changed.
   virtual void WindowChanged() {}
   virtual display::Mode Desktop() = 0;
+  // The room the desktop the main window is shown on leaves for a window: a
+  // panel mode larger than this cannot be switched to.
+  virtual display::Mode Bounds() { return Desktop(); }
+  // Shows the main window's title and picture as they are now, without
+  // reading or handling any input.
+  virtual void Repaint() {}
   // The exit status of Run, given the one the program asked for.
   virtual int Finish(int status) { return status; }
 };
@@ -66,6 +72,7 @@ struct AppState {
   unsigned heldButtons = 0;
   display::Mode mode;      // the mode the program believes the screen is in
   bool modeSet = false;
+  std::function<void()> repaintHook;  // tests: called at each app::Repaint (null)
   // The moment the backend started: on the real clock and on the clock that
   // Now reads (seconds of the epoch), which file times are measured against.
   double realStart = 0;
@@ -127,9 +134,15 @@ class VirtualCalendar {
 };
 WallTime RealLocalTime();
 
-// The backends. MakeNull takes the script's lines (none for tests) and the
-// start of its virtual clock.
-std::unique_ptr<BackendImpl> MakeNull(bool scripted, std::vector<std::string> lines, const WallTime& start);
+// The size of the null backend's desktop, "WIDTHxHEIGHT" (each 1 to 32767).
+bool ParseDesktopSize(std::string_view text, display::Mode& out);
+// The null backend's desktop when SIM_DESKTOP does not say otherwise.
+inline constexpr display::Mode kNullDesktop{1920, 1080, 32};
+
+// The backends. MakeNull takes the script's lines (none for tests), the
+// start of its virtual clock and the size of its desktop.
+std::unique_ptr<BackendImpl> MakeNull(bool scripted, std::vector<std::string> lines, const WallTime& start,
+                                      const display::Mode& desktop);
 // Null when no window can be opened; error says why.
 std::unique_ptr<BackendImpl> MakeSdl(std::string* error);
 

@@ -70,8 +70,8 @@ bool Execute(const ScriptCommand& cmd, std::string* error) {
 
 class NullBackend final : public BackendImpl {
  public:
-  NullBackend(bool scripted, std::vector<std::string> lines, const WallTime& start)
-      : calendar_(start), scripted_(scripted), lines_(std::move(lines)) {}
+  NullBackend(bool scripted, std::vector<std::string> lines, const WallTime& start, const display::Mode& desktop)
+      : calendar_(start), scripted_(scripted), lines_(std::move(lines)), desktop_(desktop) {}
 
   Backend Kind() const override { return Backend::Null; }
   int64_t TickMs() override { return now_; }
@@ -131,7 +131,13 @@ class NullBackend final : public BackendImpl {
                  Cp1250ToUtf8(text).c_str());
   }
 
-  display::Mode Desktop() override { return display::Mode{1920, 1080, 32}; }
+  // The stand-in for the desktop is all room: no task bar takes any of it.
+  display::Mode Desktop() override { return desktop_; }
+
+  // Nothing is shown; a test sees the moment (and takes its shot there).
+  void Repaint() override {
+    if (const std::function<void()> hook = State().repaintHook) hook();
+  }
 
   int Finish(int status) override { return failed_ && status == 0 ? kBadScriptStatus : status; }
 
@@ -237,6 +243,7 @@ class NullBackend final : public BackendImpl {
   bool inLine_ = false;
   int64_t lineTime_ = 0;
   bool started_ = false;
+  display::Mode desktop_;
 };
 
 NullBackend* Null() { return dynamic_cast<NullBackend*>(State().backend.get()); }
@@ -257,8 +264,9 @@ void Mouse(Input::Kind kind, int x, int y, MouseButton b, unsigned shift) {
 
 }  // namespace
 
-std::unique_ptr<BackendImpl> MakeNull(bool scripted, std::vector<std::string> lines, const WallTime& start) {
-  return std::make_unique<NullBackend>(scripted, std::move(lines), start);
+std::unique_ptr<BackendImpl> MakeNull(bool scripted, std::vector<std::string> lines, const WallTime& start,
+                                      const display::Mode& desktop) {
+  return std::make_unique<NullBackend>(scripted, std::move(lines), start, desktop);
 }
 
 }  // namespace detail
@@ -272,7 +280,8 @@ void StartScript(std::vector<std::string> lines) {
   app::InitForTests();
   auto& s = detail::State();
   const WallTime start = s.backend->Now();
-  s.backend = detail::MakeNull(true, std::move(lines), start);
+  const display::Mode desktop = s.backend->Desktop();
+  s.backend = detail::MakeNull(true, std::move(lines), start, desktop);
   detail::RestartTimers();
 }
 
@@ -317,6 +326,8 @@ bool Shot(std::string_view path) {
 }
 
 void Close() { Enqueue({.kind = Input::Kind::Close}); }
+
+void OnRepaint(std::function<void()> hook) { detail::State().repaintHook = std::move(hook); }
 
 void Reactivate() {
   Enqueue({.kind = Input::Kind::Deactivate});

@@ -332,6 +332,21 @@ class SdlBackend final : public BackendImpl {
 
   display::Mode Desktop() override { return desktop_; }
 
+  // What the desktop of the display the window is on leaves free of task
+  // bars and panels; the whole desktop where that cannot be told.
+  display::Mode Bounds() override {
+    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    SDL_Rect r{};
+    if (index >= 0 && SDL_GetDisplayUsableBounds(index, &r) == 0 && r.w > 0 && r.h > 0)
+      return display::Mode{r.w, r.h, 32};
+    return desktop_;
+  }
+
+  void Repaint() override {
+    WindowChanged();
+    Present(true, true);
+  }
+
  private:
   // Without a sound device the program runs silent, and says so once.
   void OpenAudio() {
@@ -483,8 +498,9 @@ class SdlBackend final : public BackendImpl {
   // canvas was drawn on since the last time, and shows what changed: only
   // the changed part goes into the texture, and the window is drawn from
   // it. Frames come no closer than kFrameMs; a change that comes sooner
-  // waits for the next frame (the loop wakes for it).
-  void Present(bool ran) {
+  // waits for the next frame (the loop wakes for it), unless it is to be
+  // shown at once.
+  void Present(bool ran, bool atOnce = false) {
     Window& w = State().window;
     if (ran || !w.Surface().Changed().Empty()) stale_ = true;
     if (!w.Visible()) return;
@@ -494,7 +510,7 @@ class SdlBackend final : public BackendImpl {
       stale_ = false;
       lastUpdate_ = now;
     }
-    if (!Pending() || now - lastFrame_ < kFrameMs) return;
+    if (!Pending() || (!atOnce && now - lastFrame_ < kFrameMs)) return;
     lastFrame_ = now;
     const Canvas& shown = picture_.Picture();
     const int cw = shown.Width(), ch = shown.Height();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ bool Shot(std::string_view path);
 // Asks to close the main window, as a window manager does (at the next pump
 // or wait); the sink's CloseRequested decides.
 void Close();
+// Called each time the program shows the window from inside a handler
+// (app::Repaint), until the application is reset: a test takes its shot of
+// that moment there.
+void OnRepaint(std::function<void()> hook);
 // Moves focus away and back: the main window is deactivated and activated
 // (at the next pump or wait).
 void Reactivate();

@@ -13,6 +13,7 @@
 #include "gvdwindow/vlaky.h"
 #include "platform/bmp.h"
 #include "platform/cp1250.h"
+#include "platform/drive.h"
 #include "platform/files.h"
 #include "tests/docasny_adresar.h"
 #include "tests/plny_disk.h"
@@ -101,6 +102,59 @@ TEST_F(ExportGVD, OsmVyrezuZpravaAPohledZpet) {
   Pohled(3, 9);
   PrekresliGVD();
   EXPECT_TRUE(vyrez == Obraz());
+}
+
+// The export keeps the message loop waiting to its end, yet the window is
+// shown at every slice, before its 100 ms pause: the graph form's caption
+// bar with two more dots each time, over the graph of the slice being
+// written; at the last one the caption that stands behind the closing
+// message.
+TEST_F(ExportGVD, KazdyVyrezSeUkazeSTeckamiVTitulku) {
+  DocasnyAdresar adresar;
+  NactiVzor();
+  RozsahGVD = 3;
+  CasHHMM = "1015";
+  ZobrazOknoGVD();
+  struct Ukazano {
+    std::string titulek;
+    int64_t cas;
+    plat::Canvas obraz;
+  };
+  std::vector<Ukazano> ukazano;
+  plat::drive::OnRepaint([&] {
+    ukazano.push_back({Okno().Caption(), plat::app::TickMs(), {}});
+    plat::app::MainWindow().Compose(ukazano.back().obraz);
+  });
+  const int64_t zacatek = plat::app::TickMs();
+  testing::internal::CaptureStderr();
+  Okno().Bitmapy1.Click();
+  testing::internal::GetCapturedStderr();
+  plat::drive::OnRepaint(nullptr);
+
+  ASSERT_EQ(ukazano.size(), 8u);
+  const plat::Rect klient = Okno().ClientRectWindow();
+  ASSERT_GT(klient.top, 0);
+  for (size_t i = 0; i < ukazano.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Ukazano& u = ukazano[i];
+    const std::string titulek = "Dorvik GVD   Čekejte..." + std::string(2 * (i + 1), '.');
+    EXPECT_EQ(u.titulek, titulek);
+    EXPECT_EQ(u.cas, zacatek + 100 * int64_t(i));
+    // The caption bar (and the menu under it) as the form draws that caption.
+    Okno().SetCaption(titulek);
+    plat::Canvas vzor;
+    plat::app::MainWindow().Compose(vzor);
+    for (int y = 0; y < klient.top; ++y)
+      for (int x = 0; x < vzor.Width(); ++x) ASSERT_EQ(u.obraz.Pixel(x, y), vzor.Pixel(x, y)) << x << "," << y;
+    // The client area shows the slice's graph from its top left.
+    plat::Canvas vyrez;
+    ASSERT_TRUE(plat::LoadBmp(NazevVyrezuGVD(int32_t(i), 3), vyrez));
+    for (int y = klient.top; y < klient.bottom; ++y)
+      for (int x = klient.left; x < klient.right; ++x)
+        ASSERT_EQ(u.obraz.Pixel(x, y), vyrez.Pixel(x - klient.left, y - klient.top)) << x << "," << y;
+  }
+  EXPECT_FALSE(ukazano[0].obraz == ukazano[1].obraz);
+  Okno().Close();
 }
 
 TEST(ZpravaExportuGVD, RikaKolikBitmapVzniklo) {

@@ -2,6 +2,7 @@
 // test run reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <tuple>
@@ -46,6 +47,54 @@ TEST_F(WindowTest, ModesStartWithThePanelSizesAndChangingOneSizesTheWindow) {
   display::RestoreDesktop();
   EXPECT_EQ(display::Current().height, 1080);
   EXPECT_EQ(w.ClientWidth(), 800);
+}
+
+// The wide mode is offered, and can be switched to, only where the desktop
+// (SIM_DESKTOP on the null backend) has room for all of it; the basic mode
+// always, as the least the panel is drawn in. A size that does not read
+// leaves the default desktop.
+TEST_F(WindowTest, TheWideModeOnlyWhereTheDesktopHasRoomForIt) {
+  using Modes = std::vector<std::pair<int, int>>;
+  const struct {
+    const char* desktop;
+    Modes modes;
+  } cases[] = {
+      {"800x600", {{800, 600}, {800, 600}}},
+      {"959x600", {{800, 600}, {959, 600}}},
+      {"960x599", {{800, 600}, {960, 599}}},
+      {"960x600", {{800, 600}, {960, 600}, {960, 600}}},
+      {"1024x768", {{800, 600}, {960, 600}, {1024, 768}}},
+      {"640x480", {{800, 600}, {640, 480}}},
+      {"800X600", {{800, 600}, {960, 600}, {1920, 1080}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.desktop);
+    ::setenv("SIM_DESKTOP", c.desktop, 1);
+    app::InitForTests();
+    Modes modes;
+    display::Mode m;
+    for (int i = 0; display::EnumMode(i, m); ++i) modes.emplace_back(m.width, m.height);
+    EXPECT_EQ(modes, c.modes);
+    const bool wide = std::find(modes.begin(), modes.end() - 1, std::pair{960, 600}) != modes.end() - 1;
+    EXPECT_EQ(display::ChangeMode(960, 600), wide);
+    EXPECT_EQ(app::MainWindow().ClientWidth(), wide ? 960 : 800);
+    EXPECT_EQ(display::Current().width, wide ? 960 : modes.back().first);
+    EXPECT_TRUE(display::ChangeMode(800, 600));
+    EXPECT_EQ(display::Current().width, 800);
+  }
+  ::unsetenv("SIM_DESKTOP");
+  app::InitForTests();
+}
+
+TEST(Environment, DesktopSizesReadAsWidthByHeight) {
+  display::Mode m;
+  ASSERT_TRUE(plat::detail::ParseDesktopSize("1024x768", m));
+  EXPECT_EQ(m.width, 1024);
+  EXPECT_EQ(m.height, 768);
+  ASSERT_TRUE(plat::detail::ParseDesktopSize("32767x1", m));
+  for (const char* bad : {"", "800", "800x", "x600", "0x600", "800x0", "800X600", "800 x 600", "800x600 ", "-800x600",
+                          "32768x600", "99999999999x600", "800x600x32"})
+    EXPECT_FALSE(plat::detail::ParseDesktopSize(bad, m)) << bad;
 }
 
 struct OverlaySink : plat::EventSink {
