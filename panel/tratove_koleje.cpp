@@ -80,6 +80,23 @@ RadkyPopisku UrciRadky(const TTratovaKolej& t) {
   return r;
 }
 
+// The rows shown: one per section, one fewer beside notes; a row count of
+// the track replaces it; never more than the run slots.
+int PocetRadku(const TTratovaKolej& t, const RadkyPopisku& r) {
+  if (t.Y == 0) return 0;
+  int n = std::abs(int(t.PrvniUsek) - int(t.PosledniUsek)) + (r.sirkaPoznamky == 0 ? 1 : 0);
+  if (t.Rezim != 0) n = t.Rezim;
+  return std::min(n, kMaxRadku);
+}
+
+// The cell of a row: the text's top left lies one pixel above it. Stacked
+// rows climb 8 pixels each whichever way the track counts them.
+TBunkaPopisku Bunka(const TTratovaKolej& t, const RadkyPopisku& r, int radek) {
+  const int ty = r.zaklad - 16 * r.nadSebou * (radek - 1) + 8 * radek * r.smer - 4;
+  const int lx = int(t.X) + t.Hodnota + r.h;
+  return {lx, ty + 1, lx + 30, ty + 7};
+}
+
 void KresliTrat(long i, bool sPartnerem) {
   TTratovaKolej& t = TratoveKoleje[i];
   const int x = t.X, y = t.Y;
@@ -127,26 +144,20 @@ void KresliTrat(long i, bool sPartnerem) {
 
 void KresliVlaky(long i, bool smazat, bool sPartnerem) {
   TTratovaKolej& t = TratoveKoleje[i];
-  RadkyPopisku r = UrciRadky(t);
+  const RadkyPopisku r = UrciRadky(t);
   if (t.Y == 0) return;
+  const int n = PocetRadku(t, r);
 
-  int n = std::abs(int(t.PrvniUsek) - int(t.PosledniUsek)) + (r.sirkaPoznamky == 0 ? 1 : 0);
-  if (t.Rezim != 0) n = t.Rezim;
-  n = std::min(n, kMaxRadku);
-
-  int b = r.zaklad;
   for (int radek = 1; radek <= n; ++radek) {
-    if (r.nadSebou == 1 && radek > 1) b -= 16;
     int barvaPopisku = 3, barvaPoznamky = 12;
     if (radek == 1 && (t.Stav & kPrvniDrzenNavestidlem)) barvaPopisku = 12, barvaPoznamky = 14;
 
     const long vlak = VlakSlotu(t.SlotyVlaku[radek - 1]);
-    const int ty = b + 8 * radek * r.smer - 4;
-    const int lx = int(t.X) + t.Hodnota + r.h;
-    if (smazat) Obdelnik(lx, ty + 1, lx + 30 + r.sirkaPoznamky, ty + 7, 0);
-    if (vlak != 0) TextSpec(lx, ty, barvaPopisku, TextVlaku(vlak, 6));
+    const TBunkaPopisku c = Bunka(t, r, radek);
+    if (smazat) Obdelnik(c.x1, c.y1, c.x2 + r.sirkaPoznamky, c.y2, 0);
+    if (vlak != 0) TextSpec(c.x1, c.y1 - 1, barvaPopisku, TextVlaku(vlak, 6));
     if (r.sirkaPoznamky != 0)
-      TextSpec(lx + 30, ty, barvaPoznamky, Kopiruj(t.Odjezdy.view(), 2 * radek - 1, 2));
+      TextSpec(c.x2, c.y1 - 1, barvaPoznamky, Kopiruj(t.Odjezdy.view(), 2 * radek - 1, 2));
   }
 
   const long p = Partner(t);
@@ -165,10 +176,9 @@ void KresliPrvniVlak(long i, int barva, bool sPartnerem) {
   const long vlak = VlakSlotu(t.SlotyVlaku[0]);
   if (vlak == 0 || (Vlaky[vlak].Priznaky & kBezPopiskuNaTrati)) return;
 
-  const int lx = int(t.X) + t.Hodnota + r.h;
-  const int ty = r.zaklad + 8 * r.smer - 4;
-  TextSpec(lx, ty, barva, TextVlaku(vlak, 8));
-  if (r.sirkaPoznamky != 0) TextSpec(lx + 30, ty, barva == 12 ? 14 : 12, Kopiruj(t.Odjezdy.view(), 1, 2));
+  const TBunkaPopisku c = Bunka(t, r, 1);
+  TextSpec(c.x1, c.y1 - 1, barva, TextVlaku(vlak, 8));
+  if (r.sirkaPoznamky != 0) TextSpec(c.x2, c.y1 - 1, barva == 12 ? 14 : 12, Kopiruj(t.Odjezdy.view(), 1, 2));
   if (barva == 12)
     t.Stav |= kPrvniDrzenNavestidlem;
   else
@@ -228,6 +238,17 @@ void KresliVlakyNaTrati(long trat, bool smazat) {
 
 void KresliVlakNaTrati(long trat, int barva) {
   if (TratoveKoleje.Platny(trat)) KresliPrvniVlak(trat, barva, true);
+}
+
+int PocetRadkuPopisku(long trat) {
+  if (!TratoveKoleje.Platny(trat)) return 0;
+  const TTratovaKolej& t = TratoveKoleje[trat];
+  return PocetRadku(t, UrciRadky(t));
+}
+
+TBunkaPopisku BunkaPopisku(long trat, int radek) {
+  const TTratovaKolej& t = ZaznamNeboNula(TratoveKoleje, trat);
+  return Bunka(t, UrciRadky(t), radek);
 }
 
 void KresliVariantniBod(long bod, int barva) {

@@ -23,6 +23,23 @@ void KresliVlakyNaTrati(long trat, bool smazat);
 // Recolours the first train label of line track i without clearing it, and
 // the partner's; colour 12 marks the first train as held by a signal.
 void KresliVlakNaTrati(long trat, int barva);
+// Where line track i shows the numbers of its trains: a column of rows
+// beside its marker, row r holding the train of run slot r. The drawing
+// above and the mouse's hit test place the rows by these two, so that a
+// train is found where its number stands.
+//
+// The rows shown, at most the ten run slots; none for a track at y 0 or
+// an index that names no track.
+int PocetRadkuPopisku(long trat);
+// The cell of row r (from 1): x1..x2 by y1..y2, edges included, as a row is
+// cleared before its label is drawn, without the note beside it. The
+// figures of both panel faces lie within it; the text's cell starts one
+// pixel higher.
+struct TBunkaPopisku {
+  int x1, y1, x2, y2;
+};
+TBunkaPopisku BunkaPopisku(long trat, int radek);
+
 // Draws route via-point v as a short vertical tick in the colour; nothing for
 // a point that is not placed. Drawing one in 10 or 15 first hides them all.
 void KresliVariantniBod(long bod, int barva);

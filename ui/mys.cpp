@@ -12,6 +12,7 @@
 #include "movement/zkraceni.h"
 #include "panel/menu.h"
 #include "panel/stav.h"
+#include "panel/tratove_koleje.h"
 #include "panel/vyhybky.h"
 #include "platform/app.h"
 #include "ui/stav.h"
@@ -20,7 +21,6 @@ namespace {
 
 // The signal hit tests index signals with a byte.
 constexpr long kMezNavestidel = 255;
-constexpr int kSlotuVlakuTrati = 10;
 
 template <typename T>
 long Mez(const Pole1<T>& pole, long mez) {
@@ -46,9 +46,7 @@ uint8_t DejStavModifikatoru() {
   return m;
 }
 
-constexpr TPravidlaMysi kPravidlaSdilena = {.cestaNaObsazenou = true,
-                                            .sloupecUDvojce = false,
-                                            .prvniRadekRozhoduje = false};
+constexpr TPravidlaMysi kPravidlaSdilena = {.cestaNaObsazenou = true, .prvniRadekRozhoduje = false};
 
 char DejStaniciBoduCesty(unsigned druh, unsigned index) {
   if (Profil().edice) return DejStaniciBoduCestyTelvo(druh, index);
@@ -143,22 +141,17 @@ long NajdiVlakNaTrati(int x, int y) {
 }
 
 long NajdiVlakNaTratiDle(int x, int y, const TPravidlaMysi& pravidla) {
-  for (const TTratovaKolej& t : TratoveKoleje.Prvnich(kMezTratovychKoleji)) {
-    int sloupec = int(t.X) + t.Hodnota;
-    if (pravidla.sloupecUDvojce && !(t.Priznaky & 0x01) && t.Dvojce != 0) {
-      const int px = ZaznamNeboNula(TratoveKoleje, t.Dvojce).X;
-      if (px >= 9001) sloupec += px % 1000;
-    }
-    if (!(sloupec - 1 < x && x < sloupec + 26)) continue;
-    const int u = (Znak(t.Stanice.view(), 2) == '0' || (t.Priznaky & 0x80)) ? int(t.Y) - 17 : int(t.Y);
-    const int krok = (t.Priznaky & 0x01) ? -8 : 8;
-    int radku = t.Rezim != 0 ? t.Rezim + 1 : std::abs(int(t.PrvniUsek) - int(t.PosledniUsek)) + 1;
-    // A line track has ten run slots; a longer column shows nothing more.
-    radku = std::min(radku, kSlotuVlakuTrati);
+  for (long i = 1; i <= Mez(TratoveKoleje, kMezTratovychKoleji); ++i) {
+    // The rows as the drawing places them; the column first, which all
+    // rows share and most tracks miss.
+    const int radku = PocetRadkuPopisku(i);
+    if (radku == 0) continue;
+    const TBunkaPopisku prvni = BunkaPopisku(i, 1);
+    if (!(prvni.x1 <= x && x <= prvni.x2)) continue;
     for (int j = 1; j <= radku; ++j) {
-      const int f = u + krok * j;
-      if (f - 4 < y && y < f + 4 && (pravidla.prvniRadekRozhoduje || t.SlotyVlaku[j - 1] != 0))
-        return t.SlotyVlaku[j - 1];
+      const TBunkaPopisku b = BunkaPopisku(i, j);
+      const int16_t vlak = TratoveKoleje[i].SlotyVlaku[j - 1];
+      if (b.y1 <= y && y <= b.y2 && (pravidla.prvniRadekRozhoduje || vlak != 0)) return vlak;
     }
   }
   return 0;

@@ -11,9 +11,6 @@
 // The rules of the hit tests that the editions set otherwise.
 struct TPravidlaMysi {
   bool cestaNaObsazenou;     // a route point of kind 11 (the request onto an occupied track) is a main signal
-  bool sloupecUDvojce;       // the run column of a line track drawn beside a partner parked right of the panel
-                             // (x 9001 and more) that counts its rows downward is shifted by the partner's x
-                             // modulo 1000
   bool prvniRadekRozhoduje;  // the first row hit in a run column decides, an empty slot giving none (else an
                              // empty row is passed over)
 };
@@ -58,7 +55,8 @@ void ZkratVlakPodKurzorem();
 // piece under them.
 long NajdiPosunovouKolejNaPozici(int x, int y);
 // The run in the row hit in the column of runs beside a line-track marker
-// (line tracks 1..200, at most its ten run slots).
+// (line tracks 1..200, at most its ten run slots): each row is hit within
+// the cell in which the drawing writes its train's number.
 long NajdiVlakNaTrati(int x, int y);
 long NajdiVlakNaTratiTelvo(int x, int y);  // ui/mys_telvo.cpp
 long NajdiVlakNaTratiDle(int x, int y, const TPravidlaMysi& pravidla);

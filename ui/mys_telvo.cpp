@@ -1,14 +1,10 @@
 // The editions' hit tests of route points and line-track runs: no request
-// onto an occupied track; a line track beside a partner parked off the
-// panel shows its runs in the partner's column, and the first row hit
-// decides.
+// onto an occupied track, and the first row hit decides.
 #include "ui/mys.h"
 
 namespace {
 
-constexpr TPravidlaMysi kPravidlaTelvo = {.cestaNaObsazenou = false,
-                                          .sloupecUDvojce = true,
-                                          .prvniRadekRozhoduje = true};
+constexpr TPravidlaMysi kPravidlaTelvo = {.cestaNaObsazenou = false, .prvniRadekRozhoduje = true};
 
 }  // namespace
 

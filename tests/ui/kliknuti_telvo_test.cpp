@@ -1,12 +1,12 @@
 // The editions' clicks and hover on the sample area under each edition: the
 // station box as wide as the build draws it, the line of a consent box's
-// offer, the rows of a line track's runs, at most four route points, a
-// queued route without a diary line, and the hover over a station track.
+// offer, at most four route points, a queued route without a diary line,
+// and the hover over a station track. The rows of a line track's runs are
+// tested with the universal program's (vlaky_na_trati_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
-#include <utility>
 
 #include "../core/denik_zachyceni.h"
 #include "../movement/pohyb_pomoc.h"
@@ -98,53 +98,6 @@ TEST_P(KliknutiEdice, AConsentBoxsOfferIsShownByItsOwnLine) {
   SmazHlaseni(0);
   ZpracujVolbuCesty(2, x + 10, y);
   EXPECT_TRUE(panel_test::JeCerne(0, 566, 398, 587));
-}
-
-TEST_P(KliknutiEdice, ALineTracksRowsBesideAParkedPartnerAndTheFirstRowDecides) {
-  TTratovaKolej& t = TratoveKoleje[1];
-  TTratovaKolej& p = TratoveKoleje[2];
-  t.X = 300;
-  t.Y = 200;
-  t.Hodnota = 10;
-  t.Priznaky = 0;
-  t.Stanice = "A1B";
-  t.Rezim = 9;
-  t.SlotyVlaku[0] = 0;
-  t.SlotyVlaku[1] = 7;
-  t.Dvojce = 2;
-  p.X = 9013;
-  p.Y = 0;
-  // The column moves 13 pixels right: 323 - 1 < x < 323 + 26.
-  EXPECT_EQ(NajdiVlakNaTrati(322, 216), 0);
-  EXPECT_EQ(NajdiVlakNaTrati(323, 216), 7);
-  EXPECT_EQ(NajdiVlakNaTrati(348, 212), 0);
-  EXPECT_EQ(NajdiVlakNaTrati(348, 213), 7);
-  EXPECT_EQ(NajdiVlakNaTrati(349, 216), 0);
-  // A partner on the panel, or rows counted upward: no shift.
-  for (const auto& [px, priznaky] : {std::pair{9000, 0}, std::pair{9013, 1}}) {
-    p.X = uint16_t(px);
-    t.Priznaky = uint16_t(priznaky);
-    const int y = priznaky ? 184 : 216;
-    EXPECT_EQ(NajdiVlakNaTrati(310, y), 7) << px;
-    EXPECT_EQ(NajdiVlakNaTrati(336, y), 0) << px;
-  }
-  // The first row that holds the point decides, also an empty slot, even
-  // with a run of another track's row under the same point.
-  t.Priznaky = 0;
-  p.X = 9013;
-  TTratovaKolej& d = TratoveKoleje[3];
-  d.X = 323;
-  d.Y = 200;
-  d.Hodnota = 0;
-  d.Priznaky = 0;
-  d.Dvojce = 0;
-  d.Rezim = 0;
-  d.PrvniUsek = d.PosledniUsek = 1;
-  d.SlotyVlaku[0] = 9;
-  EXPECT_EQ(NajdiVlakNaTrati(330, 208), 0);
-  // A name character '0' (single line) lifts the rows by 17 pixels.
-  t.Stanice = "A0B";
-  EXPECT_EQ(NajdiVlakNaTrati(330, 216 - 17), 7);
 }
 
 TEST_P(KliknutiEdice, ARequestTakesFourPointsAndIsQueuedWithoutADiaryLine) {

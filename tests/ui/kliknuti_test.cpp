@@ -54,17 +54,6 @@ TEST_F(Kliknuti, SmallerElementsAreHitWithinTheirBoxes) {
   EXPECT_EQ(NajdiOknoKolejeProNajeti(k.X - 2, k.Y), 3);
   EXPECT_EQ(NajdiOknoKolejeNaPozici(k.X + 30, k.Y + 5), 3);
   EXPECT_EQ(NajdiOknoKolejeNaPozici(k.X + 31, k.Y), 0);
-  // A line track's rows of runs: the first row 8 pixels below the marker
-  // (above it on a track with flag 0x01); an empty slot is no run.
-  TTratovaKolej& t = TratoveKoleje[3];
-  t.SlotyVlaku[0] = 7;
-  EXPECT_EQ(NajdiVlakNaTrati(t.X + t.Hodnota + 2, t.Y + 8), 7);
-  EXPECT_EQ(NajdiVlakNaTrati(t.X + t.Hodnota + 2, t.Y + 16), 0);
-  // A row count beyond the ten slots reads no further.
-  t.Rezim = 40;
-  t.SlotyVlaku[9] = 9;
-  EXPECT_EQ(NajdiVlakNaTrati(t.X + t.Hodnota + 2, t.Y + 80), 9);
-  EXPECT_EQ(NajdiVlakNaTrati(t.X + t.Hodnota + 2, t.Y + 88), 0);
 }
 
 TEST_F(Kliknuti, RightClicksOpenTheMenuOfTheElement) {

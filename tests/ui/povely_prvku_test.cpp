@@ -13,6 +13,7 @@
 #include "panel/menu.h"
 #include "panel/prestaveni.h"
 #include "panel/stav.h"
+#include "panel/tratove_koleje.h"
 #include "panel/zasobnik.h"
 #include "ui/povely.h"
 #include "volba_oblast00.h"
@@ -123,8 +124,9 @@ TEST_F(MenuPrvku, EovSwitchesTheMarkAndOtherItemsAsTheirLabelsSay) {
 TEST_F(MenuPrvku, TheSpeedItemsSet100DownTo20PerCent) {
   const long v = 7;
   Vlaky[v].RadekVlaku = "  123";
-  TTratovaKolej& t = TratoveKoleje[3];
-  t.SlotyVlaku[0] = int16_t(v);
+  TratoveKoleje[3].SlotyVlaku[0] = int16_t(v);
+  // The middle of the first row, where the train's number stands.
+  const TBunkaPopisku b = BunkaPopisku(3, 1);
   const struct {
     int polozka;
     int procento;
@@ -132,7 +134,7 @@ TEST_F(MenuPrvku, TheSpeedItemsSet100DownTo20PerCent) {
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.polozka);
     Vlaky[v].ProcentoRychlosti = 55;
-    ZpracujVolbuCesty(2, t.X + t.Hodnota + 2, t.Y + 8);
+    ZpracujVolbuCesty(2, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
     ASSERT_EQ(OtevreneMenu, 7);
     ASSERT_EQ(PrvekMenu, 7000 + v);
     Vyber(p.polozka);
