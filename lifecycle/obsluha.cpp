@@ -97,6 +97,31 @@ void Timer6Timer() {
   PosledniKlavesa = 255;
 }
 
+// A close request from the desktop: the window manager's Alt+F4 (the key
+// never reaches the program then), the task bar's close, the end of a
+// script. A window of the program in front of the panel takes it for
+// itself and closes as its own button closes it. Otherwise a run whose
+// tick goes ends as Alt+F4 ends it: the next tick ends it in order, saving
+// it first when the settings say so, with the status that says whether
+// everything was saved. The program's end under way finishes by itself.
+// Without a run going (before Start, the start-up, a new start under way)
+// the form goes, as a closed form does.
+void FormClose(TTelvo& f, bool& lzeZavrit) {
+  if (f.Panel3.Visible()) {
+    f.Button8Click();
+    lzeZavrit = false;
+  } else if (f.Panel2.Visible()) {
+    f.Button6Click();
+    lzeZavrit = false;
+  } else if (KonecProbiha == 1 && PozadavekUkonceni == 1) {
+    lzeZavrit = false;
+  } else if (f.Timer6.Enabled()) {
+    PozadavekKonce = 1;
+    PozadavekUkonceni = 1;
+    lzeZavrit = false;
+  }
+}
+
 // The form goes: a run not ended by "Ukončení programu" is ended here.
 void KonecBehuSFormularem() {
   if (PozadavekKonce || PozadavekUkonceni) return;
@@ -129,6 +154,7 @@ std::string RadekKonceProgramu() {
 void PripojObsluhuBehu(TTelvo& f) {
   UkonceniProgramu = UkonciProgram;
   f.OnActivate = [&f] { Main(f); };
+  f.OnClose = [&f](bool& lzeZavrit) { FormClose(f, lzeZavrit); };
   f.OnDestroy = [] { KonecBehuSFormularem(); };
 
   f.Button1.OnClick = [] { Button1Click(); };

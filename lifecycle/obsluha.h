@@ -1,8 +1,9 @@
 // The main form's handlers that drive the run: its activation (the
 // start-up), the settings panel's buttons "Start / Pokračování", "Storno",
 // "Pauza", "Ukončení programu" and "Nový start", the area panel's buttons,
-// the tick timer Timer6, the area countdown Timer8 and the end of the run
-// when the form goes. The form declares the components; the program's life
+// the tick timer Timer6, the area countdown Timer8, a close request from
+// the desktop (the end of a started run as Alt+F4 ends it) and the end of
+// the run when the form goes. The form declares the components; the program's life
 // installs these as their event handlers.
 #pragma once
 

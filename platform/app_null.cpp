@@ -19,6 +19,10 @@ namespace {
 // How long a window that refused to close at the end of the script may
 // keep running (virtual time) before the program is ended anyway.
 constexpr int64_t kCloseGraceMs = 60000;
+// Meanwhile the close is asked for again this often, as a user asks again
+// when the program goes on: a window of the program in front takes a
+// request for itself and closes alone.
+constexpr int64_t kCloseAgainMs = 1000;
 
 // Exit statuses of a scripted run that did not end as the script meant.
 constexpr int kBadScriptStatus = 3;
@@ -89,6 +93,7 @@ class NullBackend final : public BackendImpl {
     // Pumped several times a tick: with no script line waiting there is
     // nothing to run.
     if (ScriptPending()) RunScript();
+    if (CloseAgainDue()) CloseAgain();
   }
 
   void Loop(const std::function<bool()>& done) override {
@@ -174,8 +179,15 @@ class NullBackend final : public BackendImpl {
       if (HeldBack() && t == now_) t = now_ + 1;
       if (!any || t < next) next = t;
       any = true;
-    } else if (scripted_ && any && endedAt_ + kCloseGraceMs < next) {
-      next = endedAt_ + kCloseGraceMs;  // the end of the grace for closing
+    } else if (scripted_) {
+      // After the script: the next close request, or the end of the grace
+      // for closing while a timer may still end the program.
+      if (nextClose_ < endedAt_ + kCloseGraceMs && (!any || nextClose_ < next)) {
+        next = nextClose_;
+        any = true;
+      } else if (any && endedAt_ + kCloseGraceMs < next) {
+        next = endedAt_ + kCloseGraceMs;
+      }
     }
     if (!any || (limited && next > limit)) return false;
     if (next > now_) now_ = next;
@@ -221,6 +233,18 @@ class NullBackend final : public BackendImpl {
     scriptDone_ = true;
     failed_ = failed;
     endedAt_ = now_;
+    nextClose_ = now_ + kCloseAgainMs;
+    Enqueue({.kind = Input::Kind::Close});
+    DeliverQueued();
+  }
+
+  bool CloseAgainDue() const {
+    return scripted_ && scriptDone_ && !State().terminated && now_ >= nextClose_ &&
+           nextClose_ < endedAt_ + kCloseGraceMs;
+  }
+
+  void CloseAgain() {
+    nextClose_ += kCloseAgainMs;
     Enqueue({.kind = Input::Kind::Close});
     DeliverQueued();
   }
@@ -240,6 +264,7 @@ class NullBackend final : public BackendImpl {
   bool scriptDone_ = false;
   bool failed_ = false;
   int64_t endedAt_ = 0;
+  int64_t nextClose_ = 0;  // the next close request after the script's end
   bool inLine_ = false;
   int64_t lineTime_ = 0;
   bool started_ = false;

@@ -507,11 +507,11 @@ void Form::Deactivated() {
 
 bool Form::CloseRequested() {
   if (modal_) {
-    // The whole window is to close: the form below decides, and this form
-    // closes with it.
-    const bool close = underlying_ ? underlying_->CloseRequested() : true;
-    if (close) SetModalResult(kModalResultCancel);
-    return close;
+    // The desktop closes the window in front: a form shown over the main
+    // window takes the request for itself and closes as its own Close does
+    // (OnClose may refuse); the form below and the program go on.
+    Close();
+    return false;
   }
   bool allow = true;
   if (OnClose) OnClose(allow);

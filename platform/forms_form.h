@@ -69,7 +69,10 @@ class Form : public Container, public EventSink {
   int ModalResult() const { return modalResult_; }
   void SetModalResult(int r);
   // Closes the form: OnClose may refuse; a modal form ends its loop, the
-  // main form ends the application.
+  // main form ends the application. A close request of the window (the
+  // desktop's) reaches the form in front: a modal form closes so, and the
+  // request goes no further; the main form's OnClose decides whether the
+  // application ends.
   void Close();
 
   // Scrolling of a second form's client area (both ranges 0: no scroll bars).

@@ -1,6 +1,6 @@
 // The graph window in the real program, run headless from a script: SPACE
 // opens it over the panel while the clock runs on, keys change the view, the
-// menu exports the day, ESC closes it.
+// menu exports the day, ESC closes it, and so does the desktop's close.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "tests/platform/app_fixture.h"
 #include "tests/reference.h"
 #include "tests/ui/dorvik_fixture.h"
+#include "tests/ui/panel_nastaveni_mista.h"
 
 namespace {
 
@@ -114,6 +115,44 @@ TEST_F(DorvikGVD, MezeraOtviraGrafKlavesyMenuExportAEsc) {
   EXPECT_FALSE(OknoGrafu(panel));
   EXPECT_EQ(panel.Pixel(400, y0 + 522), plat::RgbOf(0, 0, 0));
   if (zapsano) GTEST_SKIP() << "reference written";
+}
+
+// The clock at the header's left.
+bool StejneHodiny(const apptest::Bmp24& a, const apptest::Bmp24& b) {
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+  return true;
+}
+
+// A close request while the graph window is open (the window manager's
+// Alt+F4, which the program never sees as a key) takes the user back to
+// the panel as ESC does, with the run going on; the next close ends the
+// run as Alt+F4 does, saving it as the ticked box asks.
+TEST_F(DorvikGVD, ZavreniOknaVraciKSimulaciDalsiKonciBeh) {
+  ZakladniRozlozeni();
+  const panelnastaveni::Mista m = panelnastaveni::NactiMista();
+  const auto bod = [](panelnastaveni::Bod b) { return std::to_string(b.x) + " " + std::to_string(b.y); };
+  const std::string skript = "wait 20000\nclick " + bod(m.ulozit) + "\nwait 300\nclick " + bod(m.start) +
+                             "\nwait 3000\n"
+                             "key SPACE\nwait 500\nshot otevreno.bmp\n"
+                             "close\nwait 1000\nshot zavreno.bmp\nwait 2000\nshot dale.bmp\n"
+                             "close\nwait 1000\n";
+  ASSERT_EQ(Spust(skript), 0) << Chyby();
+  const apptest::Bmp24 otevreno = Snimek("otevreno.bmp"), zavreno = Snimek("zavreno.bmp"), dale = Snimek("dale.bmp");
+  ASSERT_TRUE(OknoGrafu(otevreno));
+  EXPECT_FALSE(OknoGrafu(zavreno));
+  EXPECT_FALSE(OknoGrafu(dale));
+  const int y0 = 2 * VyskaPruhu();
+  EXPECT_EQ(zavreno.Pixel(400, y0 + 522), plat::RgbOf(0, 0, 0));
+  EXPECT_FALSE(StejneHodiny(zavreno, dale)) << "the run goes on behind the panel";
+
+  // The second close ended the run in order: one slot, named in the diary.
+  std::vector<std::string> sloty;
+  for (const auto& e : fs::directory_iterator(slozka_ / "DATA__00" / "ZAZN_00"))
+    if (e.is_regular_file()) sloty.push_back(e.path().filename().string());
+  ASSERT_EQ(sloty.size(), 1u);
+  EXPECT_NE(Denik().find("SITUACE ULOZENA DO SOUBORU DATA__00\\ZAZN_00\\" + sloty[0]), std::string::npos) << Denik();
 }
 
 // How far the picture of the window's client area in `po` lies scrolled

@@ -3,6 +3,8 @@
 // the tick's own message pump delivers it and the button's handler ends the
 // run inside the tick: the end saves one slot, the diary names it, and the
 // slot loads back; the tick that pumped the click adds nothing after it.
+// A close of the window, as a window manager closes it, ends a started run
+// in the same order.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -125,12 +127,11 @@ class KonecBehu : public ::testing::TestWithParam<Program> {
   fs::path koren_;
 };
 
-TEST_P(KonecBehu, JedenSlotKteryDenikJmenujeASeNacte) {
-  const Program& p = GetParam();
-  const fs::path slozka = koren_ / "beh";
-  Rozloz(p, slozka);
-  const Beh konec = Spust(p, slozka, SkriptKonce(p, p.posledniCekani));
-  EXPECT_EQ(konec.status, 0) << konec.chyby;
+// The one slot in the folder is named in the diary, and the next start
+// continues from it. The loaded run brings the ticked save box back with
+// it: unticked on the settings panel, the run ended by closing the window
+// saves nothing.
+void JedenSlotSeNacte(const Program& p, const fs::path& slozka) {
   const auto sloty = Sloty(p, slozka);
   ASSERT_EQ(sloty.size(), 1u);
   const std::string slot = sloty.begin()->first;
@@ -138,15 +139,73 @@ TEST_P(KonecBehu, JedenSlotKteryDenikJmenujeASeNacte) {
   EXPECT_NE(denik.find("SITUACE ULOZENA DO SOUBORU " + SystemovaCesta(p, slot) + "\r\n"), std::string::npos)
       << denik;
 
-  // The next start continues from it.
   const Beh nacteni = Spust(p, slozka,
                             {"wait " + std::to_string(p.prvniCekani), "click " + BodNahrat(p), "wait 300",
-                             "click " + Bod(p.startX, p.startY), "wait 3000", "close"});
+                             "click " + Bod(p.startX, p.startY), "wait 3000", "click " + Bod(p.zalozkaX, 72),
+                             "wait 300", "click " + Bod(p.ulozitX, p.ulozitY), "wait 300",
+                             "click " + Bod(p.startX, p.startY), "wait 1000", "close"});
   EXPECT_EQ(nacteni.status, 0) << nacteni.chyby;
   const std::string dalsi = ObsahSouboru(slozka / p.denik);
   EXPECT_NE(dalsi.find("SITUACE NACTENA ZE SOUBORU " + SystemovaCesta(p, slot) + "\r\n"), std::string::npos) << dalsi;
   EXPECT_EQ(dalsi.find("NELZE NACIST"), std::string::npos) << dalsi;
-  EXPECT_EQ(Sloty(p, slozka), sloty) << "closing the window saves nothing";
+  EXPECT_TRUE(Sloty(p, slozka) == sloty) << "the box unticked, closing the window saves nothing";
+}
+
+TEST_P(KonecBehu, JedenSlotKteryDenikJmenujeASeNacte) {
+  const Program& p = GetParam();
+  const fs::path slozka = koren_ / "beh";
+  Rozloz(p, slozka);
+  const Beh konec = Spust(p, slozka, SkriptKonce(p, p.posledniCekani));
+  EXPECT_EQ(konec.status, 0) << konec.chyby;
+  JedenSlotSeNacte(p, slozka);
+}
+
+// The window closed as a window manager closes it (its Alt+F4, the task
+// bar's close: the script's "close" line, or the end of a script without
+// one) ends a started run as Alt+F4 does: with the save box ticked, one
+// slot that loads back; unticked, or before "Start", none. A save that
+// fails (a file where the slots' folder should be) makes the end a failure.
+TEST_P(KonecBehu, ZavreniOknaKonciBehJakoAltF4) {
+  const Program& p = GetParam();
+  const struct {
+    const char* nazev;
+    bool ulozit, start, radekClose, zaznamyJsouSouborem;
+    size_t slotu;
+    int status;
+  } pripady[] = {
+      {"ulozit", true, true, true, false, 1, 0},
+      {"konec_skriptu", true, true, false, false, 1, 0},
+      {"bez_ulozeni", false, true, true, false, 0, 0},
+      {"pred_startem", true, false, true, false, 0, 0},
+      {"ulozeni_selhalo", true, true, true, true, 0, 1},
+  };
+  std::vector<fs::path> slozky;
+  std::vector<std::vector<std::string>> skripty;
+  for (const auto& c : pripady) {
+    slozky.push_back(koren_ / c.nazev);
+    Rozloz(p, slozky.back());
+    if (c.zaznamyJsouSouborem) {
+      fs::remove_all(slozky.back() / p.zaznamy);
+      std::ofstream(slozky.back() / p.zaznamy) << "soubor";
+    }
+    std::vector<std::string> s = {"wait " + std::to_string(p.prvniCekani)};
+    if (c.ulozit) s.insert(s.end(), {"click " + Bod(p.ulozitX, p.ulozitY), "wait 300"});
+    if (c.start) s.insert(s.end(), {"click " + Bod(p.startX, p.startY), "wait " + std::to_string(p.cekaniPoStartu)});
+    if (c.radekClose) s.push_back("close");
+    skripty.push_back(s);
+  }
+  const std::vector<Beh> behy = SpustVsechny(p, slozky, skripty);
+  for (size_t i = 0; i < std::size(pripady); ++i) {
+    const auto& c = pripady[i];
+    SCOPED_TRACE(c.nazev);
+    EXPECT_EQ(behy[i].status, c.status) << behy[i].chyby;
+    if (c.zaznamyJsouSouborem) {
+      EXPECT_EQ(ObsahSouboru(slozky[i] / p.zaznamy), "soubor");
+      continue;
+    }
+    EXPECT_EQ(Sloty(p, slozky[i]).size(), c.slotu);
+    if (c.slotu == 1 && c.radekClose) JedenSlotSeNacte(p, slozky[i]);
+  }
 }
 
 // The click moved millisecond by millisecond through a whole tick's

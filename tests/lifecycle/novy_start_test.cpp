@@ -211,7 +211,12 @@ TEST_P(NovyStart, SUlozenimJedenSlotKteryDenikJmenujeASeNacte) {
     EXPECT_NE(DenikPriUzavreni.find("SITUACE ULOZENA DO SOUBORU " + CestaVDeniku(slot) + "\r\n"), std::string::npos)
         << DenikPriUzavreni;
 
-    ASSERT_EQ(Spust({"wait 20000", "click " + m.nahrat, "wait 300", "click " + m.start, "wait 3000", "close"}), 0);
+    // The loaded run brings the ticked box back: unticked on the panel, the
+    // close at its end saves nothing.
+    ASSERT_EQ(Spust({"wait 20000", "click " + m.nahrat, "wait 300", "click " + m.start, "wait 3000",
+                     "click " + m.zalozka, "wait 500", "click " + m.ulozit, "wait 200", "click " + m.start,
+                     "wait 1000", "close"}),
+              0);
     const std::string denik = Denik();
     EXPECT_NE(denik.find("SITUACE NACTENA ZE SOUBORU " + CestaVDeniku(slot) + "\r\n"), std::string::npos) << denik;
     EXPECT_EQ(denik.find("NELZE NACIST"), std::string::npos) << denik;

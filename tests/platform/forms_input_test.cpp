@@ -575,5 +575,47 @@ TEST_F(FormsTest, FormShownOverLetsTheTimerThatOpenedItGoOn) {
   plat::app::InitForTests();
 }
 
+// The desktop's close reaches the form in front: a form shown over the main
+// window closes as its own Close does (its OnClose may refuse) and the
+// request goes no further; once it is gone the main form decides.
+TEST_F(FormsTest, CloseRequestClosesTheFormInFrontOnly) {
+  plat::app::InitForTests();
+  plat::Window& main = plat::app::MainWindow();
+  plat::Form mainForm;
+  mainForm.AttachToWindow(main);
+  plat::Form graph;
+  graph.SetBounds(0, 0, 300, 200);
+  std::vector<std::string> log;
+  bool refuse = true;
+  mainForm.OnClose = [&](bool&) { log.push_back("main close"); };
+  graph.OnClose = [&](bool& canClose) {
+    log.push_back("graph close");
+    canClose = !refuse;
+  };
+  graph.OnHide = [&] { log.push_back("hide"); };
+
+  graph.ShowOver();
+  EXPECT_FALSE(main.Sink().CloseRequested());
+  EXPECT_TRUE(graph.Visible());
+  refuse = false;
+  EXPECT_FALSE(main.Sink().CloseRequested());
+  EXPECT_FALSE(graph.Visible());
+  EXPECT_EQ(&main.Sink(), &mainForm);
+  EXPECT_TRUE(main.Sink().CloseRequested());
+  EXPECT_EQ(log, (std::vector<std::string>{"graph close", "graph close", "hide", "main close"}));
+
+  // Shown modally: the request ends its loop, and only that.
+  log.clear();
+  plat::Timer later(10);
+  later.onTimer = [&] {
+    later.SetEnabled(false);
+    log.push_back(main.Sink().CloseRequested() ? "closes" : "stays");
+  };
+  EXPECT_EQ(graph.ShowModal(), plat::kModalResultCancel);
+  EXPECT_FALSE(plat::app::Terminated());
+  EXPECT_EQ(log, (std::vector<std::string>{"graph close", "stays", "hide"}));
+  plat::app::InitForTests();
+}
+
 }  // namespace
 }  // namespace formstest

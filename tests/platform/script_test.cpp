@@ -232,7 +232,8 @@ TEST(ScriptTimeline, AWindowThatRefusesToCloseMayFinishItsWorkOrIsEnded) {
     app::InitForTests();
   }
   {
-    // It never closes: a minute later the run is ended.
+    // It never closes, though asked again every second: a minute later the
+    // run is ended.
     drive::StartScript({"close", "wait 10"});
     apptest::RecordingSink sink;
     sink.allowClose = false;
@@ -240,10 +241,33 @@ TEST(ScriptTimeline, AWindowThatRefusesToCloseMayFinishItsWorkOrIsEnded) {
     tick.onTimer = [] {};
     app::MainWindow().SetSink(&sink);
     EXPECT_EQ(app::Run(), 4);
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"close@0", "close@10"}));
+    std::vector<std::string> closes = {"close@0", "close@10"};
+    for (int s = 1; s < 60; ++s) closes.push_back("close@" + std::to_string(10 + 1000 * s));
+    EXPECT_EQ(sink.log, closes);
     EXPECT_EQ(app::TickMs(), 60010);
     app::InitForTests();
   }
+}
+
+// A window of the program in front takes the close at the script's end
+// for itself (the sink refuses it once); the close asked again a second
+// later ends the program, with no timer left to wait for.
+TEST(ScriptTimeline, TheEndAsksAgainUntilTheWindowBehindCloses) {
+  struct FrontWindow : apptest::RecordingSink {
+    bool front = true;
+    bool CloseRequested() override {
+      Note("close");
+      const bool was = front;
+      front = false;
+      return !was;
+    }
+  };
+  drive::StartScript({"wait 10"});
+  FrontWindow sink;
+  app::MainWindow().SetSink(&sink);
+  EXPECT_EQ(app::Run(), 0);
+  EXPECT_EQ(sink.log, (std::vector<std::string>{"close@10", "close@1010"}));
+  app::InitForTests();
 }
 
 }  // namespace

@@ -134,6 +134,23 @@ TEST_F(InfoVProgramu, SeznamStaniceANapoveda) {
   if (zapsano) GTEST_SKIP() << "reference written";
 }
 
+// A close request while the station's list or the help is shown (the
+// window manager's Alt+F4 or the task bar's close) closes that window only,
+// as its "X" does: the panel comes back and the clock runs again. The
+// script's own close at its end then ends the run.
+TEST_F(InfoVProgramu, ZavreniOknaZavreJenSeznamANapovedu) {
+  Beh(Klik(mista_.stanice, " right") +
+      "move 100 45\nwait 300\nclick 100 45\nwait 100\nshot seznam.bmp\n"
+      "close\nwait 100\nshot po.bmp\nwait 3000\nshot dale.bmp\n"
+      "click 670 72\nwait 100\nshot napoveda.bmp\nclose\nwait 100\nshot bez.bmp\nwait 3000\nshot jeste.bmp\n");
+  const apptest::Bmp24 seznam = Snimek("seznam.bmp"), po = Snimek("po.bmp"), dale = Snimek("dale.bmp"),
+                       napoveda = Snimek("napoveda.bmp"), bez = Snimek("bez.bmp"), jeste = Snimek("jeste.bmp");
+  EXPECT_FALSE(Vyrez(seznam, 0, 0, 800, 120) == Vyrez(po, 0, 0, 800, 120)) << "the list is gone";
+  EXPECT_FALSE(Hodiny(po) == Hodiny(dale)) << "the clock runs again";
+  EXPECT_FALSE(Vyrez(napoveda, 100, 100, 700, 300) == Vyrez(bez, 100, 100, 700, 300)) << "the help is gone";
+  EXPECT_FALSE(Hodiny(bez) == Hodiny(jeste));
+}
+
 // A click on an item of an open menu chooses the item under it, though the
 // pointer came there in the same millisecond and the tick that moves the
 // highlight has not seen it: straight from the menu's opening (item 1

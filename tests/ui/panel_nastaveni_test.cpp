@@ -44,7 +44,7 @@ TEST_F(TelvoTest, SouborNastaveniProjdePanelemTamAZpet) {
   Klikni(Telvo->Button1);
   plat::drive::Wait(500);
   plat::drive::Close();
-  plat::drive::Wait(0);
+  plat::drive::Wait(100);  // the next tick ends the run, as after Alt+F4
   ASSERT_TRUE(plat::app::Terminated());
   Telvo->FormDestroy();
   EXPECT_EQ(telvotest::Obsah("DATA__00/Nast00.txt"),

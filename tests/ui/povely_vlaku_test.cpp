@@ -24,6 +24,9 @@
 #include "tests/profil_vtestu.h"
 #include "ui/mys.h"
 #include "ui/zadani_vlaku.h"
+#include "lifecycle/obsluha.h"
+#include "platform/app.h"
+#include "platform/drive.h"
 #include "kolej3_oblast00.h"
 
 namespace {
@@ -526,6 +529,33 @@ TEST_F(ZadaniVlaku, StornoADruhy) {
   EXPECT_FALSE(f.Panel2.Visible());
   EXPECT_EQ(OtevrenaOkna, 0);
   EXPECT_TRUE(LogUkazuje({}));
+}
+
+// A close request from the desktop while the entry is open (the window
+// manager's Alt+F4) closes the entry as "Storno" does: the train keeps its
+// number, the panel shows again and the program runs on.
+TEST_F(ZadaniVlaku, ZavreniOknaZavreJenZadani) {
+  const long v = Vlak();
+  PripojObsluhuBehu(*Telvo);
+  Cis();
+  TTelvo& f = *Telvo;
+  ASSERT_TRUE(f.Panel2.Visible());
+  f.Edit1.SetText("5102");
+  const std::string radek = Vlaky[v].RadekVlaku.str();
+  const plat::Rect zadani = f.Panel2.WindowRect();
+  plat::Canvas otevreno, zavreno;
+  plat::app::MainWindow().Compose(otevreno);
+  plat::drive::Close();
+  plat::drive::Wait(0);
+  EXPECT_FALSE(plat::app::Terminated());
+  EXPECT_FALSE(f.Panel2.Visible());
+  EXPECT_EQ(OtevrenaOkna, 0);
+  EXPECT_EQ(Vlaky[v].RadekVlaku.str(), radek);
+  plat::app::MainWindow().Compose(zavreno);
+  const int x = (zadani.left + zadani.right) / 2, y = (zadani.top + zadani.bottom) / 2;
+  EXPECT_EQ(otevreno.Pixel(x, y), f.Panel2.Color());
+  EXPECT_EQ(zavreno.Pixel(x, y), f.PaintBox1.Canvas().Pixel(x, y)) << "the panel's own picture";
+  UkonceniProgramu = nullptr;
 }
 
 // Under each edition profile: the entry renumbers the train standing on
