@@ -43,6 +43,13 @@ void ZobrazNastaveniVPaneluTelvo(uint8_t rezim) {
 }
 
 void PrevezmiNastaveniZPaneluTelvo(uint8_t start) {
+  // A typed hour may lie between the area's start hours, where the arrows
+  // never stop; the start takes the start hour at or below it, as an area
+  // that starts on even hours has a start situation only for those.
+  if (start == 1 && StartHodinaKrok > 1) {
+    const int hodina = Telvo->SpinEdit4.Value();
+    Telvo->SpinEdit4.SetValue(hodina - hodina % StartHodinaKrok);
+  }
   PrevezmiSpolecneNastaveni(start);
   MaxZpozdeniVstupu = uint8_t(Telvo->SpinEdit8.Value());
 }

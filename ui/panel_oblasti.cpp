@@ -70,9 +70,25 @@ void ZastavOdpocetOblasti() {
   Telvo->Label35.SetCaption("");
 }
 
+namespace {
+
+// Whether the list's text, as typed, names a listed area: its first two
+// characters, trimmed, are the code of an entry of the list.
+bool TextVybiraOblast(const TTelvo& f) {
+  const std::string kod = OrizniMezery(Kopiruj(f.ComboBox7.Text(), 1, 2));
+  if (kod.size() != 2) return false;
+  for (const std::string& polozka : f.ComboBox7.Items())
+    if (Kopiruj(polozka, 1, 2) == kod) return true;
+  return false;
+}
+
+}  // namespace
+
 void TTelvo::ComboBox7Change() {
   ZastavOdpocetOblasti();
-  Button10.SetEnabled(ComboBox7.ItemIndex() >= 0);
+  // Only the code at the start of the text counts, so a typed code is as
+  // good a choice as the entry picked from the list.
+  Button10.SetEnabled(ComboBox7.ItemIndex() >= 0 || TextVybiraOblast(*this));
 }
 
 void TTelvo::ComboBox7Click() { ZastavOdpocetOblasti(); }
@@ -81,4 +97,10 @@ void TTelvo::ComboBox7DropDown() { ZastavOdpocetOblasti(); }
 void TTelvo::ComboBox7KeyDown(uint16_t& klavesa, unsigned stav) {
   (void)stav;
   if (klavesa == plat::vk::kCapital && KodOblasti.empty()) ZapisKontroluDat();
+  // Enter takes the choice as "Další >" does; with the list dropped down it
+  // picks the highlighted entry first.
+  if (klavesa == plat::vk::kReturn && !ComboBox7.DroppedDown() && Button10.Enabled()) {
+    klavesa = 0;
+    if (Button10.OnClick) Button10.OnClick();
+  }
 }

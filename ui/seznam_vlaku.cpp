@@ -70,7 +70,7 @@ void ZobrazSeznamVlaku(char pismeno) {
 }
 
 void ZobrazNapovedu() {
-  if (!OtevriTextoveOkno(600, 400, 100, "Dorvik Nápověda", plat::RgbOf(48, 208, 240))) return;
+  if (!OtevriTextoveOkno(600, 400, 100, Profil().titulekNapovedy, plat::RgbOf(48, 208, 240))) return;
   plat::Memo& memo = Telvo->Memo1;
   memo.Add(" ");
   const long pocet = std::min<long>(PocetRadkuNapovedy, 100);

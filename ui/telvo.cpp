@@ -9,6 +9,7 @@
 #include "edition/profil.h"
 #include "gvdwindow/gvd.h"
 #include "gvdwindow/stav.h"
+#include "panel/hlaseni.h"
 #include "panel/obrazovka.h"
 #include "panel/pauza.h"
 #include "panel/prekresleni.h"
@@ -127,12 +128,19 @@ void TTelvo::CvaklaMys(plat::MouseButton tlacitko, unsigned stav, int x, int y) 
   KlikX = x;
   KlikY = y;
   KlikTlacitko = tlacitko == plat::MouseButton::Left ? 1 : tlacitko == plat::MouseButton::Right ? 2 : 4;
+  // A menu command chosen by this click sets how long its text stands on
+  // the information line; that time stands. Any other click lets the line
+  // and the via-points go half a simulated second on.
+  const int32_t predKlikem = KonecVariantnichBodu;
+  KonecVariantnichBodu = kBezCasu;
   if (!Panel1.Visible() && !Panel2.Visible() && !Panel3.Visible()) ZpracujVolbuCesty(KlikTlacitko, KlikX, KlikY);
+  const int32_t konecPovelu = KonecVariantnichBodu;
+  if (konecPovelu == kBezCasu) KonecVariantnichBodu = predKlikem;
   KlikTlacitko = 0;
   plat::app::Sleep(10);
   ZpracujZpravy();
   NovaSetina = 0;
-  KonecVariantnichBodu = SimulacniCas + 5;
+  KonecVariantnichBodu = konecPovelu != kBezCasu ? konecPovelu : SimulacniCas + 5;
 }
 
 void TTelvo::PaintBox1MouseMove(unsigned stav, int x, int y) {

@@ -116,6 +116,64 @@ TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
   EXPECT_EQ(vypusteni, "08:25:00");
 }
 
+// An odd start hour typed into the field, which the arrows never give, is
+// taken as the even hour below it, and the highest hour typed as the last
+// even one: the run starts on that hour's start situation, with the panel
+// its start from the arrows' hour shows.
+TEST_F(Telvo9Provoz, NapsanaLichaHodinaStartujeVSudouSeSoupravami) {
+  const struct {
+    const char* napsano;
+    int hodina;
+    const char* cas;
+  } pripady[] = {{"13", 12, "12:00:00"}, {"23", 22, "22:00:00"}};
+  // What a run shows just after its start: the panel, and the tracks and
+  // windows that hold a train or a set.
+  struct PoStartu {
+    plat::Canvas panel;
+    std::string cas;
+    int obsazeno = 0;
+  };
+  const auto zaznamenej = [] {
+    PoStartu s{PaintBox1(), CasText};
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) s.obsazeno += !StanicniKoleje[k].Popisek.empty();
+    for (long w = 1; w <= OknaVlaku.Pocet(); ++w) s.obsazeno += !OknaVlaku[w].Popisek.empty();
+    return s;
+  };
+  const auto znovu = [this] {
+    Zrus();
+    Priprav(kProfilTelvo9);
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.napsano);
+    znovu();
+    Spust();
+    if (HasFatalFailure()) return;
+    Telvo->SpinEdit4.SetValue(p.hodina);
+    Start();
+    if (HasFatalFailure()) return;
+    const PoStartu sipky = zaznamenej();
+    ASSERT_EQ(sipky.cas, p.cas);
+    EXPECT_GT(sipky.obsazeno, 0);
+
+    znovu();
+    Spust();
+    if (HasFatalFailure()) return;
+    const plat::Rect pole = Telvo->SpinEdit4.WindowRect();
+    plat::drive::Click(pole.left + 8, (pole.top + pole.bottom) / 2);
+    for (uint16_t k : {plat::vk::kEnd, plat::vk::kBack, plat::vk::kBack, plat::vk::kBack}) plat::drive::Key(k);
+    plat::drive::Type(p.napsano);
+    plat::drive::Wait(0);
+    ASSERT_EQ(Telvo->SpinEdit4.Text(), p.napsano);
+    Start();
+    if (HasFatalFailure()) return;
+    const PoStartu napsana = zaznamenej();
+    EXPECT_EQ(napsana.cas, p.cas);
+    EXPECT_EQ(StartHodina, p.hodina);
+    EXPECT_EQ(napsana.obsazeno, sipky.obsazeno);
+    EXPECT_TRUE(napsana.panel == sipky.panel);
+  }
+}
+
 // The sizes of the items of a saved situation in the TELVO-9 layouts for the
 // sample area's counts (1:15 2:3 3:7 4:30 5:6 6:3 7:2 8:1 9:4 A:5 B:2 C:4
 // D:2 K:1 L:7 R:9 T:6 V:9 X:1 E:2) and a day's list of `dne` entries.

@@ -25,6 +25,7 @@
 #include "timetable/kroky.h"
 #include "timetable/situace.h"
 #include "tests/docasny_adresar.h"
+#include "tests/platform/app_fixture.h"
 #include "tests/profil_vtestu.h"
 #include "tests/ui/telvo_fixture.h"
 #include "ui/panel_nastaveni.h"
@@ -122,6 +123,58 @@ TEST_F(TelvoTest, DalsiZavreVolbuHnedADotykSeznamuZastaviOdpocet) {
   Telvo->ComboBox7.SetDroppedDown(true);
   EXPECT_FALSE(Telvo->Timer8.Enabled());
   EXPECT_EQ(Telvo->Label35.Caption(), "");
+}
+
+// With no area remembered, the code typed into the list's text is the
+// choice: "Další >" is enabled, and Enter or a click on it goes on to the
+// data check and the settings panel. A text that begins with no listed
+// code leaves "Další >" disabled, and the panel stays.
+TEST_F(TelvoTest, NapsanyKodOblastiJeVolbou) {
+  const std::string seznam = Souradnice([](TTelvo& f) -> const plat::Control& { return f.ComboBox7; });
+  const std::string dalsi = Souradnice([](TTelvo& f) -> const plat::Control& { return f.Button10; });
+  const struct {
+    const char* popis;
+    const char* text;
+    std::string potvrzeni;
+    bool dal;
+  } pripady[] = {
+      {"the code, Enter", "00", "key ENTER", true},
+      {"the code, \"Další >\"", "00", "click " + dalsi, true},
+      {"the whole entry, Enter", "00 fikt. Modrava - Vidly", "key ENTER", true},
+      {"no code, Enter", "xx", "key ENTER", false},
+      {"no code, \"Další >\"", "xx", "click " + dalsi, false},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.popis);
+    std::filesystem::remove("moblast.txt");  // the run before remembered its area
+    telvotest::VynulujVse();
+    ::testing::internal::CaptureStderr();
+    const int status = Prehraj({"wait 300", "click " + seznam, std::string("type ") + p.text, p.potvrzeni, "wait 1000",
+                                "shot kontrola.bmp", "wait 30000", "shot panel.bmp", "close"});
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Telvo->Button10.Enabled(), p.dal);
+    EXPECT_EQ(KodOblasti, p.dal ? "00" : "");
+    EXPECT_EQ(OblastNastavena, p.dal ? 1 : 0);
+    apptest::Bmp24 kontrola, panel;
+    ASSERT_TRUE(kontrola.Load("kontrola.bmp"));
+    ASSERT_TRUE(panel.Load("panel.bmp"));
+    // The data check's banner over its screen, near the bottom.
+    int banner = 0;
+    for (int y = 535; y < 560; ++y)
+      for (int x = 200; x < 600; ++x) banner += kontrola.Pixel(x, y) != kontrola.Pixel(400, 500);
+    EXPECT_EQ(banner > 0, p.dal) << banner;
+    // The settings panel's face below the area panel, where only it lies.
+    int tvar = 0;
+    for (int y = 380; y < 400; ++y)
+      for (int x = 90; x < 110; ++x) tvar += panel.Pixel(x, y) == plat::RgbOf(192, 192, 192);
+    EXPECT_EQ(tvar > 300, p.dal) << tvar;
+    // Where nothing was chosen, the area panel stays.
+    if (!p.dal) {
+      EXPECT_EQ(panel.Pixel(140, 85), plat::RgbOf(192, 192, 192));
+    }
+    Zrus();
+  }
 }
 
 // "Konec" is the user's choice and ends without a failure, silently; a

@@ -232,6 +232,27 @@ TEST_F(TextoveOkno, NapovedaOblasti) {
   Telvo->Button8Click();
 }
 
+// The help window is captioned with the running program's title, the two
+// blanks after the names of the 3U and 3N builds included.
+TEST_F(TextoveOkno, NapovedaNeseTitulekProgramu) {
+  const struct {
+    const ProfilSestaveni* profil;
+    const char* titulek;
+  } pripady[] = {
+      {&kProfilDorvik, "Dorvik Nápověda"},
+      {&kProfilTelvo9, "TELVO-9 Nápověda"},
+      {&kProfilTelvo3U, "TELVO-3U  Nápověda"},
+      {&kProfilTelvo3N, "TELVO-3N  Nápověda"},
+  };
+  for (const auto& p : pripady) {
+    ProfilVTestu profil(*p.profil);
+    ZobrazNapovedu();
+    ASSERT_TRUE(Telvo->Panel3.Visible()) << p.profil->program;
+    EXPECT_EQ(Telvo->Label30.Caption(), p.titulek) << p.profil->program;
+    Telvo->Button8Click();
+  }
+}
+
 // Each edition's program folder, as the build lays it out, holds a list for
 // each station on its panel: a right click on the station's name offers
 // " SEZNAM", and the item opens the list under the edition's caption.
