@@ -116,7 +116,8 @@ void DokonciStartSimulace(bool zeZaznamu);
 // with situations of the start hours (OblastiSituaciDleHodiny) starts from
 // the start hour's situation and places the sets over it, any other places
 // the sets alone. The new start opens the settings panel and starts the
-// simulation at once, its clock standing while the panel is open. The end
+// simulation at once under it (the layout leaves an open panel standing),
+// its clock standing while the panel is open. The end
 // closes the area and the run before it gives the display back. The area's
 // close leaves the screen as it is.
 void SpustProgramTelvo();

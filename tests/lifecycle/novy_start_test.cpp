@@ -2,9 +2,10 @@
 // "Uložit stav při ukončení / novém startu" ticked it saves the situation
 // into one slot, named in the diary of the run it ends, and the next start
 // continues from it; without the tick nothing is saved; a second click while
-// the first one's save is under way saves nothing more. Each program runs by
-// its main block in this process, from a script, in a program folder laid
-// out from its sample data.
+// the first one's save is under way saves nothing more. After the new start
+// the settings panel stands on the screen and the clock waits for its Start.
+// Each program runs by its main block in this process, from a script, in a
+// program folder laid out from its sample data.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,8 +23,10 @@
 #include "platform/drive.h"
 #include "platform/files.h"
 #include "tests/docasny_adresar.h"
-#include "tests/obsah_souboru.h"
+#include "tests/lifecycle/snimek_okna.h"
 #include "tests/lifecycle/prostredi_skriptu.h"
+#include "tests/obsah_souboru.h"
+#include "tests/platform/app_fixture.h"
 #include "tests/profil_vtestu.h"
 #include "tests/ui/panel_nastaveni_mista.h"
 #include "tests/ui/telvo_fixture.h"
@@ -45,6 +48,8 @@ struct Program {
 const Program kProgramy[] = {
     {&kProfilDorvik, "dorvik", "00", "DATA__00/ZAZN_00", "DATA__00/denik.txt", "DATA__00/SO960_00.DAT"},
     {&kProfilTelvo9, "telvo9", "09", "ZAZN", "denik.txt", ""},
+    {&kProfilTelvo3U, "telvo3u", "3U", "ZAZN", "denik.txt", ""},
+    {&kProfilTelvo3N, "telvo3n", "3N", "ZAZN", "denik.txt", ""},
 };
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.profil->program; }
@@ -58,6 +63,7 @@ std::string Bod(panelnastaveni::Bod b) { return Bod(b.x, b.y); }
 struct Mista {
   std::string ulozit, nahrat, start, novyStart, zalozka;
   int novyStartX = 0, novyStartY = 0;
+  plat::Rect panel, tlacitkoStart;  // the panel itself, "Start / Pokračování" whole
 };
 
 // What the runs see of the whole-file writes. The diary as it stood when
@@ -116,6 +122,8 @@ class NovyStart : public ::testing::TestWithParam<Program> {
       m.novyStartX = panel.novyStart.x;
       m.novyStartY = panel.novyStart.y;
       m.novyStart = Bod(panel.novyStart);
+      m.panel = panel.panel;
+      m.tlacitkoStart = panel.tlacitkoStart;
       KodOblasti = p.kod;
       NastavAdresareOblasti(KodOblasti);
       NastavPromenneOblasti(KodOblasti);
@@ -181,11 +189,38 @@ class NovyStart : public ::testing::TestWithParam<Program> {
     return cesta;
   }
   std::string Denik() const { return ObsahSouboru(slozka_ / GetParam().denik); }
+  // The script's line that takes a shot, and the shot: in the test's
+  // folder.
+  std::string Snimkem(const char* jmeno) const { return "shot " + (adresar_.Cesta() / jmeno).string(); }
+  apptest::Bmp24 Snimek(const char* jmeno) const {
+    apptest::Bmp24 b;
+    EXPECT_TRUE(b.Load((adresar_.Cesta() / jmeno).string())) << jmeno;
+    return b;
+  }
 
   DocasnyAdresar adresar_;
   fs::path slozka_;
   ProstrediSkriptu prostredi_{"2026-03-10 09:00:00", "9"};
 };
+
+// How many pixels of box r differ between two shots, but those of box
+// `mimo`.
+long Rozdilnych(const apptest::Bmp24& a, const apptest::Bmp24& b, const plat::Rect& r, const plat::Rect& mimo = {}) {
+  if (a.bytes.size() < 54 || b.bytes.size() < 54) return -1;
+  long n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) n += !mimo.Contains(x, y) && a.Pixel(x, y) != b.Pixel(x, y);
+  return n;
+}
+
+// The shots show the settings panel alike, but for the focus of its Start
+// button, which the start-up gives it and an edition's new start leaves
+// where it was.
+::testing::AssertionResult StejnyPanel(const apptest::Bmp24& a, const apptest::Bmp24& b, const Mista& m) {
+  const long n = Rozdilnych(a, b, m.panel, m.tlacitkoStart);
+  if (n == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << n << " pixels of the panel differ";
+}
 
 // With the save ticked, before Start or on the panel during the run: one
 // slot, named in the diary of the run that "Nový start" ended, and the next
@@ -217,6 +252,29 @@ TEST_P(NovyStart, SUlozenimJedenSlotKteryDenikJmenujeASeNacte) {
     EXPECT_EQ(denik.find("NELZE NACIST"), std::string::npos) << denik;
     EXPECT_EQ(Sloty(), sloty);
   }
+}
+
+// After "Nový start" the settings panel stands on the screen as the program's
+// start-up shows it, and the clock stands while it is open (an edition's new
+// run, started at once under the panel, as well); its Start closes the panel
+// and the clock moves. The save ticked, one slot besides.
+TEST_P(NovyStart, PanelStojiAHodinyCekajiNaStart) {
+  Rozloz("panel");
+  const Mista m = ZjistiMista();
+  ASSERT_EQ(Spust({"wait 20000", Snimkem("start.bmp"), "click " + m.ulozit, "wait 200", "click " + m.start,
+                   "wait 3000", "click " + m.zalozka, "wait 500", "click " + m.novyStart, "wait 1000",
+                   Snimkem("novy1.bmp"), "wait 5000", Snimkem("novy2.bmp"), "click " + m.start, "wait 3000",
+                   Snimkem("beh.bmp"), "close"}),
+            0);
+  const apptest::Bmp24 start = Snimek("start.bmp"), novy1 = Snimek("novy1.bmp"), novy2 = Snimek("novy2.bmp"),
+                       beh = Snimek("beh.bmp");
+  EXPECT_TRUE(StejnyPanel(start, novy1, m));
+  EXPECT_TRUE(StejnyPanel(start, novy2, m));
+  EXPECT_TRUE(snimky::StejneHodiny(novy1, novy2));
+  // Start: the panel gone, the clock going.
+  EXPECT_GT(Rozdilnych(start, beh, m.panel), long(m.panel.Width()) * m.panel.Height() / 2);
+  EXPECT_FALSE(snimky::StejneHodiny(novy2, beh));
+  EXPECT_EQ(Sloty().size(), 1u);
 }
 
 // A second click on "Nový start" while the first one's end is under way:
