@@ -22,7 +22,8 @@ void SpustSimulaci();
 // "Nový start": throws the run away and prepares a fresh one in the same
 // area; the next activation of the window runs the start-up again. The run
 // is saved before, where the settings ask for it, by the end without the
-// end request (NovyStartPoKonciBehu, lifecycle/obsluha.h).
+// end request, and a run that could not be saved is not thrown away
+// (NovyStartPoKonciBehu, lifecycle/obsluha.h).
 void ProvedNovyStart();
 // The orderly end after a stop request; ends the program when it is to end
 // (PozadavekUkonceni), with status 1 when KonecSeSelhanim says so. Without

@@ -2,15 +2,17 @@
 // "Uložit stav při ukončení / novém startu" ticked it saves the situation
 // into one slot, named in the diary of the run it ends, and the next start
 // continues from it; without the tick nothing is saved; a second click while
-// the first one's save is under way saves nothing more. After the new start
-// the settings panel stands on the screen and the clock waits for its Start.
-// Each program runs by its main block in this process, from a script, in a
-// program folder laid out from its sample data.
+// the first one's save is under way saves nothing more. A save that cannot
+// be written (a full disk) keeps the run going and says so. After the new
+// start the settings panel stands on the screen and the clock waits for its
+// Start. Each program runs by its main block in this process, from a script,
+// in a program folder laid out from its sample data.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,9 +29,11 @@
 #include "tests/lifecycle/prostredi_skriptu.h"
 #include "tests/obsah_souboru.h"
 #include "tests/platform/app_fixture.h"
+#include "tests/plny_disk.h"
 #include "tests/profil_vtestu.h"
 #include "tests/ui/panel_nastaveni_mista.h"
 #include "tests/ui/telvo_fixture.h"
+#include "timetable/situace.h"
 #include "ui/telvo.h"
 
 namespace {
@@ -64,6 +68,7 @@ struct Mista {
   std::string ulozit, nahrat, start, novyStart, zalozka;
   int novyStartX = 0, novyStartY = 0;
   plat::Rect panel, tlacitkoStart;  // the panel itself, "Start / Pokračování" whole
+  std::string prvniSlot;            // slot A, as the program names it
 };
 
 // What the runs see of the whole-file writes. The diary as it stood when
@@ -98,13 +103,17 @@ class NovyStart : public ::testing::TestWithParam<Program> {
     prostredi_.Obnov();
     telvotest::VynulujVse();
     plat::app::InitForTests();
+    // Off the full disk before it goes.
+    fs::current_path(adresar_.Cesta());
+    disk_.reset();
   }
 
-  // The program folder in `slozka` (under the test's folder, which is the
-  // current one), made the current folder for the runs that follow.
-  void Rozloz(const std::string& slozka) {
+  // The program folder in `slozka` under `koren` (the test's folder, which
+  // is the current one, unless given), made the current folder for the runs
+  // that follow.
+  void Rozloz(const std::string& slozka, const fs::path& koren = {}) {
     const Program& p = GetParam();
-    slozka_ = adresar_.Cesta() / slozka;
+    slozka_ = (koren.empty() ? adresar_.Cesta() : koren) / slozka;
     fs::copy(fs::path(SIM_SOURCE_DIR) / "data" / p.data, slozka_, fs::copy_options::recursive);
     if (*p.siroke) fs::remove(slozka_ / p.siroke);
     fs::current_path(slozka_);
@@ -128,6 +137,7 @@ class NovyStart : public ::testing::TestWithParam<Program> {
       NastavAdresareOblasti(KodOblasti);
       NastavPromenneOblasti(KodOblasti);
       EXPECT_TRUE(NactiTopologii());
+      m.prvniSlot = SouborSlotu('A');
       m.zalozka = Bod(int(PolozkyLisy[2].X) + int(PolozkyLisy[2].Sirka) / 2, 72);
     }
     telvotest::VynulujVse();
@@ -190,7 +200,7 @@ class NovyStart : public ::testing::TestWithParam<Program> {
   }
   std::string Denik() const { return ObsahSouboru(slozka_ / GetParam().denik); }
   // The script's line that takes a shot, and the shot: in the test's
-  // folder.
+  // folder, off the full disk.
   std::string Snimkem(const char* jmeno) const { return "shot " + (adresar_.Cesta() / jmeno).string(); }
   apptest::Bmp24 Snimek(const char* jmeno) const {
     apptest::Bmp24 b;
@@ -201,6 +211,7 @@ class NovyStart : public ::testing::TestWithParam<Program> {
   DocasnyAdresar adresar_;
   fs::path slozka_;
   ProstrediSkriptu prostredi_{"2026-03-10 09:00:00", "9"};
+  std::unique_ptr<PlnyDisk> disk_;
 };
 
 // How many pixels of box r differ between two shots, but those of box
@@ -275,6 +286,58 @@ TEST_P(NovyStart, PanelStojiAHodinyCekajiNaStart) {
   EXPECT_GT(Rozdilnych(start, beh, m.panel), long(m.panel.Width()) * m.panel.Height() / 2);
   EXPECT_FALSE(snimky::StejneHodiny(novy2, beh));
   EXPECT_EQ(Sloty().size(), 1u);
+}
+
+// The save at "Nový start" cannot be written (a full disk): the new start
+// does not happen and the run goes on with its clock, the slot named on the
+// message line, in the run's diary and in one line on standard error; no
+// slot, no part of one, and the program's end is no failure. The save
+// unticked, a second click starts anew.
+TEST_P(NovyStart, NeulozenyStavNechaBehBezet) {
+  disk_ = std::make_unique<PlnyDisk>();
+  if (!disk_->JeTmpfs()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  Rozloz("plny", disk_->Cesta());
+  const Mista m = ZjistiMista();
+  // Room for the settings and the diary, not for a saved situation (more
+  // than 50 kB in every program).
+  disk_->Zaplnit(32 * 1024);
+  ::testing::internal::CaptureStderr();
+  // No autosave falls within the run.
+  const int status = Spust({"wait 20000", Snimkem("start.bmp"), "click " + m.ulozit, "wait 200", "click " + m.start,
+                            "wait 3000", "click " + m.zalozka, "wait 500", "click " + m.novyStart, "wait 1000",
+                            Snimkem("zprava.bmp"), "wait 3000", Snimkem("dale.bmp"), "click " + m.zalozka,
+                            "wait 500", "click " + m.ulozit, "wait 200", "click " + m.novyStart, "wait 1000",
+                            Snimkem("novy.bmp"), "close"});
+  const std::string chyby = ::testing::internal::GetCapturedStderr();
+  disk_->Uvolnit();
+  EXPECT_EQ(status, 0) << chyby;
+
+  // The first slot of the empty folder, as the program names it and as it
+  // stands on disk.
+  const std::string slot = m.prvniSlot;
+  std::string naDisku = slot;
+  for (char& c : naDisku)
+    if (c == '\\') c = '/';
+  EXPECT_EQ(chyby, std::string(GetParam().profil->program) + ": " + naDisku +
+                       " not written (No space left on device); the file is left as it was\n");
+  EXPECT_TRUE(Sloty().empty());
+  for (const auto& e : fs::recursive_directory_iterator(slozka_))
+    EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+  // The run went on, its clock going, the panel closed and the failure on
+  // the message line.
+  const apptest::Bmp24 start = Snimek("start.bmp"), zprava = Snimek("zprava.bmp"), dale = Snimek("dale.bmp"),
+                       novy = Snimek("novy.bmp");
+  EXPECT_TRUE(snimky::UkazujeHlaseni(zprava, "SOUBOR " + slot + " NEZAPSÁN."));
+  EXPECT_FALSE(snimky::StejneHodiny(zprava, dale));
+  EXPECT_GT(Rozdilnych(start, zprava, m.panel), long(m.panel.Width()) * m.panel.Height() / 2);
+  // The diary the second click's new start closed: the failure, no save.
+  ASSERT_FALSE(DenikPriUzavreni.empty()) << "the second click started nothing anew";
+  EXPECT_NE(DenikPriUzavreni.find("SOUBOR " + slot + " NEZAPSAN (No space left on device)\r\n"), std::string::npos)
+      << DenikPriUzavreni;
+  EXPECT_EQ(DenikPriUzavreni.find("SITUACE ULOZENA"), std::string::npos) << DenikPriUzavreni;
+  // The new start: its panel as the start-up shows it, a diary of its own.
+  EXPECT_TRUE(StejnyPanel(start, novy, m));
+  EXPECT_EQ(Denik().find("NEZAPSAN"), std::string::npos) << Denik();
 }
 
 // A second click on "Nový start" while the first one's end is under way:
