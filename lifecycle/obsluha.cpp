@@ -8,10 +8,12 @@
 #include "edition/profil.h"
 #include "lifecycle/tik.h"
 #include "lifecycle/zivot.h"
+#include "panel/hlaseni.h"
 #include "panel/pauza.h"
 #include "panel/prekresleni.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "timetable/stav.h"
 #include "ui/panel_nastaveni.h"
 #include "ui/panel_oblasti.h"
 #include "ui/stav.h"
@@ -122,6 +124,21 @@ void FormClose(TTelvo& f, bool& lzeZavrit) {
   }
 }
 
+// A "Nový start" whose save failed: the run goes on as it stood before the
+// click, its settings panel closed as "Storno" closes it (an edition's
+// button has closed it already, taking what it showed), its clock going and
+// the failure on the message line, naming the slot.
+void PokracujBezNovehoStartu(TTelvo& f) {
+  if (PanelNastaveniOtevren) PrepniPanelNastaveni(3);
+  PozadavekKonce = 0;
+  // The save's "PROBÍHÁ UKLÁDÁNÍ DAT..." is over.
+  InfoText = "";
+  ZpracujZpravy();
+  PrekresliPanel(1);
+  Hlaseni("SOUBOR " + NeulozenyZaznam + " NEZAPSÁN.", 3);
+  f.Timer6.SetEnabled(true);
+}
+
 // The form goes: a run not ended by "Ukončení programu" is ended here.
 void KonecBehuSFormularem() {
   if (PozadavekKonce || PozadavekUkonceni) return;
@@ -141,8 +158,21 @@ void NovyStartPoKonciBehu() {
   // The tick would take the stop request to the end, but the button has
   // stopped the tick: the end runs here, in its form without the end request,
   // which saves the run when the settings ask for it and purges old files,
-  // but ends nothing. Only then is the area closed for the new run.
+  // but ends nothing.
+  NeulozenyZaznam.clear();
+  const uint8_t neulozenDrive = ZaznamNeulozen;
   UkonciProgram();
+  if (!NeulozenyZaznam.empty()) {
+    // The run the user asked to keep is not in its slot: it is not thrown
+    // away. The failure is said where the user looks, and the user may free
+    // space and click again, or untick the save and throw the run away; so
+    // it does not make the program's end a failure as a save lost unseen
+    // does.
+    ZaznamNeulozen = neulozenDrive;
+    PokracujBezNovehoStartu(*Telvo);
+    return;
+  }
+  // Only now is the area closed for the new run.
   ProvedNovyStart();
 }
 

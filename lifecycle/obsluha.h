@@ -24,7 +24,11 @@ void PozastavPriNavratu(TTelvo& f);
 // the stop request ends it (UkonciProgram without the end request: the
 // situation saved when "Uložit stav při ukončení / novém startu" is set and
 // the run was started, old files purged, the program left running), then
-// the run starts anew (ProvedNovyStart).
+// the run starts anew (ProvedNovyStart). When that save cannot be written
+// the run is kept instead: the stop request is withdrawn, the settings panel
+// closed, the clock let go and the slot named on the message line (besides
+// the diary and standard error, where the save says it), and the failure
+// does not make the program's end one.
 void NovyStartPoKonciBehu();
 
 // The banner of the diary when the form goes without "Ukončení programu".

@@ -611,7 +611,8 @@ void ProvedNovyStart() {
   ZpracujZpravy();
   // A save that the check box "Uložit stav při ukončení / novém startu" asks
   // for is made before this, by the end that the button's stop request runs
-  // (lifecycle/obsluha.cpp): from here on the run is thrown away.
+  // (lifecycle/obsluha.cpp), and only a run saved or not to be saved comes
+  // here: from here on the run is thrown away.
   UzavriOblast();
   UkonciBeh();
   ZpracujZpravy();

@@ -22,7 +22,8 @@ void SpustSimulaci();
 // "Nový start": throws the run away and prepares a fresh one in the same
 // area; the next activation of the window runs the start-up again. The run
 // is saved before, where the settings ask for it, by the end without the
-// end request (NovyStartPoKonciBehu, lifecycle/obsluha.h).
+// end request, and a run that could not be saved is not thrown away
+// (NovyStartPoKonciBehu, lifecycle/obsluha.h).
 void ProvedNovyStart();
 // The orderly end after a stop request; ends the program when it is to end
 // (PozadavekUkonceni), with status 1 when KonecSeSelhanim says so. Without
@@ -116,7 +117,8 @@ void DokonciStartSimulace(bool zeZaznamu);
 // with situations of the start hours (OblastiSituaciDleHodiny) starts from
 // the start hour's situation and places the sets over it, any other places
 // the sets alone. The new start opens the settings panel and starts the
-// simulation at once, its clock standing while the panel is open. The end
+// simulation at once under it (the layout leaves an open panel standing),
+// its clock standing while the panel is open. The end
 // closes the area and the run before it gives the display back. The area's
 // close leaves the screen as it is.
 void SpustProgramTelvo();

@@ -145,8 +145,10 @@ void ProvedNovyStartTelvo() {
   InstalujFontyBehu();
   ZahajBehOblasti();
   CekaNaStart = 1;
-  // The run starts at once with the settings as they stand; its clock stands
-  // while the panel is open, and "Start / Pokračování" lets it go.
+  // The run starts at once with the settings as they stand, laid out under
+  // the panel, which the layout leaves standing while it is open; its clock
+  // stands meanwhile, and "Start / Pokračování" closes the panel and lets it
+  // go.
   PrepniPanelNastaveni(1);
   SpustSimulaci();
 }

@@ -21,10 +21,11 @@ extern uint16_t SirkaTextu;
 // --- Handlers that the main form installs ---
 
 // Lays the main form out over the window that RozvrhniOkno has sized: its
-// drawing to w x h, the settings panel, the train-number entry and the
-// panel's picture hidden. The form sets it when it is created; while it is
-// empty there is no form to lay out. It is wiring of the form, not state of
-// a run, so the reset leaves it as it is.
+// drawing to w x h, the train-number entry and the panel's picture hidden,
+// and the settings panel too unless it is open (PanelNastaveniOtevren). The
+// form sets it when it is created; while it is empty there is no form to lay
+// out. It is wiring of the form, not state of a run, so the reset leaves it
+// as it is.
 extern void (*RozvrhniHlavniFormular)(int sirka, int vyska);
 // Shows the information line of station track k, as a command on a train
 // does when it has changed the track; empty while no form shows it. Wiring,

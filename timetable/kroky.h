@@ -27,7 +27,8 @@ void VypniHospodarnePrejezdy();
 // throw, then, once the area's folders are set (with or without a diary),
 // saves the whole state: mode 0 into the slot SlotProUlozeni chooses, mode 1
 // into the autosave of the current minute's units digit;
-// a save that fails is reported and sets ZaznamNeulozen. NactiZaznam
+// a save that fails is reported and sets ZaznamNeulozen, and a slot's file
+// that it could not write is kept in NeulozenyZaznam. NactiZaznam
 // continues from a slot at the start of a run: a missing file says so and
 // lets the run start anew (StartZeZaznamu cleared); a file that cannot be
 // continued from is refused, in the diary too, and the program ends without

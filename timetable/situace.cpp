@@ -260,9 +260,13 @@ void UlozZaznam(uint8_t rezim) {
   // then ends with a failure.
   if (!ZapisSouborCely(soubor, obsah)) {
     ZaznamNeulozen = 1;
+    if (rezim == 0) NeulozenyZaznam = soubor;
     return;
   }
-  if (rezim == 0) ZapisDoDeniku("SITUACE ULOZENA DO SOUBORU " + soubor, 0);
+  if (rezim == 0) {
+    NeulozenyZaznam.clear();
+    ZapisDoDeniku("SITUACE ULOZENA DO SOUBORU " + soubor, 0);
+  }
 }
 
 void NactiZaznam(char slot) {

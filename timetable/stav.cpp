@@ -58,6 +58,7 @@ int32_t NejnovejsiCasZaznamu = 0;
 std::string NenactenyZaznam;
 uint8_t ZaznamOdmitnut = 0;
 uint8_t ZaznamNeulozen = 0;
+std::string NeulozenyZaznam;
 PevnePole<uint8_t, 1, 100> DostupneStatickeSituace;
 
 TVypousteni PraceVypousteni;
@@ -116,6 +117,7 @@ void VynulujStavJizdnihoRadu() {
   NejnovejsiCasZaznamu = 0;
   ZaznamOdmitnut = 0;
   ZaznamNeulozen = 0;
+  NeulozenyZaznam.clear();
   NenactenyZaznam.clear();
   DostupneStatickeSituace = {};
 }

@@ -165,8 +165,13 @@ extern std::string NenactenyZaznam;
 // without saving one.
 extern uint8_t ZaznamOdmitnut;
 // 1 once a situation could not be saved (a slot, an autosave or the save at
-// the end), for the rest of the program's life: its end is a failure.
+// the end), for the rest of the program's life: its end is a failure. The
+// save at "Nový start", which keeps its run when it fails and says so on the
+// screen, takes it back.
 extern uint8_t ZaznamNeulozen;
+// The slot's file that the last save into a slot could not write ("" when
+// it was written), for the message line of the new start that asked for it.
+extern std::string NeulozenyZaznam;
 
 // --- The run schedule (timetable/hdkv.h) ---
 

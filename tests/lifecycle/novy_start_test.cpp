@@ -2,14 +2,17 @@
 // "Uložit stav při ukončení / novém startu" ticked it saves the situation
 // into one slot, named in the diary of the run it ends, and the next start
 // continues from it; without the tick nothing is saved; a second click while
-// the first one's save is under way saves nothing more. Each program runs by
-// its main block in this process, from a script, in a program folder laid
-// out from its sample data.
+// the first one's save is under way saves nothing more. A save that cannot
+// be written (a full disk) keeps the run going and says so. After the new
+// start the settings panel stands on the screen and the clock waits for its
+// Start. Each program runs by its main block in this process, from a script,
+// in a program folder laid out from its sample data.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,11 +25,15 @@
 #include "platform/drive.h"
 #include "platform/files.h"
 #include "tests/docasny_adresar.h"
-#include "tests/obsah_souboru.h"
+#include "tests/lifecycle/snimek_okna.h"
 #include "tests/lifecycle/prostredi_skriptu.h"
+#include "tests/obsah_souboru.h"
+#include "tests/platform/app_fixture.h"
+#include "tests/plny_disk.h"
 #include "tests/profil_vtestu.h"
 #include "tests/ui/panel_nastaveni_mista.h"
 #include "tests/ui/telvo_fixture.h"
+#include "timetable/situace.h"
 #include "ui/telvo.h"
 
 namespace {
@@ -45,6 +52,8 @@ struct Program {
 const Program kProgramy[] = {
     {&kProfilDorvik, "dorvik", "00", "DATA__00/ZAZN_00", "DATA__00/denik.txt", "DATA__00/SO960_00.DAT"},
     {&kProfilTelvo9, "telvo9", "09", "ZAZN", "denik.txt", ""},
+    {&kProfilTelvo3U, "telvo3u", "3U", "ZAZN", "denik.txt", ""},
+    {&kProfilTelvo3N, "telvo3n", "3N", "ZAZN", "denik.txt", ""},
 };
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.profil->program; }
@@ -58,6 +67,8 @@ std::string Bod(panelnastaveni::Bod b) { return Bod(b.x, b.y); }
 struct Mista {
   std::string ulozit, nahrat, start, novyStart, zalozka;
   int novyStartX = 0, novyStartY = 0;
+  plat::Rect panel, tlacitkoStart;  // the panel itself, "Start / Pokračování" whole
+  std::string prvniSlot;            // slot A, as the program names it
 };
 
 // What the runs see of the whole-file writes. The diary as it stood when
@@ -92,13 +103,17 @@ class NovyStart : public ::testing::TestWithParam<Program> {
     prostredi_.Obnov();
     telvotest::VynulujVse();
     plat::app::InitForTests();
+    // Off the full disk before it goes.
+    fs::current_path(adresar_.Cesta());
+    disk_.reset();
   }
 
-  // The program folder in `slozka` (under the test's folder, which is the
-  // current one), made the current folder for the runs that follow.
-  void Rozloz(const std::string& slozka) {
+  // The program folder in `slozka` under `koren` (the test's folder, which
+  // is the current one, unless given), made the current folder for the runs
+  // that follow.
+  void Rozloz(const std::string& slozka, const fs::path& koren = {}) {
     const Program& p = GetParam();
-    slozka_ = adresar_.Cesta() / slozka;
+    slozka_ = (koren.empty() ? adresar_.Cesta() : koren) / slozka;
     fs::copy(fs::path(SIM_SOURCE_DIR) / "data" / p.data, slozka_, fs::copy_options::recursive);
     if (*p.siroke) fs::remove(slozka_ / p.siroke);
     fs::current_path(slozka_);
@@ -116,10 +131,13 @@ class NovyStart : public ::testing::TestWithParam<Program> {
       m.novyStartX = panel.novyStart.x;
       m.novyStartY = panel.novyStart.y;
       m.novyStart = Bod(panel.novyStart);
+      m.panel = panel.panel;
+      m.tlacitkoStart = panel.tlacitkoStart;
       KodOblasti = p.kod;
       NastavAdresareOblasti(KodOblasti);
       NastavPromenneOblasti(KodOblasti);
       EXPECT_TRUE(NactiTopologii());
+      m.prvniSlot = SouborSlotu('A');
       m.zalozka = Bod(int(PolozkyLisy[2].X) + int(PolozkyLisy[2].Sirka) / 2, 72);
     }
     telvotest::VynulujVse();
@@ -181,11 +199,39 @@ class NovyStart : public ::testing::TestWithParam<Program> {
     return cesta;
   }
   std::string Denik() const { return ObsahSouboru(slozka_ / GetParam().denik); }
+  // The script's line that takes a shot, and the shot: in the test's
+  // folder, off the full disk.
+  std::string Snimkem(const char* jmeno) const { return "shot " + (adresar_.Cesta() / jmeno).string(); }
+  apptest::Bmp24 Snimek(const char* jmeno) const {
+    apptest::Bmp24 b;
+    EXPECT_TRUE(b.Load((adresar_.Cesta() / jmeno).string())) << jmeno;
+    return b;
+  }
 
   DocasnyAdresar adresar_;
   fs::path slozka_;
   ProstrediSkriptu prostredi_{"2026-03-10 09:00:00", "9"};
+  std::unique_ptr<PlnyDisk> disk_;
 };
+
+// How many pixels of box r differ between two shots, but those of box
+// `mimo`.
+long Rozdilnych(const apptest::Bmp24& a, const apptest::Bmp24& b, const plat::Rect& r, const plat::Rect& mimo = {}) {
+  if (a.bytes.size() < 54 || b.bytes.size() < 54) return -1;
+  long n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) n += !mimo.Contains(x, y) && a.Pixel(x, y) != b.Pixel(x, y);
+  return n;
+}
+
+// The shots show the settings panel alike, but for the focus of its Start
+// button, which the start-up gives it and an edition's new start leaves
+// where it was.
+::testing::AssertionResult StejnyPanel(const apptest::Bmp24& a, const apptest::Bmp24& b, const Mista& m) {
+  const long n = Rozdilnych(a, b, m.panel, m.tlacitkoStart);
+  if (n == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << n << " pixels of the panel differ";
+}
 
 // With the save ticked, before Start or on the panel during the run: one
 // slot, named in the diary of the run that "Nový start" ended, and the next
@@ -222,6 +268,81 @@ TEST_P(NovyStart, SUlozenimJedenSlotKteryDenikJmenujeASeNacte) {
     EXPECT_EQ(denik.find("NELZE NACIST"), std::string::npos) << denik;
     EXPECT_EQ(Sloty(), sloty);
   }
+}
+
+// After "Nový start" the settings panel stands on the screen as the program's
+// start-up shows it, and the clock stands while it is open (an edition's new
+// run, started at once under the panel, as well); its Start closes the panel
+// and the clock moves. The save ticked, one slot besides.
+TEST_P(NovyStart, PanelStojiAHodinyCekajiNaStart) {
+  Rozloz("panel");
+  const Mista m = ZjistiMista();
+  ASSERT_EQ(Spust({"wait 20000", Snimkem("start.bmp"), "click " + m.ulozit, "wait 200", "click " + m.start,
+                   "wait 3000", "click " + m.zalozka, "wait 500", "click " + m.novyStart, "wait 1000",
+                   Snimkem("novy1.bmp"), "wait 5000", Snimkem("novy2.bmp"), "click " + m.start, "wait 3000",
+                   Snimkem("beh.bmp"), "close"}),
+            0);
+  const apptest::Bmp24 start = Snimek("start.bmp"), novy1 = Snimek("novy1.bmp"), novy2 = Snimek("novy2.bmp"),
+                       beh = Snimek("beh.bmp");
+  EXPECT_TRUE(StejnyPanel(start, novy1, m));
+  EXPECT_TRUE(StejnyPanel(start, novy2, m));
+  EXPECT_TRUE(snimky::StejneHodiny(novy1, novy2));
+  // Start: the panel gone, the clock going.
+  EXPECT_GT(Rozdilnych(start, beh, m.panel), long(m.panel.Width()) * m.panel.Height() / 2);
+  EXPECT_FALSE(snimky::StejneHodiny(novy2, beh));
+  EXPECT_EQ(Sloty().size(), 1u);
+}
+
+// The save at "Nový start" cannot be written (a full disk): the new start
+// does not happen and the run goes on with its clock, the slot named on the
+// message line, in the run's diary and in one line on standard error; no
+// slot, no part of one, and the program's end is no failure. The save
+// unticked, a second click starts anew.
+TEST_P(NovyStart, NeulozenyStavNechaBehBezet) {
+  disk_ = std::make_unique<PlnyDisk>();
+  if (!disk_->JeTmpfs()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  Rozloz("plny", disk_->Cesta());
+  const Mista m = ZjistiMista();
+  // Room for the settings and the diary, not for a saved situation (more
+  // than 50 kB in every program).
+  disk_->Zaplnit(32 * 1024);
+  ::testing::internal::CaptureStderr();
+  // No autosave falls within the run.
+  const int status = Spust({"wait 20000", Snimkem("start.bmp"), "click " + m.ulozit, "wait 200", "click " + m.start,
+                            "wait 3000", "click " + m.zalozka, "wait 500", "click " + m.novyStart, "wait 1000",
+                            Snimkem("zprava.bmp"), "wait 3000", Snimkem("dale.bmp"), "click " + m.zalozka,
+                            "wait 500", "click " + m.ulozit, "wait 200", "click " + m.novyStart, "wait 1000",
+                            Snimkem("novy.bmp"), "close"});
+  const std::string chyby = ::testing::internal::GetCapturedStderr();
+  disk_->Uvolnit();
+  EXPECT_EQ(status, 0) << chyby;
+
+  // The first slot of the empty folder, as the program names it and as it
+  // stands on disk.
+  const std::string slot = m.prvniSlot;
+  std::string naDisku = slot;
+  for (char& c : naDisku)
+    if (c == '\\') c = '/';
+  EXPECT_EQ(chyby, std::string(GetParam().profil->program) + ": " + naDisku +
+                       " not written (No space left on device); the file is left as it was\n");
+  EXPECT_TRUE(Sloty().empty());
+  for (const auto& e : fs::recursive_directory_iterator(slozka_))
+    EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+  // The run went on, its clock going, the panel closed and the failure on
+  // the message line.
+  const apptest::Bmp24 start = Snimek("start.bmp"), zprava = Snimek("zprava.bmp"), dale = Snimek("dale.bmp"),
+                       novy = Snimek("novy.bmp");
+  EXPECT_TRUE(snimky::UkazujeHlaseni(zprava, "SOUBOR " + slot + " NEZAPSÁN."));
+  EXPECT_FALSE(snimky::StejneHodiny(zprava, dale));
+  EXPECT_GT(Rozdilnych(start, zprava, m.panel), long(m.panel.Width()) * m.panel.Height() / 2);
+  // The diary the second click's new start closed: the failure, no save.
+  ASSERT_FALSE(DenikPriUzavreni.empty()) << "the second click started nothing anew";
+  EXPECT_NE(DenikPriUzavreni.find("SOUBOR " + slot + " NEZAPSAN (No space left on device)\r\n"), std::string::npos)
+      << DenikPriUzavreni;
+  EXPECT_EQ(DenikPriUzavreni.find("SITUACE ULOZENA"), std::string::npos) << DenikPriUzavreni;
+  // The new start: its panel as the start-up shows it, a diary of its own.
+  EXPECT_TRUE(StejnyPanel(start, novy, m));
+  EXPECT_EQ(Denik().find("NEZAPSAN"), std::string::npos) << Denik();
 }
 
 // A second click on "Nový start" while the first one's end is under way:

@@ -24,6 +24,7 @@
 #include "panel/kresleni.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
+#include "tests/lifecycle/snimek_okna.h"
 #include "tests/obsah_souboru.h"
 #include "tests/platform/app_fixture.h"
 #include "tests/profil_vtestu.h"
@@ -154,14 +155,6 @@ TEST_P(ProgramEdice, ZmenenyBajtUkazeChybuAKonec) {
   EXPECT_TRUE(NektereUkazuje(snimky, {{310, 570, 12, "PROGRAM NELZE SPUSTIT"}}));
 }
 
-// The clock box of two shots alike.
-bool StejneHodiny(const apptest::Bmp24& a, const apptest::Bmp24& b) {
-  for (int r = 0; r < 14; ++r)
-    for (int s = 0; s < 64; ++s)
-      if (a.Pixel(s, r) != b.Pixel(s, r)) return false;
-  return true;
-}
-
 // ESC puts the run aside paused and F11 brings the window back: the run
 // stays paused on its return, and F10 lets the clock run again.
 TEST_P(ProgramEdice, PoEscAF11HodinyStojiAzDoF10) {
@@ -170,9 +163,9 @@ TEST_P(ProgramEdice, PoEscAF11HodinyStojiAzDoF10) {
             0);
   const apptest::Bmp24 start = Snimek("start.bmp"), pauza1 = Snimek("pauza1.bmp"), pauza2 = Snimek("pauza2.bmp"),
                        beh = Snimek("beh.bmp");
-  EXPECT_FALSE(StejneHodiny(start, pauza1)) << "the run had gone on";
-  EXPECT_TRUE(StejneHodiny(pauza1, pauza2));
-  EXPECT_FALSE(StejneHodiny(pauza2, beh));
+  EXPECT_FALSE(snimky::StejneHodiny(start, pauza1)) << "the run had gone on";
+  EXPECT_TRUE(snimky::StejneHodiny(pauza1, pauza2));
+  EXPECT_FALSE(snimky::StejneHodiny(pauza2, beh));
 }
 
 class Telvo3uJen2tu : public ProgramEdiceZaklad {};

@@ -17,13 +17,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/velikosti.h"
-#include "panel/kresleni.h"
-#include "platform/canvas.h"
-#include "platform/font.h"
+#include "tests/lifecycle/snimek_okna.h"
 #include "tests/lifecycle/soubezne_behy.h"
 #include "tests/necitelny_soubor.h"
 #include "tests/obsah_souboru.h"
@@ -255,24 +252,6 @@ TEST(RouraMistoSouboru, NejnovejsiJeDobrySlotNeRouraAniZarizeni) {
   fs::remove_all(koren);
 }
 
-// Whether the shot's message line shows the text in one line as the
-// message line draws it: colour 3 on colour 1 from (5, 567).
-::testing::AssertionResult UkazujeHlaseni(const apptest::Bmp24& snimek, std::string_view text) {
-  const plat::Font& pismo = plat::FontByName("spec8");
-  plat::Canvas vzor(pismo.TextWidth(text), pismo.height, 0);
-  const plat::Rgb inkoust = plat::RgbOf(255, 255, 255);
-  vzor.Text(0, 0, inkoust, pismo, text);
-  if (snimek.Width() < 5 + vzor.Width() || snimek.Height() < 567 + vzor.Height())
-    return ::testing::AssertionFailure() << "a shot of " << snimek.Width() << " x " << snimek.Height();
-  for (int r = 0; r < vzor.Height(); ++r)
-    for (int s = 0; s < vzor.Width(); ++s) {
-      const plat::Rgb ma = VychoziPaleta()[vzor.Pixel(s, r) == inkoust ? 3 : 1];
-      if (snimek.Pixel(5 + s, 567 + r) != ma)
-        return ::testing::AssertionFailure() << "first difference at (" << 5 + s << ", " << 567 + r << ")";
-    }
-  return ::testing::AssertionSuccess();
-}
-
 // The newest slot is a plain file that cannot be read once it is chosen
 // (far larger than any slot, or not readable by the program's user): in
 // every program the run starts anew from the clock, and the user is told on
@@ -310,7 +289,7 @@ TEST(RouraMistoSouboru, NecitelnySlotSeOhlasiABehZacneZnova) {
     EXPECT_EQ(denik.find("SITUACE NACTENA"), std::string::npos) << denik;
     apptest::Bmp24 snimek;
     ASSERT_TRUE(snimek.Load((slozky[i] / "zprava.bmp").string()));
-    EXPECT_TRUE(UkazujeHlaseni(snimek, "SOUBOR " + Systemove(Slot(p, 'A')) + " NELZE NAČÍST."));
+    EXPECT_TRUE(snimky::UkazujeHlaseni(snimek, "SOUBOR " + Systemove(Slot(p, 'A')) + " NELZE NAČÍST."));
   }
   fs::remove_all(koren);
 }

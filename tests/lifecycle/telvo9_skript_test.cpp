@@ -172,18 +172,21 @@ TEST_F(Telvo9Skript, AnAutosaveEachSimulatedMinuteAndTheEndFromThePanel) {
 TEST_F(Telvo9Skript, NewStartWithThePanelOpenAppliesIt) {
   // During the run the panel is opened, "Zobrazování návěstidel" ticked
   // (nothing takes it before the panel is applied) and "Nový start" pressed:
-  // the new run starts at once with it, under the open panel.
+  // the new run starts at once with it, under the open panel, which its
+  // Start closes five seconds later.
   ASSERT_EQ(Spust({"wait 20000", "click " + mista_.start, "wait 5000", "click " + mista_.zalozkaNastaveni,
                    "wait 500", "click " + mista_.navestidla, "wait 50", "click " + mista_.novyStart, "wait 5000",
-                   "close"}),
+                   "click " + mista_.start, "wait 5000", "close"}),
             0);
   EXPECT_EQ(Nastaveni[NastZobrazNavestidla], 1);
   EXPECT_EQ(CekaNaStart, 0);
-  EXPECT_EQ(PanelNastaveniOtevren, 1);
-  // Its start is again the even hour before the PC's 09:00, and its clock
-  // stands while the panel is open.
+  EXPECT_EQ(PanelNastaveniOtevren, 0);
+  // Its start is again the even hour before the PC's 09:00; its clock stood
+  // while the panel was open and went on only after Start: some seconds,
+  // not ten.
   EXPECT_EQ(StartHodina, 8);
-  EXPECT_EQ(CasText, "08:00:00");
+  EXPECT_EQ(CasText.substr(0, 7), "08:00:0");
+  EXPECT_NE(CasText, "08:00:00");
   EXPECT_NE(ObsahSouboru(adresar_.Cesta() / "Nast09.txt").find("di=1"), std::string::npos);
   // The new start began the diary anew (25 seconds in), the close ended it.
   const std::string denik = Denik();

@@ -19,6 +19,8 @@ struct Mista {
   Bod konec;   // "Ukončení programu"
   Bod novyStart;  // "Nový start"
   Bod storno;  // "Storno"
+  // The panel itself, and "Start / Pokračování" whole.
+  plat::Rect panel, tlacitkoStart;
 };
 
 inline Mista NactiMista() {
@@ -38,6 +40,8 @@ inline Mista NactiMista() {
     m.konec = stred(f.Button4);
     m.novyStart = stred(f.Button5);
     m.storno = stred(f.Button2);
+    m.panel = f.Panel1.WindowRect();
+    m.tlacitkoStart = f.Button1.WindowRect();
   }
   plat::app::InitForTests();
   return m;
