@@ -199,6 +199,17 @@ inline void Ridit(Dispecer& d) {
     if (BezCesty(s) && CekaVlak(s, d.obousmerneTrate)) NastavCestu(d, s);
 }
 
+// A dispatcher for the area loaded now, granting no consent: the line
+// tracks' directions as they stand.
+inline Dispecer DispecerOblasti() {
+  Dispecer d;
+  d.smerTrati.assign(size_t(TratoveKoleje.Pocet() + 1), ' ');
+  d.drzeniTrati.assign(size_t(TratoveKoleje.Pocet() + 1), 0);
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t)
+    d.smerTrati[size_t(t)] = (TratoveKoleje[t].Stav & kSmerL) ? 'L' : 'S';
+  return d;
+}
+
 // The area that `nacti` loads and its timetable read, the clock at
 // 06:00:00 of day 1 at speed 3, random extra trains as often as setting 3
 // gives, seed 1; the dispatcher grants no consent.
@@ -223,12 +234,7 @@ inline Dispecer PripravProvozOblasti(bool (*nacti)()) {
   PozadavekKonce = PanelNastaveniOtevren = 0;
   ZapniTimer6(true);
 
-  Dispecer d;
-  d.smerTrati.assign(size_t(TratoveKoleje.Pocet() + 1), ' ');
-  d.drzeniTrati.assign(size_t(TratoveKoleje.Pocet() + 1), 0);
-  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t)
-    d.smerTrati[size_t(t)] = (TratoveKoleje[t].Stav & kSmerL) ? 'L' : 'S';
-  return d;
+  return DispecerOblasti();
 }
 
 // The sample area "00" with the dispatcher granting Lesná's and Zálesí's
