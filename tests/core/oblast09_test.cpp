@@ -63,12 +63,13 @@ TEST_F(Oblast09, RecordsAsTheObjectListDescribesThem) {
   EXPECT_EQ(KolejoveDily[20].PriznakyDilu, 2);
   EXPECT_EQ(StanicniKoleje[3].Priznaky, 0x103);
   EXPECT_EQ(StanicniKoleje[5].Jmeno, "B3");
+  EXPECT_EQ(StanicniKoleje[5].Priznaky, 0x12);
   // Stations, their positions and their links.
   EXPECT_EQ(PosledniPismenoStanice, 'B');
   for (const TStanice& s : Stanice) EXPECT_EQ(s.PismenoZa, ' ');
   const int32_t polohy[] = {10000, 14000, 6500, 19000};
   for (long s = 1; s <= 4; ++s) EXPECT_EQ(Stanice[s].Poloha, polohy[s - 1]) << "station " << s;
-  EXPECT_EQ(Stanice[2].Spojeni, "*0403");
+  EXPECT_EQ(Stanice[2].Spojeni, "A0403");
   EXPECT_EQ(Stanice[4].Spojeni, "L007");
   // Main signals: the flag words at load; no second-word bit in an edition.
   const uint16_t priznaky[] = {0x19, 0xd9, 0xc3, 0x59, 0x41, 0x99, 0x19, 0xd9,

@@ -60,6 +60,9 @@ struct Dispecer {
   // starts from, by line index, 0 when the line is not kept.
   bool obousmerneTrate = false;
   std::vector<long> drzeniTrati;
+  // A main signal the signalman leaves at stop, 0 for none: the train
+  // before it stays where it stands.
+  long drzeneNavestidlo = 0;
   int udeleno = 0;
   // The second the dispatcher last worked: the clock stands on a whole
   // second for several ticks.
@@ -196,7 +199,18 @@ inline void Ridit(Dispecer& d) {
   if (d.kazdySouhlas)
     for (long b = 1; b <= Souhlasy.Pocet(); ++b) Udel(d, b);
   for (long s = 1; s <= HlavniNavestidla.Pocet(); ++s)
-    if (BezCesty(s) && CekaVlak(s, d.obousmerneTrate)) NastavCestu(d, s);
+    if (s != d.drzeneNavestidlo && BezCesty(s) && CekaVlak(s, d.obousmerneTrate)) NastavCestu(d, s);
+}
+
+// A dispatcher for the area loaded now, granting no consent: the line
+// tracks' directions as they stand.
+inline Dispecer DispecerOblasti() {
+  Dispecer d;
+  d.smerTrati.assign(size_t(TratoveKoleje.Pocet() + 1), ' ');
+  d.drzeniTrati.assign(size_t(TratoveKoleje.Pocet() + 1), 0);
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t)
+    d.smerTrati[size_t(t)] = (TratoveKoleje[t].Stav & kSmerL) ? 'L' : 'S';
+  return d;
 }
 
 // The area that `nacti` loads and its timetable read, the clock at
@@ -220,15 +234,13 @@ inline Dispecer PripravProvozOblasti(bool (*nacti)()) {
   CasText = "06:00:00";
   NactiGVD();
   AktualniRadekGVD = NajdiPrvniRadekOdCasu(CasText);
+  // The start is over, as the program's start ends it: arrivals are judged
+  // with their penalties from now on.
+  NacitaniStartu = 0;
   PozadavekKonce = PanelNastaveniOtevren = 0;
   ZapniTimer6(true);
 
-  Dispecer d;
-  d.smerTrati.assign(size_t(TratoveKoleje.Pocet() + 1), ' ');
-  d.drzeniTrati.assign(size_t(TratoveKoleje.Pocet() + 1), 0);
-  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t)
-    d.smerTrati[size_t(t)] = (TratoveKoleje[t].Stav & kSmerL) ? 'L' : 'S';
-  return d;
+  return DispecerOblasti();
 }
 
 // The sample area "00" with the dispatcher granting Lesná's and Zálesí's

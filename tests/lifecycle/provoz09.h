@@ -23,6 +23,15 @@ inline bool NactiOblast09ZeSlozky() {
   return NactiTopologii();
 }
 
+// The signalman of the area loaded now: every consent the neighbours ask
+// for, the single lines worked both ways.
+inline provoz00::Dispecer Dispecer() {
+  provoz00::Dispecer d = provoz00::DispecerOblasti();
+  d.kazdySouhlas = true;
+  d.obousmerneTrate = true;
+  return d;
+}
+
 // The run from 06:00 under telvo9's build on an empty area: trains come
 // only by the timetable. The run schedule and the start situation are left
 // out: their engines and waiting sets become trains only by the
@@ -31,10 +40,8 @@ inline bool NactiOblast09ZeSlozky() {
 // back with `UkonciProvoz`.
 inline provoz00::Dispecer PripravProvoz() {
   NastavProfil(kProfilTelvo9);
-  provoz00::Dispecer d = provoz00::PripravProvozOblasti(NactiOblast09ZeSlozky);
-  d.kazdySouhlas = true;
-  d.obousmerneTrate = true;
-  return d;
+  provoz00::PripravProvozOblasti(NactiOblast09ZeSlozky);
+  return Dispecer();
 }
 
 inline void UkonciProvoz() {

@@ -58,16 +58,14 @@ class Telvo9Provoz : public ::testing::Test, protected behedice::BehEdice {
 std::string Popisek(long kolej) { return std::string(StanicniKoleje[kolej].Popisek.view()); }
 
 // The run started at 08:00 places the 08 section of the start-hour file:
-// 2403 on track A1 (its set is taken over by 2406 later, so it stands as a
-// finished train), the set for 45105 on B3 and the one for 45103 in the
+// 2403 on track A1 (it goes on to Lesany, where it turns into 2406, so it
+// stands as a train due to leave), the set for 45105 on B3 and the one for 45103 in the
 // siding's window; the possession planned at the start begins 25, 30 or 35
 // minutes on and lasts one to four hours. Then, on the run's own clock
 // (08:00:00 at 650 tenths): the dispatcher starts at 1000 with an extra
 // train; the next extra comes 0.82^2 x 20000 = 13448 tenths later
-// (frequency 3); the run schedule's 08:15 engine for 2406 comes to B1 in
-// the whole-second step of 08:15:00, which follows real time and so shows
-// by the next whole second at the latest; 45101, due at 08:30 without delay, is offered at the consent
-// box five minutes before, at 08:25:00.
+// (frequency 3); 45101, due at 08:30 without delay, is offered at the
+// consent box five minutes before, at 08:25:00.
 TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
   Spust();
   if (HasFatalFailure()) return;
@@ -79,7 +77,7 @@ TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
   ASSERT_GT(StanicniKoleje[1].Vlak, 0);
   const std::string radek(Vlaky[StanicniKoleje[1].Vlak].RadekVlaku.view());
   EXPECT_EQ(radek.substr(0, 10), " 2403 0756");
-  EXPECT_EQ(radek.substr(27, 2), "FO");
+  EXPECT_EQ(radek.substr(27, 2), "FZ");
   EXPECT_EQ(Popisek(1), "@");
   EXPECT_EQ(Popisek(5), "*=45105");
   EXPECT_EQ(std::string(OknaVlaku[1].Popisek.view()), "*=45103");
@@ -102,17 +100,14 @@ TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
   ASSERT_EQ(std::string(VlakyDne[5].Cas.view()), "0830");
   EXPECT_EQ(UkazatelVypousteni, 5) << "the trains before 08:00 are past";
   std::vector<int32_t> mimoradne;
-  std::string hdkv, vypusteni;
+  std::string vypusteni;
   int32_t posledni = CasPoslednihoVypusteni;
   while (CasText < "08:26:00") {
     plat::drive::Wait(1000);
     if (CasPoslednihoVypusteni != posledni) mimoradne.push_back(posledni = CasPoslednihoVypusteni);
-    if (hdkv.empty() && Popisek(3) == "*= 2406") hdkv = CasText;
     if (vypusteni.empty() && UkazatelVypousteni == 6) vypusteni = CasText;
   }
   EXPECT_EQ(mimoradne, (std::vector<int32_t>{1000, 1000 + 13448}));
-  EXPECT_GE(hdkv, "08:15:00");
-  EXPECT_LE(hdkv, "08:15:01");
   EXPECT_EQ(vypusteni, "08:25:00");
 }
 
