@@ -16,8 +16,11 @@ void NastavCasPodlePCTelvo() {
     StartMinuta = uint8_t(CasPC.minuta);
   } else {
     // A new start during a run keeps the time of day the run has reached.
-    StartHodina = uint8_t(CtiCislo(Kopiruj(CasHHMM, 1, 2)));
-    StartMinuta = uint8_t(CtiCislo(Kopiruj(CasHHMM, 3, 2)));
+    // An area that starts on the whole even hours takes the start hour at
+    // or below it: the new run starts at once from that hour's situation,
+    // and the panel's time is never applied to it.
+    StartHodina = HodinaDleKroku(uint8_t(CtiCislo(Kopiruj(CasHHMM, 1, 2))));
+    StartMinuta = StartMinutaPevna ? 0 : uint8_t(CtiCislo(Kopiruj(CasHHMM, 3, 2)));
   }
   NastavCas(StartHodina, StartMinuta);
   Nastaveni[NastDen] = uint8_t(CasPC.denVTydnu);

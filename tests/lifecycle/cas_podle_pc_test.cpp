@@ -66,7 +66,8 @@ TEST_F(CasPodlePC, DenVTydnuOdPondeli) {
 // The editions, each in its area: while waiting for the start, the PC's
 // minute is kept and only TELVO-9, whose area steps its start hour by 2,
 // rounds the hour down to an even one; a new start from a run keeps the time
-// of day the run has reached, whatever the PC says.
+// of day the run has reached, whatever the PC says, but for TELVO-9, which
+// takes the start hour at or below it with minute 0.
 class CasPodlePCEdice : public CasPodlePC, public ::testing::WithParamInterface<const ProfilSestaveni*> {
  protected:
   ProfilVTestu profil_{*GetParam()};
@@ -82,8 +83,8 @@ TEST_P(CasPodlePCEdice, StartPodleHodinPCNeboBehu) {
     int startH3, startM3;     // TELVO-3U, TELVO-3N
   };
   for (const Pripad& p : {Pripad{1, 13, 47, 6, 0, 12, 47, 13, 47}, Pripad{1, 0, 5, 6, 0, 0, 5, 0, 5},
-                          Pripad{1, 23, 59, 6, 0, 22, 59, 23, 59}, Pripad{0, 13, 47, 17, 23, 17, 23, 17, 23},
-                          Pripad{0, 9, 0, 0, 1, 0, 1, 0, 1}}) {
+                          Pripad{1, 23, 59, 6, 0, 22, 59, 23, 59}, Pripad{0, 13, 47, 17, 23, 16, 0, 17, 23},
+                          Pripad{0, 9, 0, 0, 1, 0, 0, 0, 1}}) {
     SCOPED_TRACE(::testing::Message() << int(p.ceka) << " " << p.h << ":" << p.m);
     plat::app::InitForTests();
     NastavHodinyPC(5, p.h, p.m);

@@ -1,7 +1,8 @@
 // telvo9 on its sample area in the program's own process, on the null
 // backend with the wall clock and the seed fixed, as a scripted run has it:
 // a start at an even hour from that hour's start situation, the traffic of
-// the following minutes, and the saved situation of the run.
+// the following minutes, a new start during the run, and the saved
+// situation of the run.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -50,6 +51,25 @@ class Telvo9Provoz : public ::testing::Test, protected behedice::BehEdice {
   static void StartSVylukami() {
     Telvo->ComboBox3.SetItemIndex(1);
     Start();
+  }
+  // A fresh program up to its settings panel.
+  void Znovu() {
+    Zrus();
+    Priprav(kProfilTelvo9);
+    Spust();
+  }
+  // What a run shows at its start: the panel, and the tracks and windows
+  // that hold a train or a set.
+  struct PoStartu {
+    plat::Canvas panel;
+    std::string cas;
+    int obsazeno = 0;
+  };
+  static PoStartu Zaznamenej() {
+    PoStartu s{PaintBox1(), CasText};
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) s.obsazeno += !StanicniKoleje[k].Popisek.empty();
+    for (long w = 1; w <= OknaVlaku.Pocet(); ++w) s.obsazeno += !OknaVlaku[w].Popisek.empty();
+    return s;
   }
 
   DocasnyAdresar adresar_;
@@ -121,37 +141,18 @@ TEST_F(Telvo9Provoz, NapsanaLichaHodinaStartujeVSudouSeSoupravami) {
     int hodina;
     const char* cas;
   } pripady[] = {{"13", 12, "12:00:00"}, {"23", 22, "22:00:00"}};
-  // What a run shows just after its start: the panel, and the tracks and
-  // windows that hold a train or a set.
-  struct PoStartu {
-    plat::Canvas panel;
-    std::string cas;
-    int obsazeno = 0;
-  };
-  const auto zaznamenej = [] {
-    PoStartu s{PaintBox1(), CasText};
-    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) s.obsazeno += !StanicniKoleje[k].Popisek.empty();
-    for (long w = 1; w <= OknaVlaku.Pocet(); ++w) s.obsazeno += !OknaVlaku[w].Popisek.empty();
-    return s;
-  };
-  const auto znovu = [this] {
-    Zrus();
-    Priprav(kProfilTelvo9);
-  };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.napsano);
-    znovu();
-    Spust();
+    Znovu();
     if (HasFatalFailure()) return;
     Telvo->SpinEdit4.SetValue(p.hodina);
     Start();
     if (HasFatalFailure()) return;
-    const PoStartu sipky = zaznamenej();
+    const PoStartu sipky = Zaznamenej();
     ASSERT_EQ(sipky.cas, p.cas);
     EXPECT_GT(sipky.obsazeno, 0);
 
-    znovu();
-    Spust();
+    Znovu();
     if (HasFatalFailure()) return;
     const plat::Rect pole = Telvo->SpinEdit4.WindowRect();
     plat::drive::Click(pole.left + 8, (pole.top + pole.bottom) / 2);
@@ -161,11 +162,55 @@ TEST_F(Telvo9Provoz, NapsanaLichaHodinaStartujeVSudouSeSoupravami) {
     ASSERT_EQ(Telvo->SpinEdit4.Text(), p.napsano);
     Start();
     if (HasFatalFailure()) return;
-    const PoStartu napsana = zaznamenej();
+    const PoStartu napsana = Zaznamenej();
     EXPECT_EQ(napsana.cas, p.cas);
     EXPECT_EQ(StartHodina, p.hodina);
     EXPECT_EQ(napsana.obsazeno, sipky.obsazeno);
     EXPECT_TRUE(napsana.panel == sipky.panel);
+  }
+}
+
+// "Nový start" during a run, from the panel the header's tab opens, starts
+// the new run at the start hour at or below the time the run has reached,
+// at minute 0: past 13:00 at 12:00, past 12:00 at 12:00 again. The new run
+// shows what a start at 12:00 shows a tenth after Start, with 2407 on track
+// A1 and the set for 45105 on B3, and its clock goes on from 12:00:00.
+TEST_F(Telvo9Provoz, NovyStartZacinaVeStartovniHodineSoupravami) {
+  for (const char* dosazeno : {"13:00:30", "12:10:00"}) {
+    SCOPED_TRACE(dosazeno);
+    Znovu();
+    if (HasFatalFailure()) return;
+    Telvo->SpinEdit4.SetValue(12);
+    Telvo->SpinEdit2.SetValue(3);
+    Start();
+    if (HasFatalFailure()) return;
+    plat::drive::Wait(100);
+    const PoStartu start = Zaznamenej();
+    ASSERT_EQ(start.cas.substr(0, 7), "12:00:0");
+    while (CasText < dosazeno) plat::drive::Wait(10000);
+
+    plat::drive::Click(int(PolozkyLisy[2].X) + int(PolozkyLisy[2].Sirka) / 2, 72);
+    plat::drive::Wait(500);
+    ASSERT_EQ(PanelNastaveniOtevren, 1);
+    const plat::Rect novy = Telvo->Button5.WindowRect();
+    plat::drive::Click((novy.left + novy.right) / 2, (novy.top + novy.bottom) / 2);
+    plat::drive::Wait(1000);
+    ASSERT_EQ(PanelNastaveniOtevren, 1);
+    EXPECT_EQ(Telvo->SpinEdit4.Value(), 12);
+    EXPECT_EQ(int(StartHodina), 12);
+    EXPECT_EQ(CasText, "12:00:00");
+    StiskniStart();
+    if (HasFatalFailure()) return;
+    plat::drive::Wait(100);
+    const PoStartu novyStart = Zaznamenej();
+    EXPECT_EQ(novyStart.obsazeno, start.obsazeno);
+    EXPECT_TRUE(novyStart.panel == start.panel);
+    ASSERT_GT(StanicniKoleje[1].Vlak, 0);
+    EXPECT_EQ(std::string(Vlaky[StanicniKoleje[1].Vlak].RadekVlaku.view()).substr(0, 5), " 2407");
+    EXPECT_EQ(Popisek(5), "*=45105");
+    plat::drive::Wait(2000);
+    EXPECT_EQ(CasText.substr(0, 7), "12:00:0");
+    EXPECT_NE(CasText, "12:00:00");
   }
 }
 
