@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -46,6 +47,18 @@ class BehEdice {
     NastavProfil(p);
     plat::app::InitForTests();
     PripravPaletu();
+  }
+  // telvo9 on its sample area as its scripted runs have it: the seed 38, the
+  // wall clock at `hodina` o'clock of a Tuesday, the program folder laid out
+  // in `slozka`, every state back to its start. Ukonci gives the clock and
+  // the seed up.
+  static void PripravTelvo9(int hodina, const std::filesystem::path& slozka) {
+    ::setenv("SIM_SEED", "38", 1);
+    char start[32];
+    std::snprintf(start, sizeof start, "2026-03-10 %02d:00:00", hodina);
+    ::setenv("SIM_START", start, 1);
+    RozlozSlozku(kProfilTelvo9, slozka);
+    Priprav(kProfilTelvo9);
   }
   void Zrus() {
     Telvo = nullptr;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -38,15 +37,7 @@ constexpr int32_t kOknoVyjezdu = 700 + 20;
 
 class Telvo9Hodiny : public ::testing::TestWithParam<int>, protected behedice::BehEdice {
  protected:
-  void SetUp() override {
-    ::setenv("SIM_SEED", "38", 1);
-    // A Tuesday.
-    char start[32];
-    std::snprintf(start, sizeof start, "2026-03-10 %02d:00:00", GetParam());
-    ::setenv("SIM_START", start, 1);
-    behedice::RozlozSlozku(kProfilTelvo9, adresar_.Cesta());
-    Priprav(kProfilTelvo9);
-  }
+  void SetUp() override { PripravTelvo9(GetParam(), adresar_.Cesta()); }
   void TearDown() override { Ukonci(); }
 
   DocasnyAdresar adresar_;
@@ -226,12 +217,7 @@ class Telvo9Start10 : public ::testing::Test, protected behedice::BehEdice {
   // anything there.
   std::string LesanyV1001(int hodina) {
     DocasnyAdresar adresar;
-    ::setenv("SIM_SEED", "38", 1);
-    char start[32];
-    std::snprintf(start, sizeof start, "2026-03-10 %02d:00:00", hodina);
-    ::setenv("SIM_START", start, 1);
-    behedice::RozlozSlozku(kProfilTelvo9, adresar.Cesta());
-    Priprav(kProfilTelvo9);
+    PripravTelvo9(hodina, adresar.Cesta());
     std::string lesany;
     Spust();
     if (!HasFatalFailure()) Start();

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -70,13 +69,7 @@ void PrintTo(const Prijezd& p, std::ostream* os) { *os << p.popis; }
 
 class Telvo9Prijezdy : public ::testing::TestWithParam<Prijezd>, protected behedice::BehEdice {
  protected:
-  void SetUp() override {
-    ::setenv("SIM_SEED", "38", 1);
-    // A Tuesday.
-    ::setenv("SIM_START", "2026-03-10 18:00:00", 1);
-    behedice::RozlozSlozku(kProfilTelvo9, adresar_.Cesta());
-    Priprav(kProfilTelvo9);
-  }
+  void SetUp() override { PripravTelvo9(18, adresar_.Cesta()); }
   void TearDown() override { Ukonci(); }
 
   DocasnyAdresar adresar_;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -39,13 +38,7 @@ namespace fs = std::filesystem;
 
 class Telvo9Provoz : public ::testing::Test, protected behedice::BehEdice {
  protected:
-  void SetUp() override {
-    ::setenv("SIM_SEED", "38", 1);
-    // A Tuesday, at an even hour.
-    ::setenv("SIM_START", "2026-03-10 08:00:00", 1);
-    behedice::RozlozSlozku(kProfilTelvo9, adresar_.Cesta());
-    Priprav(kProfilTelvo9);
-  }
+  void SetUp() override { PripravTelvo9(8, adresar_.Cesta()); }
   void TearDown() override { Ukonci(); }
   // Automatic line possessions, then Start.
   static void StartSVylukami() {
