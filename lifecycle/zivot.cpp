@@ -90,15 +90,9 @@ std::string VyberOblast() {
   TTelvo& f = *Telvo;
   ZobrazPanelOblasti(1);
   PosledniOblast = CtiPosledniOblast();
-  if (!PosledniOblast.empty()) {
-    for (int i = 0; i < int(f.ComboBox7.Items().size()); ++i) {
-      const std::string& polozka = f.ComboBox7.Items()[size_t(i)];
-      if (Kopiruj(polozka, 1, 2) == PosledniOblast) {
-        f.ComboBox7.SetItemIndex(i);
-        f.Button10.SetEnabled(true);
-        break;
-      }
-    }
+  if (const int i = PolozkaOblasti(PosledniOblast); i >= 0) {
+    f.ComboBox7.SetItemIndex(i);
+    f.Button10.SetEnabled(true);
   }
   OdpocetOblasti = 0;
   f.Timer8.SetEnabled(true);

@@ -28,6 +28,13 @@ void NaplnSeznamOblasti() {
   f.ComboBox7.SetItemIndex(-1);
 }
 
+int PolozkaOblasti(std::string_view kod) {
+  const auto& polozky = Telvo->ComboBox7.Items();
+  for (size_t i = 0; i < polozky.size(); ++i)
+    if (Kopiruj(polozky[i], 1, 2) == kod) return int(i);
+  return -1;
+}
+
 void ZobrazPanelOblasti(uint8_t rezim) {
   TTelvo& f = *Telvo;
   switch (rezim) {
@@ -76,10 +83,7 @@ namespace {
 // characters, trimmed, are the code of an entry of the list.
 bool TextVybiraOblast(const TTelvo& f) {
   const std::string kod = OrizniMezery(Kopiruj(f.ComboBox7.Text(), 1, 2));
-  if (kod.size() != 2) return false;
-  for (const std::string& polozka : f.ComboBox7.Items())
-    if (Kopiruj(polozka, 1, 2) == kod) return true;
-  return false;
+  return kod.size() == 2 && PolozkaOblasti(kod) >= 0;
 }
 
 }  // namespace

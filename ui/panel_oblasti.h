@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // Fills ComboBox7 with the areas whose "DATA__" + code exists, each once.
 void NaplnSeznamOblasti();
+// The index in ComboBox7 of the listed area whose code (an entry's first two
+// characters) is `kod`; -1 when none is.
+int PolozkaOblasti(std::string_view kod);
 // 1 shows the panel with an empty choice; 2 ("Další >") hides it; 0
 // ("Konec") clears the area code, the remembered code and the choice, marks
 // the choice refused (OblastOdmitnuta) and hides it.
