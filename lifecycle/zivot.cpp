@@ -184,8 +184,9 @@ void CentrujPanelNastaveni() {
 
 std::string UrciKodOblasti(std::string_view volba, std::string_view posledni) {
   // The code becomes part of every path of the run: a typed text counts only
-  // when it is a valid code.
-  std::string kod = OrizniMezery(Kopiruj(volba, 1, 2));
+  // when it is a valid code. The text is trimmed before its first two
+  // characters are taken, so blanks typed before a code do not hide it.
+  std::string kod = Kopiruj(BezMezer(volba), 1, 2);
   if (!kod.empty() && !JeKodVSeznamu(SeznamKoduOblasti, kod)) kod.clear();
   if (kod.empty() && JeKodVSeznamu(SeznamKoduOblasti, posledni)) kod = Kopiruj(posledni, 1, 2);
   return kod;
