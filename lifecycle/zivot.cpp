@@ -521,7 +521,12 @@ bool NactiZvolenyZaznam() {
 
 void ZobrazNactenyZaznam() {
   RozlozeniPovoleno = RozlozeniPovoleno == 1 && Nastaveni[NastSirokyObraz] > 0 ? 1 : 0;
-  if (RozlozeniPovoleno == 1)
+  // The situation holds its objects where the layout of the run that saved
+  // it placed them, and its settings say which layout that was. A situation
+  // saved in the wide layout keeps it even where the desktop has no room
+  // for 960 x 600: the window is then shrunk to fit, and every object stays
+  // where it can be seen and clicked.
+  if (Nastaveni[NastSirokyObraz] > 0)
     NastavSirokyObraz();
   else
     NastavZakladniObraz();
