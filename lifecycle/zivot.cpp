@@ -184,8 +184,9 @@ void CentrujPanelNastaveni() {
 
 std::string UrciKodOblasti(std::string_view volba, std::string_view posledni) {
   // The code becomes part of every path of the run: a typed text counts only
-  // when it is a valid code.
-  std::string kod = OrizniMezery(Kopiruj(volba, 1, 2));
+  // when it is a valid code. The text is trimmed before its first two
+  // characters are taken, so blanks typed before a code do not hide it.
+  std::string kod = Kopiruj(BezMezer(volba), 1, 2);
   if (!kod.empty() && !JeKodVSeznamu(SeznamKoduOblasti, kod)) kod.clear();
   if (kod.empty() && JeKodVSeznamu(SeznamKoduOblasti, posledni)) kod = Kopiruj(posledni, 1, 2);
   return kod;
@@ -520,7 +521,12 @@ bool NactiZvolenyZaznam() {
 
 void ZobrazNactenyZaznam() {
   RozlozeniPovoleno = RozlozeniPovoleno == 1 && Nastaveni[NastSirokyObraz] > 0 ? 1 : 0;
-  if (RozlozeniPovoleno == 1)
+  // The situation holds its objects where the layout of the run that saved
+  // it placed them, and its settings say which layout that was. A situation
+  // saved in the wide layout keeps it even where the desktop has no room
+  // for 960 x 600: the window is then shrunk to fit, and every object stays
+  // where it can be seen and clicked.
+  if (Nastaveni[NastSirokyObraz] > 0)
     NastavSirokyObraz();
   else
     NastavZakladniObraz();

@@ -230,7 +230,11 @@ void SeznamVlakuDle(bool (*uvest)(long vlakDne)) {
   const long konec = std::min<long>(PrvniNecasovanyRadek, SouborGVD.PocetZaznamu());
   long r = AktualniRadekGVD;
   std::string radek;
-  for (long krok = 0; krok <= PocetVlakuDne && seznam.size() < 240; ++krok, ++r) {
+  // The reading wraps round to the first record after the last timed line;
+  // it ends when it has come round to where it began, so that no line, and
+  // no train, is listed twice.
+  const long kroku = std::min<long>(long(PocetVlakuDne) + 1, konec);
+  for (long krok = 0; krok < kroku && seznam.size() < 240; ++krok, ++r) {
     if (r >= konec) r = 0;
     if (!NactiRadekGVD(r, radek)) break;
     if (Znak(radek, 16) == ' ' || Znak(radek, 19) != 'P') continue;

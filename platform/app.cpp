@@ -122,7 +122,7 @@ bool ParseDesktopSize(std::string_view text, display::Mode& out) {
     const size_t first = i;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
       size[k] = size[k] * 10 + (text[i] - '0');
-      if (size[k] > 32767) return false;
+      if (size[k] > kLargestDesktopSide) return false;
     }
     if (i == first || size[k] == 0) return false;
   }
@@ -397,8 +397,8 @@ bool Init(int argc, char** argv, int* exitCode) {
                    "wheel X Y N (N notches, toward the user when positive) | key K [shift] [ctrl] [alt] |\n"
                    "type TEXT | shot FILE.bmp | close   (# starts a comment; a move while pressed drags)\n"
                    "SIM_START=\"YYYY-MM-DD hh:mm:ss\" sets the virtual clock, SIM_SEED the random seed,\n"
-                   "SIM_DESKTOP=WIDTHxHEIGHT the size of the desktop (default 1920x1080).\n",
-                   name.c_str(), s.args.empty() ? "" : s.args[0].c_str());
+                   "SIM_DESKTOP=WIDTHxHEIGHT the size of the desktop, each from 1 to %d (default 1920x1080).\n",
+                   name.c_str(), s.args.empty() ? "" : s.args[0].c_str(), detail::kLargestDesktopSide);
       return Fail(exitCode, 2);
     }
     WallTime start;
@@ -414,8 +414,9 @@ bool Init(int argc, char** argv, int* exitCode) {
     display::Mode desktop = detail::kNullDesktop;
     const char* ds = std::getenv("SIM_DESKTOP");
     if (ds && *ds && !detail::ParseDesktopSize(ds, desktop)) {
-      std::fprintf(stderr, "%s: SIM_DESKTOP must read WIDTHxHEIGHT (such as 800x600), not \"%s\"\n", name.c_str(),
-                   ds);
+      std::fprintf(stderr,
+                   "%s: SIM_DESKTOP must read WIDTHxHEIGHT, each from 1 to %d (such as 800x600), not \"%s\"\n",
+                   name.c_str(), detail::kLargestDesktopSide, ds);
       return Fail(exitCode, 2);
     }
     std::vector<uint8_t> bytes;

@@ -134,7 +134,10 @@ class VirtualCalendar {
 };
 WallTime RealLocalTime();
 
-// The size of the null backend's desktop, "WIDTHxHEIGHT" (each 1 to 32767).
+// The largest side of the null backend's desktop.
+inline constexpr int kLargestDesktopSide = 32767;
+// The size of the null backend's desktop, "WIDTHxHEIGHT", each side from 1
+// to kLargestDesktopSide.
 bool ParseDesktopSize(std::string_view text, display::Mode& out);
 // The null backend's desktop when SIM_DESKTOP does not say otherwise.
 inline constexpr display::Mode kNullDesktop{1920, 1080, 32};

@@ -79,10 +79,11 @@ void ZastavOdpocetOblasti() {
 
 namespace {
 
-// Whether the list's text, as typed, names a listed area: its first two
-// characters, trimmed, are the code of an entry of the list.
+// Whether the list's text, as typed, names a listed area: the first two
+// characters of the text trimmed of its blanks are the code of an entry of
+// the list, so " 00 " names area 00 as "00" does.
 bool TextVybiraOblast(const TTelvo& f) {
-  const std::string kod = OrizniMezery(Kopiruj(f.ComboBox7.Text(), 1, 2));
+  const std::string kod = Kopiruj(BezMezer(f.ComboBox7.Text()), 1, 2);
   return kod.size() == 2 && PolozkaOblasti(kod) >= 0;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -18,7 +19,9 @@
 #include "lifecycle/obsluha.h"
 #include "movement/stav.h"
 #include "panel/hlaseni.h"
+#include "panel/hlavicka.h"
 #include "panel/kresleni.h"
+#include "panel/stav.h"
 #include "platform/app.h"
 #include "platform/drive.h"
 #include "tests/docasny_adresar.h"
@@ -26,6 +29,7 @@
 #include "tests/obsah_souboru.h"
 #include "tests/panel/platno_pomoc.h"
 #include "tests/ui/telvo_fixture.h"
+#include "timetable/index.h"
 #include "timetable/kroky.h"
 #include "timetable/situace.h"
 #include "timetable/stav.h"
@@ -273,5 +277,47 @@ TEST_F(Telvo9Provoz, UlozenyBehMaVelikostiEdiceAPokracujeZNejnovejsihoSlotu) {
   EXPECT_EQ(CasText, cas);
   EXPECT_EQ(SestavTeloSituace(), std::vector<uint8_t>(ulozeno.begin(), ulozeno.end() - 18));
 }
+
+// The "VLAKY" tab of a run started at 12:00 lists the on-demand trains
+// still due today, each once, though its reading wraps round to the first
+// line after the last timed one and the day has as many trains as timed
+// lines: 41801 (12:30 from Hrabová), the first line it reads, runs today
+// with these seeds; 10451 (11:30) is past.
+class Telvo9SeznamVlaku : public ::testing::TestWithParam<int>, protected behedice::BehEdice {
+ protected:
+  void SetUp() override {
+    PripravTelvo9(12, adresar_.Cesta());
+    ::setenv("SIM_SEED", std::to_string(GetParam()).c_str(), 1);
+    Priprav(kProfilTelvo9);
+  }
+  void TearDown() override { Ukonci(); }
+
+  DocasnyAdresar adresar_;
+};
+
+TEST_P(Telvo9SeznamVlaku, KazdyVlakNaVyzadaniJednou) {
+  Spust();
+  if (HasFatalFailure()) return;
+  Start();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(CasText, "12:00:00");
+  const int32_t i41801 = NajdiVlakVIndexu(" 41801");
+  ASSERT_GE(i41801, 0);
+  ASSERT_EQ(VlakyDne[i41801].JedeDnes, 1) << "41801 runs today";
+  const int h = LevyOkrajHlavicky, w = int(SirkaRozlozeni) - 1;
+  const TPolozkaLisy& vlaky = PolozkyLisy[3];
+  ASSERT_EQ(vlaky.Titulek.str(), "VLAKY");
+  plat::drive::Click(int(vlaky.X) + h - 400 + int(vlaky.Sirka) / 2, 72);
+  plat::drive::Wait(100);
+  ASSERT_EQ(VybranaZalozka, 3);
+  EXPECT_TRUE(panel_test::JakoKresba(h, 0, w, 80, [h] {
+    KresliHlavicku();
+    for (int c = 1; c < 3; ++c) Cara(h + 133 * c, 4, h + 133 * c, 61, 7);
+    Text(h + 10, 4, 3, " VLAK PP   Z  VSTUP", "spec8");
+    Text(h + 10, 14, 3, "Nex 41801 Hra 12.30", "spec8");
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seminka, Telvo9SeznamVlaku, ::testing::Values(3, 4, 7));
 
 }  // namespace

@@ -127,8 +127,9 @@ TEST_F(TelvoTest, DalsiZavreVolbuHnedADotykSeznamuZastaviOdpocet) {
 
 // With no area remembered, the code typed into the list's text is the
 // choice: "Další >" is enabled, and Enter or a click on it goes on to the
-// data check and the settings panel. A text that begins with no listed
-// code leaves "Další >" disabled, and the panel stays.
+// data check and the settings panel; blanks typed around the code do not
+// hide it. A text that begins with no listed code leaves "Další >"
+// disabled, and the panel stays.
 TEST_F(TelvoTest, NapsanyKodOblastiJeVolbou) {
   const std::string seznam = Souradnice([](TTelvo& f) -> const plat::Control& { return f.ComboBox7; });
   const std::string dalsi = Souradnice([](TTelvo& f) -> const plat::Control& { return f.Button10; });
@@ -141,6 +142,7 @@ TEST_F(TelvoTest, NapsanyKodOblastiJeVolbou) {
       {"the code, Enter", "00", "key ENTER", true},
       {"the code, \"Další >\"", "00", "click " + dalsi, true},
       {"the whole entry, Enter", "00 fikt. Modrava - Vidly", "key ENTER", true},
+      {"the code between blanks, Enter", " 00 ", "key ENTER", true},
       {"no code, Enter", "xx", "key ENTER", false},
       {"no code, \"Další >\"", "xx", "click " + dalsi, false},
   };
@@ -259,6 +261,9 @@ TEST(KodOblasti, PlatiJenCelyKodZeSeznamu) {
       {"..", "", ""},     // a typed text that is no code never builds a path
       {"/x", "00", "00"},
       {" 0", "", ""},
+      {" 00 ", "", "00"},  // the text is trimmed before its code is taken
+      {"  05 Uzel", "00", "05"},
+      {"0 0", "00", "00"},
       {"6F", "", ""},     // listed elsewhere, but not a code that can be chosen
   };
   for (const auto& p : pripady) {

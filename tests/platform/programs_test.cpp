@@ -75,6 +75,14 @@ TEST(Programs, ABadScriptOrNoScriptEndsWithAFailureStatus) {
   EXPECT_EQ(RunProgram(kPrograms[0], tmp, "SIM_BACKEND=null SIM_SCRIPT='" + (tmp / "none.txt").string() + "'"), 2);
   EXPECT_EQ(RunProgram(kPrograms[0], tmp, "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "' SIM_START=tomorrow"), 2);
   EXPECT_EQ(RunProgram(kPrograms[0], tmp, "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "' SIM_DESKTOP=800"), 2);
+  // A size past the largest desktop is refused with the limit named.
+  const fs::path errors = tmp / "errors.txt";
+  EXPECT_EQ(RunProgram(kPrograms[0], tmp,
+                       "SIM_BACKEND=null SIM_SCRIPT='" + script.string() + "' SIM_DESKTOP=99999x99999", errors),
+            2);
+  std::ifstream said(errors);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>()),
+            "Dorvik: SIM_DESKTOP must read WIDTHxHEIGHT, each from 1 to 32767 (such as 800x600), not \"99999x99999\"\n");
   EXPECT_EQ(RunProgram(kPrograms[0], tmp, "SIM_BACKEND=vga"), 2);
   // No display and no choice: null, which without a script has nothing to do.
   EXPECT_EQ(RunProgram(kPrograms[0], tmp, "-u SIM_BACKEND"), 2);
