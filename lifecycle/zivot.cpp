@@ -622,6 +622,9 @@ void ProvedNovyStart() {
   PanelNastaveniOtevren = 1;
   PrepniPanelNastaveni(1);
   NastavStartovniOvladace();
+  // The title shows the new run's time, not the last second of the run
+  // thrown away.
+  UkazCasVTitulku();
   ZpracujZpravy();
   Telvo->Button1.SetFocus();
   ZpracujZpravy();

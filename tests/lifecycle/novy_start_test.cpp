@@ -271,9 +271,8 @@ TEST_P(NovyStart, SUlozenimJedenSlotKteryDenikJmenujeASeNacte) {
 }
 
 // After "Nový start" the settings panel stands on the screen as the program's
-// start-up shows it, and the clock stands while it is open (an edition's new
-// run, started at once under the panel, as well); its Start closes the panel
-// and the clock moves. The save ticked, one slot besides.
+// start-up shows it, and no clock goes while it is open; its Start closes the
+// panel and the clock moves. The save ticked, one slot besides.
 TEST_P(NovyStart, PanelStojiAHodinyCekajiNaStart) {
   Rozloz("panel");
   const Mista m = ZjistiMista();
