@@ -110,8 +110,8 @@ void Timer6Timer() {
 // During "Nový start" the tick stands while the run may yet be kept (its
 // save failing): the close waits until the new start is over and is taken
 // then, as a close of the run kept or of the new run waiting for its start.
-// Without a run going (before Start, the start-up) the form goes, as a
-// closed form does.
+// Without a run going (before Start, the start-up, the data check) the form
+// goes, as a closed form does.
 void FormClose(TTelvo& f, bool& lzeZavrit) {
   if (f.Panel3.Visible()) {
     f.Button8Click();

@@ -198,7 +198,9 @@ bool UkladatPriKonci() { return Nastaveni[NastUlozitPriKonci] == 1 && CekaNaStar
 bool KonecSeSelhanim() { return UlozeniNastaveniSelhalo() || ZaznamNeulozen == 1 || ZaznamOdmitnut == 1; }
 
 void Cekej(int n) {
-  for (int i = 0; i <= n; ++i) {
+  // A program that is ending (its window closed during the start-up or the
+  // data check) waits for nothing more.
+  for (int i = 0; i <= n && !plat::app::Terminated(); ++i) {
     plat::app::Sleep(60);
     ZpracujZpravy();
   }

@@ -66,7 +66,7 @@ void NastavCasPodlePCTelvo();
 // h: h itself, or the even hour at or below it.
 uint8_t HodinaDleKroku(uint8_t h);
 // n + 1 times: sleep 60 ms and let the window process its messages; nothing
-// for n < 0.
+// for n < 0, and no more once the program is to end.
 void Cekej(int n);
 
 
