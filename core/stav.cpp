@@ -35,6 +35,8 @@ uint8_t VysledekKontroly = 0;
 uint8_t CekaNaStart = 1;
 uint8_t PozadavekUkonceni = 0;
 uint8_t KonecProbiha = 0;
+uint8_t NovyStartProbiha = 0;
+uint8_t ZavreniOdlozeno = 0;
 uint8_t OblastUzavrena = 0;
 uint8_t PanelNastaveniOtevren = 0;
 uint8_t PresahujiciObrazovka = 0;
@@ -270,6 +272,7 @@ void VynulujStavJadra() {
   CekaNaStart = 1;
   PozadavekUkonceni = 0;
   KonecProbiha = OblastUzavrena = 0;
+  NovyStartProbiha = ZavreniOdlozeno = 0;
   PanelNastaveniOtevren = 0;
   PresahujiciObrazovka = RezimZmenen = 0;
   PuvodniSirkaObrazovky = PuvodniVyskaObrazovky = 0;

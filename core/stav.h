@@ -75,6 +75,11 @@ extern uint8_t PozadavekUkonceni;
 // whose pump delivered the click that ended it, finds it done and does
 // nothing, so the end saves, closes and ends once.
 extern uint8_t KonecProbiha;
+// "Nový start" is under way, from its click until the new run waits on its
+// start panel or the run kept (its save failed) goes on; a close request of
+// the window that came meanwhile waits for that moment (ZavreniOdlozeno).
+extern uint8_t NovyStartProbiha;
+extern uint8_t ZavreniOdlozeno;
 // The area's records are released (the end of the run or a new start has
 // closed the area) and none is loaded again yet: there is no run to save.
 extern uint8_t OblastUzavrena;

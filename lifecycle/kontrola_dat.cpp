@@ -73,6 +73,9 @@ void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy, const std::stri
   bool nesrovnano = false;
   const auto pridejChybu = [&chybne](const std::string& text) { chybne += (chybne.empty() ? "" : ", ") + text; };
 
+  // A close of the window ends the waits (Cekej): the files left are
+  // checked at once, so that the program ends at once, and a file that
+  // fails still makes the end a failure.
   for (int i = 1; i <= 6; ++i) {
     if (i == 3) continue;
     if ((i == 4 || i == 5) && i > PocetKontrolovanychSouboru) continue;
@@ -119,6 +122,14 @@ void ProvedKontroluDat(uint8_t& ok, const TPauzyKontroly& pauzy, const std::stri
     // A failed check is a failure end: the status says so, also when the
     // window was closed during the check.
     plat::app::Terminate(1);
+  } else if (plat::app::Terminated()) {
+    // Closed during the check, which passed: the program ends as before
+    // Start. Nothing is loaded and nothing starts, and the form's end finds
+    // no area to close (it would save settings never read).
+    ok = 0;
+    PozadavekKonce = 1;
+    PozadavekUkonceni = 1;
+    plat::display::RestoreDesktop();
   }
   KontrolaProbiha = 0;
 }

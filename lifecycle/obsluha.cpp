@@ -85,6 +85,7 @@ void Button5Click(TTelvo& f) {
   // promises the save at a new start: the box as it stands decides, though
   // the rest of the panel is taken only by the new run's Start.
   Nastaveni[NastUlozitPriKonci] = f.CheckBox8.Checked() ? 1 : 0;
+  NovyStartProbiha = 1;
   f.Timer6.SetEnabled(false);
   PozadavekKonce = 1;
   ZpracujZpravy();
@@ -106,14 +107,20 @@ void Timer6Timer() {
 // tick goes ends as Alt+F4 ends it: the next tick ends it in order, saving
 // it first when the settings say so, with the status that says whether
 // everything was saved. The program's end under way finishes by itself.
-// Without a run going (before Start, the start-up, a new start under way)
-// the form goes, as a closed form does.
+// During "Nový start" the tick stands while the run may yet be kept (its
+// save failing): the close waits until the new start is over and is taken
+// then, as a close of the run kept or of the new run waiting for its start.
+// Without a run going (before Start, the start-up, the data check) the form
+// goes, as a closed form does.
 void FormClose(TTelvo& f, bool& lzeZavrit) {
   if (f.Panel3.Visible()) {
     f.Button8Click();
     lzeZavrit = false;
   } else if (f.Panel2.Visible()) {
     f.Button6Click();
+    lzeZavrit = false;
+  } else if (NovyStartProbiha == 1) {
+    ZavreniOdlozeno = 1;
     lzeZavrit = false;
   } else if (KonecProbiha == 1 && PozadavekUkonceni == 1) {
     lzeZavrit = false;
@@ -170,10 +177,18 @@ void NovyStartPoKonciBehu() {
     // does.
     ZaznamNeulozen = neulozenDrive;
     PokracujBezNovehoStartu(*Telvo);
-    return;
+  } else {
+    // Only now is the area closed for the new run.
+    ProvedNovyStart();
   }
-  // Only now is the area closed for the new run.
-  ProvedNovyStart();
+  // A close that came meanwhile is taken now: the run kept ends as Alt+F4
+  // ends it (its save tried again, a failure the end's status), the new
+  // run waiting for its start goes with the form.
+  NovyStartProbiha = 0;
+  if (ZavreniOdlozeno == 1) {
+    ZavreniOdlozeno = 0;
+    Telvo->Close();
+  }
 }
 
 std::string RadekKonceProgramu() {

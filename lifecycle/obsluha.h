@@ -28,7 +28,8 @@ void PozastavPriNavratu(TTelvo& f);
 // the run is kept instead: the stop request is withdrawn, the settings panel
 // closed, the clock let go and the slot named on the message line (besides
 // the diary and standard error, where the save says it), and the failure
-// does not make the program's end one.
+// does not make the program's end one. A close request of the window that
+// came since the click is taken once this is over.
 void NovyStartPoKonciBehu();
 
 // The banner of the diary when the form goes without "Ukončení programu".

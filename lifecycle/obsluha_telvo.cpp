@@ -24,6 +24,7 @@ void Button5ClickTelvo(TTelvo& f) {
   // A new start or the end under way takes no second click (as the shared
   // form).
   if (PozadavekKonce) return;
+  NovyStartProbiha = 1;
   f.Timer6.SetEnabled(false);
   PozadavekKonce = 1;
   PrepniPanelNastaveni(0);

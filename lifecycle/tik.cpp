@@ -174,7 +174,7 @@ void ZpracujSekundu() {
   if (novy == CasText) return;
   PrekresliHodiny(novy);
 
-  plat::app::MainWindow().SetTitle(std::string(Profil().titulek) + " " + CasText);
+  UkazCasVTitulku();
   if (JeOknoGVDZobrazeno()) NastavTitulekOknaGVD(std::string(Profil().titulek) + " GVD   " + CasText);
 
   // A new day is started before the per-minute jobs of the same second.
@@ -185,6 +185,8 @@ void ZpracujSekundu() {
     if (JeOknoGVDZobrazeno()) PrekresliGVD();
   }
 }
+
+void UkazCasVTitulku() { plat::app::MainWindow().SetTitle(std::string(Profil().predponaTitulku) + CasText); }
 
 void KresliCas() {
   Text(0, 1, 2, CasText, "Fixedsys", 0, 8);

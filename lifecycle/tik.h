@@ -23,6 +23,10 @@ void PosunCas();
 void ZpracujSekundu();
 // Draws the clock text whole.
 void KresliCas();
+// The window's title shows the time of day (CasText) after the build's
+// title, as every second of a run and a new run waiting for its start have
+// it.
+void UkazCasVTitulku();
 
 // The editions' clock (lifecycle/tik_telvo.cpp). PosunCasTelvo advances the
 // clock by the speed on every new real tenth without rounding to whole

@@ -46,7 +46,7 @@ void ZpracujSekunduTelvo() {
   if (novy == CasText) return;
   PrekresliHodiny(novy);
 
-  plat::app::MainWindow().SetTitle(std::string(Profil().predponaTitulku) + CasText);
+  UkazCasVTitulku();
 
   // A new day is started before the per-minute jobs of the same second.
   if (p.den) ZahajNovyDen();

@@ -199,7 +199,9 @@ bool UkladatPriKonci() { return Nastaveni[NastUlozitPriKonci] == 1 && CekaNaStar
 bool KonecSeSelhanim() { return UlozeniNastaveniSelhalo() || ZaznamNeulozen == 1 || ZaznamOdmitnut == 1; }
 
 void Cekej(int n) {
-  for (int i = 0; i <= n; ++i) {
+  // A program that is ending (its window closed during the start-up or the
+  // data check) waits for nothing more.
+  for (int i = 0; i <= n && !plat::app::Terminated(); ++i) {
     plat::app::Sleep(60);
     ZpracujZpravy();
   }
@@ -628,6 +630,9 @@ void ProvedNovyStart() {
   PanelNastaveniOtevren = 1;
   PrepniPanelNastaveni(1);
   NastavStartovniOvladace();
+  // The title shows the new run's time, not the last second of the run
+  // thrown away.
+  UkazCasVTitulku();
   ZpracujZpravy();
   Telvo->Button1.SetFocus();
   ZpracujZpravy();

@@ -58,14 +58,15 @@ void NastavCasPodlePC();
 // The editions' form (lifecycle/zivot_cas_telvo.cpp). While the program
 // waits for a start, the PC hour and minute, the hour as the area's step
 // allows it (TELVO-9's area: even hours); at a new start from a run, the
-// time of day the run has reached. Enables no control: the editions'
-// settings panel decides.
+// time of day the run has reached (TELVO-9's area: the start hour at or
+// below it, minute 0), which the start panel then offers. Enables no
+// control: the editions' settings panel decides.
 void NastavCasPodlePCTelvo();
 // The start hour that the area's hour step (StartHodinaKrok) allows at hour
 // h: h itself, or the even hour at or below it.
 uint8_t HodinaDleKroku(uint8_t h);
 // n + 1 times: sleep 60 ms and let the window process its messages; nothing
-// for n < 0.
+// for n < 0, and no more once the program is to end.
 void Cekej(int n);
 
 
@@ -116,9 +117,8 @@ void DokonciStartSimulace(bool zeZaznamu);
 // a static situation only when it is marked available; otherwise an area
 // with situations of the start hours (OblastiSituaciDleHodiny) starts from
 // the start hour's situation and places the sets over it, any other places
-// the sets alone. The new start opens the settings panel and starts the
-// simulation at once under it (the layout leaves an open panel standing),
-// its clock standing while the panel is open. The end
+// the sets alone. The new start shows the start panel, as the start-up
+// does, and the new run starts from it by its Start. The end
 // closes the area and the run before it gives the display back. The area's
 // close leaves the screen as it is.
 void SpustProgramTelvo();

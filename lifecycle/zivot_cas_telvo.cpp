@@ -15,10 +15,11 @@ void NastavCasPodlePCTelvo() {
     StartHodina = HodinaDleKroku(uint8_t(CasPC.hodina));
     StartMinuta = uint8_t(CasPC.minuta);
   } else {
-    // A new start during a run keeps the time of day the run has reached.
-    // An area that starts on the whole even hours takes the start hour at
-    // or below it: the new run starts at once from that hour's situation,
-    // and the panel's time is never applied to it.
+    // A new start during a run offers the time of day the run has reached.
+    // An area that starts on the whole even hours offers the start hour at
+    // or below it, at minute 0: a time from which that hour's situation
+    // starts the new run. The start panel shows the time, and its Start
+    // takes what the panel then shows.
     StartHodina = HodinaDleKroku(uint8_t(CtiCislo(Kopiruj(CasHHMM, 1, 2))));
     StartMinuta = StartMinutaPevna ? 0 : uint8_t(CtiCislo(Kopiruj(CasHHMM, 3, 2)));
   }

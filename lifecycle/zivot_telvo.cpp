@@ -10,6 +10,7 @@
 #include "core/topologie.h"
 #include "edition/profil.h"
 #include "lifecycle/kontrola_dat.h"
+#include "lifecycle/tik.h"
 #include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
 #include "panel/obrazovka.h"
@@ -145,12 +146,13 @@ void ProvedNovyStartTelvo() {
   InstalujFontyBehu();
   ZahajBehOblasti();
   CekaNaStart = 1;
-  // The run starts at once with the settings as they stand, laid out under
-  // the panel, which the layout leaves standing while it is open; its clock
-  // stands meanwhile, and "Start / Pokračování" closes the panel and lets it
-  // go.
+  // The new run waits on the start panel, as at the program's start: what
+  // the panel shows chosen there (a saved situation to continue, the start
+  // time, the day) is what its "Start / Pokračování" starts, and the end
+  // from it saves nothing, as no run was started. The title shows the new
+  // run's time, not the last second of the run thrown away.
   PrepniPanelNastaveni(1);
-  SpustSimulaci();
+  UkazCasVTitulku();
 }
 
 void UkonciProgramTelvo() {

@@ -26,9 +26,8 @@ namespace {
 
 // The form over the window that RozvrhniOkno has sized. An open settings
 // panel stays: the clock stands by it (PanelNastaveniOtevren), and only its
-// own buttons close it and let the clock go, so the run that an edition's
-// "Nový start" lays out under the panel waits for its Start with the panel
-// in view.
+// own buttons close it and let the clock go, so the panel in view and the
+// flag agree whenever the layout is chosen.
 void RozvrhniNaOkno(int sirka, int vyska) {
   if (!Telvo) return;
   Telvo->PaintBox1.SetBounds(0, 0, sirka, vyska);

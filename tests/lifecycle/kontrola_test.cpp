@@ -16,12 +16,16 @@
 #include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "platform/app.h"
+#include "lifecycle/program.h"
 #include "tests/lifecycle/body_panelu.h"
+#include "tests/lifecycle/prostredi_skriptu.h"
 #include "tests/necitelny_soubor.h"
 #include "tests/obsah_souboru.h"
+#include "tests/platform/app_fixture.h"
 #include "tests/profil_vtestu.h"
 #include "tests/reference.h"
 #include "tests/spusteni_s_argumentem.h"
+#include "tests/ui/telvo_fixture.h"
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -536,6 +540,63 @@ TEST_P(KontrolaVzorku, MonthOrServiceCodeLetsTheEditableFilesPass) {
     if (gvd && p.projde) {
       const std::string obsah = ObsahSouboru(cesta);
       EXPECT_NE(obsah.find("\r\n" + std::string(144, ' ') + ".\r\n"), std::string::npos);
+    }
+    TearDown();
+  }
+}
+
+// A close of the window during the check (a window manager's Alt+F4, as a
+// user's close or the script's) ends the program at once, as a close
+// before Start does: status 0 and nothing said, the area never loaded, its
+// settings file as it was. The files not yet checked are checked at once: a
+// changed topology still ends the program with a failure, said as the check
+// says it. The check shows its banner at the later close.
+TEST_P(KontrolaVzorku, CloseDuringTheCheckEndsTheProgramAtOnce) {
+  ProstrediSkriptu prostredi("2026-03-10 09:00:00", "7");
+  // The check begins after the start-up's pause (and Dorvik's area
+  // countdown, on the area moblast.txt remembers); its banner stands from
+  // its second pause on.
+  const int zacatek = Edice() ? 660 : 5000 + 660;
+  const std::string nastaveni = Edice() ? "Nast" + KodOblasti + ".txt" : "DATA__00/Nast00.txt";
+  const struct {
+    int za;  // ms into the check
+    bool poskozena;
+  } pripady[] = {{500, false}, {1500, false}, {500, true}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE("a close " + std::to_string(p.za) + " ms into the check" + (p.poskozena ? ", topology changed" : ""));
+    SetUp();
+    // The sample area of Dorvik comes without its settings file.
+    if (!Edice()) adresar_.Zapis(nastaveni, "ry=2\r\nfr=5\r\nzv=0\r\n");
+    const std::string predtim = ObsahSouboru(nastaveni);
+    ASSERT_FALSE(predtim.empty());
+    const std::string topologie = Soubor("TOPO" + KodOblasti + ".DAT");
+    if (p.poskozena) {
+      std::string obsah = ObsahSouboru(topologie);
+      obsah[2] = char(obsah[2] + 2);
+      adresar_.Zapis(topologie, obsah);
+    }
+    const int zavreni = zacatek + p.za;
+    adresar_.Zapis("skript.txt", "wait " + std::to_string(zavreni) + "\nshot kontrola.bmp\nclose\n");
+    ::setenv("SIM_SCRIPT", (adresar_.Cesta() / "skript.txt").c_str(), 1);
+    telvotest::VynulujVse();
+    std::string program = GetParam()->program;
+    char* argv[] = {program.data()};
+    ::testing::internal::CaptureStderr();
+    const int status = SpustAplikaci(1, argv, *GetParam());
+    const std::string chyby = ::testing::internal::GetCapturedStderr();
+    EXPECT_LT(plat::app::TickMs(), zavreni + 1000);
+    EXPECT_EQ(ObsahSouboru(nastaveni), predtim);
+    if (p.poskozena) {
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(chyby, program + ": data check failed: " + topologie + "; the program cannot start\n");
+    } else {
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(chyby, "");
+    }
+    if (p.za >= 1000) {
+      apptest::Bmp24 kontrola;
+      ASSERT_TRUE(kontrola.Load("kontrola.bmp"));
+      EXPECT_EQ(kontrola.Pixel(400, 300), plat::RgbOf(0, 32, 96));
     }
     TearDown();
   }

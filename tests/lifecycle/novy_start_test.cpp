@@ -3,10 +3,11 @@
 // into one slot, named in the diary of the run it ends, and the next start
 // continues from it; without the tick nothing is saved; a second click while
 // the first one's save is under way saves nothing more. A save that cannot
-// be written (a full disk) keeps the run going and says so. After the new
-// start the settings panel stands on the screen and the clock waits for its
-// Start. Each program runs by its main block in this process, from a script,
-// in a program folder laid out from its sample data.
+// be written (a full disk) keeps the run going and says so, and a close of
+// the window meanwhile ends that run only once the new start is over. After
+// the new start the settings panel stands on the screen and the clock waits
+// for its Start. Each program runs by its main block in this process, from a
+// script, in a program folder laid out from its sample data.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -271,9 +272,8 @@ TEST_P(NovyStart, SUlozenimJedenSlotKteryDenikJmenujeASeNacte) {
 }
 
 // After "Nový start" the settings panel stands on the screen as the program's
-// start-up shows it, and the clock stands while it is open (an edition's new
-// run, started at once under the panel, as well); its Start closes the panel
-// and the clock moves. The save ticked, one slot besides.
+// start-up shows it, and no clock goes while it is open; its Start closes the
+// panel and the clock moves. The save ticked, one slot besides.
 TEST_P(NovyStart, PanelStojiAHodinyCekajiNaStart) {
   Rozloz("panel");
   const Mista m = ZjistiMista();
@@ -343,6 +343,47 @@ TEST_P(NovyStart, NeulozenyStavNechaBehBezet) {
   // The new start: its panel as the start-up shows it, a diary of its own.
   EXPECT_TRUE(StejnyPanel(start, novy, m));
   EXPECT_EQ(Denik().find("NEZAPSAN"), std::string::npos) << Denik();
+}
+
+// A close of the window (a window manager's Alt+F4) while "Nový start" is
+// under way and its save fails on a full disk, at every moment of the new
+// start and just after it: the run is never lost unsaid. The close is taken
+// once the new start is over, as a close of the run kept: its save is tried
+// again, fails again, and the program ends with status 1. The slots' folder
+// alone lies on the full disk, so that nothing else fails.
+TEST_P(NovyStart, ZavreniBehemNovehoStartuBehNeztrati) {
+  disk_ = std::make_unique<PlnyDisk>();
+  if (!disk_->JeTmpfs()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  const int cekani[] = {0, 1, 2, 3, 5, 10, 15, 20, 25, 30, 40, 50, 75, 100, 200, 500, 1000, 2500};
+  for (const int ms : cekani) {
+    const std::string nazev = std::to_string(ms);
+    Rozloz(nazev);
+    const fs::path zaznamy = disk_->Cesta() / nazev;
+    fs::create_directories(zaznamy / "00");
+    fs::create_directory_symlink(zaznamy, slozka_ / GetParam().zaznamy);
+  }
+  const Mista m = ZjistiMista();
+  std::string naDisku = m.prvniSlot;
+  for (char& c : naDisku)
+    if (c == '\\') c = '/';
+  const std::string neulozeno =
+      std::string(GetParam().profil->program) + ": " + naDisku + " not written (No space left on device)";
+  disk_->Zaplnit();
+  for (const int ms : cekani) {
+    SCOPED_TRACE("close " + std::to_string(ms) + " ms after the click");
+    slozka_ = adresar_.Cesta() / std::to_string(ms);
+    fs::current_path(slozka_);
+    ::testing::internal::CaptureStderr();
+    const int status = Spust({"wait 20000", "click " + m.ulozit, "wait 200", "click " + m.start, "wait 3000",
+                              "click " + m.zalozka, "wait 500", "click " + m.novyStart, "wait " + std::to_string(ms),
+                              "close"});
+    const std::string chyby = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1) << chyby;
+    EXPECT_TRUE(Sloty().empty());
+    size_t radku = 0;
+    for (size_t i = chyby.find(neulozeno); i != std::string::npos; i = chyby.find(neulozeno, i + 1)) ++radku;
+    EXPECT_EQ(radku, 2u) << chyby;
+  }
 }
 
 // A second click on "Nový start" while the first one's end is under way:

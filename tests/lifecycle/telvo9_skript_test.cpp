@@ -172,8 +172,8 @@ TEST_F(Telvo9Skript, AnAutosaveEachSimulatedMinuteAndTheEndFromThePanel) {
 TEST_F(Telvo9Skript, NewStartWithThePanelOpenAppliesIt) {
   // During the run the panel is opened, "Zobrazování návěstidel" ticked
   // (nothing takes it before the panel is applied) and "Nový start" pressed:
-  // the new run starts at once with it, under the open panel, which its
-  // Start closes five seconds later.
+  // the new run waits on the start panel, which shows it ticked, and its
+  // Start five seconds later starts the run with it.
   ASSERT_EQ(Spust({"wait 20000", "click " + mista_.start, "wait 5000", "click " + mista_.zalozkaNastaveni,
                    "wait 500", "click " + mista_.navestidla, "wait 50", "click " + mista_.novyStart, "wait 5000",
                    "click " + mista_.start, "wait 5000", "close"}),

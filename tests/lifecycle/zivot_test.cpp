@@ -349,6 +349,8 @@ TEST_F(TelvoTest, NovyStartVraciPanelNastaveniADalsiBehZacinaCiste) {
   EXPECT_EQ(SimulacniCas, 650);
   EXPECT_TRUE(Telvo->Button1.Focused());
   EXPECT_FALSE(Telvo->Button5.Enabled());  // the start mode again
+  // The title shows the new run's time, not the old run's last second.
+  EXPECT_EQ(plat::app::MainWindow().Title(), "Dorvik " + CasText);
   // A fresh diary: one opening banner, and the closing one of the old run
   // is gone with it.
   const std::string denik = Denik();
