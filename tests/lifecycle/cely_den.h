@@ -1,0 +1,615 @@
+// A sample area's day from a start hour to midnight, in the program's own
+// process on the null backend, for the whole-day tests of every program:
+// the program folder laid out as the build lays it out, the program started
+// at the hour with the start's own placement (its start situation, the run
+// schedule, the start built from the timetable, whatever the program places
+// at that hour), then the rest of the day played by a scripted signalman
+// who sets the routes where trains wait, grants the neighbours' consents and
+// does the area's own tasks with the panel's commands (shunting routes,
+// coupling, numbering). Nothing is pictured: the tick draws into the panel's
+// canvas as the program does, and no shot is taken.
+//
+// The day watches every run and every vehicle group of the labels once a
+// real second and gives what its checks need: when each train came, when it
+// left the area or ended where its timetable ends it, the engines and sets
+// that stood in the labels and whether they were taken, what stands on the
+// station tracks at midnight, and the diary's penalty lines.
+//
+// A test derives its fixture from CelyDen (with ::testing::TestWithParam of
+// the start hour, so that every start is a ctest case of its own), starts
+// with Spust, adds its area's tasks to `ulohy`, plays with Dohraj and asserts
+// with OverVlaky, OverSkupiny, OverKoleje and Srazky.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cisla.h"
+#include "core/kody.h"
+#include "core/sousede.h"
+#include "core/stav.h"
+#include "core/texty.h"
+#include "core/vlaky.h"
+#include "edition/profil.h"
+#include "platform/drive.h"
+#include "tests/docasny_adresar.h"
+#include "tests/lifecycle/beh_edice.h"
+#include "tests/lifecycle/provoz00.h"
+#include "tests/obsah_souboru.h"
+#include "tests/rozlozeni_programu.h"
+#include "timetable/gvd.h"
+#include "timetable/stav.h"
+#include "ui/povely.h"
+#include "ui/stav.h"
+#include "ui/telvo.h"
+
+namespace celyden {
+
+// The margin, in minutes, within which a train leaves the area (or ends
+// where its timetable ends it) after the time its timetable has it do so:
+// the running from the last station to the area's edge, the exit window's
+// 70 s and the delays that crossings on single lines make.
+inline constexpr int32_t kOkraj = 20;
+
+// The minute of the day of a "hh:mm..." text.
+inline int32_t MinutaDne(std::string_view cas) {
+  return int32_t(CtiCislo(Kopiruj(cas, 1, 2)) * 60 + CtiCislo(Kopiruj(cas, 4, 2)));
+}
+
+inline std::string TextMinuty(int32_t m) {
+  char t[8];
+  std::snprintf(t, sizeof t, "%02d:%02d", (m / 60) % 24, m % 60);
+  return t;
+}
+
+// A run's number as columns 1-5 hold it, trimmed; empty for a free record
+// and for anything that is not a train's number (a shunting run "POSUN").
+inline std::string CisloBehu(long vlak) {
+  if (PlatnyVlak(vlak) == 0) return "";
+  const std::string cislo = OrizniMezery(Kopiruj(Vlaky[vlak].RadekVlaku.view(), 1, 5));
+  if (cislo.empty() || cislo.find_first_not_of("0123456789") != std::string::npos) return "";
+  return cislo;
+}
+
+// Whether station letter c is a station of the area (drawn).
+inline bool JeStaniceOblasti(char c) {
+  c = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return c >= 'A' && c <= PosledniPismenoStanice;
+}
+
+// When a timetable line (its columns 1-143, the stops in groups of five)
+// has its train leave the area: the minute of the day of the departure
+// from its last station in the area, or of the arrival at the station of
+// column 17 when the train turns or is taken over there. -1 when the line
+// has no stop in the area.
+inline int32_t MinutaOdchodu(const std::string& radek, int32_t zacatek) {
+  int32_t t = zacatek, odchod = -1;
+  const char obrat = Znak(radek, 17);
+  for (long z = 44; z + 4 <= long(radek.size()); z += 5) {
+    const char c = Znak(radek, z);
+    if (c < 'A' || c > 'Z') break;
+    t += int32_t(CtiCislo(Kopiruj(radek, z + 1, 2)));
+    if (JeStaniceOblasti(c) && c == obrat) return t;
+    t += int32_t(CtiCislo(Kopiruj(radek, z + 3, 2)));
+    if (JeStaniceOblasti(c)) odchod = t;
+  }
+  return odchod;
+}
+
+// The same for a run's compact line (columns 44 on: a letter, the running
+// minutes and the dwell minutes as characters whose codes are the numbers).
+inline int32_t MinutaOdchoduBehu(std::string_view radek, int32_t zacatek) {
+  int32_t t = zacatek, odchod = -1;
+  const char obrat = Znak(radek, 17);
+  for (long z = 44; z + 2 <= long(radek.size()); z += 3) {
+    char c = Znak(radek, z);
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    if (c < 'A' || c > 'Z') break;
+    t += uint8_t(Znak(radek, z + 1));
+    if (JeStaniceOblasti(c) && c == obrat) return t;
+    t += uint8_t(Znak(radek, z + 2));
+    if (JeStaniceOblasti(c)) odchod = t;
+  }
+  return odchod;
+}
+
+// A train of the day as the day watched it.
+struct TVlakDne {
+  std::string cislo;      // trimmed
+  int32_t vstup = -1;     // minute of the day its timetable brings it (or starts it) in the area
+  int32_t odchod = -1;    // minute of the day its timetable has it leave the area or end (-1 not known)
+  bool casovany = false;  // a timed line of the day
+  int32_t prisel = -1;    // minute it was first seen as a run
+  int32_t odesel = -1;    // minute it left the area, ended or went on under another number
+  std::string jak;        // how: "odjel", "pokračuje jako N v X", "zmizel na K"
+  int prichodu = 0;       // times it appeared as a new run (not by a change of number)
+};
+
+// A vehicle group of a label ("*=" engine or set waiting for a train), by
+// the train's number: where and when it was seen.
+struct TSkupina {
+  std::string cislo;  // the five characters after the marker
+  std::string kde;    // the element it was first seen in
+  int32_t od = -1, naposledy = -1;
+  int pocet = 0;  // groups of this number in the labels now
+};
+
+// The signalman's second: routes, consents, then the area's own tasks.
+struct Signalista {
+  provoz00::Dispecer d;
+  // Whether a train route may take run `vlak` onto station track `kolej`
+  // (the tracks that the area's own tasks keep free); every track when
+  // empty.
+  std::function<bool(long kolej, long vlak)> kolejPovolena;
+  // Main signals the signalman leaves at stop for the moment.
+  std::function<bool(long navestidlo)> drzeno;
+};
+
+class CelyDen : protected behedice::BehEdice {
+ protected:
+  // --- The start ---
+
+  // Program `p` in a folder of its own laid out as the build lays it out,
+  // its wall clock at `hodina` o'clock of day `den` of March 2026 (the
+  // 10th a Tuesday, the 14th a Saturday) with seed `semeno`; at the
+  // settings panel the hour where the panel offers it, speed 3, no random
+  // entry delay, then what `predStartem` sets, then Start. The signalman is
+  // made for the area loaded: it grants every consent while the line behind
+  // the box is empty and works single lines both ways.
+  void Spust(const ProfilSestaveni& p, int hodina, const char* semeno = "7", int den = 10,
+             const std::function<void()>& predStartem = {}) {
+    ::setenv("SIM_SEED", semeno, 1);
+    char start[32];
+    std::snprintf(start, sizeof start, "2026-03-%02d %02d:00:00", den, hodina);
+    ::setenv("SIM_START", start, 1);
+    std::string slozka = p.program;
+    for (char& c : slozka) c = char(std::tolower(static_cast<unsigned char>(c)));
+    rozlozeni::Rozloz(slozka, adresar_.Cesta());
+    Priprav(p);
+    behedice::BehEdice::Spust();
+    if (::testing::Test::HasFatalFailure()) return;
+    if (Telvo->SpinEdit4.Enabled()) Telvo->SpinEdit4.SetValue(hodina);
+    if (Telvo->SpinEdit5.Enabled()) Telvo->SpinEdit5.SetValue(0);
+    Telvo->SpinEdit2.SetValue(3);
+    Telvo->SpinEdit8.SetValue(0);
+    MaxZpozdeniVstupu = 0;
+    if (predStartem) predStartem();
+    StiskniStart();
+    if (::testing::Test::HasFatalFailure()) return;
+    char ocekavany[16];
+    std::snprintf(ocekavany, sizeof ocekavany, "%02d:00:00", hodina);
+    ASSERT_EQ(CasText, ocekavany);
+    zacatek_ = hodina * 60;
+    // The day writes no saved situation: the autosave of every simulated
+    // minute is not what the day checks, and building it costs a tenth of
+    // the tick.
+    AdresarZaznamu.clear();
+    signalista.d = provoz00::DispecerOblasti();
+    signalista.d.kazdySouhlas = true;
+    signalista.d.obousmerneTrate = true;
+    NactiVlakyDne();
+    Pozoruj();
+  }
+
+  // --- The day ---
+
+  // Plays from now to midnight, to the last real second before the new
+  // day: a real second at a time (three simulated seconds at speed 3) the
+  // program's own ticks, then the signalman and the area's tasks, then the
+  // day's watch.
+  void Dohraj() {
+    std::string predtim = CasText;
+    while (CasText >= predtim && CasText < "23:59:50") {
+      predtim = CasText;
+      plat::drive::Wait(1000);
+      Ridit();
+      for (const auto& u : ulohy) u();
+      Pozoruj();
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+
+  // The minute of the day now.
+  static int32_t Ted() { return MinutaDne(CasText); }
+
+  // --- The signalman ---
+
+  // The consents, then a train route for every train that waits at a main
+  // signal: onto the line when it stands on a station track (as provoz00's
+  // signalman does it), into a station track when it comes from the line:
+  // the first free one that the area's tasks allow, a track with a
+  // platform first for a passenger train.
+  void Ridit() {
+    provoz00::Dispecer& d = signalista.d;
+    if (SimulacniCas == d.posledni) return;
+    d.posledni = SimulacniCas;
+    for (long b = 1; b <= Souhlasy.Pocet(); ++b) provoz00::Udel(d, b);
+    for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
+      if (n == d.drzeneNavestidlo || (signalista.drzeno && signalista.drzeno(n))) continue;
+      if (!provoz00::BezCesty(n) || !provoz00::CekaVlak(n, d.obousmerneTrate)) continue;
+      if (DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5)
+        provoz00::NastavCestu(d, n);
+      else
+        VjezdovaCesta(n);
+    }
+  }
+
+  // The run that waits on the line before entry signal n.
+  static long VlakPredNavestidlem(long n) {
+    const uint16_t e1 = NajdiSouseda1(uint16_t(1000 + n));
+    if (DruhKodu(e1) != 6) return 0;
+    const TTratovaKolej& t = TratoveKoleje[IndexKodu(e1)];
+    const bool kL = (HlavniNavestidla[n].Priznaky & 0x80) != 0;
+    // The run nearest to the signal: the first that entered the line
+    // toward it.
+    for (int i = 0; i < std::min<int>(t.PocetVlaku, 10); ++i)
+      if (const long v = PlatnyVlak(t.SlotyVlaku[i]); v && Vlaky[v].RadekVlaku.Znak(23) == (kL ? 'L' : 'S')) return v;
+    return PlatnyVlak(t.PocetVlaku > 0 ? t.SlotyVlaku[0] : 0);
+  }
+
+  void VjezdovaCesta(long n) {
+    const uint16_t kod = uint16_t(1000 + n);
+    const char smer = UrciSmerNavestidla(kod);
+    const char stanice = HlavniNavestidla[n].Jmeno.Znak(1);
+    const long vlak = VlakPredNavestidlem(n);
+    const bool osobni = vlak && Vlaky[vlak].RadekVlaku.Znak(30) == 'T';
+    for (const bool nastupiste : {true, false})
+      for (const bool deleny : {false, true})
+        for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+          const TStanicniKolej& kolej = StanicniKoleje[k];
+          if (kolej.Jmeno.Znak(1) != stanice) continue;
+          if ((provoz00::DeliKolej(kolej.Sousede[0]) || provoz00::DeliKolej(kolej.Sousede[3])) != deleny) continue;
+          if (osobni && nastupiste != ((kolej.Priznaky & 0x01) != 0)) continue;
+          if (!osobni && !nastupiste) continue;
+          if (signalista.kolejPovolena && !signalista.kolejPovolena(k, vlak)) continue;
+          if (provoz00::JeKolejVolna(k) &&
+              provoz00::Pozaduj(signalista.d, n, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]))
+            return;
+        }
+  }
+
+  // --- The panel's commands for the area's tasks ---
+
+  // The station track, train-number window or main or shunting signal of
+  // that name (as the area's data names it); 0 when there is none.
+  static long Kolej(std::string_view jmeno) {
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+      if (StanicniKoleje[k].Jmeno.view() == jmeno) return k;
+    return 0;
+  }
+  static long Okno(std::string_view jmeno) {
+    for (long o = 1; o <= OknaVlaku.Pocet(); ++o)
+      if (OknaVlaku[o].Jmeno.view() == jmeno) return o;
+    return 0;
+  }
+  static long Navestidlo(std::string_view jmeno) {
+    for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
+      if (HlavniNavestidla[n].Jmeno.view() == jmeno) return n;
+    return 0;
+  }
+  static long SeradovaciNavestidlo(std::string_view jmeno) {
+    for (long n = 1; n <= SeradovaciNavestidla.Pocet(); ++n)
+      if (SeradovaciNavestidla[n].Jmeno.view() == jmeno) return n;
+    return 0;
+  }
+
+  // An item of a station track's menu (1 VLAK, 2 KOL., 3 POB., 4 ČÍS.,
+  // 6 VLAK>PD, 7 PD>VLAK, 9 ODVĚS, 10 PŘIVĚS), as a click on it carries it
+  // out; what it did is in the day's log.
+  void PovelKoleje(long kolej, uint8_t polozka) {
+    static const char* const kNazvy[] = {"",        "VLAK",    "KOL.", "POB.",  "ČÍS.",  "",
+                                         "VLAK>PD", "PD>VLAK", "",     "ODVĚS", "PŘIVĚS"};
+    PrvekMenu = uint16_t(6000 + kolej);
+    VybranaPolozka = polozka;
+    ProvedPovelVlaku();
+    Zapis(std::string(polozka <= 10 ? kNazvy[polozka] : "?") + " " + StanicniKoleje[kolej].Jmeno.str() + " \"" +
+          StanicniKoleje[kolej].Popisek.str() + "\"");
+  }
+
+  // A shunting route from main signal `z` (a code 1000 + n) or shunting
+  // signal (2000 + n) to the element in front of signal `cil`, queued at
+  // the start's station as the clicks queue it; false when none can be set
+  // now.
+  bool CestaPosunu(uint16_t z, uint16_t cil) {
+    const uint8_t druh = DruhKodu(z) == 1 ? 2 : 3;
+    const std::string cesta = HledejCestuKZarazeni(z, cil, druh);
+    if (cesta.empty() || !JeCestaPostavitelna(cesta, druh, 0)) return false;
+    const char stanice = DruhKodu(z) == 1 ? HlavniNavestidla[IndexKodu(z)].Jmeno.Znak(1)
+                                          : SeradovaciNavestidla[IndexKodu(z)].Jmeno.Znak(1);
+    ZaradNalezenouCestu(stanice, cesta, druh);
+    Zapis("posun " + DejJmenoObjektu(z) + " -> " + DejJmenoObjektu(cil));
+    return true;
+  }
+
+  // A line of the day's log (the tasks done), with the time.
+  void Zapis(const std::string& co) { log_.push_back(CasText + " " + co); }
+
+  // --- What the day saw ---
+
+  // The timed trains of the day's list that run today, the lines that start
+  // inside the area (no entry letter; their day code read as it stands:
+  // asking whether a code runs today would draw from the run's random
+  // numbers), with the minutes their timetable has them come and leave.
+  void NactiVlakyDne() {
+    auto pridej = [&](const std::string& radek, bool casovany) {
+      const int32_t vstup = MinutaDne(Kopiruj(radek, 7, 2) + ":" + Kopiruj(radek, 9, 2));
+      TVlakDne& v = vlaky_[OrizniMezery(Kopiruj(radek, 1, 5))];
+      v.cislo = OrizniMezery(Kopiruj(radek, 1, 5));
+      v.vstup = vstup;
+      v.odchod = MinutaOdchodu(radek, vstup);
+      v.casovany = casovany;
+    };
+    for (long i = 0; i < PocetVlakuDne; ++i) {
+      if (VlakyDne[i].JedeDnes != 1) continue;
+      std::string radek;
+      CtiRadekGVD(VlakyDne[i].Zaznam, radek);
+      if (Kopiruj(radek, 7, 4) != "9999") pridej(radek, true);
+    }
+    std::string radek;
+    for (long r = 0; CtiRadekGVD(r, radek); ++r) {
+      const char den = Znak(radek, 19);
+      if (Znak(radek, 5) < '0' || Znak(radek, 5) > '9' || Kopiruj(radek, 7, 4) == "9999" || Znak(radek, 16) != ' ' ||
+          (den != ' ' && den != '1'))
+        continue;
+      if (vlaky_.count(OrizniMezery(Kopiruj(radek, 1, 5))) == 0) pridej(radek, true);
+    }
+  }
+
+  // The labels' vehicle groups: every seven-character group whose marker is
+  // '*' (any state character), by its five characters.
+  static void SkupinyPopisku(std::string_view popisek, const std::string& kde,
+                             std::map<std::string, std::string>& kdeSkupiny, std::map<std::string, int>& pocty) {
+    for (size_t i = 0; i < popisek.size();) {
+      if (popisek[i] == '@') {
+        ++i;
+        continue;
+      }
+      if (i + 7 <= popisek.size() && (popisek[i + 1] == '=' || popisek[i + 1] == '<' || popisek[i + 1] == '>')) {
+        if (popisek[i] == '*') {
+          const std::string cislo(popisek.substr(i + 2, 5));
+          ++pocty[cislo];
+          kdeSkupiny.emplace(cislo, kde);
+        }
+        i += 7;
+        continue;
+      }
+      ++i;
+    }
+  }
+
+  static bool JeVystupniOkno(long o) {
+    const uint16_t kod = OknaVlaku[o].Sousede[1];
+    return DruhKodu(kod) == 4 && KolejoveDily.Platny(IndexKodu(kod)) && (KolejoveDily[IndexKodu(kod)].Priznaky & 0x80);
+  }
+
+  // The day's watch, once a real second: the runs (a train that appears,
+  // leaves, ends or goes on under another number) and the vehicle groups
+  // of the labels.
+  void Pozoruj() {
+    const int32_t ted = Ted();
+    const long pocet = PocetZaznamuVlaku();
+    if (long(sloty_.size()) <= pocet) sloty_.resize(size_t(pocet + 1));
+    for (long v = 1; v < long(sloty_.size()); ++v) {
+      TSlot& b = sloty_[size_t(v)];
+      const std::string cislo = v <= pocet ? CisloBehu(v) : "";
+      if (cislo == b.cislo) {
+        if (!cislo.empty()) {
+          b.poloha = Vlaky[v].Poloha;
+          Konci(v, vlaky_[cislo], ted);
+        }
+        continue;
+      }
+      // The train that the record held is gone from it; one that ended at
+      // its destination keeps the minute and the place it ended.
+      if (!b.cislo.empty() && vlaky_[b.cislo].jak.rfind("končí", 0) != 0) {
+        TVlakDne& stary = vlaky_[b.cislo];
+        stary.cislo = b.cislo;
+        stary.odesel = ted;
+        const int32_t p = cislo.empty() ? b.poloha : Vlaky[v].Poloha;
+        const std::string kolej =
+            p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) ? StanicniKoleje[p - 5000].Jmeno.str() : "";
+        if (!cislo.empty())
+          stary.jak = "pokračuje jako " + cislo + (kolej.empty() ? "" : " na " + kolej);
+        else
+          stary.jak = kolej.empty() ? "odjel" : "zmizel na " + kolej;
+      }
+      if (!cislo.empty()) {
+        TVlakDne& novy = vlaky_[cislo];
+        novy.cislo = cislo;
+        if (novy.prisel < 0) novy.prisel = ted;
+        novy.odesel = -1;
+        novy.jak.clear();
+        if (b.cislo.empty()) ++novy.prichodu;
+        // A train that no timetable line of the day times (an extra, a set
+        // of the run schedule without a line): its own line from now.
+        if (novy.odchod < 0) novy.odchod = MinutaOdchoduBehu(Vlaky[v].RadekVlaku.view(), ted);
+        b.poloha = Vlaky[v].Poloha;
+        Konci(v, novy, ted);
+      }
+      b.cislo = cislo;
+    }
+
+    std::map<std::string, std::string> kde;
+    std::map<std::string, int> pocty;
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+      SkupinyPopisku(StanicniKoleje[k].Popisek.view(), StanicniKoleje[k].Jmeno.str(), kde, pocty);
+    for (long o = 1; o <= OknaVlaku.Pocet(); ++o)
+      if (!JeVystupniOkno(o)) SkupinyPopisku(OknaVlaku[o].Popisek.view(), OknaVlaku[o].Jmeno.str(), kde, pocty);
+    for (auto& [cislo, g] : skupiny_) g.pocet = 0;
+    for (const auto& [cislo, n] : pocty) {
+      TSkupina& g = skupiny_[cislo];
+      if (g.od < 0) {
+        g.cislo = cislo;
+        g.kde = kde[cislo];
+        g.od = ted;
+      }
+      g.pocet = n;
+      g.naposledy = ted;
+    }
+  }
+
+  // A train standing on a track of its destination (column 18) in the
+  // area has ended where its timetable ends it.
+  static void Konci(long v, TVlakDne& vlak, int32_t ted) {
+    if (vlak.odesel >= 0) return;
+    const char cil = Vlaky[v].RadekVlaku.Znak(18);
+    const int32_t p = Vlaky[v].Poloha;
+    if (!JeStaniceOblasti(cil) || p <= 5000 || p >= 6000 || !StanicniKoleje.Platny(p - 5000)) return;
+    const TStanicniKolej& k = StanicniKoleje[p - 5000];
+    if (k.Jmeno.Znak(1) != cil || k.Vlak != v) return;
+    vlak.odesel = ted;
+    vlak.jak = "končí na " + k.Jmeno.str();
+  }
+
+  // --- The checks ---
+
+  // Every train of the day's timetable that the part of the day played
+  // runs: each timed train whose timetable brings it into the area from the
+  // start on, or that stood or ran in the area at the start; and every
+  // other train that came (the extras). Each left the area, or ended or
+  // went on under another number, within kOkraj minutes of the time its
+  // timetable has it do so (an extra: of its own line from when it came),
+  // and none came into the area twice. Trains due out in the last kOkraj
+  // minutes of the day may still be in the area.
+  void OverVlaky(int32_t okraj = kOkraj) {
+    for (const auto& [cislo, v] : vlaky_) {
+      const bool bylVOblasti = v.prisel >= 0;
+      if (!bylVOblasti && !(v.casovany && v.vstup >= zacatek_)) continue;
+      if (v.odchod < 0) continue;
+      // The minute the train is due out, on the day's axis from the start
+      // (a timed train before the start that was there is due today).
+      int32_t due = v.odchod;
+      if (due + okraj >= 24 * 60) continue;
+      if (!bylVOblasti) {
+        ADD_FAILURE() << cislo << " (due in at " << TextMinuty(v.vstup) << ") never came into the area";
+        continue;
+      }
+      if (v.prichodu > 1) ADD_FAILURE() << cislo << " came into the area " << v.prichodu << " times";
+      if (v.odesel < 0)
+        ADD_FAILURE() << cislo << " (in the area from " << TextMinuty(v.prisel) << ", due out at " << TextMinuty(due)
+                      << ") is still in the area at midnight";
+      else if (v.odesel > due + okraj)
+        ADD_FAILURE() << cislo << " " << v.jak << " at " << TextMinuty(v.odesel) << ", due out at " << TextMinuty(due)
+                      << " (margin " << okraj << " min)";
+      else if (v.jak.rfind("zmizel", 0) == 0)
+        ADD_FAILURE() << cislo << " " << v.jak << " at " << TextMinuty(v.odesel)
+                      << " without leaving the area or reaching its end";
+    }
+  }
+
+  // Every engine and set that stood in a label for a train (a group "*="
+  // of the start situation, of the run schedule or left by a train that
+  // turned) was taken by midnight, but for those the area keeps by design
+  // (`pevne`: the five characters of their groups).
+  void OverSkupiny(const std::set<std::string>& pevne = {}) {
+    for (const auto& [cislo, g] : skupiny_)
+      if (g.pocet > 0 && !pevne.count(cislo))
+        ADD_FAILURE() << "\"*=" << cislo << "\" (in " << g.kde << " from " << TextMinuty(g.od)
+                      << ") is still in the area at midnight";
+  }
+
+  // At midnight no station track or window holds a train, an engine or a
+  // set that is not the area's by design (`pevne`: element name and its
+  // label as the area keeps it), but for a train still under way by its
+  // timetable.
+  void OverKoleje(const std::map<std::string, std::string>& pevne = {}) {
+    const int32_t ted = Ted();
+    // A train's '@' alone, of a train still due in the area, or the area's
+    // own label.
+    auto povolen = [&](const std::string& jmeno, const std::string& popisek, long vlak) {
+      const auto p = pevne.find(jmeno);
+      if (p != pevne.end() && p->second == popisek) return true;
+      const auto v = vlaky_.find(CisloBehu(vlak));
+      return popisek == "@" && v != vlaky_.end() && v->second.odchod + kOkraj > ted;
+    };
+    for (long i = 1; i <= StanicniKoleje.Pocet(); ++i) {
+      const TStanicniKolej& k = StanicniKoleje[i];
+      if (k.Vlak == 0 && k.Popisek.empty()) continue;
+      if (!povolen(k.Jmeno.str(), k.Popisek.str(), PlatnyVlak(k.Vlak)))
+        ADD_FAILURE() << k.Jmeno.str() << " holds \"" << k.Popisek.str() << "\" "
+                      << (PlatnyVlak(k.Vlak) ? Kopiruj(Vlaky[k.Vlak].RadekVlaku.view(), 1, 43) : std::string())
+                      << " at midnight";
+    }
+    for (long o = 1; o <= OknaVlaku.Pocet(); ++o) {
+      const TOknoVlaku& w = OknaVlaku[o];
+      if (w.Popisek.empty() || JeVystupniOkno(o)) continue;
+      if (!povolen(w.Jmeno.str(), w.Popisek.str(), 0))
+        ADD_FAILURE() << w.Jmeno.str() << " holds \"" << w.Popisek.str() << "\" at midnight";
+    }
+  }
+
+  // The diary's lines that took points ("(-n b.)").
+  std::vector<std::string> Srazky() const {
+    std::vector<std::string> srazky;
+    std::string radek, slozka = AdresarDat;
+    for (char& c : slozka)
+      if (c == '\\') c = '/';
+    const std::string denik = ObsahSouboru(adresar_.Cesta() / (slozka + "denik.txt"));
+    for (size_t i = 0; i < denik.size();) {
+      size_t konec = denik.find('\n', i);
+      if (konec == std::string::npos) konec = denik.size();
+      radek = denik.substr(i, konec - i);
+      if (!radek.empty() && radek.back() == '\r') radek.pop_back();
+      if (radek.find("(-") != std::string::npos && radek.find(" b.)") != std::string::npos) srazky.push_back(radek);
+      i = konec + 1;
+    }
+    return srazky;
+  }
+
+  // What a failing test prints: the day's trains, the tasks done, the
+  // routes set and the station tracks and windows now.
+  std::string Prubeh() const {
+    std::string s;
+    s += "the trains (came, due out, left):\n";
+    for (const auto& [cislo, v] : vlaky_)
+      if (v.prisel >= 0 || v.vstup >= zacatek_)
+        s += "  " + cislo + " " + (v.prisel >= 0 ? TextMinuty(v.prisel) : "-----") + " " +
+             (v.odchod >= 0 ? TextMinuty(v.odchod) : "-----") + " " +
+             (v.odesel >= 0 ? TextMinuty(v.odesel) + " " + v.jak : "") + "\n";
+    s += "the tasks done:\n";
+    for (const std::string& r : log_) s += "  " + r + "\n";
+    s += "the routes set:\n";
+    for (const std::string& c : signalista.d.cesty) s += "  " + c + "\n";
+    s += "the station tracks and windows now:\n";
+    for (long i = 1; i <= StanicniKoleje.Pocet(); ++i) {
+      const TStanicniKolej& k = StanicniKoleje[i];
+      s += "  " + k.Jmeno.str() + " \"" + k.Popisek.str() + "\" " +
+           (PlatnyVlak(k.Vlak) ? Kopiruj(Vlaky[k.Vlak].RadekVlaku.view(), 1, 43) : std::string()) + "\n";
+    }
+    for (long o = 1; o <= OknaVlaku.Pocet(); ++o)
+      if (!OknaVlaku[o].Jmeno.empty())
+        s += "  " + OknaVlaku[o].Jmeno.str() + " \"" + OknaVlaku[o].Popisek.str() + "\"\n";
+    s += "the points lost:\n";
+    for (const std::string& r : Srazky()) s += "  " + r + "\n";
+    return s;
+  }
+
+  // The area's own tasks, each asked once a real second after the routes.
+  std::vector<std::function<void()>> ulohy;
+  Signalista signalista;
+
+  std::map<std::string, TVlakDne> vlaky_;
+  std::map<std::string, TSkupina> skupiny_;
+  std::vector<std::string> log_;
+  int32_t zacatek_ = 0;
+  DocasnyAdresar adresar_;
+
+ private:
+  struct TSlot {
+    std::string cislo;
+    int32_t poloha = 0;
+  };
+  std::vector<TSlot> sloty_;
+};
+
+}  // namespace celyden
