@@ -41,6 +41,7 @@
 #include "core/texty.h"
 #include "core/vlaky.h"
 #include "edition/profil.h"
+#include "movement/itinerar.h"
 #include "platform/drive.h"
 #include "tests/docasny_adresar.h"
 #include "tests/lifecycle/beh_edice.h"
@@ -60,6 +61,9 @@ namespace celyden {
 // the running from the last station to the area's edge, the exit window's
 // 70 s and the delays that crossings on single lines make.
 inline constexpr int32_t kOkraj = 20;
+// The margin of an extra train (an untimed line): the signalman holds it
+// for the timed trains.
+inline constexpr int32_t kOkrajMimoradneho = 60;
 
 // The minute of the day of a "hh:mm..." text.
 inline int32_t MinutaDne(std::string_view cas) {
@@ -123,6 +127,17 @@ inline int32_t MinutaOdchoduBehu(std::string_view radek, int32_t zacatek) {
   return odchod;
 }
 
+// Whether a vehicle group for train `cislo` (its five characters) stands
+// in a label of a station track or a train-number window.
+inline bool CekaSkupina(std::string_view cislo) {
+  const std::string skupina = "*=" + std::string(cislo);
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+    if (Pozice(skupina, StanicniKoleje[k].Popisek.view()) > 0) return true;
+  for (long o = 1; o <= OknaVlaku.Pocet(); ++o)
+    if (Pozice(skupina, OknaVlaku[o].Popisek.view()) > 0) return true;
+  return false;
+}
+
 // A train of the day as the day watched it.
 struct TVlakDne {
   std::string cislo;      // trimmed
@@ -133,6 +148,13 @@ struct TVlakDne {
   int32_t odesel = -1;    // minute it left the area, ended or went on under another number
   std::string jak;        // how: "odjel", "pokračuje jako N v X", "zmizel na K"
   int prichodu = 0;       // times it appeared as a new run (not by a change of number)
+  // Its timetable's stops: the station letter and the minutes of the day
+  // of the arrival and the departure.
+  struct TZastavka {
+    char stanice;
+    int32_t prijezd, odjezd;
+  };
+  std::vector<TZastavka> zastavky;
 };
 
 // A vehicle group of a label ("*=" engine or set waiting for a train), by
@@ -153,6 +175,9 @@ struct Signalista {
   std::function<bool(long kolej, long vlak)> kolejPovolena;
   // Main signals the signalman leaves at stop for the moment.
   std::function<bool(long navestidlo)> drzeno;
+  // Consent boxes whose request the signalman leaves for the moment,
+  // besides the offers that would hold a timed train (CelyDen::DrzetSouhlas).
+  std::function<bool(long souhlas)> souhlasDrzen;
 };
 
 class CelyDen : protected behedice::BehEdice {
@@ -224,24 +249,98 @@ class CelyDen : protected behedice::BehEdice {
 
   // --- The signalman ---
 
-  // The consents, then a train route for every train that waits at a main
-  // signal: onto the line when it stands on a station track (as provoz00's
-  // signalman does it), into a station track when it comes from the line:
-  // the first free one that the area's tasks allow, a track with a
-  // platform first for a passenger train.
+  // The consents (but for the offers held below), then a train route for
+  // every train that waits at a main signal: onto the line when it stands
+  // on a station track (as provoz00's signalman does it, and for a train
+  // running through before it comes; an extra lets a timed train go first),
+  // into a station track when it comes from the line: the first free one
+  // that the area's tasks allow, a track with a platform first for a
+  // passenger train.
   void Ridit() {
     provoz00::Dispecer& d = signalista.d;
     if (SimulacniCas == d.posledni) return;
     d.posledni = SimulacniCas;
-    for (long b = 1; b <= Souhlasy.Pocet(); ++b) provoz00::Udel(d, b);
+    for (long b = 1; b <= Souhlasy.Pocet(); ++b)
+      if (!DrzetSouhlas(b)) provoz00::Udel(d, b);
     for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
       if (n == d.drzeneNavestidlo || (signalista.drzeno && signalista.drzeno(n))) continue;
-      if (!provoz00::BezCesty(n) || !provoz00::CekaVlak(n, d.obousmerneTrate)) continue;
-      if (DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5)
+      if (!provoz00::BezCesty(n)) continue;
+      const bool zKoleje = DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5;
+      if (provoz00::CekaVlak(n, d.obousmerneTrate)) {
+        if (zKoleje && !PredjedeCasovany(n))
+          provoz00::NastavCestu(d, n);
+        else if (!zKoleje)
+          VjezdovaCesta(n);
+      } else if (zKoleje && Projede(n)) {
         provoz00::NastavCestu(d, n);
-      else
-        VjezdovaCesta(n);
+      }
     }
+  }
+
+  // A train that runs through the station without a stop gets its exit
+  // route as soon as its route into the track before exit signal n is set:
+  // it would see the signal at stop otherwise.
+  static bool Projede(long n) {
+    const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
+    const TStanicniKolej& k = StanicniKoleje[kolej];
+    const long vlak = PlatnyVlak(k.VlakCesty);
+    return vlak != 0 && Vlaky[vlak].Poloha != int32_t(5000 + kolej) && CtiKodZastavky(vlak, k.Jmeno.Znak(1)) == 0 &&
+           Vlaky[vlak].RadekVlaku.Znak(23) == UrciSmerNavestidla(uint16_t(1000 + n));
+  }
+
+  // Whether a timed train that has not left the area yet is due to leave
+  // station x for the next station y (of the area or a neighbour) between
+  // the minutes od and az.
+  bool OdjedeCasovany(char x, char y, int32_t od, int32_t az) const {
+    for (const auto& [cislo, v] : vlaky_) {
+      if (!v.casovany || v.odesel >= 0) continue;
+      for (size_t i = 0; i + 1 < v.zastavky.size(); ++i)
+        if (v.zastavky[i].stanice == x && v.zastavky[i + 1].stanice == y && v.zastavky[i].odjezd >= od &&
+            v.zastavky[i].odjezd <= az)
+          return true;
+    }
+    return false;
+  }
+
+  // A neighbour's offer waits for its consent while a timed train of the
+  // area is due to leave onto that line before the offered train would
+  // have come through: from ten minutes ago to five minutes after the
+  // offered train's time, fifteen minutes ahead for an extra (an untimed
+  // line). The area's own rule may hold more (Signalista::souhlasDrzen).
+  bool DrzetSouhlas(long b) const {
+    const TSouhlas& box = Souhlasy[b];
+    if (!(box.Priznaky & 0x01) || !TratoveKoleje.Platny(box.Trat)) return false;
+    if (signalista.souhlasDrzen && signalista.souhlasDrzen(b)) return true;
+    const std::string radek(box.Nabidky[0].view());
+    const int32_t ted = Ted();
+    const std::string_view stanice = TratoveKoleje[box.Trat].Stanice.view();
+    const char a = Znak(stanice, 1), c = Znak(stanice, 3);
+    const char x = JeStaniceOblasti(a) ? a : c, soused = x == a ? c : a;
+    const int32_t az = Kopiruj(radek, 7, 4) == "9999"
+                           ? ted + 15
+                           : std::max(MinutaDne(Kopiruj(radek, 7, 2) + ":" + Kopiruj(radek, 9, 2)), ted) + 5;
+    return OdjedeCasovany(x, soused, ted - 10, az);
+  }
+
+  // An extra waiting on a station track of station x to leave by exit
+  // signal n stays there while a timed train is due to leave x for the
+  // same next station before the extra would have got there: the timed
+  // train goes first.
+  bool PredjedeCasovany(long n) const {
+    const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
+    const long vlak = PlatnyVlak(StanicniKoleje[kolej].Vlak);
+    if (vlak == 0) return false;
+    const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+    if (Kopiruj(radek, 7, 4) != "9999") return false;
+    const char x = StanicniKoleje[kolej].Jmeno.Znak(1);
+    for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
+      const char c = char(std::toupper(static_cast<unsigned char>(Znak(radek, z))));
+      if (c != x) continue;
+      const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
+      const int32_t ted = Ted();
+      return y >= 'A' && y <= 'Z' && OdjedeCasovany(x, y, ted - 5, ted + uint8_t(Znak(radek, z + 4)) + 5);
+    }
+    return false;
   }
 
   // The run that waits on the line before entry signal n.
@@ -317,18 +416,25 @@ class CelyDen : protected behedice::BehEdice {
   }
 
   // A shunting route from main signal `z` (a code 1000 + n) or shunting
-  // signal (2000 + n) to the element in front of signal `cil`, queued at
-  // the start's station as the clicks queue it; false when none can be set
-  // now.
+  // signal (2000 + n) to the element in front of signal `cil` (a code of
+  // either kind), queued at the start's station as the clicks queue it;
+  // false when none can be set now.
   bool CestaPosunu(uint16_t z, uint16_t cil) {
     const uint8_t druh = DruhKodu(z) == 1 ? 2 : 3;
-    const std::string cesta = HledejCestuKZarazeni(z, cil, druh);
+    const std::string cesta = HledejCestuKZarazeni(uint16_t(z + 1000), cil, druh);
     if (cesta.empty() || !JeCestaPostavitelna(cesta, druh, 0)) return false;
-    const char stanice = DruhKodu(z) == 1 ? HlavniNavestidla[IndexKodu(z)].Jmeno.Znak(1)
-                                          : SeradovaciNavestidla[IndexKodu(z)].Jmeno.Znak(1);
-    ZaradNalezenouCestu(stanice, cesta, druh);
-    Zapis("posun " + DejJmenoObjektu(z) + " -> " + DejJmenoObjektu(cil));
+    ZaradNalezenouCestu(JmenoNavestidla(z)[0], cesta, druh);
+    Zapis("posun " + JmenoNavestidla(z) + " -> " + JmenoNavestidla(cil));
     return true;
+  }
+
+  // The name of a main (1000 + n) or shunting signal (2000 + n).
+  static std::string JmenoNavestidla(uint16_t kod) {
+    if (DruhKodu(kod) == 1 && HlavniNavestidla.Platny(IndexKodu(kod)))
+      return HlavniNavestidla[IndexKodu(kod)].Jmeno.str();
+    if (DruhKodu(kod) == 2 && SeradovaciNavestidla.Platny(IndexKodu(kod)))
+      return SeradovaciNavestidla[IndexKodu(kod)].Jmeno.str();
+    return " ";
   }
 
   // A line of the day's log (the tasks done), with the time.
@@ -348,6 +454,13 @@ class CelyDen : protected behedice::BehEdice {
       v.vstup = vstup;
       v.odchod = MinutaOdchodu(radek, vstup);
       v.casovany = casovany;
+      int32_t t = vstup;
+      for (long z = 44; z + 4 <= long(radek.size()) && Znak(radek, z) >= 'A' && Znak(radek, z) <= 'Z'; z += 5) {
+        t += int32_t(CtiCislo(Kopiruj(radek, z + 1, 2)));
+        const int32_t prijezd = t;
+        t += int32_t(CtiCislo(Kopiruj(radek, z + 3, 2)));
+        v.zastavky.push_back({Znak(radek, z), prijezd, t});
+      }
     };
     for (long i = 0; i < PocetVlakuDne; ++i) {
       if (VlakyDne[i].JedeDnes != 1) continue;
@@ -402,41 +515,50 @@ class CelyDen : protected behedice::BehEdice {
     for (long v = 1; v < long(sloty_.size()); ++v) {
       TSlot& b = sloty_[size_t(v)];
       const std::string cislo = v <= pocet ? CisloBehu(v) : "";
-      if (cislo == b.cislo) {
-        if (!cislo.empty()) {
-          b.poloha = Vlaky[v].Poloha;
-          Konci(v, vlaky_[cislo], ted);
+      // A run counts once it stands or runs in the area (a neighbour's
+      // offer has its record before that).
+      const int32_t poloha = cislo.empty() ? 0 : Vlaky[v].Poloha;
+      if (cislo != b.cislo) {
+        const bool pokracuje = !b.cislo.empty() && b.vOblasti;
+        // The train that the record held is gone from it; one that ended at
+        // its destination keeps the minute and the place it ended.
+        if (pokracuje && vlaky_[b.cislo].jak.rfind("končí", 0) != 0) {
+          TVlakDne& stary = vlaky_[b.cislo];
+          stary.odesel = ted;
+          const int32_t p = cislo.empty() ? b.poloha : poloha;
+          const std::string kolej =
+              p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) ? StanicniKoleje[p - 5000].Jmeno.str() : "";
+          if (!cislo.empty())
+            stary.jak = "pokračuje jako " + cislo + (kolej.empty() ? "" : " na " + kolej);
+          else
+            stary.jak = kolej.empty() ? "odjel" : "zmizel na " + kolej;
         }
-        continue;
+        b.cislo = cislo;
+        b.vOblasti = pokracuje && !cislo.empty();
+        if (b.vOblasti) {
+          TVlakDne& novy = vlaky_[cislo];
+          novy.cislo = cislo;
+          if (novy.prisel < 0) novy.prisel = ted;
+          novy.odesel = -1;
+          novy.jak.clear();
+        }
       }
-      // The train that the record held is gone from it; one that ended at
-      // its destination keeps the minute and the place it ended.
-      if (!b.cislo.empty() && vlaky_[b.cislo].jak.rfind("končí", 0) != 0) {
-        TVlakDne& stary = vlaky_[b.cislo];
-        stary.cislo = b.cislo;
-        stary.odesel = ted;
-        const int32_t p = cislo.empty() ? b.poloha : Vlaky[v].Poloha;
-        const std::string kolej =
-            p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) ? StanicniKoleje[p - 5000].Jmeno.str() : "";
-        if (!cislo.empty())
-          stary.jak = "pokračuje jako " + cislo + (kolej.empty() ? "" : " na " + kolej);
-        else
-          stary.jak = kolej.empty() ? "odjel" : "zmizel na " + kolej;
-      }
-      if (!cislo.empty()) {
-        TVlakDne& novy = vlaky_[cislo];
-        novy.cislo = cislo;
-        if (novy.prisel < 0) novy.prisel = ted;
-        novy.odesel = -1;
-        novy.jak.clear();
-        if (b.cislo.empty()) ++novy.prichodu;
+      if (cislo.empty()) continue;
+      TVlakDne& vlak = vlaky_[cislo];
+      if (!b.vOblasti && poloha > 5000) {
+        b.vOblasti = true;
+        vlak.cislo = cislo;
+        if (vlak.prisel < 0) vlak.prisel = ted;
+        vlak.odesel = -1;
+        vlak.jak.clear();
+        ++vlak.prichodu;
         // A train that no timetable line of the day times (an extra, a set
         // of the run schedule without a line): its own line from now.
-        if (novy.odchod < 0) novy.odchod = MinutaOdchoduBehu(Vlaky[v].RadekVlaku.view(), ted);
-        b.poloha = Vlaky[v].Poloha;
-        Konci(v, novy, ted);
+        if (vlak.odchod < 0) vlak.odchod = MinutaOdchoduBehu(Vlaky[v].RadekVlaku.view(), ted);
       }
-      b.cislo = cislo;
+      if (!b.vOblasti) continue;
+      b.poloha = poloha;
+      Konci(v, vlak, ted);
     }
 
     std::map<std::string, std::string> kde;
@@ -477,30 +599,29 @@ class CelyDen : protected behedice::BehEdice {
   // runs: each timed train whose timetable brings it into the area from the
   // start on, or that stood or ran in the area at the start; and every
   // other train that came (the extras). Each left the area, or ended or
-  // went on under another number, within kOkraj minutes of the time its
-  // timetable has it do so (an extra: of its own line from when it came),
-  // and none came into the area twice. Trains due out in the last kOkraj
-  // minutes of the day may still be in the area.
-  void OverVlaky(int32_t okraj = kOkraj) {
+  // went on under another number, within `okraj` minutes of the time its
+  // timetable has it do so, an extra within `okrajMimoradneho` of the time
+  // its own line has it out from when it came (the signalman lets the
+  // timed trains go first); none came into the area twice. Trains due out
+  // within their margin of midnight may still be in the area.
+  void OverVlaky(int32_t okraj = kOkraj, int32_t okrajMimoradneho = kOkrajMimoradneho) {
     for (const auto& [cislo, v] : vlaky_) {
       const bool bylVOblasti = v.prisel >= 0;
       if (!bylVOblasti && !(v.casovany && v.vstup >= zacatek_)) continue;
       if (v.odchod < 0) continue;
-      // The minute the train is due out, on the day's axis from the start
-      // (a timed train before the start that was there is due today).
-      int32_t due = v.odchod;
-      if (due + okraj >= 24 * 60) continue;
+      const int32_t o = v.casovany ? okraj : okrajMimoradneho;
+      if (v.odchod + o >= 24 * 60) continue;
       if (!bylVOblasti) {
         ADD_FAILURE() << cislo << " (due in at " << TextMinuty(v.vstup) << ") never came into the area";
         continue;
       }
       if (v.prichodu > 1) ADD_FAILURE() << cislo << " came into the area " << v.prichodu << " times";
       if (v.odesel < 0)
-        ADD_FAILURE() << cislo << " (in the area from " << TextMinuty(v.prisel) << ", due out at " << TextMinuty(due)
-                      << ") is still in the area at midnight";
-      else if (v.odesel > due + okraj)
-        ADD_FAILURE() << cislo << " " << v.jak << " at " << TextMinuty(v.odesel) << ", due out at " << TextMinuty(due)
-                      << " (margin " << okraj << " min)";
+        ADD_FAILURE() << cislo << " (in the area from " << TextMinuty(v.prisel) << ", due out at "
+                      << TextMinuty(v.odchod) << ") is still in the area at midnight";
+      else if (v.odesel > v.odchod + o)
+        ADD_FAILURE() << cislo << " " << v.jak << " at " << TextMinuty(v.odesel) << ", due out at "
+                      << TextMinuty(v.odchod) << " (margin " << o << " min)";
       else if (v.jak.rfind("zmizel", 0) == 0)
         ADD_FAILURE() << cislo << " " << v.jak << " at " << TextMinuty(v.odesel)
                       << " without leaving the area or reaching its end";
@@ -608,6 +729,7 @@ class CelyDen : protected behedice::BehEdice {
   struct TSlot {
     std::string cislo;
     int32_t poloha = 0;
+    bool vOblasti = false;  // the run has stood or run in the area
   };
   std::vector<TSlot> sloty_;
 };
