@@ -148,8 +148,8 @@ struct TVlakDne {
   int32_t odesel = -1;    // minute it left the area, ended or went on under another number
   std::string jak;        // how: "odjel", "pokračuje jako N v X", "zmizel na K"
   int prichodu = 0;       // times it appeared as a new run (not by a change of number)
-  // Its timetable's stops: the station letter and the minutes of the day
-  // of the arrival and the departure.
+  // Its timetable's stops, the neighbour it comes from first: the station
+  // letter and the minutes of the day of the arrival and the departure.
   struct TZastavka {
     char stanice;
     int32_t prijezd, odjezd;
@@ -229,12 +229,12 @@ class CelyDen : protected behedice::BehEdice {
   // --- The day ---
 
   // Plays from now to midnight, to the last real second before the new
-  // day: a real second at a time (three simulated seconds at speed 3) the
-  // program's own ticks, then the signalman and the area's tasks, then the
-  // day's watch.
-  void Dohraj() {
+  // day (or to the time `konec`, "hh:mm:ss"): a real second at a time
+  // (three simulated seconds at speed 3) the program's own ticks, then the
+  // signalman and the area's tasks, then the day's watch.
+  void Dohraj(std::string_view konec = "23:59:50") {
     std::string predtim = CasText;
-    while (CasText >= predtim && CasText < "23:59:50") {
+    while (CasText >= predtim && CasText < konec) {
       predtim = CasText;
       plat::drive::Wait(1000);
       Ridit();
@@ -249,7 +249,8 @@ class CelyDen : protected behedice::BehEdice {
 
   // --- The signalman ---
 
-  // The consents (but for the offers held below), then a train route for
+  // The consents (but for the offers held below, an extra among them
+  // refused), then a train route for
   // every train that waits at a main signal: onto the line when it stands
   // on a station track (as provoz00's signalman does it, and for a train
   // running through before it comes; an extra lets a timed train go first),
@@ -260,20 +261,28 @@ class CelyDen : protected behedice::BehEdice {
     provoz00::Dispecer& d = signalista.d;
     if (SimulacniCas == d.posledni) return;
     d.posledni = SimulacniCas;
-    for (long b = 1; b <= Souhlasy.Pocet(); ++b)
-      if (!DrzetSouhlas(b)) provoz00::Udel(d, b);
+    for (long b = 1; b <= Souhlasy.Pocet(); ++b) {
+      if (!DrzetSouhlas(b)) {
+        provoz00::Udel(d, b);
+      } else if (Kopiruj(Souhlasy[b].Nabidky[0].view(), 7, 4) == "9999") {
+        // An extra held is refused: it leaves the neighbour's queue, and a
+        // timed train behind it is offered.
+        Zapis("odmítnut " + OrizniMezery(Kopiruj(Souhlasy[b].Nabidky[0].view(), 1, 5)));
+        ZpracujKlikNaSouhlas(Souhlasy[b].X + 52, Souhlasy[b].Y + 3);
+      }
+    }
     for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
       if (n == d.drzeneNavestidlo || (signalista.drzeno && signalista.drzeno(n))) continue;
       if (!provoz00::BezCesty(n)) continue;
       const bool zKoleje = DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5;
-      if (provoz00::CekaVlak(n, d.obousmerneTrate)) {
-        if (zKoleje && !PredjedeCasovany(n))
-          provoz00::NastavCestu(d, n);
-        else if (!zKoleje)
-          VjezdovaCesta(n);
-      } else if (zKoleje && Projede(n)) {
-        provoz00::NastavCestu(d, n);
+      if (!zKoleje) {
+        if (provoz00::CekaVlak(n, d.obousmerneTrate)) VjezdovaCesta(n);
+        continue;
       }
+      const TStanicniKolej& k = StanicniKoleje[IndexKodu(NajdiSouseda1(uint16_t(1000 + n)))];
+      if (provoz00::CekaVlak(n, d.obousmerneTrate) ? !PredjedeCasovany(n, k.Vlak)
+                                                   : Projede(n) && !PredjedeCasovany(n, k.VlakCesty))
+        provoz00::NastavCestu(d, n);
     }
   }
 
@@ -302,43 +311,71 @@ class CelyDen : protected behedice::BehEdice {
     return false;
   }
 
-  // A neighbour's offer waits for its consent while a timed train of the
-  // area is due to leave onto that line before the offered train would
-  // have come through: from ten minutes ago to five minutes after the
-  // offered train's time, fifteen minutes ahead for an extra (an untimed
-  // line). The area's own rule may hold more (Signalista::souhlasDrzen).
+  // Whether a timed train that has not left the area yet runs on the line
+  // between stations x and y, either way, at some time between the minutes
+  // od and az.
+  bool JedeCasovany(char x, char y, int32_t od, int32_t az) const {
+    for (const auto& [cislo, v] : vlaky_) {
+      if (!v.casovany || v.odesel >= 0) continue;
+      for (size_t i = 0; i + 1 < v.zastavky.size(); ++i) {
+        const auto &a = v.zastavky[i], &b = v.zastavky[i + 1];
+        if (((a.stanice == x && b.stanice == y) || (a.stanice == y && b.stanice == x)) && a.odjezd <= az &&
+            b.prijezd >= od)
+          return true;
+      }
+    }
+    return false;
+  }
+
+  // A neighbour's offer waits for its consent where it would hold a timed
+  // train. A timed train offered waits while a train of the area is due to
+  // leave onto that line before it would have come through (from ten
+  // minutes ago to five minutes after the offered train's time). An extra
+  // (an untimed line) waits while its way through the area, from the next
+  // minute on by its own line, meets a timed train on a line within three
+  // minutes either side. The area's own rule may hold more
+  // (Signalista::souhlasDrzen).
   bool DrzetSouhlas(long b) const {
     const TSouhlas& box = Souhlasy[b];
     if (!(box.Priznaky & 0x01) || !TratoveKoleje.Platny(box.Trat)) return false;
     if (signalista.souhlasDrzen && signalista.souhlasDrzen(b)) return true;
     const std::string radek(box.Nabidky[0].view());
     const int32_t ted = Ted();
+    if (Kopiruj(radek, 7, 4) == "9999") {
+      int32_t t = ted + 1;
+      char z = Znak(radek, 16);
+      for (long i = 44; i + 4 <= long(radek.size()) && Znak(radek, i) >= 'A' && Znak(radek, i) <= 'Z'; i += 5) {
+        const char c = Znak(radek, i);
+        const int32_t jizda = int32_t(CtiCislo(Kopiruj(radek, i + 1, 2)));
+        if ((JeStaniceOblasti(z) || JeStaniceOblasti(c)) && JedeCasovany(z, c, t - 3, t + jizda + 3)) return true;
+        t += jizda + int32_t(CtiCislo(Kopiruj(radek, i + 3, 2)));
+        z = c;
+      }
+      return false;
+    }
     const std::string_view stanice = TratoveKoleje[box.Trat].Stanice.view();
     const char a = Znak(stanice, 1), c = Znak(stanice, 3);
     const char x = JeStaniceOblasti(a) ? a : c, soused = x == a ? c : a;
-    const int32_t az = Kopiruj(radek, 7, 4) == "9999"
-                           ? ted + 15
-                           : std::max(MinutaDne(Kopiruj(radek, 7, 2) + ":" + Kopiruj(radek, 9, 2)), ted) + 5;
-    return OdjedeCasovany(x, soused, ted - 10, az);
+    const int32_t vstup = MinutaDne(Kopiruj(radek, 7, 2) + ":" + Kopiruj(radek, 9, 2));
+    return OdjedeCasovany(x, soused, ted - 10, std::max(vstup, ted) + 5);
   }
 
-  // An extra waiting on a station track of station x to leave by exit
-  // signal n stays there while a timed train is due to leave x for the
-  // same next station before the extra would have got there: the timed
-  // train goes first.
-  bool PredjedeCasovany(long n) const {
-    const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
-    const long vlak = PlatnyVlak(StanicniKoleje[kolej].Vlak);
+  // An extra on a station track of station x (standing, or with its route
+  // there set) that is to leave by exit signal n stays there while a timed
+  // train runs on the line to its next station before the extra would
+  // have got there: the timed train goes first.
+  bool PredjedeCasovany(long n, long vlak) const {
+    vlak = PlatnyVlak(vlak);
     if (vlak == 0) return false;
     const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
     if (Kopiruj(radek, 7, 4) != "9999") return false;
-    const char x = StanicniKoleje[kolej].Jmeno.Znak(1);
+    const char x = HlavniNavestidla[n].Jmeno.Znak(1);
     for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
       const char c = char(std::toupper(static_cast<unsigned char>(Znak(radek, z))));
       if (c != x) continue;
       const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
       const int32_t ted = Ted();
-      return y >= 'A' && y <= 'Z' && OdjedeCasovany(x, y, ted - 5, ted + uint8_t(Znak(radek, z + 4)) + 5);
+      return y >= 'A' && y <= 'Z' && JedeCasovany(x, y, ted - 3, ted + uint8_t(Znak(radek, z + 4)) + 3);
     }
     return false;
   }
@@ -455,6 +492,8 @@ class CelyDen : protected behedice::BehEdice {
       v.odchod = MinutaOdchodu(radek, vstup);
       v.casovany = casovany;
       int32_t t = vstup;
+      // A train coming from a neighbour leaves it at its time.
+      if (Znak(radek, 16) >= 'A' && Znak(radek, 16) <= 'Z') v.zastavky.push_back({Znak(radek, 16), vstup, vstup});
       for (long z = 44; z + 4 <= long(radek.size()) && Znak(radek, z) >= 'A' && Znak(radek, z) <= 'Z'; z += 5) {
         t += int32_t(CtiCislo(Kopiruj(radek, z + 1, 2)));
         const int32_t prijezd = t;
@@ -512,11 +551,15 @@ class CelyDen : protected behedice::BehEdice {
     const int32_t ted = Ted();
     const long pocet = PocetZaznamuVlaku();
     if (long(sloty_.size()) <= pocet) sloty_.resize(size_t(pocet + 1));
+    std::vector<bool> naKoleji(sloty_.size());
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+      if (const long v = PlatnyVlak(StanicniKoleje[k].Vlak)) naKoleji[size_t(v)] = true;
     for (long v = 1; v < long(sloty_.size()); ++v) {
       TSlot& b = sloty_[size_t(v)];
       const std::string cislo = v <= pocet ? CisloBehu(v) : "";
       // A run counts once it stands or runs in the area (a neighbour's
-      // offer has its record before that).
+      // offer has its record before that; a set of the run schedule stands
+      // on its track before it has a position).
       const int32_t poloha = cislo.empty() ? 0 : Vlaky[v].Poloha;
       if (cislo != b.cislo) {
         const bool pokracuje = !b.cislo.empty() && b.vOblasti;
@@ -545,7 +588,7 @@ class CelyDen : protected behedice::BehEdice {
       }
       if (cislo.empty()) continue;
       TVlakDne& vlak = vlaky_[cislo];
-      if (!b.vOblasti && poloha > 5000) {
+      if (!b.vOblasti && (poloha > 5000 || naKoleji[size_t(v)])) {
         b.vOblasti = true;
         vlak.cislo = cislo;
         if (vlak.prisel < 0) vlak.prisel = ted;
