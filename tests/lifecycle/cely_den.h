@@ -144,9 +144,9 @@ struct TVlakDne {
   int32_t vstup = -1;     // minute of the day its timetable brings it (or starts it) in the area
   int32_t odchod = -1;    // minute of the day its timetable has it leave the area or end (-1 not known)
   bool casovany = false;  // a timed line of the day
-  int32_t prisel = -1;    // minute it was first seen as a run
+  int32_t prisel = -1;    // minute it first stood or ran in the area
   int32_t odesel = -1;    // minute it left the area, ended or went on under another number
-  std::string jak;        // how: "odjel", "pokračuje jako N v X", "zmizel na K"
+  std::string jak;        // how: "odjel", "pokračuje jako N na K", "končí na K", "zmizel na K"
   int prichodu = 0;       // times it appeared as a new run (not by a change of number)
   // Its timetable's stops, the neighbour it comes from first: the station
   // letter and the minutes of the day of the arrival and the departure.
@@ -189,8 +189,9 @@ class CelyDen : protected behedice::BehEdice {
   // 10th a Tuesday, the 14th a Saturday) with seed `semeno`; at the
   // settings panel the hour where the panel offers it, speed 3, no random
   // entry delay, then what `predStartem` sets, then Start. The signalman is
-  // made for the area loaded: it grants every consent while the line behind
-  // the box is empty and works single lines both ways.
+  // made for the area loaded: it grants the consents while the line behind
+  // the box is empty (but for those Ridit holds) and works single lines
+  // both ways.
   void Spust(const ProfilSestaveni& p, int hodina, const char* semeno = "7", int den = 10,
              const std::function<void()>& predStartem = {}) {
     ::setenv("SIM_SEED", semeno, 1);
