@@ -76,13 +76,13 @@ std::string Popisek(long kolej) { return std::string(StanicniKoleje[kolej].Popis
 
 // The run started at 08:00 places the 08 section of the start-hour file:
 // 2403 on track A1 (it goes on to Lesany, where it turns into 2406, so it
-// stands as a train due to leave), the set for 45105 on B3 and the one for 45103 in the
-// siding's window; the possession planned at the start begins 25, 30 or 35
-// minutes on and lasts one to four hours. Then, on the run's own clock
+// stands as a train due to leave), and nothing else: the sets of the day
+// come by the run schedule; the possession planned at the start begins 25,
+// 30 or 35 minutes on and lasts one to four hours. Then, on the run's own clock
 // (08:00:00 at 650 tenths): the dispatcher starts at 1000 with an extra
 // train; the next extra comes 0.82^2 x 20000 = 13448 tenths later
-// (frequency 3); 45101, due at 08:30 without delay, is offered at the
-// consent box five minutes before, at 08:25:00.
+// (frequency 3); 45101, due at 08:41 without delay, is offered at the
+// consent box five minutes before, at 08:36:00.
 TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
   Spust();
   if (HasFatalFailure()) return;
@@ -96,9 +96,8 @@ TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
   EXPECT_EQ(radek.substr(0, 10), " 2403 0756");
   EXPECT_EQ(radek.substr(27, 2), "FZ");
   EXPECT_EQ(Popisek(1), "@");
-  EXPECT_EQ(Popisek(5), "*=45105");
-  EXPECT_EQ(std::string(OknaVlaku[1].Popisek.view()), "*=45103");
-  for (long k : {2, 3, 4, 6}) EXPECT_EQ(Popisek(k), "") << k;
+  for (long k : {2, 3, 4, 5, 6}) EXPECT_EQ(Popisek(k), "") << k;
+  EXPECT_EQ(std::string(OknaVlaku[1].Popisek.view()), "");
   long behu = 0;
   for (long i = 1; i <= Vlaky.Pocet(); ++i) behu += !Vlaky[i].RadekVlaku.empty();
   EXPECT_EQ(behu, 1);
@@ -114,18 +113,18 @@ TEST_F(Telvo9Provoz, StartVSudouHodinuAProvozPodleGVD) {
   ASSERT_EQ(IntervalMimoradnych, 13448);
   ASSERT_EQ(PocetVlakuDne, 17);
   ASSERT_EQ(VlakyDne[5].Cislo, 45101);
-  ASSERT_EQ(std::string(VlakyDne[5].Cas.view()), "0830");
+  ASSERT_EQ(std::string(VlakyDne[5].Cas.view()), "0841");
   EXPECT_EQ(UkazatelVypousteni, 5) << "the trains before 08:00 are past";
   std::vector<int32_t> mimoradne;
   std::string vypusteni;
   int32_t posledni = CasPoslednihoVypusteni;
-  while (CasText < "08:26:00") {
+  while (CasText < "08:37:00") {
     plat::drive::Wait(1000);
     if (CasPoslednihoVypusteni != posledni) mimoradne.push_back(posledni = CasPoslednihoVypusteni);
     if (vypusteni.empty() && UkazatelVypousteni == 6) vypusteni = CasText;
   }
   EXPECT_EQ(mimoradne, (std::vector<int32_t>{1000, 1000 + 13448}));
-  EXPECT_EQ(vypusteni, "08:25:00");
+  EXPECT_EQ(vypusteni, "08:36:00");
 }
 
 // An odd start hour typed into the field, which the arrows never give, is
@@ -171,7 +170,7 @@ TEST_F(Telvo9Provoz, NapsanaLichaHodinaStartujeVSudouSeSoupravami) {
 // the new run at the start hour at or below the time the run has reached,
 // at minute 0: past 13:00 at 12:00, past 12:00 at 12:00 again. The new run
 // shows what a start at 12:00 shows a tenth after Start, with 2407 on track
-// A1 and the set for 45105 on B3, and its clock goes on from 12:00:00.
+// A1, and its clock goes on from 12:00:00.
 TEST_F(Telvo9Provoz, NovyStartZacinaVeStartovniHodineSoupravami) {
   for (const char* dosazeno : {"13:00:30", "12:10:00"}) {
     SCOPED_TRACE(dosazeno);
@@ -204,7 +203,6 @@ TEST_F(Telvo9Provoz, NovyStartZacinaVeStartovniHodineSoupravami) {
     EXPECT_TRUE(novyStart.panel == start.panel);
     ASSERT_GT(StanicniKoleje[1].Vlak, 0);
     EXPECT_EQ(std::string(Vlaky[StanicniKoleje[1].Vlak].RadekVlaku.view()).substr(0, 5), " 2407");
-    EXPECT_EQ(Popisek(5), "*=45105");
     plat::drive::Wait(2000);
     EXPECT_EQ(CasText.substr(0, 7), "12:00:0");
     EXPECT_NE(CasText, "12:00:00");

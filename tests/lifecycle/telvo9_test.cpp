@@ -157,9 +157,9 @@ TEST_F(Telvo9Beh, ThePanelAtStartWithATurnoutMovingAndARouteLit) {
 // situation puts Os 2402 on Borová's track 2): F1 over its window (170,
 // 266), F2 over the section Borová - Lesany (380, 282), KOL. from the
 // track's menu (item 2 at 100, 33), F1 over Dolany's consent box (20, 331)
-// once 71901 is offered there. Their four message lines, one under the
+// once 81901 is offered there. Their four message lines, one under the
 // other, are one reference picture. F9 over the window opens no menu and
-// writes nothing; over the slot of 71901, accepted (41, 332) and running
+// writes nothing; over the slot of 81901, accepted (41, 332) and running
 // on the line (35, 283), it opens the speed menu.
 TEST_F(Telvo9Beh, InformationLinesAndTheSpeedMenu) {
   ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 2000\n"
@@ -211,7 +211,7 @@ TEST_F(Telvo9Beh, ChangedTopologyEndsWithAFailureStatus) {
 // with two clicks, BS and the track, and cancels it from the signal's menu:
 // the route is unlit while its turnouts throw, stands lit, and is grey
 // again after the release. The run starts at 16:00, when the hour's
-// situation leaves Lesany empty (until 14:00 a car set stands on track 3).
+// situation leaves Lesany empty.
 TEST_F(Telvo9Beh, ARouteSetByClicksAndCancelledFromTheSignalsMenu) {
   ASSERT_EQ(Spust("wait 20000\nkey ENTER\nwait 1000\n"
                   "click 462 289\nwait 100\nclick 560 298\nwait 200\nshot fronta.bmp\n"
@@ -251,7 +251,7 @@ TEST_F(Telvo9Beh, ARouteSetByClicksAndCancelledFromTheSignalsMenu) {
 }
 
 // A morning from 06:00 played by clicks. 2402 leaves Borová's track 2 for
-// Dolany over the route clicked at once. Dolany offers the extra 71901 at
+// Dolany over the route clicked at once. Dolany offers the extra 81901 at
 // its consent box: refused twice, it falls behind 701, which is granted;
 // 701 comes to Borová's entry signal at stop and is penalised. The route
 // into track 1 is clicked: its number shows green there; then the routes
@@ -263,7 +263,7 @@ TEST_F(Telvo9Beh, ATrainRunsThroughOverRoutesSetByClicks) {
                   "click 264 184\nwait 300\nclick 172 437\n"  // start hour 6, Start
                   "wait 30000\n"
                   "click 115 260\nwait 300\nclick 52 282\n"  // AL2 onto the line to Dolany
-                  "wait 300000\nclick 53 331\n"               // Dolany's box: 71901 refused
+                  "wait 300000\nclick 53 331\n"               // Dolany's box: 81901 refused
                   "wait 1230000\nclick 53 331\n"              // refused again, 701 now first
                   "wait 60000\nclick 41 331\n"                // 701 granted
                   "wait 270000\n"
@@ -279,7 +279,7 @@ TEST_F(Telvo9Beh, ATrainRunsThroughOverRoutesSetByClicks) {
   const std::string denik =
       hvezdy + "\r\n*       START PROGRAMU   TELVO-9       *\r\n*       10.03.2026,09:00:06 SE\xC8        *\r\n" + hvezdy +
       "\r\nVerze 3.42\r\n"
-      "06:30:56>ST.Bor,NAV.S NA STUJ PRO VL.701. (-3 b.)\r\n" +
+      "06:30:58>ST.Bor,NAV.S NA STUJ PRO VL.701. (-3 b.)\r\n" +
       hvezdy + "\r\n*       KONEC PROGRAMU   TELVO-9       *\r\n*       10.03.2026,09:43:32 SE\xC8        *\r\n" + hvezdy +
       "\r\n \r\n";
   EXPECT_EQ(ObsahSouboru(slozka_ / "denik.txt"), denik);
