@@ -173,9 +173,14 @@ void ProvadejJizduV(long i, const TPravidlaJizd& pravidla) {
   if (vlak != 0 && Vlaky[vlak].RadekVlaku.Znak(22) == '!' && v < 18) rychlost = rychlostPrijezdu = 6;
   RychlostVlakovychCestMs[i] = uint8_t(std::clamp(rychlost, 0, 255));
 
+  // A route of one element (a route signal right before the end track's
+  // piece, as Vidly's Sc1 -> 1a): the start puts the head into the route's
+  // last element itself.
+  bool startDoPosledniho = false;
   // The start: the train leaves the approach element. A speed of 0 starts
   // nothing (nothing could run a time at it).
   if (celo == 2 && casy.Celo < ted && rychlost > 0) {
+    startDoPosledniho = n == 3;
     const char stanice = nav->Jmeno.Znak(1);
     if (pravidla.pravidlaOblasti && KodOblasti == "05" && (stanice == 'K' || stanice == 'N') && rychlost > 8 && rychlost < 12 &&
         vlak != 0 && Vlaky[vlak].RadekVlaku.Znak(1) > '3') {
@@ -277,13 +282,18 @@ void ProvadejJizduV(long i, const TPravidlaJizd& pravidla) {
     celo = 3;
   }
 
-  // The head enters the next group once the time of its element is up.
+  // The head enters the next group once the time of its element is up. The
+  // start that put the head into the last element goes on to the arrival
+  // (or the departure onto the line) at once: without it the end track
+  // would never get the arrival time that its train needs to start again.
   const long vlakKonce = VlakNaKonci(kodKonce);
   const uint16_t aktualni = KodSkupiny(cesta, celo - 1);
   const int32_t zdrzeni = PomalyDil(vlakKonce, aktualni) * 7 * int32_t(CasZastaveni);
-  if (rychlost > 0 && celo > 2 && celo <= n - 1 && casy.Celo != 0 &&
-      int64_t(casy.Celo) + Delka(aktualni) * 100 / rychlost + zdrzeni < ted) {
-    const uint16_t g = KodSkupiny(cesta, celo);
+  if (startDoPosledniho || (rychlost > 0 && celo > 2 && celo <= n - 1 && casy.Celo != 0 &&
+                            int64_t(casy.Celo) + Delka(aktualni) * 100 / rychlost + zdrzeni < ted)) {
+    const uint16_t g = KodSkupiny(cesta, std::min(long(celo), n - 1));
+    // The start has counted the element's length already.
+    if (startDoPosledniho) draha -= Delka(g);
     if (celo < n - 1) {
       casy.Celo = ted;
       ObsadPrvekCesty(g);
@@ -295,8 +305,9 @@ void ProvadejJizduV(long i, const TPravidlaJizd& pravidla) {
         if (TTratovaKolej* t = ZaznamKZapisu(TratoveKoleje, IndexKodu(kodKonce))) t->StavPohybu &= uint8_t(~0x02);
       const TUsek& ug = ZaznamNeboNula(Useky, IndexKodu(g));
       const int32_t za = DruhKodu(g) == 3 ? NajdiSousedniUsek(IndexKodu(g), 'C') : -1;
-      if (DruhKodu(g) == 3 && ug.Delka == 0 && za > 0 && Useky[za].Barva == 12) {
-        // Wait before an empty section whose next one is occupied.
+      if (!startDoPosledniho && DruhKodu(g) == 3 && ug.Delka == 0 && za > 0 && Useky[za].Barva == 12) {
+        // Wait before an empty section whose next one is occupied (not where
+        // the head before it would be the start's).
         celo = uint8_t(n - 1);
         casy.Konec = ted + delka * 100 / rychlost;
         return;
