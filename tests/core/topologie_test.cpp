@@ -94,9 +94,10 @@ TEST_F(Topologie, SampleAreaRecordsAsTheObjectListDescribesThem) {
     EXPECT_EQ(StanicniKoleje[k].CasPrijezdu, 0) << "track " << k;
     EXPECT_EQ(StanicniKoleje[k].KolejDp, k == 4 ? 10 : 0) << "track " << k;
   }
-  // The served-stations texts.
+  // The served-stations texts: 1a serves Vidly and Zálesí, 4 and its twin
+  // 4a Modrava and Lesná.
   for (long k = 1; k <= 10; ++k)
-    EXPECT_EQ(StanicniKoleje[k].Text1, k == 6 ? "BC" : "ABCD") << "track " << k;
+    EXPECT_EQ(StanicniKoleje[k].Text1, k == 6 ? "BC" : k == 4 || k == 10 ? "AD" : "ABCD") << "track " << k;
   // "State byte +40 at load: W1 0x00, W2 0x81, M1 0x80, M2 0x81, E 0x80,
   // M1' 0x80. Side record class: W1 and W2 700, M1, M2, E and M1' 1000."
   const uint8_t stavy[] = {0x00, 0x81, 0x80, 0x81, 0x80, 0x80};

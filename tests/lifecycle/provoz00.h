@@ -11,6 +11,7 @@
 // Sets that stay where their run ended only take a track out of use.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "lifecycle/tik.h"
 #include "movement/itinerar.h"
 #include "movement/rozjezdy.h"
+#include "movement/rychlost.h"
 #include "movement/stav.h"
 #include "panel/kresleni.h"
 #include "panel/zasobnik.h"
@@ -113,6 +115,26 @@ inline bool JeKolejVolna(long k) {
   return DruhKodu(dil) == 4 && KolejoveDily[IndexKodu(dil)].Barva == 8;
 }
 
+// The run on the line track before entry signal s that comes toward it
+// (the first of its runs that runs the signal's way), else the line's
+// first run; 0 when the element behind s is no line track.
+inline long VlakPredVjezdem(long s) {
+  const uint16_t e1 = NajdiSouseda1(uint16_t(1000 + s));
+  if (DruhKodu(e1) != 6) return 0;
+  const TTratovaKolej& t = TratoveKoleje[IndexKodu(e1)];
+  const char smer = UrciSmerNavestidla(uint16_t(1000 + s));
+  for (int i = 0; i < std::min<int>(t.PocetVlaku, 10); ++i)
+    if (const long v = PlatnyVlak(t.SlotyVlaku[i]); v && Vlaky[v].RadekVlaku.Znak(23) == smer) return v;
+  return PlatnyVlak(t.PocetVlaku > 0 ? t.SlotyVlaku[0] : 0);
+}
+
+// Run `vlak` fits into station track k: it is no longer than the track's
+// piece (a longer train would stand out onto the route behind it).
+inline bool Vejde(long k, long vlak) {
+  const uint16_t dil = DejPrvekKoleje(k);
+  return PlatnyVlak(vlak) == 0 || dil == 0 || CtiDelkuVlaku(vlak) <= KolejoveDily[dil].Delka;
+}
+
 // Queues the train route from main signal s to the element in front of
 // main signal `cil` when the search finds one that can be set now.
 inline bool Pozaduj(Dispecer& d, long s, uint16_t cil) {
@@ -136,8 +158,8 @@ inline bool DeliKolej(uint16_t kod) {
 // A train route for the run waiting at main signal s: from a station track
 // onto the first free line track that ran the signal's way at the start of
 // the day; from a line into the first free station track of the signal's
-// station that a route reaches. Tracks that a dividing signal ends come
-// last: a long train would stand across the signal.
+// station that the train fits and a route reaches. Tracks that a dividing
+// signal ends come last: a long train would stand across the signal.
 inline void NastavCestu(Dispecer& d, long s) {
   const uint16_t kod = uint16_t(1000 + s);
   const char smer = UrciSmerNavestidla(kod);
@@ -164,12 +186,14 @@ inline void NastavCestu(Dispecer& d, long s) {
     }
     return;
   }
+  const long vlak = VlakPredVjezdem(s);
   for (const bool deleny : {false, true})
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       const TStanicniKolej& kolej = StanicniKoleje[k];
       if (kolej.Jmeno.Znak(1) != stanice || (DeliKolej(kolej.Sousede[0]) || DeliKolej(kolej.Sousede[3])) != deleny)
         continue;
-      if (JeKolejVolna(k) && Pozaduj(d, s, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0])) return;
+      if (JeKolejVolna(k) && Vejde(k, vlak) && Pozaduj(d, s, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]))
+        return;
     }
 }
 

@@ -3,33 +3,33 @@
 // (parked repair cars, possessions of station tracks and of lines, both
 // "auto") and extra trains at the highest frequency, 8.
 //
-// The list is worked out by hand from the sample timetable and topology.
-// Trains that entered 2 to 199 minutes ago, from 20:39 to 23:56: 1203,
-// 45118, 5117 and 5118 left their last station more than 20 minutes ago
-// and are gone. 5119 reaches Vidly at 23:56, where it runs on as 5120
-// (no line of 5120 has an entry of its own, so its line is rewritten to
-// 5120, taken over at Vidly with no direction); it left at 23:57, a minute
-// ago, and its last stop examined is Vidly. 45119 (Vidly 23:47) and 71121
-// (Vidly 23:57) stand at Vidly too. The first pass takes numbers below 1600,
-// the second 5120, the third 45119 and then 71121; with no direction or
-// direction S a train tries the tracks ending in 1, 3, 5, 7, 2, 4: 5120 on
-// B1, 45119 on B3, 71121 on B2. Every one found a track, so no train runs
-// on a line.
+// The list follows the sample timetable and topology. Trains that entered
+// 2 to 199 minutes ago, from 20:39 to 23:56: 1203, 45118, 5117 and 5118
+// left their last station more than 20 minutes ago and are gone. 5119
+// reaches Vidly at 23:56, where it runs on as 5120 (no line of 5120 has an
+// entry of its own, so its line is rewritten to 5120, taken over at Vidly
+// with its column 37, S); it left at 23:57, a minute ago, and its last stop
+// examined is Vidly. 45119 (Vidly 23:47) and 71121 (Vidly 23:57) stand at
+// Vidly too. The first pass takes numbers below 1600, the second 5120, the
+// third 45119 and then 71121; a train of direction S tries the tracks
+// ending in 1, 3, 5, 7, 2, 4: 5120 on B1, 45119 on B3, 71121 on B2. Every
+// one found a track, so no train runs on a line.
 //
 // Then the stations, Modrava first. Its tracks run from index 1 to 10 (its
 // track 4a comes last in the topology), so its draws span Vidly's tracks
 // too. Repair cars: only B1a may hold them, and the draws of the seed end
 // before they reach it, so Modrava may get a possession: only A3 may be
 // closed, for 1 to 10 hours, and the seed gives 5. Extra trains (up to 15
-// placed in all): the five lines of the pool all stop at Modrava; a train
-// of direction S takes A1, and later ones draw the closed A3 and are
-// turned away, the two of direction L take A2 and A4. In the order the
-// seed draws them: 60903 on A1, 45902 on A2, 41905 on A4. Vidly: the
-// repair cars on B1a (length 35 - 5), so no possession there; the only
-// free track left is B4, which 71904 (direction S) takes before 81901.
-// 81901 finds no track. The line possession: line tracks 1 to 4 may be
-// chosen (track 5 has no direction mark, the twin record 6 lies outside
-// the drawing); the seed gives track 2, from 35 minutes ahead, for an hour.
+// placed in all): every line of the pool runs between Lesná and Zálesí and
+// stops at Modrava, so none fits A4 or A4a, which serve only Modrava and
+// Lesná; of the lines the seed draws, 71904 (direction S) takes A1 and
+// 45902 (direction L) A2, and the rest find A1 and A2 taken and A3 closed.
+// Vidly: this time the draws for repair cars end before they reach B1a,
+// and no track of Vidly may be closed. Its only free track is B4, which
+// 60903 (direction S) takes; 81901 and 41905 find no track. The line
+// possession: line tracks 1 to 4 may be chosen (track 5 has no direction
+// mark, the twin record 6 lies outside the drawing); the seed gives track
+// 3, from 35 minutes ahead, for three hours.
 // The sample area has no window 7 for the fixed waiting set of area "00".
 #include <gtest/gtest.h>
 
@@ -90,16 +90,19 @@ TEST_F(Start00, ObrazStartuJeSeznamemZRucnihoVypoctu) {
   ASSERT_EQ(CekaNaStart, 0);
   ASSERT_EQ(Nastaveni[NastCetnostMimoradnych], 8);
 
-  // Track, train on it (number), label, occupied length.
+  // Track, train on it (number), label, occupied length, colour of its
+  // piece: red where something stands, 14 for the closed A3, grey for the
+  // free A4 (A4a shares its piece) and B1a.
   const struct {
     const char* kolej;
     const char* vlak;
     const char* popisek;
     int32_t delka;
+    uint8_t barva;
   } koleje[] = {
-      {"A1", "60903", "@", 2},  {"A2", "45902", "@", 45}, {"A3", "", "", 0},   {"A4", "41905", "@", 50},
-      {"B1", " 5120", "@", 8},  {"B1a", "", "  SPR  ", 30}, {"B2", "71121", "@", 2}, {"B3", "45119", "@", 45},
-      {"B4", "71904", "@", 2},  {"A4a", "", "", 0},
+      {"A1", "71904", "@", 2, 12}, {"A2", "45902", "@", 45, 12}, {"A3", "", "", 0, 14},     {"A4", "", "", 0, 8},
+      {"B1", " 5120", "@", 8, 12}, {"B1a", "", "", 0, 8},         {"B2", "71121", "@", 2, 12}, {"B3", "45119", "@", 45, 12},
+      {"B4", "60903", "@", 2, 12}, {"A4a", "", "", 0, 8},
   };
   ASSERT_EQ(StanicniKoleje.Pocet(), long(std::size(koleje)));
   for (long i = 1; i <= StanicniKoleje.Pocet(); ++i) {
@@ -113,14 +116,14 @@ TEST_F(Start00, ObrazStartuJeSeznamemZRucnihoVypoctu) {
     if (k.Vlak != 0) {
       EXPECT_EQ(Vlaky[k.Vlak].Poloha, 5000 + i);
     }
-    // Everything placed shows red; A4a shares A4's piece.
-    const uint16_t dil = DejPrvekKoleje(i);
-    EXPECT_EQ(KolejoveDily[dil].Barva, i == 3 ? 14 : 12);
+    EXPECT_EQ(KolejoveDily[DejPrvekKoleje(i)].Barva, ocekavana.barva);
   }
-  EXPECT_EQ(PocetUmistenych, 7);
+  EXPECT_EQ(PocetUmistenych, 6);
   EXPECT_FALSE(JeVlakVOblasti("81901"));
-  // 5120 runs on from Vidly.
+  EXPECT_FALSE(JeVlakVOblasti("41905"));
+  // 5120 runs on from Vidly, toward Zálesí.
   EXPECT_EQ(Vlaky[StanicniKoleje[5].Vlak].RadekVlaku.view().substr(15, 1), "B");
+  EXPECT_EQ(Vlaky[StanicniKoleje[5].Vlak].RadekVlaku.view().substr(22, 1), "S");
 
   // The possession of A3 from the start until 04:58; only A3 is closed.
   const int32_t start = StanicniKoleje[5].CasPrijezdu;
@@ -129,8 +132,7 @@ TEST_F(Start00, ObrazStartuJeSeznamemZRucnihoVypoctu) {
   EXPECT_EQ(StanicniKoleje[3].CasPrijezdu, start + 5 * 36000);
   EXPECT_EQ(StanicniKoleje[3].TextCasu.view().substr(0, 4), "0458");
 
-  // Every window shows what the full redraw shows: A4a's name is not left
-  // over the train on A4.
+  // Every window shows what the full redraw shows.
   const auto okno = [](const TStanicniKolej& k) {
     std::vector<uint8_t> body;
     for (int y = k.Y - 3; y <= k.Y + 5; ++y)
@@ -143,12 +145,12 @@ TEST_F(Start00, ObrazStartuJeSeznamemZRucnihoVypoctu) {
   for (long i = 1; i <= StanicniKoleje.Pocet(); ++i)
     EXPECT_EQ(poStartu[size_t(i - 1)], okno(StanicniKoleje[i])) << StanicniKoleje[i].Jmeno.view();
 
-  // No train on a line, the possession of line track 2 planned.
+  // No train on a line, the possession of line track 3 planned.
   for (const TUsek& u : Useky) EXPECT_EQ(u.Vlak, 0);
   for (const TTratovaKolej& t : TratoveKoleje) EXPECT_EQ(t.PocetVlaku, 0);
-  EXPECT_EQ(VylukaTrat, 2);
+  EXPECT_EQ(VylukaTrat, 3);
   EXPECT_EQ(VylukaZacatek, start + 15000 + 2 * 3000);
-  EXPECT_EQ(VylukaDelka, 36000);
+  EXPECT_EQ(VylukaDelka, 3 * 36000);
   EXPECT_EQ(VylukaStav, 0);
 }
 

@@ -113,13 +113,16 @@ TEST_P(Oblast00, TabuleAMapaHlavickyShodneSReferenci) {
   const int sirka = GetParam();
   NakresliStart(sirka);
   if (HasFatalFailure()) return;
-  // Board entries of sample trains: plain, banking, exceptional
-  // consignment, special mark, a reversal, a service train, a number prefix.
+  // Board entries of sample trains: plain, banking (81108 given the mark of
+  // a banking engine from Modrava, which the sample timetable no longer
+  // asks), exceptional consignment, special mark, a reversal, a service
+  // train, a number prefix.
   ASSERT_TRUE(OtevriSouborGVD());
   for (const auto& [zaznam, predcisli] : std::vector<std::pair<long, uint8_t>>{
            {5, 0}, {14, 0}, {13, 0}, {4, 0}, {7, 0}, {20, 0}, {30, 0}, {24, 0}, {23, 3}}) {
     std::string radek;
     ASSERT_TRUE(CtiRadekGVD(zaznam, radek));
+    if (zaznam == 14) radek[21] = 'A';
     PridejNaTabuli(SestavPopisVlaku(radek, 0, predcisli));
   }
   bool zapsano = false;

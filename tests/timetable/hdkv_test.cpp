@@ -104,42 +104,51 @@ class HDKV00 : public Plan00 {
 
 TEST_F(HDKV00, ZaznamyMinutySeProvedouVJejiPrvniSekunde) {
   NactiHDKV();
-  ASSERT_EQ(PocetZaznamuHDKV, 5);
+  ASSERT_EQ(PocetZaznamuHDKV, 3);
   NastavUkazatelHDKV();
   EXPECT_EQ(UkazatelHDKV, 1);
 
-  Minuta("0559");
+  Minuta("1920");
   EXPECT_EQ(UkazatelHDKV, 1) << "nothing before its minute";
-  // Two records of 06:00: the set of 45118 made on track A1 beside its exit
-  // signal, then an engine for 5116 beside shunting signal A4.
-  Minuta("0600");
+  // A record of Sundays only is passed over on a Monday.
+  Minuta("1921");
+  EXPECT_EQ(UkazatelHDKV, 2);
+  EXPECT_TRUE(StanicniKoleje[1].Popisek.empty());
+
+  // The second engine of 5116 beside exit signal S2 of track A2, in front
+  // of the label (an 'S' signal), where a train running L takes it.
+  Minuta("2018");
   EXPECT_EQ(UkazatelHDKV, 3);
+  const TStanicniKolej& a2 = StanicniKoleje[2];
+  EXPECT_EQ(a2.Popisek.view(), "*= 5116");
+  EXPECT_EQ(a2.ObsazenaDelka, 2);
+  EXPECT_EQ(KolejoveDily[12].Barva, 12);
+  EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.2 LOK.PRO 5116 "));
+  EXPECT_TRUE(Souhlasy[3].Priznaky & 0x20) << "the consent box is marked";
+
+  // The set of 45120, a train formed at Modrava, made on track A1 beside
+  // its exit signal L1 as a shunting unit of its run.
+  Minuta("2110");
+  EXPECT_EQ(UkazatelHDKV, 1);
   const TStanicniKolej& a1 = StanicniKoleje[1];
   ASSERT_EQ(a1.Popisek.size(), 7u);
   EXPECT_EQ(a1.Popisek.view().substr(0, 2), "#=");
   const long sv = std::stol(std::string(a1.Popisek.view().substr(2)));
-  EXPECT_EQ(Vlaky[sv].RadekVlaku.view().substr(0, 5), "45118");
+  EXPECT_EQ(Vlaky[sv].RadekVlaku.view().substr(0, 5), "45120");
   EXPECT_EQ(a1.Vlak, 0) << "the set stands as a shunting unit";
   EXPECT_EQ(KolejoveDily[13].Barva, 12);
-  EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.1 SV PRO VL.45118"));
+  EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.1 SV PRO VL.45120"));
+}
 
-  const TStanicniKolej& a4 = StanicniKoleje[4];
-  EXPECT_EQ(a4.Popisek.view(), "*= 5116");
-  EXPECT_EQ(a4.ObsazenaDelka, 2);
-  EXPECT_EQ(KolejoveDily[11].Barva, 12);
-  EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.4 LOK.PRO 5116 "));
-  EXPECT_TRUE(Souhlasy[1].Priznaky & 0x20) << "the consent box is marked";
-
-  // An engine whose train field ends in a letter goes "DO" that station.
+// An engine whose train field ends in a letter goes "DO" that station: by
+// the window of the line to Lesná.
+TEST_F(HDKV00, LokomotivaDoStaniceUOkna) {
+  NactiHDKVZTextu("/0700,82B,,2008,3,0\n");
+  UkazatelHDKV = 1;
   Minuta("0700");
   EXPECT_EQ(OknaVlaku[5].Popisek.view(), "*=  82B");
   EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.Lesn"));
   EXPECT_TRUE(MaZpravu("LOK.DO Vid"));
-
-  // A record of Sundays only is passed over on a Monday.
-  Minuta("0800");
-  EXPECT_EQ(UkazatelHDKV, 5);
-  EXPECT_EQ(a4.Popisek.view(), "*= 5116");
 }
 
 TEST_F(HDKV00, ZaznamyJedineMinutyNezacykli) {

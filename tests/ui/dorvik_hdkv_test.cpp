@@ -1,11 +1,10 @@
 // The run schedule in the real program, on the null backend: a run across
-// 06:00 shows Pn 45118's load made on track 1 at Modrava as a set beside
-// its signal and the engine for Os 5116 beside shunting signal A4, with
-// their messages; a run started after that minute passes its records over
-// and carries out the next one, the engine 82B by the window of the line
-// from Lesná at 07:00, with the mark on the consent box that watches it.
-// The mark that 06:00 puts at Zálesí's box, whose piece stays free, is
-// gone after the next tick as after a full redraw.
+// 20:18 shows the second engine of Os 5116 beside exit signal S2 of
+// Modrava's track 2, with its message; a run started after that minute
+// passes its record over and carries out the next one, the set of Pn 45120
+// made on track 1 at 21:10. The mark that 20:18 puts at the box of Lesná's
+// track 2, whose piece stays free, is gone after the next tick as after a
+// full redraw.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,9 +22,8 @@ namespace {
 using namespace dorvikvlak;
 
 struct MistaHDKV {
-  Misto kolejA1, kolejA4, okno;  // the pieces the set, the engine and 82B take
-  Misto souhlas;                 // where the box of Lesná's track 2 shows its mark
-  Misto souhlasZalesi;           // and the box of the line from Zálesí
+  Misto kolejA1, kolejA2;  // the pieces the set and the engine take
+  Misto souhlas;           // where the box of Lesná's track 2 shows its mark
 };
 
 class HDKVVProgramu : public dorvikbeh::DorvikBeh {
@@ -34,10 +32,8 @@ class HDKVVProgramu : public dorvikbeh::DorvikBeh {
     DorvikBeh::SetUp();
     NactiMista([this] {
       m_.kolejA1 = Dil(DejPrvekKoleje(1));
-      m_.kolejA4 = Dil(DejPrvekKoleje(4));
-      m_.okno = Dil(IndexKodu(NajdiSouseda2(2008)));
+      m_.kolejA2 = Dil(DejPrvekKoleje(2));
       m_.souhlas = {Souhlasy[3].X, Souhlasy[3].Y};
-      m_.souhlasZalesi = {Souhlasy[1].X, Souhlasy[1].Y};
     });
     // The area starts empty, and no extra trains come.
     PrazdnyStart();
@@ -82,56 +78,49 @@ class HDKVVProgramu : public dorvikbeh::DorvikBeh {
   MistaHDKV m_;
 };
 
-TEST_F(HDKVVProgramu, MinutaHDKVUkazeZatezSoupravuALokomotivuSeZpravami) {
+TEST_F(HDKVVProgramu, MinutaHDKVUkazeLokomotivuSeZpravou) {
   PripravPaletu();
-  Beh("2026-03-02 05:59:00");
+  Beh("2026-03-02 20:17:00");
+  if (HasFatalFailure()) return;
+  const apptest::Bmp24 pred = Snimek("pred.bmp"), po = Snimek("po.bmp");
+  EXPECT_EQ(Barva(pred, m_.kolejA2), Paleta[8]);
+  // 20:18:10: the engine on track 2.
+  EXPECT_EQ(Barva(po, m_.kolejA2), Paleta[12]);
+  EXPECT_EQ(Barva(po, m_.kolejA1), Paleta[8]);
+  const std::string zpravy = Ulozeno();
+  EXPECT_NE(zpravy.find("20:18:00 VE ST.Mod NA KOL.2 LOK.PRO 5116 "), std::string::npos);
+}
+
+TEST_F(HDKVVProgramu, StartPoMinuteZaznamyPreskociADalsiProvede) {
+  PripravPaletu();
+  Beh("2026-03-02 21:09:00");
   if (HasFatalFailure()) return;
   const apptest::Bmp24 pred = Snimek("pred.bmp"), po = Snimek("po.bmp");
   EXPECT_EQ(Barva(pred, m_.kolejA1), Paleta[8]);
-  EXPECT_EQ(Barva(pred, m_.kolejA4), Paleta[8]);
-  // 06:00:10: the set on track 1, the engine on track 4.
+  // 21:10:10: the set of 45120 on track 1; the record of 20:18 stayed
+  // behind the pointer.
   EXPECT_EQ(Barva(po, m_.kolejA1), Paleta[12]);
-  EXPECT_EQ(Barva(po, m_.kolejA4), Paleta[12]);
+  EXPECT_EQ(Barva(po, m_.kolejA2), Paleta[8]);
   const std::string zpravy = Ulozeno();
-  EXPECT_NE(zpravy.find("06:00:00 VE ST.Mod NA KOL.1 SV PRO VL.45118"), std::string::npos);
-  EXPECT_NE(zpravy.find("06:00:00 VE ST.Mod NA KOL.4 LOK.PRO 5116 "), std::string::npos);
-}
-
-TEST_F(HDKVVProgramu, StartPoMinuteZaznamyPreskociADalsiProvedeSeZnackou) {
-  PripravPaletu();
-  Beh("2026-03-02 06:59:00");
-  if (HasFatalFailure()) return;
-  const apptest::Bmp24 pred = Snimek("pred.bmp"), po = Snimek("po.bmp");
-  EXPECT_EQ(Barva(pred, m_.okno), Paleta[8]);
-  EXPECT_EQ(Znacka(pred, m_.souhlas), 0);
-  // 07:00:10: the engine 82B by the window, the box marked while its
-  // piece is red; the records of 06:00 stayed behind the pointer.
-  EXPECT_EQ(Barva(po, m_.okno), Paleta[12]);
-  EXPECT_GT(Znacka(po, m_.souhlas), 0);
-  EXPECT_EQ(Barva(po, m_.kolejA1), Paleta[8]);
-  EXPECT_EQ(Barva(po, m_.kolejA4), Paleta[8]);
-  const std::string zpravy = Ulozeno();
-  EXPECT_NE(zpravy.find("07:00:00 VE ST.Mod NA KOL.Lesn"), std::string::npos);
-  EXPECT_NE(zpravy.find("LOK.DO Vid"), std::string::npos);
-  EXPECT_EQ(zpravy.find("45118"), std::string::npos);
+  EXPECT_NE(zpravy.find("21:10:00 VE ST.Mod NA KOL.1 SV PRO VL.45120"), std::string::npos);
   EXPECT_EQ(zpravy.find("5116 "), std::string::npos);
 }
 
-// 06:00 marks Zálesí's box; its piece is free, so the next tick erases the
-// mark. The box then looks as a full redraw (ESC, F10) draws it: no mark,
-// neither in its colour nor in grey.
+// 20:18 marks the box of Lesná's track 2; its piece is free, so the next
+// tick erases the mark. The box then looks as a full redraw (ESC, F10)
+// draws it: no mark, neither in its colour nor in grey.
 TEST_F(HDKVVProgramu, ZnackaNaSouhlasuZmiziJakoPoUplnemPrekresleni) {
   PripravPaletu();
-  Beh("2026-03-02 05:59:00",
+  Beh("2026-03-02 20:17:00",
       "wait 20000\nkey ENTER\nwait 75000\nshot po.bmp\nkey ESC\nwait 500\nkey F10\nwait 500\n"
       "shot prekresleno.bmp\nclose\n");
   if (HasFatalFailure()) return;
   const apptest::Bmp24 po = Snimek("po.bmp"), prekresleno = Snimek("prekresleno.bmp");
-  ASSERT_EQ(Barva(po, m_.kolejA4), Paleta[12]) << "the schedule's minute has passed";
-  const std::vector<plat::Rgb> znacka = MistoZnacky(po, m_.souhlasZalesi);
+  ASSERT_EQ(Barva(po, m_.kolejA2), Paleta[12]) << "the schedule's minute has passed";
+  const std::vector<plat::Rgb> znacka = MistoZnacky(po, m_.souhlas);
   EXPECT_EQ(std::count(znacka.begin(), znacka.end(), Paleta[8]), 0);
-  EXPECT_EQ(Znacka(po, m_.souhlasZalesi), 0);
-  EXPECT_TRUE(znacka == MistoZnacky(prekresleno, m_.souhlasZalesi));
+  EXPECT_EQ(Znacka(po, m_.souhlas), 0);
+  EXPECT_TRUE(znacka == MistoZnacky(prekresleno, m_.souhlas));
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ class PosunVProgramu : public dorvikbeh::DorvikBeh {
   void SetUp() override {
     DorvikBeh::SetUp();
     mista_ = NactiMista();
+    // Vidly empty, but for the train the script lets in: the extras that a
+    // start places stand at the stations till the signalman sets them
+    // going, and one might stand on track 2.
+    PrazdnyStart();
     ZakladniRozlozeni();
   }
   static plat::Rgb Barva(const apptest::Bmp24& b, const Misto& m) { return BarvaSnimku(b, m.x, m.y); }
