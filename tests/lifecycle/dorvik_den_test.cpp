@@ -1,17 +1,21 @@
 // Dorvik's sample area "00" played from every start hour that its settings
 // panel offers to midnight, as a user plays it (tests/lifecycle/cely_den.h):
 // the start's own placement (the trains of the timetable, the extras from
-// the pool, parked repair cars), the run schedule as the program carries it
-// out, and a signalman who sets the routes where trains wait and does what
-// the area's data asks of a user with the panel's commands:
+// the pool), the run schedule as the program carries it out, and a
+// signalman who sets the routes where trains wait and does what the area's
+// data asks of a user with the panel's commands (the end of the area's
+// OBJEKTY.txt lists it):
 //   - an extra placed at the start stands without a time: VLAK>PD, then
 //     PD>VLAK on its track sets it going;
 //   - the set of Pn 45120 that the run schedule makes on Modrava's track 1
 //     stands as a shunting unit: PD>VLAK makes it the train;
-//   - an engine that the run schedule places at the departure end of a
-//     train standing at Modrava (Os 5116 on track 2) is coupled with
-//     PŘIVĚS; the signalman lets the train into that track and keeps the
-//     track free for the set of 45120.
+//   - the engine that the run schedule places at the departure end of Os
+//     5116 standing on Modrava's track 2 is coupled with PŘIVĚS; the
+//     signalman lets 5116 into that track and keeps track 1 free for the
+//     set of 45120.
+// The signalman sets a train's way out of a station here himself (the
+// harness's signalman holds those signals): onto a line the train can take,
+// toward a station with room for it, an extra after the timetable's trains.
 // The extras that the neighbours offer during the run are no part of it:
 // the pool's few numbers come again once they have left, which the day's
 // watch would take for one train coming twice, and den00's day plays them
@@ -19,22 +23,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/cisla.h"
+#include "core/koleje.h"
 #include "core/nastaveni.h"
 #include "core/stav.h"
 #include "core/trate.h"
 #include "core/vlaky.h"
-#include "core/koleje.h"
-#include "movement/rozjezdy.h"
 #include "interlocking/kontrola_gvd.h"
-#include "timetable/cas.h"
 #include "movement/itinerar.h"
+#include "movement/rozjezdy.h"
 #include "tests/lifecycle/cely_den.h"
+#include "timetable/cas.h"
 
 namespace {
 
@@ -52,7 +58,7 @@ bool JinaTratSmerem(long t, bool smerL) {
   return false;
 }
 
-// The run on station track k, or the one whose route ends there.
+// The run standing on station track k, 0 when none.
 long VlakKoleje(long k) { return PlatnyVlak(StanicniKoleje[k].Vlak); }
 
 // An extra (an untimed line) that waits at main signal n gives line track t
@@ -73,7 +79,8 @@ bool UstoupiCasovanemu(long n, long t) {
     if (radek.size() < 44 || radek.substr(6, 4) == "9999") continue;
     if (!JedeVlakPresStanice(Usek(radek, 44, 255), usek, 6)) continue;
     const int32_t p = Vlaky[w].Poloha;
-    const bool zde = p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) && StanicniKoleje[p - 5000].Jmeno.Znak(1) == s;
+    const bool zde =
+        p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) && StanicniKoleje[p - 5000].Jmeno.Znak(1) == s;
     const bool jede = p > 6000 && p - 6000 != t && TratoveKoleje.Platny(p - 6000) &&
                       (TratoveKoleje[p - 6000].Stanice.Znak(1) == s || TratoveKoleje[p - 6000].Stanice.Znak(3) == s);
     if (!zde && !jede) continue;
@@ -104,8 +111,9 @@ bool MaKamVjet(long n, long t, const std::function<bool(long, long)>& povolena) 
 // A train on the station track behind exit signal n that waits for its way
 // on: under way (provoz00's rule, which on a single line waits for the
 // arrival to be judged, and 1a judges none), or in the last minute of its
-// countdown in the signal's direction. A route set a minute ahead keeps a train that
-// runs through from standing at a signal at stop when its minute comes.
+// countdown in the signal's direction: a route set a minute ahead keeps a
+// train that runs through from standing at a signal at stop when its
+// minute comes.
 bool CekaNaOdjezd(long n) {
   if (!provoz00::BezCesty(n)) return false;
   if (provoz00::CekaVlak(n, true)) return true;
@@ -116,8 +124,8 @@ bool CekaNaOdjezd(long n) {
   // came in under way waits there under way.
   if (!TestujPriznakKoleje(IndexKodu(k)) && JeSmerVlakuShodny(n, v)) return true;
   const std::string_view radek = Vlaky[v].RadekVlaku.view();
-  return Znak(radek, 28) == 'F' && Znak(radek, 29) == '1' &&
-         Znak(radek, 23) == UrciSmerNavestidla(uint16_t(1000 + n)) && Znak(radek, 18) != StanicniKoleje[IndexKodu(k)].Jmeno.Znak(1);
+  return Znak(radek, 28) == 'F' && Znak(radek, 29) == '1' && Znak(radek, 23) == UrciSmerNavestidla(uint16_t(1000 + n)) &&
+         Znak(radek, 18) != StanicniKoleje[IndexKodu(k)].Jmeno.Znak(1);
 }
 
 // The exit of the run waiting at main signal n on a station track: onto a
@@ -242,17 +250,13 @@ class DorvikDen : public ::testing::TestWithParam<int>, protected celyden::CelyD
     });
   }
 
-  // The times the trains are held to. A timed train that the start places
-  // after its time (up to 20 minutes after its departure) is due a few
-  // minutes after the start, when
-  // the signalman has set it going. An extra has no time of its own: it
-  // yields to the timetable's trains, and is held only to leave the area
-  // (the checks at midnight), not to a time.
+  // A timed train that the start places at a station after its time (up
+  // to 20 minutes after its departure) is due five minutes after the start,
+  // when the signalman has set it going: it is held to its margin from
+  // then.
   void Lhuty() {
-    for (auto& [cislo, v] : vlaky_) {
-      if (!v.casovany && v.odesel >= 0) v.odchod = std::max(v.odchod, v.odesel);
+    for (auto& [cislo, v] : vlaky_)
       if (v.casovany && v.prisel == zacatek_ && v.odchod >= 0 && v.odchod < zacatek_ + 5) v.odchod = zacatek_ + 5;
-    }
   }
 
   // What a failing test prints beside the day's account: each line track's
@@ -276,7 +280,8 @@ class DorvikDen : public ::testing::TestWithParam<int>, protected celyden::CelyD
       char text[120];
       std::snprintf(text, sizeof text, "  %s %s %d %x %c%c \"%s\"\n", StanicniKoleje[k].Jmeno.str().c_str(),
                     celyden::CisloBehu(v).c_str(), Vlaky[v].Poloha, unsigned(Vlaky[v].Priznaky),
-                    Vlaky[v].RadekVlaku.Znak(28), Vlaky[v].RadekVlaku.Znak(29), StanicniKoleje[k].TextOdjezdu.str().c_str());
+                    Vlaky[v].RadekVlaku.Znak(28), Vlaky[v].RadekVlaku.Znak(29),
+                    StanicniKoleje[k].TextOdjezdu.str().c_str());
       s += text;
     }
     s += "the queues now:\n";
