@@ -82,7 +82,7 @@ class InfoVProgramu : public dorvikbeh::DorvikBeh {
     std::string seznam = "Vlak   \xC8\xEDslo Odkud   P\xF8\xEDj.  Odj.  Kol. Kam\r\n";
     for (int h = 5; h <= 22; ++h)
       for (int m = 0; m < 60; m += 10) {
-        char radek[64];
+        char radek[96];
         std::snprintf(radek, sizeof radek, "Os  %5d z Lesn\xE9  %2d.%02d  %2d.%02d   1  do Z\xE1les\xED\r\n", 6000 + h * 6 + m / 10,
                       h, m, h, m + 1);
         seznam += radek;
