@@ -78,10 +78,10 @@ void RozsvitStavedla() {
 
 // Carries out one record; true when it is done (processing stops for this
 // second), false when it was passed over or placed and the next record of
-// the same time follows. A record with a station track for a train already
-// running is done before it places anything, and with `testSoupravy` so is
-// a record without one for a train that a set already awaits.
-bool ProvedZaznam(const TZaznamHDKV& z, bool testSoupravy) {
+// the same time follows. With `predbezne` a record for a train already
+// running (with a station track) or already awaited by a set (without) is
+// done before it places anything.
+bool ProvedZaznam(const TZaznamHDKV& z, bool predbezne) {
   int32_t s = 2;
   const std::string vlakCislo = DoplnNa5(z.Vlak.view());
   if (!JeVlakNaZnameni(CtiDlouheCislo(OrizniMezery(vlakCislo))) && !JedeVDen(Nastaveni[NastDen], z.Den, "", 2))
@@ -100,10 +100,7 @@ bool ProvedZaznam(const TZaznamHDKV& z, bool testSoupravy) {
   long vlak = 0;
 
   if (z.Kolej != 0 && !StanicniKoleje.Platny(z.Kolej)) return false;
-  // A set already made for the train is not made again: the pointer of a
-  // schedule whose records all have this minute comes back to its record
-  // every second of the minute.
-  if (z.Kolej != 0 ? JeVlakAktivni(vlakCislo, 0) : testSoupravy && CekaSoupravaNaVlak(vlakCislo)) return true;
+  if (predbezne && (z.Kolej != 0 ? JeVlakAktivni(vlakCislo, 0) : CekaSoupravaNaVlak(vlakCislo))) return true;
 
   if (z.Kolej != 0 && DejPrvekKoleje(z.Kolej) > 0) {
     TStanicniKolej& t = StanicniKoleje[z.Kolej];
@@ -248,6 +245,7 @@ void DalsiZaznamHDKV() {
 }
 
 void NastavUkazatelHDKV() {
+  KoloHDKV.clear();
   if (PocetZaznamuHDKV == 0) return;
   UkazatelHDKV = 1;
   for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
@@ -272,17 +270,26 @@ void ZpracujHDKV() {
   ProvedZaznamyHDKV(true);
 }
 
-void ProvedZaznamyHDKV(bool testSoupravy) {
+void ProvedZaznamyHDKV(bool predbezne) {
   if (PocetZaznamuHDKV == 0) return;
   if (UkazatelHDKV < 1 || UkazatelHDKV > PocetZaznamuHDKV) UkazatelHDKV = 1;
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
-  // Each record at most once a call: a schedule whose every record has this
-  // time would otherwise wrap round for ever.
+  // Each record once in its minute. A schedule whose every record has this
+  // time comes round to its first record after its last: it would wrap
+  // round for ever in a call, and in the editions' form, which places a set
+  // even for a train already running, make the sets again every second of
+  // the minute.
+  if (KoloHDKV == ted) return;
   for (long i = 0; i < PocetZaznamuHDKV; ++i) {
     const TZaznamHDKV z = ZaznamyHDKV[UkazatelHDKV];
     if (z.Cas.view() != ted) return;
-    const bool hotovo = ProvedZaznam(z, testSoupravy);
+    const bool hotovo = ProvedZaznam(z, predbezne);
+    const bool posledni = UkazatelHDKV == PocetZaznamuHDKV;
     DalsiZaznamHDKV();
+    if (posledni && ZaznamyHDKV[UkazatelHDKV].Cas.view() == ted) {
+      KoloHDKV = ted;
+      return;
+    }
     if (hotovo) return;
   }
 }

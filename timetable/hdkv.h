@@ -19,10 +19,9 @@ bool JeVlakNaZnameni(int32_t cislo);
 // and are longer than three characters; at most 200).
 void NactiHDKVZTextu(std::string_view text);
 // The records of the current minute from the pointer on, each at most once
-// a call, until one is done. A record with a station track places nothing
-// for a train already running; with `testSoupravy` (ZpracujHDKV) a record
-// without one places nothing for a train that a set already awaits.
-void ProvedZaznamyHDKV(bool testSoupravy);
-// The editions' form (timetable/hdkv_telvo.cpp): a record places its
-// engine even for a train whose set already waits.
+// in the minute, until one is done (ZpracujHDKV: with the two tests before a
+// record places anything).
+void ProvedZaznamyHDKV(bool predbezne);
+// The editions' form (timetable/hdkv_telvo.cpp): a record places its load,
+// set or engine even for a train already running or already awaited.
 void ZpracujHDKVTelvo();

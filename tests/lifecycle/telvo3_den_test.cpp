@@ -7,9 +7,8 @@
 //
 // The two editions share the area's timetable, track plan, lists and run
 // schedule; they differ in their titles and in how often the neighbours
-// offer extras. A day costs about a minute in the checked build, so each
-// start hour is played once: telvo3u from the even hours, telvo3n from the
-// odd ones.
+// offer extras. Each start hour is played once, so that the days stay
+// cheap: telvo3u from the even hours, telvo3n from the odd ones.
 #include <gtest/gtest.h>
 
 #include <map>

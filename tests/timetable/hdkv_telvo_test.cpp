@@ -1,5 +1,5 @@
-// The editions' run schedule: a record places its engine even for a train
-// already awaited, and makes a train's set or load once.
+// The editions' run schedule: a record places its set or load even for a
+// train already awaited or already running, once in its minute.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,36 +44,44 @@ TEST_P(HDKVEdice, ZaznamUmistiIProVlakNaKteryUzCekaSouprava) {
   EXPECT_EQ(KolejoveDily[1].Barva, 12);
 }
 
-// A record with a station track makes its train's load once: the pointer
-// of a schedule of one record comes back to it every second of its minute,
-// and a train that already runs gets no second run of its number.
-TEST_P(HDKVEdice, ZatezNaKolejJenJednou) {
+TEST_P(HDKVEdice, ZatezNaKolejIProVlakKteryUzJede) {
+  NactiHDKVZTextu("/0600,5103,,1001,0,2\n");
+  // A run of 5103 exists, though not in the area.
+  Vlaky[9].RadekVlaku = Vlak("5103", "0630", "Os", 'A', 'B', ' ', 'S', "A0301B0401").substr(0, 110);
+  UkazatelHDKV = 1;
+  Ted("0600", 40000);
+  ZpracujHDKV();
+  ASSERT_NE(StanicniKoleje[2].Vlak, 0);
+  const TVlak& v = Vlaky[StanicniKoleje[2].Vlak];
+  EXPECT_EQ(v.RadekVlaku.view().substr(0, 5), " 5103");
+  EXPECT_EQ(v.RadekVlaku.view().substr(27, 2), "FO");
+}
+
+// A schedule of one record comes back to it every second of its minute: the
+// set is made once, and again on the next day.
+TEST_P(HDKVEdice, SoupravaJedinehoZaznamuJednouZaMinutu) {
   auto behu = [] {
     int n = 0;
     for (long v = 1; v <= PocetZaznamuVlaku(); ++v) n += Vlaky[v].RadekVlaku.view().substr(0, 5) == " 5103";
     return n;
   };
-  NactiHDKVZTextu("/0600,5103,,1001,0,2\n");
-  UkazatelHDKV = 1;
+  NactiHDKVZTextu("/0600,5103,,1001,0,1\n");
+  NastavUkazatelHDKV();
   for (int s = 0; s < 60; ++s) {
     Ted("0600", 40000 + s * 10);
     ZpracujHDKV();
   }
-  ASSERT_NE(StanicniKoleje[2].Vlak, 0);
-  const TVlak& v = Vlaky[StanicniKoleje[2].Vlak];
-  EXPECT_EQ(v.RadekVlaku.view().substr(0, 5), " 5103");
-  EXPECT_EQ(v.RadekVlaku.view().substr(27, 2), "FO");
-  EXPECT_EQ(StanicniKoleje[2].Popisek.view(), "@");
   EXPECT_EQ(behu(), 1);
+  EXPECT_EQ(StanicniKoleje[1].Popisek.size(), 7u) << StanicniKoleje[1].Popisek.str();
+  EXPECT_EQ(StanicniKoleje[1].Popisek.view().substr(0, 2), "#=");
 
-  // A run of 5103 exists, though not in the area: the record makes none.
-  StanicniKoleje[2].Vlak = 0;
-  StanicniKoleje[2].Popisek = "";
-  UkazatelHDKV = 1;
-  Ted("0600", 41000);
+  // The next day.
+  StanicniKoleje[1].Popisek = "";
+  Ted("0500", 50000);
+  NastavUkazatelHDKV();
+  Ted("0600", 51000);
   ZpracujHDKV();
-  EXPECT_EQ(StanicniKoleje[2].Vlak, 0);
-  EXPECT_EQ(behu(), 1);
+  EXPECT_EQ(behu(), 2);
 }
 
 PRO_KAZDOU_EDICI(HDKVEdice);
