@@ -245,6 +245,7 @@ void DalsiZaznamHDKV() {
 }
 
 void NastavUkazatelHDKV() {
+  KoloHDKV.clear();
   if (PocetZaznamuHDKV == 0) return;
   UkazatelHDKV = 1;
   for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
@@ -273,13 +274,22 @@ void ProvedZaznamyHDKV(bool predbezne) {
   if (PocetZaznamuHDKV == 0) return;
   if (UkazatelHDKV < 1 || UkazatelHDKV > PocetZaznamuHDKV) UkazatelHDKV = 1;
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
-  // Each record at most once a call: a schedule whose every record has this
-  // time would otherwise wrap round for ever.
+  // Each record once in its minute. A schedule whose every record has this
+  // time comes round to its first record after its last: it would wrap
+  // round for ever in a call, and in the editions' form, which places a set
+  // even for a train already running, make the sets again every second of
+  // the minute.
+  if (KoloHDKV == ted) return;
   for (long i = 0; i < PocetZaznamuHDKV; ++i) {
     const TZaznamHDKV z = ZaznamyHDKV[UkazatelHDKV];
     if (z.Cas.view() != ted) return;
     const bool hotovo = ProvedZaznam(z, predbezne);
+    const bool posledni = UkazatelHDKV == PocetZaznamuHDKV;
     DalsiZaznamHDKV();
+    if (posledni && ZaznamyHDKV[UkazatelHDKV].Cas.view() == ted) {
+      KoloHDKV = ted;
+      return;
+    }
     if (hotovo) return;
   }
 }

@@ -19,7 +19,7 @@ bool JeVlakNaZnameni(int32_t cislo);
 // and are longer than three characters; at most 200).
 void NactiHDKVZTextu(std::string_view text);
 // The records of the current minute from the pointer on, each at most once
-// a call, until one is done (ZpracujHDKV: with the two tests before a
+// in the minute, until one is done (ZpracujHDKV: with the two tests before a
 // record places anything).
 void ProvedZaznamyHDKV(bool predbezne);
 // The editions' form (timetable/hdkv_telvo.cpp): a record places its load,

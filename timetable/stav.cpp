@@ -43,6 +43,7 @@ int32_t CasNahodneUdalosti = 2147483647;
 int32_t CasRezerva = 0;
 PevnePole<ShortString<146>, 1, 2> RezervniRadky;
 uint16_t UkazatelHDKV = 0;
+std::string KoloHDKV;
 PevnePole<TZaznamHDKV, 1, kMaxZaznamuHDKV> ZaznamyHDKV;
 uint16_t PocetZaznamuHDKV = 0;
 int32_t StatickaSituace = 0;
@@ -103,6 +104,7 @@ void VynulujStavJizdnihoRadu() {
   CasRezerva = 0;
   RezervniRadky = {};
   UkazatelHDKV = 0;
+  KoloHDKV.clear();
   ZaznamyHDKV = {};
   PocetZaznamuHDKV = 0;
   StatickaSituace = 0;

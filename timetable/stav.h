@@ -151,6 +151,10 @@ extern int32_t CasRezerva;
 extern PevnePole<ShortString<146>, 1, 2> RezervniRadky;
 // Record pointer of the run schedule (saved with the situation).
 extern uint16_t UkazatelHDKV;
+// The minute (HHMM) in which the run schedule came round to its first
+// record again while every record has that minute: they have all been
+// carried out in it. Empty otherwise; emptied when the pointer is placed.
+extern std::string KoloHDKV;
 // The newest saved slot found by the last listing ('@' none) and its file
 // time (packed date and time, 2-second steps).
 extern char NejnovejsiSlot;

@@ -273,7 +273,16 @@ class CelyDen : protected behedice::BehEdice {
       }
     }
     for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
-      if (n == d.drzeneNavestidlo || (signalista.drzeno && signalista.drzeno(n))) continue;
+      // A line kept for the train of a signal that the signalman now holds
+      // is let go: a train the other way takes it meanwhile.
+      auto pust = [&d, n] {
+        for (long& drzi : d.drzeniTrati)
+          if (drzi == n) drzi = 0;
+      };
+      if (n == d.drzeneNavestidlo || (signalista.drzeno && signalista.drzeno(n))) {
+        pust();
+        continue;
+      }
       if (!provoz00::BezCesty(n)) continue;
       const bool zKoleje = DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5;
       if (!zKoleje) {
@@ -284,6 +293,8 @@ class CelyDen : protected behedice::BehEdice {
       if (provoz00::CekaVlak(n, d.obousmerneTrate) ? !PredjedeCasovany(n, k.Vlak)
                                                    : Projede(n) && !PredjedeCasovany(n, k.VlakCesty))
         provoz00::NastavCestu(d, n);
+      else
+        pust();
     }
   }
 

@@ -403,7 +403,7 @@ TEST_P(KontrolaVzorku, SampleAreaPasses) {
   const bool telvo3 = Edice() && GetParam()->sestaveni != Sestaveni::Telvo9;
   if (telvo3) {
     ASSERT_EQ(Soubor("SITU" + KodOblasti + ".TXT"), "");
-    ASSERT_EQ(Soubor("HDKV" + KodOblasti + ".TXT"), "");
+    ASSERT_EQ(Soubor("HDKV" + KodOblasti + ".TXT"), "HDKV" + KodOblasti + ".TXT");
   }
   fs::remove("moblast.txt");
   plat::Canvas nadpis, soubor;
@@ -419,7 +419,8 @@ TEST_P(KontrolaVzorku, SampleAreaPasses) {
   // for each of files 1, 2, 6: 2 and 6. An edition: 10, 12, 6, then for
   // each file it has 2 and 10, and 2 for the wide layout, which no sample
   // area has, with nothing said; the area 09 has a start-hour situation and
-  // a run schedule, the 3U and 3N areas neither, and the entries of files
+  // a run schedule, the 3U and 3N areas a run schedule and no start-hour
+  // situation, and they take two entries fewer; the entries of files
   // missing take no time at all.
   const int pauzy = !Edice() ? 4 + 9 + 5 + 3 * (3 + 7) : 11 + 13 + 7 + (telvo3 ? 2 : 4) * (3 + 11) + 3;
   EXPECT_EQ(plat::app::TickMs() - t0, pauzy * 60);

@@ -1,5 +1,5 @@
 // The editions' run schedule: a record places its set or load even for a
-// train already awaited or already running.
+// train already awaited or already running, once in its minute.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +55,33 @@ TEST_P(HDKVEdice, ZatezNaKolejIProVlakKteryUzJede) {
   const TVlak& v = Vlaky[StanicniKoleje[2].Vlak];
   EXPECT_EQ(v.RadekVlaku.view().substr(0, 5), " 5103");
   EXPECT_EQ(v.RadekVlaku.view().substr(27, 2), "FO");
+}
+
+// A schedule of one record comes back to it every second of its minute: the
+// set is made once, and again on the next day.
+TEST_P(HDKVEdice, SoupravaJedinehoZaznamuJednouZaMinutu) {
+  auto behu = [] {
+    int n = 0;
+    for (long v = 1; v <= PocetZaznamuVlaku(); ++v) n += Vlaky[v].RadekVlaku.view().substr(0, 5) == " 5103";
+    return n;
+  };
+  NactiHDKVZTextu("/0600,5103,,1001,0,1\n");
+  NastavUkazatelHDKV();
+  for (int s = 0; s < 60; ++s) {
+    Ted("0600", 40000 + s * 10);
+    ZpracujHDKV();
+  }
+  EXPECT_EQ(behu(), 1);
+  EXPECT_EQ(StanicniKoleje[1].Popisek.size(), 7u) << StanicniKoleje[1].Popisek.str();
+  EXPECT_EQ(StanicniKoleje[1].Popisek.view().substr(0, 2), "#=");
+
+  // The next day.
+  StanicniKoleje[1].Popisek = "";
+  Ted("0500", 50000);
+  NastavUkazatelHDKV();
+  Ted("0600", 51000);
+  ZpracujHDKV();
+  EXPECT_EQ(behu(), 2);
 }
 
 PRO_KAZDOU_EDICI(HDKVEdice);
