@@ -7,13 +7,13 @@
 //
 // The two editions share the area's timetable, track plan, lists and run
 // schedule; they differ in their titles and in how often the neighbours
-// offer extras. Each start hour is played once, so that the days stay
-// cheap: telvo3u from the even hours, telvo3n from the odd ones.
+// offer extras, so each edition plays the day from every start hour.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/cisla.h"
@@ -270,14 +270,16 @@ class Trate3 {
   mutable std::map<std::pair<long, long>, bool> dosah_;
 };
 
-class Telvo3Den : public ::testing::TestWithParam<int>, protected celyden::CelyDen {
+// Each edition from each start hour: the two areas share their timetable,
+// and each edition runs it with its own program.
+class Telvo3Den : public ::testing::TestWithParam<std::tuple<bool, int>>, protected celyden::CelyDen {
  protected:
   void TearDown() override { Ukonci(); }
-  const ProfilSestaveni& P() const { return GetParam() % 2 == 0 ? kProfilTelvo3U : kProfilTelvo3N; }
+  const ProfilSestaveni& P() const { return std::get<0>(GetParam()) ? kProfilTelvo3N : kProfilTelvo3U; }
 };
 
 TEST_P(Telvo3Den, KazdyVlakDneProjedeAOdjede) {
-  Spust(P(), GetParam());
+  Spust(P(), std::get<1>(GetParam()));
   if (HasFatalFailure()) return;
   // An extra placed at a station by the start has no departure time and
   // stands until the signalman sets it going: VLAK>PD, then PD>VLAK on its
@@ -374,10 +376,10 @@ TEST_P(Telvo3Den, KazdyVlakDneProjedeAOdjede) {
   if (HasFailure()) ADD_FAILURE() << Prubeh();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hodiny, Telvo3Den, ::testing::Range(0, 24),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                           return std::string(i.param % 2 == 0 ? "Telvo3U" : "Telvo3N") + "Start" +
-                                  std::to_string(i.param);
+INSTANTIATE_TEST_SUITE_P(Hodiny, Telvo3Den, ::testing::Combine(::testing::Bool(), ::testing::Range(0, 24)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& i) {
+                           return std::string(std::get<0>(i.param) ? "Telvo3N" : "Telvo3U") + "Start" +
+                                  std::to_string(std::get<1>(i.param));
                          });
 
 }  // namespace
