@@ -430,26 +430,16 @@ class CelyDen : protected behedice::BehEdice {
 
   // The station track, train-number window or main or shunting signal of
   // that name (as the area's data names it); 0 when there is none.
-  static long Kolej(std::string_view jmeno) {
-    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
-      if (StanicniKoleje[k].Jmeno.view() == jmeno) return k;
+  template <class Pole>
+  static long PodleJmena(const Pole& pole, std::string_view jmeno) {
+    for (long i = 1; i <= pole.Pocet(); ++i)
+      if (pole[i].Jmeno.view() == jmeno) return i;
     return 0;
   }
-  static long Okno(std::string_view jmeno) {
-    for (long o = 1; o <= OknaVlaku.Pocet(); ++o)
-      if (OknaVlaku[o].Jmeno.view() == jmeno) return o;
-    return 0;
-  }
-  static long Navestidlo(std::string_view jmeno) {
-    for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
-      if (HlavniNavestidla[n].Jmeno.view() == jmeno) return n;
-    return 0;
-  }
-  static long SeradovaciNavestidlo(std::string_view jmeno) {
-    for (long n = 1; n <= SeradovaciNavestidla.Pocet(); ++n)
-      if (SeradovaciNavestidla[n].Jmeno.view() == jmeno) return n;
-    return 0;
-  }
+  static long Kolej(std::string_view jmeno) { return PodleJmena(StanicniKoleje, jmeno); }
+  static long Okno(std::string_view jmeno) { return PodleJmena(OknaVlaku, jmeno); }
+  static long Navestidlo(std::string_view jmeno) { return PodleJmena(HlavniNavestidla, jmeno); }
+  static long SeradovaciNavestidlo(std::string_view jmeno) { return PodleJmena(SeradovaciNavestidla, jmeno); }
 
   // An item of a station track's menu (1 VLAK, 2 KOL., 3 POB., 4 ČÍS.,
   // 6 VLAK>PD, 7 PD>VLAK, 9 ODVĚS, 10 PŘIVĚS), as a click on it carries it
