@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/cisla.h"
+#include "core/denik.h"
 #include "core/kody.h"
 #include "core/nastaveni.h"
 #include "core/sousede.h"
@@ -65,6 +66,15 @@ void Ohlas(const std::string& text) {
   Hlaseni(zprava, 1);
 }
 
+// A record's station track holds another run: its set is not made.
+void ZapisKolejObsazena(uint16_t kolej, const std::string& vlakCislo) {
+  const TStanicniKolej& t = StanicniKoleje[kolej];
+  const std::string obsazeno = OrizniMezery(ZjistiCisloVlaku(t.Vlak, 1));
+  ZapisDoDeniku(BezDiakritiky("VE ST." + OrizniMezery(NazevStaniceOhlaseni(t.Jmeno.Znak(1))) + " NA KOL." +
+                              Kopiruj(t.Jmeno.view(), 2, 20) + " NEPRISTAVENA SV PRO VL." + OrizniMezery(vlakCislo) +
+                              ", KOLEJ OBSAZENA" + (obsazeno.empty() ? "" : " VL." + obsazeno)));
+}
+
 // The interlocking posts lit again after a load has come onto its track.
 void RozsvitStavedla() {
   for (uint16_t maska : {uint16_t(0x02 | 0x08), uint16_t(0x01)})
@@ -106,7 +116,13 @@ bool ProvedZaznam(const TZaznamHDKV& z, bool predbezne) {
     TStanicniKolej& t = StanicniKoleje[z.Kolej];
     const uint16_t p = DejPrvekKoleje(z.Kolej);
     const std::string radek = NajdiRadekProKolej(vlakCislo, '!', z.Den);
-    if (radek.empty() || JeVlakVOblasti(vlakCislo) || t.Vlak != 0) return true;
+    if (radek.empty() || JeVlakVOblasti(vlakCislo)) return true;
+    if (t.Vlak != 0) {
+      // The record is not tried again: the diary says why the train never
+      // came.
+      ZapisKolejObsazena(z.Kolej, vlakCislo);
+      return true;
+    }
     // With no free run record nothing is touched.
     vlak = ZaradAktivniVlak(radek);
     if (vlak == 0) return true;
@@ -252,6 +268,15 @@ void NastavUkazatelHDKV() {
     if (ZaznamyHDKV[i].Cas.view() > std::string_view(CasHHMM).substr(0, std::min<size_t>(4, CasHHMM.size()))) break;
     DalsiZaznamHDKV();
   }
+}
+
+void ObnovKoloHDKV() {
+  KoloHDKV.clear();
+  if (PocetZaznamuHDKV == 0 || UkazatelHDKV != 1) return;
+  const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  for (long i = 1; i <= PocetZaznamuHDKV; ++i)
+    if (ZaznamyHDKV[i].Cas.view() != ted) return;
+  KoloHDKV = ted;
 }
 
 bool JeVlakNaZnameni(int32_t cislo) {

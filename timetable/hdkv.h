@@ -12,6 +12,13 @@ void DalsiZaznamHDKV();
 // The editions' form (hdkv_telvo.cpp) also empties RadekVypousteni, so the
 // dispatcher reads the line at its pointer again at its next step.
 void DalsiZaznamHDKVTelvo();
+// The per-minute marker (KoloHDKV) of a run continued from a saved
+// situation, which holds the pointer but not the marker: when every record
+// has the saved minute and the pointer stands at the first, the schedule
+// came round in that minute and its records have been carried out. (A run
+// saved in the moment between its clock reaching the minute and the
+// step list's whole second is taken so as well.)
+void ObnovKoloHDKV();
 // Whether train `cislo` is an on-demand train ('P') that runs today by the
 // day's list: the last entry of that number that runs today decides.
 bool JeVlakNaZnameni(int32_t cislo);

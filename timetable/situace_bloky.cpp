@@ -15,6 +15,7 @@
 #include "movement/stav.h"
 #include "panel/stav.h"
 #include "timetable/gvd.h"
+#include "timetable/hdkv.h"
 #include "timetable/situace.h"
 #include "timetable/stav.h"
 
@@ -421,6 +422,7 @@ void CasAGvd(Prenos& p, uint16_t pocetDne) {
     // The schedule is read anew at every start: its pointer must name one
     // of its records.
     if (PocetZaznamuHDKV > 0) UkazatelHDKV = std::clamp<uint16_t>(UkazatelHDKV, 1, PocetZaznamuHDKV);
+    ObnovKoloHDKV();
   }
 }
 

@@ -153,7 +153,9 @@ extern PevnePole<ShortString<146>, 1, 2> RezervniRadky;
 extern uint16_t UkazatelHDKV;
 // The minute (HHMM) in which the run schedule came round to its first
 // record again while every record has that minute: they have all been
-// carried out in it. Empty otherwise; emptied when the pointer is placed.
+// carried out in it. Empty otherwise; emptied when the pointer is placed,
+// and set again from the pointer and the clock when a saved situation is
+// continued (it is not saved itself).
 extern std::string KoloHDKV;
 // The newest saved slot found by the last listing ('@' none) and its file
 // time (packed date and time, 2-second steps).

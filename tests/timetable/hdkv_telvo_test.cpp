@@ -4,13 +4,17 @@
 
 #include <string>
 
+#include "core/denik.h"
 #include "core/stav.h"
 #include "core/vlaky.h"
 #include "oblast_vlaku_edice.h"
 #include "timetable/hdkv.h"
 #include "timetable/index.h"
 #include "timetable/kroky.h"
+#include "timetable/pritomnost.h"
 #include "timetable/stav.h"
+#include "timetable/vypousteni.h"
+#include "tests/obsah_souboru.h"
 
 namespace {
 
@@ -82,6 +86,40 @@ TEST_P(HDKVEdice, SoupravaJedinehoZaznamuJednouZaMinutu) {
   Ted("0600", 51000);
   ZpracujHDKV();
   EXPECT_EQ(behu(), 2);
+}
+
+// A record whose station track holds another train makes nothing and is
+// not tried again; the diary says so in one line, naming the train and the
+// track. A record whose own train already stands there says nothing.
+TEST_P(HDKVEdice, ZaznamNaObsazenouKolejZapiseDoDeniku) {
+  ZahajDenik();
+  ASSERT_EQ(DenikOtevren, 1);
+  NactiHDKVZTextu("/0600,5103,,1001,0,1\n/0610,5103,,1001,0,1\n");
+  std::string radek = Vlak("5101", "0620", "Os", 'A', 'C', ' ', 'S', "A0301B0401C0600");
+  const long stoji = ZaradAktivniVlak(radek);
+  ASSERT_NE(stoji, 0);
+  StanicniKoleje[1].Vlak = uint16_t(stoji);
+  UkazatelHDKV = 1;
+  Ted("0600", 40000);
+  ZpracujHDKV();
+  Ted("0601", 40600);
+  ZpracujHDKV();
+  EXPECT_EQ(UkazatelHDKV, 2);
+  EXPECT_EQ(StanicniKoleje[1].Vlak, stoji);
+  EXPECT_FALSE(JeVlakAktivni(" 5103", 0));
+
+  // The train of the record on its track: nothing more to say.
+  StanicniKoleje[1].Vlak = 0;
+  Vlaky[stoji].RadekVlaku = Vlak("5103", "0630", "Os", 'A', 'B', ' ', 'S', "A0301B0401").substr(0, 110);
+  StanicniKoleje[1].Vlak = uint16_t(stoji);
+  Ted("0610", 41200);
+  ZpracujHDKV();
+  UzavriDenik();
+
+  const std::string denik = ObsahSouboru("denik.txt");
+  const std::string radekDeniku = "06:00:00>VE ST.Alf NA KOL.1 NEPRISTAVENA SV PRO VL.5103, KOLEJ OBSAZENA VL.5101\r\n";
+  EXPECT_NE(denik.find(radekDeniku), std::string::npos) << denik;
+  EXPECT_EQ(denik.find("NEPRISTAVENA"), denik.rfind("NEPRISTAVENA")) << denik;
 }
 
 PRO_KAZDOU_EDICI(HDKVEdice);
