@@ -98,18 +98,17 @@ void VylukaStanice(long prvni, long n, bool souprava) {
   }
 }
 
-void MimoradneVlaky(char s, bool (*kandidat)(std::string_view radek)) {
+void MimoradneVlaky(char s, const TPravidlaRozmisteni& pravidla) {
   const int mez = Cetnost() + 7;
   std::string radek;
   for (int pokus = 1; pokus <= kPokusu && PocetUmistenych < mez; ++pokus) {
     const long r = PrvniNecasovanyRadek + NahodneCislo(PocetNahodnychRadku);
     NactiRadekGVD(r, radek);
-    if (JeVlakVOblasti(Kopiruj(radek, 1, 5)) || !kandidat(radek) ||
+    if (JeVlakVOblasti(Kopiruj(radek, 1, 5)) || !pravidla.Kandidat(radek) ||
         PoziceStaniceVZastavkach(s, OrizniMezery(Kopiruj(radek, 44, 255))) == 0)
       continue;
     uint16_t kolej = 0;
-    const bool nalezeno =
-        UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej);
+    const bool nalezeno = pravidla.KolejMimoradneho(s, radek, kolej);
     const uint16_t u = DejPrvekKoleje(kolej);
     if (u == 0 || kolej == 0 || !KolejoveDily.Platny(u) || !nalezeno) continue;
     TStanicniKolej& k = StanicniKoleje[kolej];
@@ -145,9 +144,14 @@ void MimoradneVlaky(char s, bool (*kandidat)(std::string_view radek)) {
 // takes it.
 bool MuzeStatNaStartu(std::string_view radek) { return Znak(radek, 37) == ' ' && VyhovujeOblasti(radek); }
 
+// The track of the start's search for the line's train at station s.
+bool KolejMimoradneho(char s, std::string_view radek, uint16_t& kolej) {
+  return UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej);
+}
+
 }  // namespace
 
-const TPravidlaRozmisteni kPravidlaRozmisteni = {VylukaStanice, MuzeStatNaStartu};
+const TPravidlaRozmisteni kPravidlaRozmisteni = {VylukaStanice, MuzeStatNaStartu, KolejMimoradneho};
 
 bool VyhovujeOblasti(std::string_view radek) {
   const char z17 = Znak(radek, 17), z18 = Znak(radek, 18), z22 = Znak(radek, 22);
@@ -255,7 +259,7 @@ void RozmistiPodlePravidel(uint8_t rezim, const TPravidlaRozmisteni& pravidla) {
     bool souprava = false;
     if (Nastaveni[NastSpravkoveVozy] == 1) SpravkoveVozy(prvni, n, oznacenych, souprava);
     if (Nastaveni[NastVylukyStanicnich] == 1) pravidla.VylukaStanice(prvni, n, souprava);
-    if (rezim == 1 && PocetUmistenych < Cetnost() + 7) MimoradneVlaky(s, pravidla.Kandidat);
+    if (rezim == 1 && PocetUmistenych < Cetnost() + 7) MimoradneVlaky(s, pravidla);
   }
   VybranaZalozka = 1;
   KresliHlavicku();

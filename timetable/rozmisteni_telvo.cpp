@@ -10,6 +10,7 @@
 #include "interlocking/stav.h"
 #include "panel/okna_vlaku.h"
 #include "panel/prvky.h"
+#include "timetable/stav.h"
 #include "timetable/start.h"
 
 namespace {
@@ -40,7 +41,32 @@ bool BezNavaznosti(std::string_view radek) {
   return OrizniMezery(Kopiruj(radek, 31, 5)).empty() && Znak(radek, 37) == ' ';
 }
 
-const TPravidlaRozmisteni kPravidlaTelvo = {VylukaStaniceTelvo, BezNavaznosti};
+// Whether a record of the run schedule still due today (at this minute or
+// later) fills station track `kolej`.
+bool CekaNaZaznamHDKV(long kolej) {
+  const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  for (long i = 1; i <= PocetZaznamuHDKV; ++i)
+    if (ZaznamyHDKV[i].Kolej == kolej && !(ZaznamyHDKV[i].Cas.view() < ted)) return true;
+  return false;
+}
+
+// The track of the area's order that the start's search gives, passing over
+// the tracks that the run schedule fills later in the day: an extra placed
+// by the start stands until the signalman sets it going, and a record whose
+// track is taken makes nothing.
+bool KolejMimoradnehoTelvo(char s, std::string_view radek, uint16_t& kolej) {
+  const char vstup = Znak(radek, 16), prevzeti = Znak(radek, 17), cil = Znak(radek, 18);
+  std::string poradi = PoradiKolejiOblasti(s, Znak(radek, 23), vstup, cil);
+  while (HledejKolejVPoradi(poradi, s, vstup, prevzeti, cil, kolej)) {
+    if (!CekaNaZaznamHDKV(kolej)) return true;
+    // The tracks of a station differ in their last character.
+    poradi.erase(0, poradi.find(StanicniKoleje[kolej].Jmeno.view().back()) + 1);
+  }
+  kolej = 0;
+  return false;
+}
+
+const TPravidlaRozmisteni kPravidlaTelvo = {VylukaStaniceTelvo, BezNavaznosti, KolejMimoradnehoTelvo};
 
 }  // namespace
 

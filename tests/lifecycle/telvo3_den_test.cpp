@@ -291,7 +291,7 @@ TEST_P(Telvo3Den, KazdyVlakDneProjedeAOdjede) {
       PovelKoleje(k, 7);
     }
   }
-  const long b1 = Kolej("B1");
+  const long b1 = Kolej("B2");
   // The set of 2440 comes onto Lesany's track 1 at 14:20 as a shunting
   // unit; the signalman keeps the track free for it from 14:05 and makes it
   // the train with PD>VLAK.

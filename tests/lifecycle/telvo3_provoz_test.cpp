@@ -6,13 +6,18 @@
 // the same time for comparison.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/cisla.h"
 #include "core/stav.h"
+#include "core/texty.h"
+#include "core/vlaky.h"
 #include "edition/profil.h"
 #include "lifecycle/obsluha.h"
 #include "panel/hlaseni.h"
@@ -82,9 +87,9 @@ class Telvo3Provoz : public ::testing::TestWithParam<const ProfilSestaveni*>, pr
 
 // Without a static situation the start is built from the timetable at the
 // PC's 13:47 (the run's clock at 650 tenths): 2431, at Lesany since 13:44,
-// on B1; 2432, which left Borová six minutes ago, on A2; 2435, which enters
-// at N and no track serves, on the line Borová - Lesany, filed as entering
-// at A. The fixed set: "*=?????" in window 32 at the run's first clock value,
+// on B1; 2432, which waits at Borová for 2435, on A2; 2435, which comes from
+// Nivy (N) and is due at Borová now, on A1, its run filed as entering at A.
+// The fixed set: "*=?????" in window 32 at the run's first clock value,
 // piece 207 red on the panel.
 TEST_P(Telvo3Provoz, AStartAt1347IsBuiltFromTheTimetableWithTheFixedSet) {
   SpustAStart(0);
@@ -94,10 +99,8 @@ TEST_P(Telvo3Provoz, AStartAt1347IsBuiltFromTheTimetableWithTheFixedSet) {
 
   EXPECT_EQ(VlakNaKoleji(3), " 2431");
   EXPECT_EQ(VlakNaKoleji(2), " 2432");
-  const std::string naTrati = VlakVUseku(4);
-  ASSERT_FALSE(naTrati.empty());
-  EXPECT_EQ(naTrati.substr(0, 5), " 2435");
-  EXPECT_EQ(naTrati[15], 'A');
+  ASSERT_EQ(VlakNaKoleji(1), " 2435");
+  EXPECT_EQ(Vlaky[StanicniKoleje[1].Vlak].RadekVlaku.Znak(16), 'A');
 
   const TOknoVlaku& o = OknaVlaku[32];
   EXPECT_EQ(o.Popisek, "*=?????");
@@ -189,6 +192,76 @@ TEST_P(Telvo3Provoz, ASlotOfTheBuildReloadsInIt) {
   EXPECT_EQ(CasText, cas);
   EXPECT_EQ(SestavTeloSituace(), telo);
   EXPECT_EQ(OknaVlaku[32].Popisek, "*=?????");
+}
+
+// The runs of train `cislo` (five characters) that exist.
+int BehuVlaku(std::string_view cislo) {
+  int n = 0;
+  for (long v = 1; v <= PocetZaznamuVlaku(); ++v) n += Vlaky[v].RadekVlaku.view().substr(0, 5) == cislo;
+  return n;
+}
+
+// The run schedule makes 2440's set on B2 at 14:20 once. A run saved in
+// that minute after the set was made, and continued in a new program, goes
+// on in the same minute without making the set again.
+TEST_P(Telvo3Provoz, ARunSavedInTheMinuteOf2440sSetDoesNotMakeItAgain) {
+  ::setenv("SIM_START", "2026-03-10 14:19:00", 1);
+  SpustAStart(0);
+  if (HasFatalFailure()) return;
+  while (CasText < "14:20:20") plat::drive::Wait(1000);
+  const long b2 = 4;
+  ASSERT_EQ(StanicniKoleje[b2].Jmeno, "B2");
+  ASSERT_EQ(BehuVlaku(" 2440"), 1);
+  ASSERT_EQ(StanicniKoleje[b2].Popisek.size(), 7u) << StanicniKoleje[b2].Popisek.str();
+  UlozZaznam(0);
+
+  Zrus();
+  Priprav(P());
+  Spust();
+  if (HasFatalFailure()) return;
+  StartZNejnovejsihoSlotu("Nejnovější (A)");
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Kopiruj(CasHHMM, 1, 4), "1420");
+  while (CasText < "14:20:50") plat::drive::Wait(1000);
+  EXPECT_EQ(BehuVlaku(" 2440"), 1);
+  EXPECT_EQ(StanicniKoleje[b2].Popisek.size(), 7u) << StanicniKoleje[b2].Popisek.str();
+}
+
+// From every start minute around them, 2435 (in from Nivy at 13:42, out to
+// Hrabová at 13:58) and 2440 (formed at Lesany at 14:20, out to Dolany at
+// 14:33) are placed by the start or still to come: 2435 placed on a track
+// or a line, or not yet passed by the dispatcher; 2440 placed, or its set
+// still to come with track B2 free for it or held by a timed train due out
+// before (an extra placed there would stand until the signalman sets it
+// going).
+TEST_P(Telvo3Provoz, EveryStartMinuteHas2435And2440) {
+  auto umisten = [](std::string_view cislo) {
+    for (const TStanicniKolej& k : StanicniKoleje)
+      if (k.Vlak != 0 && Vlaky[k.Vlak].RadekVlaku.view().substr(0, 5) == cislo) return true;
+    for (const TUsek& u : Useky)
+      if (u.Vlak != 0 && Vlaky[u.Vlak].RadekVlaku.view().substr(0, 5) == cislo) return true;
+    return false;
+  };
+  auto minuta = [](std::string_view hhmm) { return 60 * CtiCislo(hhmm.substr(0, 2)) + CtiCislo(hhmm.substr(2, 2)); };
+  std::string neprijdou;
+  for (int m = 13 * 60 + 40; m <= 14 * 60 + 32; ++m) {
+    char start[32];
+    std::snprintf(start, sizeof start, "2026-03-10 %02d:%02d:00", m / 60, m % 60);
+    ::setenv("SIM_START", start, 1);
+    SpustAStart(0);
+    if (HasFatalFailure()) return;
+    const std::string ted = Kopiruj(CasHHMM, 1, 4);
+    if (m < 13 * 60 + 58 && !umisten(" 2435") &&
+        !(PocetVlakuDne > 0 && minuta(VlakyDne[UkazatelVypousteni % PocetVlakuDne].Cas.view()) <= 13 * 60 + 42))
+      neprijdou += " 2435@" + ted;
+    if (m >= 14 * 60 && m < 14 * 60 + 33 && !umisten(" 2440")) {
+      const TStanicniKolej& b2 = StanicniKoleje[4];
+      const bool volna = b2.Vlak == 0 ? b2.Popisek.empty() : Kopiruj(Vlaky[b2.Vlak].RadekVlaku.view(), 7, 4) < "1415";
+      if (!(m < 14 * 60 + 20 && PocetZaznamuHDKV == 1 && ZaznamyHDKV[1].Cas.view() > ted && volna))
+        neprijdou += " 2440@" + ted;
+    }
+  }
+  EXPECT_EQ(neprijdou, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edice3, Telvo3Provoz, ::testing::Values(&kProfilTelvo3U, &kProfilTelvo3N), JmenoProfilu());
