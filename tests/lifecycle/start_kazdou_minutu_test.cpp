@@ -64,9 +64,9 @@ struct TVyjimka {
 };
 
 // 2435 (entry 13:42 from Nivy) is neither placed nor offered from a start
-// at 13:49 to 13:57: the start assigns it to Lesany, whose track 1 holds
-// 2431, finds no line section toward it, and the dispatch pointer has
-// passed 13:42. A train that the run schedule forms in the area is lost
+// at 13:49 to 13:57: the start takes it to be at Lesany by then (due there
+// at 13:52) and finds neither a track there nor a line section for it, and
+// the dispatch pointer has passed 13:42. A train that the run schedule forms in the area is lost
 // from a start after its record and before it leaves: the start passes the
 // records before its minute over and builds only the trains that enter
 // from a neighbour. So 2440 (its set made on Lesany's track 1 at 14:20,
@@ -239,12 +239,11 @@ TEST_P(StartKazdouMinutu, KazdyCasovanyVlakJeUmistenNabidnutNeboPrijde) {
   }
 }
 
-// Each program's day in stretches of six hours, telvo9's start hours in
-// one.
+// Each program's day in two halves, telvo9's start hours in one.
 std::vector<TUsekStartu> Useky() {
   std::vector<TUsekStartu> u;
   for (const ProfilSestaveni* p : {&kProfilDorvik, &kProfilTelvo3U, &kProfilTelvo3N})
-    for (int h = 0; h < 24; h += 6) u.push_back({p, h * 60, h * 60 + 359, 1});
+    for (int h = 0; h < 24; h += 12) u.push_back({p, h * 60, h * 60 + 719, 1});
   u.push_back({&kProfilTelvo9, 0, 22 * 60, 120});
   return u;
 }
