@@ -119,7 +119,8 @@ void RozmistiPodlePravidel(uint8_t rezim, const TPravidlaRozmisteni& pravidla);
 // a possession a station, against settings byte 2 alone, on a track named
 // with at most two characters and without a time text; an extra train from
 // a line that neither takes a set over nor turns, on none of the station
-// tracks that a record of the run schedule still due today fills.
+// tracks that a record of the run schedule still due today fills, and
+// never on a station's last free track.
 void RozmistiSoupravyTelvo(uint8_t rezim);
 // The editions' line possession: a line track without a direction mark is
 // as good as any.

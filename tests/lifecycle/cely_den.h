@@ -335,6 +335,11 @@ struct Signalista {
   // Consent boxes whose request the signalman leaves for the moment,
   // besides the offers that would hold a timed train (CelyDen::DrzetSouhlas).
   std::function<bool(long souhlas)> souhlasDrzen;
+  // The timetable crosses the neighbours' timed trains with the area's in
+  // the station behind the box: an offered timed train waits only for a
+  // train of the area due to leave onto its line before the offered train
+  // is due at that station.
+  bool krizeniVeStanici = false;
 };
 
 class CelyDen : protected behedice::BehEdice {
@@ -547,6 +552,15 @@ class CelyDen : protected behedice::BehEdice {
     const char a = Znak(stanice, 1), c = Znak(stanice, 3);
     const char x = JeStaniceOblasti(a) ? a : c, soused = x == a ? c : a;
     const int32_t vstup = MinutaDne(Kopiruj(radek, 7, 2) + ":" + Kopiruj(radek, 9, 2));
+    if (signalista.krizeniVeStanici) {
+      int32_t prijezd = vstup;
+      for (long i = 44; i + 4 <= long(radek.size()) && Znak(radek, i) >= 'A' && Znak(radek, i) <= 'Z'; i += 5) {
+        prijezd += int32_t(CtiCislo(Kopiruj(radek, i + 1, 2)));
+        if (Znak(radek, i) == x) break;
+        prijezd += int32_t(CtiCislo(Kopiruj(radek, i + 3, 2)));
+      }
+      return OdjedeCasovany(x, soused, ted - 10, std::max(prijezd, ted));
+    }
     return OdjedeCasovany(x, soused, ted - 10, std::max(vstup, ted) + 5);
   }
 

@@ -277,14 +277,48 @@ TEST_P(StartEdice, NahodneVlakyNaStartuBezPrevzetiSoupravy) {
   Nastaveni[NastSpravkoveVozy] = 0;
   Nastaveni[NastVylukyTratovych] = 0;
   Nastaveni[NastCetnostMimoradnych] = 8;
+  // Both tracks at station A.
+  StanicniKoleje[2].Jmeno = "A2";
   RozmistiSoupravy(1);
-  // Both tracks take 71236 in turn until it is in the area; 71234 never.
-  bool umisten = false;
+  // Either track takes 71236 until it is in the area; 71234 never. The
+  // station keeps its other track free.
+  int umisteno = 0;
   for (long k = 1; k <= 2; ++k) {
     EXPECT_NE(Cislo(k), "71234") << k;
-    umisten = umisten || Cislo(k) == "71236";
+    umisteno += Cislo(k) == "71236";
   }
-  EXPECT_TRUE(umisten);
+  EXPECT_EQ(umisteno, 1);
+  EXPECT_TRUE(Cislo(1).empty() || Cislo(2).empty());
+}
+
+// An extra placed by the start never takes a station's last free track
+// (on a single line the station would have no room for a train coming
+// the other way), nor a track that a record of the run schedule still to
+// come today fills.
+TEST_P(StartEdice, NahodnyVlakNechaVolnouKolejAKolejRozpisu) {
+  ZapisGVD({Osobni("5101", "0620"), Vlak("71236", "9999", "Os", 'A', 'B', ' ', 'S', "A0301B0401")});
+  Ted("0700", 40000);
+  NactiGVD();
+  Nastaveni[NastVylukyStanicnich] = 0;
+  Nastaveni[NastSpravkoveVozy] = 0;
+  Nastaveni[NastVylukyTratovych] = 0;
+  Nastaveni[NastCetnostMimoradnych] = 8;
+  // Station A has one track, B one: neither takes the extra.
+  RozmistiSoupravy(1);
+  EXPECT_TRUE(Cislo(1).empty());
+  EXPECT_TRUE(Cislo(2).empty());
+
+  // Both at A, A1 filled by the run schedule at 08:00: A2 is then the
+  // station's last free track and stays free too; with the record at
+  // 06:00, behind the start, A1 takes the extra.
+  StanicniKoleje[2].Jmeno = "A2";
+  for (const char* zaznam : {"/0800,5101,,1001,0,1\n", "/0600,5101,,1001,0,1\n"}) {
+    SCOPED_TRACE(zaznam);
+    NactiHDKVZTextu(zaznam);
+    RozmistiSoupravy(1);
+    const bool pozdeji = std::string(zaznam).substr(1, 4) == "0800";
+    EXPECT_EQ(Cislo(1), pozdeji ? "" : "71236");
+  }
 }
 
 TEST_P(StartEdice, VylukaTrateIBezZnakuSmeru) {
