@@ -29,6 +29,7 @@
 #include "timetable/stav.h"
 #include "tests/interlocking/zarad_cestu.h"
 #include "tests/lifecycle/cely_den.h"
+#include "tests/obsah_souboru.h"
 
 namespace {
 
@@ -434,5 +435,80 @@ INSTANTIATE_TEST_SUITE_P(Starty, Telvo3Den, ::testing::ValuesIn(Pripady()),
                          [](const ::testing::TestParamInfo<celyden::TPripadDne>& i) {
                            return celyden::JmenoPripadu(i.param);
                          });
+
+
+// 2440's set comes onto Lesany's track 2 at 14:20 by the run schedule.
+// From a start at 14:00, the routes set where trains wait, the trains
+// before it run as the cases below say.
+class Telvo3Souprava2440 : public ::testing::Test, protected celyden::CelyDen {
+ protected:
+  void TearDown() override { Ukonci(); }
+
+  void Spust1400(const char* konec) {
+    celyden::TPripadDne c;
+    c.program = &kProfilTelvo3U;
+    c.hodina = 14;
+    c.konec = konec;
+    Spust(c);
+  }
+
+  // Whether main signal n is the exit of the station track of station x
+  // that holds train `cislo`.
+  static bool Odjezd(long n, char x, const char* cislo) {
+    const uint16_t e1 = NajdiSouseda1(uint16_t(1000 + n));
+    if (DruhKodu(e1) != 5) return false;
+    const TStanicniKolej& k = StanicniKoleje[IndexKodu(e1)];
+    return k.Jmeno.Znak(1) == x && celyden::CisloBehu(k.Vlak) == cislo;
+  }
+
+  std::string Denik() const {
+    std::string slozka = AdresarDat;
+    for (char& c : slozka)
+      if (c == '\\') c = '/';
+    return ObsahSouboru(adresar_.Cesta() / (slozka + "denik.txt"));
+  }
+};
+
+// A train standing on track 2 at 14:20 (45302, which runs through Lesany
+// at 14:05, taken onto track 2 and held there) keeps the set from coming:
+// the diary names the train and the track, and 2440 does not come.
+TEST_F(Telvo3Souprava2440, VlakNaKoleji2VeZnameniDeniku) {
+  Spust1400("14:22:00");
+  if (HasFatalFailure()) return;
+  const long b2 = Kolej("B2");
+  signalista.kolejPovolena = [b2](long k, long vlak) { return (k == b2) == (celyden::CisloBehu(vlak) == "45302"); };
+  signalista.drzeno = [](long n) { return Odjezd(n, 'B', "45302"); };
+  Dohraj();
+  ASSERT_EQ(celyden::CisloBehu(StanicniKoleje[b2].Vlak), "45302") << Prubeh();
+  EXPECT_NE(Denik().find("14:20:00>VE ST.Les NA KOL.2 NEPRISTAVENA SV PRO VL.2440, KOLEJ OBSAZENA VL.45302\r\n"),
+            std::string::npos)
+      << Denik();
+  EXPECT_LT(vlaky_["2440"].prisel, 0);
+}
+
+// 2437 held at Borová until 14:15, five minutes late, stands at Lesany
+// over 14:20, when the set comes: 2440 is made the train with PD>VLAK and
+// leaves.
+TEST_F(Telvo3Souprava2440, ZpozdenyVlakSoupravuNevytlaci) {
+  Spust1400("14:50:00");
+  if (HasFatalFailure()) return;
+  signalista.drzeno = [](long n) { return Ted() < 14 * 60 + 15 && Odjezd(n, 'A', "2437"); };
+  const long b2 = Kolej("B2");
+  ulohy.push_back([this, b2] {
+    const std::string p = StanicniKoleje[b2].Popisek.str();
+    if (StanicniKoleje[b2].Vlak == 0 && p.size() == 7 && p.substr(0, 2) == "#=" &&
+        celyden::CisloBehu(CtiCislo(p.substr(2))) == "2440")
+      PovelKoleje(b2, 7);
+  });
+  Dohraj();
+  const celyden::TVlakDne& v2437 = vlaky_["2437"];
+  ASSERT_EQ(v2437.odjezdy.size(), 2u) << Prubeh();
+  EXPECT_EQ(v2437.odjezdy[1].first, 'B');
+  EXPECT_GE(v2437.odjezdy[1].second, 14 * 60 + 20);
+  const celyden::TVlakDne& v = vlaky_["2440"];
+  EXPECT_EQ(v.prisel, 14 * 60 + 20) << Prubeh();
+  EXPECT_EQ(v.jak, "odjel") << Prubeh();
+  EXPECT_EQ(Denik().find("NEPRISTAVENA"), std::string::npos) << Denik();
+}
 
 }  // namespace

@@ -6,10 +6,12 @@
 // the same time for comparison.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -227,8 +229,8 @@ TEST_P(Telvo3Provoz, ARunSavedInTheMinuteOf2440sSetDoesNotMakeItAgain) {
   EXPECT_EQ(StanicniKoleje[b2].Popisek.size(), 7u) << StanicniKoleje[b2].Popisek.str();
 }
 
-// From every start minute around them, 2435 (in from Nivy at 13:42, out to
-// Hrabová at 13:58) and 2440 (formed at Lesany at 14:20, out to Dolany at
+// From every start minute around them, 2435 (in from Nivy at 13:41, out to
+// Hrabová at 13:57) and 2440 (formed at Lesany at 14:20, out to Dolany at
 // 14:33) are placed by the start or still to come: 2435 placed on a track
 // or a line, or not yet passed by the dispatcher; 2440 placed, or its set
 // still to come with track B2 free for it or held by a timed train due out
@@ -251,8 +253,8 @@ TEST_P(Telvo3Provoz, EveryStartMinuteHas2435And2440) {
     SpustAStart(0);
     if (HasFatalFailure()) return;
     const std::string ted = Kopiruj(CasHHMM, 1, 4);
-    if (m < 13 * 60 + 58 && !umisten(" 2435") &&
-        !(PocetVlakuDne > 0 && minuta(VlakyDne[UkazatelVypousteni % PocetVlakuDne].Cas.view()) <= 13 * 60 + 42))
+    if (m < 13 * 60 + 57 && !umisten(" 2435") &&
+        !(PocetVlakuDne > 0 && minuta(VlakyDne[UkazatelVypousteni % PocetVlakuDne].Cas.view()) <= 13 * 60 + 41))
       neprijdou += " 2435@" + ted;
     if (m >= 14 * 60 && m < 14 * 60 + 33 && !umisten(" 2440")) {
       const TStanicniKolej& b2 = StanicniKoleje[4];
@@ -262,6 +264,31 @@ TEST_P(Telvo3Provoz, EveryStartMinuteHas2435And2440) {
     }
   }
   EXPECT_EQ(neprijdou, "");
+}
+
+// Lesany's train list gives 2440 the track its set stands on, where the
+// signalman makes it the train: the track of the run schedule's record.
+TEST_P(Telvo3Provoz, LesanyListShows2440OnTheTrackOfItsSet) {
+  SpustAStart(0);
+  if (HasFatalFailure()) return;
+  std::string kolej;
+  for (long i = 1; i <= PocetZaznamuHDKV; ++i)
+    if (ZaznamyHDKV[i].Vlak.view() == " 2440" && StanicniKoleje.Platny(ZaznamyHDKV[i].Kolej))
+      kolej = Kopiruj(StanicniKoleje[ZaznamyHDKV[i].Kolej].Jmeno.view(), 2, 20);
+  ASSERT_FALSE(kolej.empty());
+  std::string program = P().program;
+  for (char& c : program) c = char(std::tolower(static_cast<unsigned char>(c)));
+  const std::string seznam = ObsahSouboru(fs::path(SIM_SOURCE_DIR) / "data" / program /
+                                          ("seznam" + std::string(P().kodOblasti) + "B.txt"));
+  // "Os  2440 z Lesan   14.25  14.25   2  do Dolan": the track after the
+  // two times.
+  std::vector<std::string> slova;
+  const size_t radek = seznam.find("  2440 ");
+  ASSERT_NE(radek, std::string::npos);
+  std::istringstream text(seznam.substr(radek, seznam.find('\n', radek) - radek));
+  for (std::string slovo; text >> slovo;) slova.push_back(slovo);
+  ASSERT_GE(slova.size(), 6u);
+  EXPECT_EQ(slova[5], kolej) << seznam.substr(radek, seznam.find('\n', radek) - radek);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edice3, Telvo3Provoz, ::testing::Values(&kProfilTelvo3U, &kProfilTelvo3N), JmenoProfilu());
