@@ -62,17 +62,18 @@ class Pravidla3 {
     return 0;
   }
 
-  // "At 14:20 the run schedule brings 2440's set onto Lesany's track 2
-  // (Les 2K) ... Keep track 2 free for it from 14:05."
+  // "keeps Lesany's track 2 free from 14:05 for 2440's set" (the run
+  // schedule brings it at 14:20).
   bool Rezervovana(long k) const {
     const int32_t ted = celyden::MinutaDne(CasText);
     return k == b2_ && ted >= 14 * 60 + 5 && ted < 14 * 60 + 20;
   }
 
-  // "At Lesany the platform of track 1 lies beyond that of track 2: a
-  // train that comes into track 1 while a passenger train stands at track
-  // 2 endangers its boarding." The station's platform text: a letter 'A'
-  // to 'D' when boarding is checked, then the tracks in platform order.
+  // "minds Lesany's platforms: the platform of track 1 lies beyond that of
+  // track 2, so a train that comes into track 1 while a passenger train
+  // stands at track 2 endangers its boarding". The station's platform
+  // text: a letter 'A' to 'D' when boarding is checked, then the tracks in
+  // platform order.
   static bool OhroziNastup(long k) {
     const char x = StanicniKoleje[k].Jmeno.Znak(1);
     const std::string_view s = Stanice[x - 'A' + 1].Spojeni.view();
@@ -138,13 +139,13 @@ class Pravidla3 {
 
   // Whether a train (a passenger train or not) coming over line t in
   // direction d may be taken onto station track k: "a track free for it"
-  // is one the route reaches, with a platform for a passenger train, that
-  // endangers no boarding and is not kept for 2440. "Keep a track of
-  // Borová and of Lesany free for a train coming over the line between
-  // them": a train that goes on over that line is let in only while
-  // another track stays free for such a train. "A train without
-  // passengers takes a track without a platform (Les 3K, Les 4K) while one
-  // is free."
+  // is one the route reaches, "one with a platform for a passenger train",
+  // that endangers no boarding and is not kept for 2440; "keeps a track of
+  // each of the two stations free for a train that comes to it over that
+  // line: a train that will go on over that line is let into a station
+  // only while another track stays free for such a train"; "gives a train
+  // without passengers (Pn, Mn, Lv) a track without a platform at Lesany
+  // while one is free".
   bool ProVlak(long k, long t, char d, bool osobni) const {
     const auto v = vjezd_.find({t, d});
     if (v == vjezd_.end() || !Dosah(v->second, k) || !provoz00::JeKolejVolna(k)) return false;
@@ -164,10 +165,10 @@ class Pravidla3 {
   }
 
   // Exit signal n holds the train on the track behind it:
-  // "Send a train onto the line between Borová and Lesany only when the
-  // station at its other end has a track free for it", and "a train that
-  // the lists have wait at a station for a train coming the other way gets
-  // its exit route once that train has come in".
+  // "sends a train onto the line between Borová and Lesany only when the
+  // station at its other end has a track free for it", "lets a train that
+  // the station lists have wait at Borová for a train coming the other way
+  // leave once that train has come in", and the late train below.
   bool Drzet(long n, const std::map<std::string, celyden::TVlakDne>& vlaky) const {
     const uint16_t kod = uint16_t(1000 + n);
     const uint16_t e1 = NajdiSouseda1(kod);
@@ -189,9 +190,10 @@ class Pravidla3 {
     return false;
   }
 
-  // "A late train does not take the line between Borová and Lesany from a
-  // train due to leave the other station over it before the late one would
-  // get there, and that has a track to come to: it waits for that one."
+  // "does not let a late train take the line between Borová and Lesany
+  // from a train due to leave the other station over it before the late
+  // one would get there, when that train has a track to come to: the late
+  // one waits for it".
   bool PustiVcasny(long vlak, char x, const std::map<std::string, celyden::TVlakDne>& vlaky) const {
     const int32_t ted = celyden::MinutaDne(CasText);
     auto zastavka = [&vlaky](const std::string& cislo, char z) -> const celyden::TVlakDne::TZastavka* {
@@ -312,8 +314,8 @@ class Pravidla3 {
     return false;
   }
 
-  // "Grant a neighbour's train (A) only when the station it comes to has a
-  // track free for it."
+  // "grants a neighbour's train (A at the consent box) only when the
+  // station it comes to has a track free for it".
   bool PrijmeSouseda(long b) const {
     const long t = Souhlasy[b].Trat;
     if (t == vnitrni_) return true;
@@ -367,16 +369,15 @@ TEST_P(Telvo3Den, KazdyVlakProjedeAOdjede) {
     const long t = Pravidla3::Trat(StanicniKoleje[k].Jmeno.Znak(1), Pravidla3::Opacny(d));
     return t == 0 || pravidla.ProVlak(k, t, d, Pravidla3::Osobni(vlak));
   };
-  // "Refuse (N) a neighbour's extra while a timed train is in the area or
-  // due in it within 40 minutes."
+  // "refuses (N) a neighbour's extra while a timed train is in the area,
+  // late to come (up to half an hour) or due in it within 40 minutes".
   signalista.souhlasDrzen = [this, &pravidla](long b) {
     if (!pravidla.PrijmeSouseda(b)) return true;
     return Kopiruj(Souhlasy[b].Nabidky[0].view(), 7, 4) == "9999" && Pravidla3::CasovanyBlizko(vlaky_);
   };
-  // "An extra that stands in a station lets the timed trains go first; but
-  // when a timed train cannot come into the station because the extras
-  // hold its tracks, send the extra on first, to a single free track
-  // too."
+  // "an extra standing in a station lets the timed trains go first, but
+  // when a timed train cannot come into a station because extras hold its
+  // tracks, he sends an extra on first".
   ulohy.push_back([this, &pravidla] {
     for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
       const uint16_t e1 = NajdiSouseda1(uint16_t(1000 + n));
@@ -387,8 +388,8 @@ TEST_P(Telvo3Den, KazdyVlakProjedeAOdjede) {
         provoz00::NastavCestu(signalista.d, n);
     }
   });
-  // "PD>VLAK in the track's menu makes the set the train", once no train
-  // is on its way into track 1.
+  // 2440's set: he "makes it the train with PD>VLAK once no train is on its
+  // way into track 1".
   const long b1 = Kolej("B1"), b2 = pravidla.b2_;
   ulohy.push_back([this, b1, b2] {
     const std::string p = StanicniKoleje[b2].Popisek.str();
