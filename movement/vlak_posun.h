@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // "VLAK>PD": the train on station track `kolej` (its piece `dil`) becomes a
 // shunting unit, or a refusal goes to the message log and nothing changes.
@@ -15,6 +16,10 @@ void ZmenVlakNaPosun(long kolej, long dil);
 // "PD>VLAK": the unit on the track whose planned departure is most overdue
 // becomes a train again.
 void ZmenPosunNaVlak(long kolej, long dil);
+// The departure of run `vlak` made ready to leave station `stanice`
+// (PD>VLAK, a placed train): its planned departure there when it lies far
+// enough ahead, else a few minutes from now.
+std::string OdjezdPripravenehoVlaku(long vlak, char stanice);
 // Phase 1 before and 2 after the track's label changes; kind 'P' a train
 // became a unit, 'V' the way back: the routes set from the signals at the
 // track untie and tie again, and their movements are armed afresh.

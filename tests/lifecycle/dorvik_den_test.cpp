@@ -214,6 +214,38 @@ bool PresNastupiste(long k, long vlak) {
   return false;
 }
 
+// What a failing test prints beside the day's account: each line track's
+// direction, runs and keeper, and the commands that wait in the
+// stations' queues.
+std::string Trate(const provoz00::Dispecer& d) {
+  std::string s = "the line tracks now:\n";
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const TTratovaKolej& trat = TratoveKoleje[t];
+    s += "  " + std::to_string(t) + ((trat.Stav & provoz00::kSmerL) ? " L" : " S") +
+         ((trat.Stav & provoz00::kSouhlasDan) ? " souhlas" : "") + " drzi " +
+         std::to_string(d.drzeniTrati[size_t(t)]) + ":";
+    for (int i = 0; i < std::min<int>(trat.PocetVlaku, 10); ++i)
+      s += " " + celyden::CisloBehu(trat.SlotyVlaku[i]);
+    s += "\n";
+  }
+  s += "the runs on station tracks now (position, flags, columns 28-29, departure):\n";
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+    const long v = PlatnyVlak(StanicniKoleje[k].Vlak);
+    if (v == 0) continue;
+    char text[120];
+    std::snprintf(text, sizeof text, "  %s %s %d %x %c%c \"%s\"\n", StanicniKoleje[k].Jmeno.str().c_str(),
+                  celyden::CisloBehu(v).c_str(), Vlaky[v].Poloha, unsigned(Vlaky[v].Priznaky),
+                  Vlaky[v].RadekVlaku.Znak(28), Vlaky[v].RadekVlaku.Znak(29),
+                  StanicniKoleje[k].TextOdjezdu.str().c_str());
+    s += text;
+  }
+  s += "the queues now:\n";
+  for (long st = 1; st <= Stanice.Pocet(); ++st)
+    for (int i = 0; i < Stanice[st].PocetPrikazu; ++i)
+      s += "  " + Stanice[st].Nazev.str() + " " + Stanice[st].CestyPrikazu[i].Cesty[0].str() + "\n";
+  return s;
+}
+
 class DorvikDen : public ::testing::TestWithParam<int>, protected celyden::CelyDen {
  protected:
   std::map<long, std::string> cisla_;  // each run's number a second ago
@@ -257,38 +289,6 @@ class DorvikDen : public ::testing::TestWithParam<int>, protected celyden::CelyD
   void Lhuty() {
     for (auto& [cislo, v] : vlaky_)
       if (v.casovany && v.prisel == zacatek_ && v.odchod >= 0 && v.odchod < zacatek_ + 5) v.odchod = zacatek_ + 5;
-  }
-
-  // What a failing test prints beside the day's account: each line track's
-  // direction, runs and keeper, and the commands that wait in the
-  // stations' queues.
-  std::string Trate() const {
-    std::string s = "the line tracks now:\n";
-    for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
-      const TTratovaKolej& trat = TratoveKoleje[t];
-      s += "  " + std::to_string(t) + ((trat.Stav & provoz00::kSmerL) ? " L" : " S") +
-           ((trat.Stav & provoz00::kSouhlasDan) ? " souhlas" : "") + " drzi " +
-           std::to_string(signalista.d.drzeniTrati[size_t(t)]) + ":";
-      for (int i = 0; i < std::min<int>(trat.PocetVlaku, 10); ++i)
-        s += " " + celyden::CisloBehu(trat.SlotyVlaku[i]);
-      s += "\n";
-    }
-    s += "the runs on station tracks now (position, flags, columns 28-29, departure):\n";
-    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
-      const long v = PlatnyVlak(StanicniKoleje[k].Vlak);
-      if (v == 0) continue;
-      char text[120];
-      std::snprintf(text, sizeof text, "  %s %s %d %x %c%c \"%s\"\n", StanicniKoleje[k].Jmeno.str().c_str(),
-                    celyden::CisloBehu(v).c_str(), Vlaky[v].Poloha, unsigned(Vlaky[v].Priznaky),
-                    Vlaky[v].RadekVlaku.Znak(28), Vlaky[v].RadekVlaku.Znak(29),
-                    StanicniKoleje[k].TextOdjezdu.str().c_str());
-      s += text;
-    }
-    s += "the queues now:\n";
-    for (long st = 1; st <= Stanice.Pocet(); ++st)
-      for (int i = 0; i < Stanice[st].PocetPrikazu; ++i)
-        s += "  " + Stanice[st].Nazev.str() + " " + Stanice[st].CestyPrikazu[i].Cesty[0].str() + "\n";
-    return s;
   }
 
   // A number that comes again after its train has left (5119 goes on as
@@ -362,8 +362,78 @@ TEST_P(DorvikDen, KazdyVlakDneProjedeAOdjede) {
   OverSkupiny();
   OverKoleje();
   EXPECT_TRUE(Srazky().empty());
-  if (HasFailure()) ADD_FAILURE() << Prubeh() << Trate();
+  if (HasFailure()) ADD_FAILURE() << Prubeh() << Trate(signalista.d);
 }
+
+// A timed train that the start places on a station track leaves by its
+// timetable once its exit route is set, and nothing else is done for it:
+// no VLAK>PD and PD>VLAK, which the README asks for an extra only. The
+// signalman sets nothing but the exit routes of the trains placed at the
+// start, from the signals at their tracks that face their way: a train
+// that runs through Vidly without a stop (1203 at 21:00, 45119 and 71121
+// at 00:00, 1201 at 08:00, 39112 at 13:00, 45118 at 22:00) stood under a
+// green exit for good before. Each leaves its track onto its line not
+// before its planned departure there, and no later than the margin of a
+// day's train after it (after the start's first five minutes, when that
+// time had passed at the start).
+class UmisteneVlaky : public ::testing::TestWithParam<int>, protected celyden::CelyDen {
+ protected:
+  void TearDown() override { Ukonci(); }
+};
+
+TEST_P(UmisteneVlaky, CasovanyOdjedePoPostaveniOdjezdu) {
+  Spust(kProfilDorvik, GetParam());
+  if (HasFatalFailure()) return;
+  struct Umisteny {
+    long kolej, vlak;
+    std::string cislo;
+    int32_t plan;          // the planned departure, in minutes from the start
+    int32_t odjel = -1;    // minutes from the start it ran onto its line
+  };
+  std::vector<Umisteny> umistene;
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+    const long v = PlatnyVlak(StanicniKoleje[k].Vlak);
+    if (v == 0 || Kopiruj(Vlaky[v].RadekVlaku.view(), 7, 4) == "9999") continue;
+    const std::string plan = UrciCasVeStanici(v, StanicniKoleje[k].Jmeno.Znak(1), 2);
+    ASSERT_TRUE(JeCasHHMM(plan)) << celyden::CisloBehu(v);
+    umistene.push_back({k, v, celyden::CisloBehu(v), RozdilMinut(CasHHMM, plan)});
+  }
+  ASSERT_FALSE(umistene.empty());
+  provoz00::Dispecer& d = signalista.d;
+  // Forty minutes at speed 3: a real second is three simulated ones.
+  for (int sekunda = 0; sekunda < 40 * 20; ++sekunda) {
+    plat::drive::Wait(1000);
+    const int32_t ted = (Ted() - zacatek_ + 24 * 60) % (24 * 60);
+    bool vsechny = true;
+    for (Umisteny& u : umistene) {
+      if (u.odjel >= 0) continue;
+      // On a line track, or out of the area already.
+      if (celyden::CisloBehu(u.vlak) != u.cislo || Vlaky[u.vlak].Poloha > 6000) {
+        u.odjel = ted;
+        continue;
+      }
+      for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
+        if (NajdiSouseda1(uint16_t(1000 + n)) == 5000 + u.kolej &&
+            UrciSmerNavestidla(uint16_t(1000 + n)) == Vlaky[u.vlak].RadekVlaku.Znak(23) && provoz00::BezCesty(n))
+          Odjezd(d, n, {});
+      vsechny = false;
+    }
+    if (vsechny) break;
+  }
+  for (const Umisteny& u : umistene) {
+    SCOPED_TRACE(u.cislo + " on " + StanicniKoleje[u.kolej].Jmeno.str());
+    if (u.odjel < 0) {
+      ADD_FAILURE() << "never left, due at " << u.plan << " min from the start";
+      continue;
+    }
+    EXPECT_GE(u.odjel, u.plan);
+    EXPECT_LE(u.odjel, std::max(u.plan, 5) + celyden::kOkraj);
+  }
+  if (HasFailure()) ADD_FAILURE() << Prubeh() << Trate(signalista.d);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starty, UmisteneVlaky, ::testing::Values(0, 8, 13, 21, 22),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Start" + std::to_string(i.param); });
 
 INSTANTIATE_TEST_SUITE_P(Hodiny, DorvikDen, ::testing::Range(0, 24),
                          [](const ::testing::TestParamInfo<int>& i) { return "Start" + std::to_string(i.param); });
