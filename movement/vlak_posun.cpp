@@ -196,7 +196,12 @@ long RozeberSoupravu(long kolej) {
     // Only a number that names a run in use is a unit to turn back.
     const long n = PlatnyVlak(CtiCislo(Usek(l, i + 2, 5)));
     if (n == 0) continue;
-    const int32_t d = RozdilMinut(UrciCasVeStanici(n, t.Jmeno.Znak(1), 2), CasHHMM);
+    // A run without a planned time here (an extra, "****") is due now, as
+    // its departure counts it below: read as 00:00 it would lie more than
+    // 700 minutes back from 12:01 to 12:20 and never be chosen.
+    std::string plan = UrciCasVeStanici(n, t.Jmeno.Znak(1), 2);
+    if (Znak(plan, 1) == '*') plan = CasHHMM;
+    const int32_t d = RozdilMinut(plan, CasHHMM);
     if (d > max) {
       max = d;
       nejlepsi = i;

@@ -25,8 +25,9 @@ std::string OdjezdPripravenehoVlaku(long vlak, char stanice);
 // track untie and tie again, and their movements are armed afresh.
 void AktualizujNavestidlaUVlaku(long kolej, int faze, char druh);
 // Position in the track's label of the unit to turn back (the "#=" whose
-// run's planned departure here lies furthest in the past); 0 when none, or
-// while a run stands in the track's slot.
+// run's planned departure here lies furthest in the past, a run without a
+// planned time here counting as due now); 0 when none, or while a run
+// stands in the track's slot.
 long RozeberSoupravu(long kolej);
 
 // The rules of the change between train and shunting unit that the

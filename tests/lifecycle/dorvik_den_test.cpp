@@ -432,7 +432,36 @@ TEST_P(UmisteneVlaky, CasovanyOdjedePoPostaveniOdjezdu) {
   if (HasFailure()) ADD_FAILURE() << Prubeh() << Trate(signalista.d);
 }
 
+// An extra that the start places is set going as the README tells: VLAK>PD
+// and then PD>VLAK in its track's menu, here five minutes after the start.
+// Each becomes the train on its track again, due out a few minutes later
+// (from 12:01 to 12:20 PD>VLAK refused every extra but the Mn one, and the
+// unit stayed on its track all day).
+class UmisteneMimoradne : public UmisteneVlaky {};
+
+TEST_P(UmisteneMimoradne, PoVlakPdAPdVlakJeVlakem) {
+  Spust(kProfilDorvik, GetParam());
+  if (HasFatalFailure()) return;
+  std::vector<std::pair<long, long>> mimoradne;  // track, run
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+    const long v = PlatnyVlak(StanicniKoleje[k].Vlak);
+    if (v != 0 && Kopiruj(Vlaky[v].RadekVlaku.view(), 7, 4) == "9999") mimoradne.emplace_back(k, v);
+  }
+  ASSERT_FALSE(mimoradne.empty());
+  Dohraj(celyden::TextMinuty(zacatek_ + 5) + ":00");
+  for (const auto& [k, v] : mimoradne) {
+    SCOPED_TRACE(StanicniKoleje[k].Jmeno.str() + " " + celyden::CisloBehu(v));
+    PovelKoleje(k, 6);
+    PovelKoleje(k, 7);
+    EXPECT_EQ(StanicniKoleje[k].Popisek.view(), "@");
+    EXPECT_EQ(StanicniKoleje[k].Vlak, v);
+    EXPECT_TRUE(JeCasHHMM(StanicniKoleje[k].TextOdjezdu.view()));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Starty, UmisteneVlaky, ::testing::Values(0, 8, 13, 21, 22),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Start" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Starty, UmisteneMimoradne, ::testing::Values(0, 12),
                          [](const ::testing::TestParamInfo<int>& i) { return "Start" + std::to_string(i.param); });
 
 INSTANTIATE_TEST_SUITE_P(Hodiny, DorvikDen, ::testing::Range(0, 24),
