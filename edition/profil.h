@@ -56,7 +56,9 @@ struct ProfilSestaveni {
   // An edition's expected sums of the six files of its data-file check
   // (timetable, topology, title picture, start situations, run schedule,
   // wide screen layout), made by the build from the edition's sample area
-  // in data/ (0 for a file that is not there). The universal program reads
+  // in data/ (0 for a file that is not there, and for the start situations
+  // and run schedule of an area whose check does not compare them: 3U and
+  // 3N). The universal program reads
   // the sums of its areas from sysvars.txt instead.
   std::array<int32_t, 6> soucty;
 

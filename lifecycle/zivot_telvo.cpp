@@ -150,9 +150,12 @@ void ProvedNovyStartTelvo() {
   // the panel shows chosen there (a saved situation to continue, the start
   // time, the day) is what its "Start / Pokračování" starts, and the end
   // from it saves nothing, as no run was started. The title shows the new
-  // run's time, not the last second of the run thrown away.
+  // run's time, not the last second of the run thrown away. Start has the
+  // focus, so that Enter starts the new run as on every start panel.
   PrepniPanelNastaveni(1);
   UkazCasVTitulku();
+  Telvo->Button1.SetFocus();
+  ZpracujZpravy();
 }
 
 void UkonciProgramTelvo() {

@@ -30,6 +30,10 @@ int32_t RozdilMinut(std::string_view a, std::string_view b) {
 bool JedeVDen(uint8_t den, char kod, std::string_view radek, uint8_t priznak) {
   if (!radek.empty() && CtiCislo(Usek(radek, 7, 2)) > ReferencniHodina) den = den <= 1 ? 7 : uint8_t(den - 1);
   NahodneCislo(9);
+  return JedeKodVDen(den, kod, priznak);
+}
+
+bool JedeKodVDen(uint8_t den, char kod, uint8_t priznak) {
   switch (kod) {
     case ' ': return true;
     case '1': case '2': case '3': case '4': case '5': case '6': case '7': return den == kod - '0';

@@ -21,6 +21,10 @@ int32_t RozdilMinut(std::string_view a, std::string_view b);
 // only when `priznak` is 1. Every call draws one random number below 9 and
 // drops it: the random sequence of the day counts on it.
 bool JedeVDen(uint8_t den, char kod, std::string_view radek, uint8_t priznak);
+// The test of JedeVDen alone, on the day as given: it draws nothing, so a
+// caller that only asks (a list of the day's trains, a check) leaves the
+// run's random sequence as it was.
+bool JedeKodVDen(uint8_t den, char kod, uint8_t priznak);
 // Whether the first four characters of the text are digits: "****", blanks
 // and other marks of a missing time are never read as 00:00.
 bool JeCasHHMM(std::string_view cas);

@@ -3,6 +3,7 @@
 // the line towards the next one.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/cisla.h"
 #include "core/kody.h"
@@ -111,6 +112,19 @@ bool JeVCislech(const std::string& n, int pruchod) {
     default:
       return n >= "30000" && n < "9999A";
   }
+}
+
+// Whether the line of record r runs today for the start: by its day code,
+// and a train on demand when the day's list, drawn before the start, has
+// drawn it to run (the dispatcher has passed its entry, so a start that
+// left it out would lose it). The day code is asked once, as its draw
+// counts.
+bool JedeDnesPriStartu(long r, std::string_view radek) {
+  const bool podleKodu = JedeVDen(Nastaveni[NastDen], Znak(radek, 19), "", 2);
+  if (podleKodu || Znak(radek, 19) != 'P') return podleKodu;
+  for (long i = 0; i < PocetVlakuDne; ++i)
+    if (VlakyDne[i].Zaznam == r) return VlakyDne[i].JedeDnes == 1;
+  return false;
 }
 
 }  // namespace
@@ -266,8 +280,7 @@ void SestavSituaciZGVD() {
       uint16_t kolej = 0;
       const bool naKoleji =
           UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej);
-      if (naKoleji && JedeVDen(Nastaveni[NastDen], Znak(radek, 19), "", 2) &&
-          !JeVlakVOblasti(Kopiruj(radek, 1, 5))) {
+      if (naKoleji && JedeDnesPriStartu(r, radek) && !JeVlakVOblasti(Kopiruj(radek, 1, 5))) {
         ZkratNaDil(radek, DejPrvekKoleje(kolej), true);
         const long q = ZaradAktivniVlak(radek);
         if (q == 0) continue;
@@ -287,7 +300,7 @@ void SestavSituaciZGVD() {
       const uint16_t l = NajdiTratovouKolej(NajdiTratVlaku(s, d, radek));
       uint16_t usek = 0;
       if (!OverSmerTrate(l, d, usek) || !Useky.Platny(usek)) continue;
-      if (!JedeVDen(Nastaveni[NastDen], Znak(radek, 19), "", 2) || JeVlakVOblasti(Kopiruj(radek, 1, 5))) continue;
+      if (!JedeDnesPriStartu(r, radek) || JeVlakVOblasti(Kopiruj(radek, 1, 5))) continue;
       TTratovaKolej& t = TratoveKoleje[l];
       // A line track with ten runs takes no more.
       if (t.PocetVlaku >= 10) continue;

@@ -1,41 +1,50 @@
-// A sample area's day from a start hour to midnight, in the program's own
-// process on the null backend, for the whole-day tests of every program:
-// the program folder laid out as the build lays it out, the program started
-// at the hour with the start's own placement (its start situation, the run
-// schedule, the start built from the timetable, whatever the program places
-// at that hour), then the rest of the day played by a scripted signalman
-// who sets the routes where trains wait, grants the neighbours' consents and
-// does the area's own tasks with the panel's commands (shunting routes,
-// coupling, numbering). Nothing is pictured: the tick draws into the panel's
-// canvas as the program does, and no shot is taken.
+// A sample area's day from a start time to midnight (or to a time of the
+// day), in the program's own process on the null backend, for the
+// whole-day tests of every program: the program folder laid out as the
+// build lays it out, the program started on the day of the week, with the
+// seed and at the start hour and minute of its case (TPripadDne), with the
+// start's own placement (its start situation, the run schedule, the start
+// built from the timetable, whatever the program places then), then the
+// day played by a scripted signalman who sets the routes where trains wait,
+// grants the neighbours' consents and does the area's own tasks with the
+// panel's commands (shunting routes, coupling, numbering). Nothing is
+// pictured: the tick draws into the panel's canvas as the program does, and
+// no shot is taken.
 //
 // The day watches every run and every vehicle group of the labels once a
-// real second and gives what its checks need: when each train came, when it
-// left the area or ended where its timetable ends it, the engines and sets
-// that stood in the labels and whether they were taken, what stands on the
-// station tracks at midnight, and the diary's penalty lines.
+// real second and gives what its checks need: each coming of each train
+// (when it came, when it left the area or ended where its timetable ends
+// it, whether it left a station before its timetable's time, whether it
+// came while it was still in the area), the engines and sets that stood in
+// the labels and whether they were taken, what stands on the station tracks
+// at the end, and the diary's penalty lines.
 //
 // A test derives its fixture from CelyDen (with ::testing::TestWithParam of
-// the start hour, so that every start is a ctest case of its own), starts
-// with Spust, adds its area's tasks to `ulohy`, plays with Dohraj and asserts
-// with OverVlaky, OverSkupiny, OverKoleje and Srazky.
+// its cases, so that every case is a ctest case of its own; PripadyDne
+// builds an area's list), starts with Spust, adds its area's tasks to
+// `ulohy`, plays with Dohraj and asserts with OverVlaky, and at midnight
+// (DoPulnoci) with OverSkupiny and OverKoleje, and with Srazky.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/cisla.h"
 #include "core/kody.h"
+#include "core/nastaveni.h"
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
@@ -48,6 +57,7 @@
 #include "tests/lifecycle/provoz00.h"
 #include "tests/obsah_souboru.h"
 #include "tests/rozlozeni_programu.h"
+#include "timetable/cas.h"
 #include "timetable/gvd.h"
 #include "timetable/stav.h"
 #include "ui/povely.h"
@@ -71,8 +81,9 @@ inline int32_t MinutaDne(std::string_view cas) {
 }
 
 inline std::string TextMinuty(int32_t m) {
+  m = (m % (24 * 60) + 24 * 60) % (24 * 60);
   char t[8];
-  std::snprintf(t, sizeof t, "%02d:%02d", (m / 60) % 24, m % 60);
+  std::snprintf(t, sizeof t, "%02d:%02d", m / 60, m % 60);
   return t;
 }
 
@@ -138,23 +149,169 @@ inline bool CekaSkupina(std::string_view cislo) {
   return false;
 }
 
-// A train of the day as the day watched it.
+// --- The cases ---
+
+// The end of a whole day: the last real second before the new day.
+inline constexpr const char* kKonecDne = "23:59:50";
+
+// A day case: the program, the day of March 2026 whose day of the week the
+// run simulates (9 a Monday .. 15 a Sunday), the seed of the run's random
+// numbers, the start time that the settings panel is given and the time of
+// day the play ends ("hh:mm:ss", kKonecDne for the whole day).
+struct TPripadDne {
+  const ProfilSestaveni* program = nullptr;
+  int den = 10;
+  std::string semeno = "7";
+  int hodina = 0, minuta = 0;
+  std::string konec = kKonecDne;
+
+  bool DoPulnoci() const { return konec == kKonecDne; }
+};
+
+// A case's name for its ctest case: "telvo9_Ut_0630_S7" and "_Do0930" for
+// a play that ends before midnight.
+inline std::string JmenoPripadu(const TPripadDne& c) {
+  static const char* const kDny[] = {"Po", "Ut", "St", "Ct", "Pa", "So", "Ne"};
+  char t[64];
+  std::snprintf(t, sizeof t, "%s_%02d%02d_S%s", c.den >= 9 && c.den <= 15 ? kDny[c.den - 9] : "D", c.hodina,
+                c.minuta, c.semeno.c_str());
+  std::string jmeno = (c.program ? std::string(c.program->program) + "_" : std::string()) + t;
+  if (!c.DoPulnoci()) jmeno += "_Do" + Kopiruj(c.konec, 1, 2) + Kopiruj(c.konec, 4, 2);
+  return jmeno;
+}
+
+inline void PrintTo(const TPripadDne& c, std::ostream* os) { *os << JmenoPripadu(c); }
+
+// One day of March 2026 for each kind of day that the area's data tells
+// apart, Monday first: the days of the week on which the same timetable
+// lines and the same run-schedule records run (by their day codes, read
+// without the run's random numbers; a train on demand counts on no day).
+// The area's folder of data/ as the build lays it out for program `p`.
+inline std::vector<int> DruhyDnu(const ProfilSestaveni& p) {
+  std::string program = p.program, kod = p.kodOblasti;
+  for (char& c : program) c = char(std::tolower(static_cast<unsigned char>(c)));
+  std::filesystem::path slozka = std::filesystem::path(SIM_SOURCE_DIR) / "data" / program;
+  if (kod.empty()) {
+    kod = "00";
+    slozka /= "DATA__00";
+  }
+  std::vector<char> kody;
+  const auto radky = [](const std::string& text, const auto& f) {
+    for (size_t i = 0; i < text.size();) {
+      size_t konec = text.find('\n', i);
+      if (konec == std::string::npos) konec = text.size();
+      f(std::string_view(text).substr(i, konec - i));
+      i = konec + 1;
+    }
+  };
+  // A record of the timetable file is a byte before the line's columns.
+  radky(ObsahSouboru(slozka / ("GVD_" + kod + ".DAT")), [&kody](std::string_view r) {
+    if (Znak(r, 6) >= '0' && Znak(r, 6) <= '9') kody.push_back(Znak(r, 20));
+  });
+  radky(ObsahSouboru(slozka / ("HDKV" + kod + ".TXT")), [&kody](std::string_view r) {
+    if (Znak(r, 1) != '/') return;
+    const size_t a = r.find(','), b = a == std::string_view::npos ? a : r.find(',', a + 1);
+    if (b == std::string_view::npos) return;
+    const size_t c = r.find(',', b + 1);
+    kody.push_back(c == b + 1 ? ' ' : r[b + 1]);
+  });
+  std::vector<int> dny;
+  std::set<std::string> videne;
+  for (uint8_t d = 1; d <= 7; ++d) {
+    std::string jede;
+    for (char k : kody) jede += JedeKodVDen(d, k, 0) ? '1' : '0';
+    if (videne.insert(jede).second) dny.push_back(8 + d);
+  }
+  return dny;
+}
+
+// A start time of a case.
+struct TStart {
+  int hodina = 0, minuta = 0;
+};
+
+// An area's cases: every start of `starty` once (in the order of the day),
+// the days of `dny` taken in turn and the seeds of `semena` in turn for
+// each day, so that each kind of day starts at times spread over the whole
+// day, and each seed plays each day where the starts are enough. Of each
+// day's starts, `celych` spread evenly from its first play the whole day;
+// the others play their first `hodin` hours (or to midnight, when that is
+// sooner).
+struct TPlanDnu {
+  std::vector<int> dny = {10};
+  std::vector<std::string> semena = {"7"};
+  std::vector<TStart> starty;
+  int celych = 2;
+  int hodin = 3;
+};
+
+inline std::vector<TPripadDne> PripadyDne(const ProfilSestaveni& p, const TPlanDnu& plan) {
+  const size_t dnu = std::max<size_t>(plan.dny.size(), 1), semen = std::max<size_t>(plan.semena.size(), 1);
+  std::vector<std::vector<size_t>> podleDne(dnu);
+  for (size_t i = 0; i < plan.starty.size(); ++i) podleDne[i % dnu].push_back(i);
+  std::set<size_t> cele;
+  for (const auto& starty : podleDne)
+    for (size_t m = 0; m < size_t(std::max(plan.celych, 0)) && m < starty.size(); ++m)
+      cele.insert(starty[m * starty.size() / size_t(plan.celych)]);
+  std::vector<TPripadDne> pripady;
+  for (size_t i = 0; i < plan.starty.size(); ++i) {
+    TPripadDne c;
+    c.program = &p;
+    if (!plan.dny.empty()) c.den = plan.dny[i % dnu];
+    if (!plan.semena.empty()) c.semeno = plan.semena[(i / dnu) % semen];
+    c.hodina = plan.starty[i].hodina;
+    c.minuta = plan.starty[i].minuta;
+    const int32_t konec = c.hodina * 60 + c.minuta + plan.hodin * 60;
+    if (!cele.count(i) && konec < 24 * 60) c.konec = TextMinuty(konec) + ":00";
+    pripady.push_back(c);
+  }
+  return pripady;
+}
+
+// A train of the day as the day watched it: its timetable, and its coming
+// into the area (the last, when a number comes more than once: an extra
+// of the pool, yesterday's train at the start and today's).
 struct TVlakDne {
   std::string cislo;      // trimmed
   int32_t vstup = -1;     // minute of the day its timetable brings it (or starts it) in the area
-  int32_t odchod = -1;    // minute of the day its timetable has it leave the area or end (-1 not known)
+  int32_t odchod = -1;    // minute of the day it is due to leave the area or end (-1 not known)
   bool casovany = false;  // a timed line of the day
-  int32_t prisel = -1;    // minute it first stood or ran in the area
+  bool zeSouseda = false;  // its line enters from a neighbour (an entry letter)
+  int32_t odchodGVD = -1;  // `odchod` as today's line has it
+  int32_t prisel = -1;    // minute it (last) came: first stood or ran in the area
   int32_t odesel = -1;    // minute it left the area, ended or went on under another number
   std::string jak;        // how: "odjel", "pokračuje jako N na K", "končí na K", "zmizel na K"
   int prichodu = 0;       // times it appeared as a new run (not by a change of number)
   // Its timetable's stops, the neighbour it comes from first: the station
-  // letter and the minutes of the day of the arrival and the departure.
+  // letter and the minutes of the day of the arrival and the departure (a
+  // station written twice in a row is one stop).
   struct TZastavka {
     char stanice;
     int32_t prijezd, odjezd;
   };
   std::vector<TZastavka> zastavky;
+  // The coming watched now: yesterday's train, which the start found in
+  // the area (a train from a neighbour whose line enters late in the day),
+  // has its times a day earlier; the next stop whose departure is awaited.
+  bool vcerejsi = false;
+  size_t dalsiZastavka = 0;
+  // A train that came by another's change of number at a station (a turn)
+  // leaves it no earlier than that train's timetable has it leave: the
+  // station and the minute (0 none).
+  char obrat = 0;
+  int32_t konecObratu = -1;
+  // The stations it left and when.
+  std::vector<std::pair<char, int32_t>> odjezdy;
+  // The earlier comings of its number, that left.
+  struct TPrichod {
+    int32_t prisel, odesel, odchod;
+    std::string jak;
+  };
+  std::vector<TPrichod> drivejsi;
+  // What the day saw go wrong with it as it happened: a coming while it
+  // was in the area, a timed train's second coming; and apart, a departure
+  // before its time.
+  std::vector<std::string> chyby, predcasne;
 };
 
 // A vehicle group of a label ("*=" engine or set waiting for a train), by
@@ -184,28 +341,31 @@ class CelyDen : protected behedice::BehEdice {
  protected:
   // --- The start ---
 
-  // Program `p` in a folder of its own laid out as the build lays it out,
-  // its wall clock at `hodina` o'clock of day `den` of March 2026 (the
-  // 10th a Tuesday, the 14th a Saturday) with seed `semeno`; at the
-  // settings panel the hour where the panel offers it, speed 3, no random
-  // entry delay, then what `predStartem` sets, then Start. The signalman is
-  // made for the area loaded: it grants the consents while the line behind
-  // the box is empty (but for those Ridit holds) and works single lines
-  // both ways.
-  void Spust(const ProfilSestaveni& p, int hodina, const char* semeno = "7", int den = 10,
-             const std::function<void()>& predStartem = {}) {
-    ::setenv("SIM_SEED", semeno, 1);
+  // The case's program in a folder of its own laid out as the build lays it
+  // out, its wall clock at the case's start time of its day with its seed;
+  // at the settings panel the start hour and minute, speed 3, no random
+  // entry delay, then what `predStartem` sets, then Start. A start time
+  // that the panel does not offer (a minute where the area starts on whole
+  // hours, an hour off its step) fails the test. The signalman is made for
+  // the area loaded: it grants the consents while the line behind the box
+  // is empty (but for those Ridit holds) and works single lines both ways.
+  void Spust(const TPripadDne& c, const std::function<void()>& predStartem = {}) {
+    pripad_ = c;
+    ASSERT_NE(c.program, nullptr);
+    ::setenv("SIM_SEED", c.semeno.c_str(), 1);
     char start[32];
-    std::snprintf(start, sizeof start, "2026-03-%02d %02d:00:00", den, hodina);
+    std::snprintf(start, sizeof start, "2026-03-%02d %02d:%02d:00", c.den, c.hodina, c.minuta);
     ::setenv("SIM_START", start, 1);
-    std::string slozka = p.program;
-    for (char& c : slozka) c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::string slozka = c.program->program;
+    for (char& z : slozka) z = char(std::tolower(static_cast<unsigned char>(z)));
     rozlozeni::Rozloz(slozka, adresar_.Cesta());
-    Priprav(p);
+    Priprav(*c.program);
     behedice::BehEdice::Spust();
     if (::testing::Test::HasFatalFailure()) return;
-    if (Telvo->SpinEdit4.Enabled()) Telvo->SpinEdit4.SetValue(hodina);
-    if (Telvo->SpinEdit5.Enabled()) Telvo->SpinEdit5.SetValue(0);
+    if (Telvo->SpinEdit4.Enabled()) Telvo->SpinEdit4.SetValue(c.hodina);
+    ASSERT_TRUE(c.minuta == 0 || Telvo->SpinEdit5.Enabled())
+        << c.program->program << " starts only on whole hours, not at minute " << c.minuta;
+    if (Telvo->SpinEdit5.Enabled()) Telvo->SpinEdit5.SetValue(c.minuta);
     Telvo->SpinEdit2.SetValue(3);
     Telvo->SpinEdit8.SetValue(0);
     MaxZpozdeniVstupu = 0;
@@ -213,9 +373,11 @@ class CelyDen : protected behedice::BehEdice {
     StiskniStart();
     if (::testing::Test::HasFatalFailure()) return;
     char ocekavany[16];
-    std::snprintf(ocekavany, sizeof ocekavany, "%02d:00:00", hodina);
-    ASSERT_EQ(CasText, ocekavany);
-    zacatek_ = hodina * 60;
+    std::snprintf(ocekavany, sizeof ocekavany, "%02d:%02d:00", c.hodina, c.minuta);
+    ASSERT_EQ(CasText, ocekavany) << "the start time the panel was given";
+    // March 2026 begins on a Sunday: the 9th is a Monday (day 1).
+    ASSERT_EQ(Nastaveni[NastDen], ((c.den - 9) % 7 + 7) % 7 + 1) << "the simulated day of the week";
+    zacatek_ = c.hodina * 60 + c.minuta;
     // The day writes no saved situation: the autosave of every simulated
     // minute is not what the day checks, and building it costs a tenth of
     // the tick.
@@ -227,13 +389,29 @@ class CelyDen : protected behedice::BehEdice {
     Pozoruj();
   }
 
+  // The whole day from `hodina` o'clock of day `den`.
+  void Spust(const ProfilSestaveni& p, int hodina, const char* semeno = "7", int den = 10,
+             const std::function<void()>& predStartem = {}) {
+    TPripadDne c;
+    c.program = &p;
+    c.den = den;
+    c.semeno = semeno;
+    c.hodina = hodina;
+    Spust(c, predStartem);
+  }
+
+  // Whether the case plays to midnight.
+  bool DoPulnoci() const { return pripad_.DoPulnoci(); }
+
   // --- The day ---
 
-  // Plays from now to midnight, to the last real second before the new
-  // day (or to the time `konec`, "hh:mm:ss"): a real second at a time
-  // (three simulated seconds at speed 3) the program's own ticks, then the
-  // signalman and the area's tasks, then the day's watch.
-  void Dohraj(std::string_view konec = "23:59:50") {
+  // Plays from now to the case's end (or to the time `konec`,
+  // "hh:mm:ss"), midnight at the latest, the last real second before the
+  // new day: a real second at a time (three simulated seconds at speed 3)
+  // the program's own ticks, then the signalman and the area's tasks, then
+  // the day's watch.
+  void Dohraj(std::string_view konec = {}) {
+    if (konec.empty()) konec = pripad_.konec;
     std::string predtim = CasText;
     while (CasText >= predtim && CasText < konec) {
       predtim = CasText;
@@ -481,41 +659,46 @@ class CelyDen : protected behedice::BehEdice {
 
   // --- What the day saw ---
 
-  // The timed trains of the day's list that run today, the lines that start
-  // inside the area (no entry letter; their day code read as it stands:
-  // asking whether a code runs today would draw from the run's random
-  // numbers), with the minutes their timetable has them come and leave.
+  // The timed trains of the day's list that run today and the timed lines
+  // that start inside the area (no entry letter) whose day code runs today
+  // (read as the timetable reads it, without drawing from the run's random
+  // numbers; a line on demand without an entry has no entry in the list to
+  // say whether it runs, and counts as not running), with the minutes their
+  // timetable has them come and leave.
   void NactiVlakyDne() {
-    auto pridej = [&](const std::string& radek, bool casovany) {
+    auto pridej = [&](const std::string& radek) {
       const int32_t vstup = MinutaDne(Kopiruj(radek, 7, 2) + ":" + Kopiruj(radek, 9, 2));
       TVlakDne& v = vlaky_[OrizniMezery(Kopiruj(radek, 1, 5))];
       v.cislo = OrizniMezery(Kopiruj(radek, 1, 5));
       v.vstup = vstup;
-      v.odchod = MinutaOdchodu(radek, vstup);
-      v.casovany = casovany;
+      v.odchod = v.odchodGVD = MinutaOdchodu(radek, vstup);
+      v.casovany = true;
+      v.zeSouseda = Znak(radek, 16) >= 'A' && Znak(radek, 16) <= 'Z';
       int32_t t = vstup;
       // A train coming from a neighbour leaves it at its time.
-      if (Znak(radek, 16) >= 'A' && Znak(radek, 16) <= 'Z') v.zastavky.push_back({Znak(radek, 16), vstup, vstup});
+      if (v.zeSouseda) v.zastavky.push_back({Znak(radek, 16), vstup, vstup});
       for (long z = 44; z + 4 <= long(radek.size()) && Znak(radek, z) >= 'A' && Znak(radek, z) <= 'Z'; z += 5) {
         t += int32_t(CtiCislo(Kopiruj(radek, z + 1, 2)));
         const int32_t prijezd = t;
         t += int32_t(CtiCislo(Kopiruj(radek, z + 3, 2)));
-        v.zastavky.push_back({Znak(radek, z), prijezd, t});
+        if (v.zastavky.size() > (v.zeSouseda ? 1u : 0u) && v.zastavky.back().stanice == Znak(radek, z))
+          v.zastavky.back().odjezd = t;
+        else
+          v.zastavky.push_back({Znak(radek, z), prijezd, t});
       }
     };
     for (long i = 0; i < PocetVlakuDne; ++i) {
       if (VlakyDne[i].JedeDnes != 1) continue;
       std::string radek;
       CtiRadekGVD(VlakyDne[i].Zaznam, radek);
-      if (Kopiruj(radek, 7, 4) != "9999") pridej(radek, true);
+      if (Kopiruj(radek, 7, 4) != "9999") pridej(radek);
     }
     std::string radek;
     for (long r = 0; CtiRadekGVD(r, radek); ++r) {
-      const char den = Znak(radek, 19);
       if (Znak(radek, 5) < '0' || Znak(radek, 5) > '9' || Kopiruj(radek, 7, 4) == "9999" || Znak(radek, 16) != ' ' ||
-          (den != ' ' && den != '1'))
+          !JedeKodVDen(Nastaveni[NastDen], Znak(radek, 19), 0))
         continue;
-      if (vlaky_.count(OrizniMezery(Kopiruj(radek, 1, 5))) == 0) pridej(radek, true);
+      if (vlaky_.count(OrizniMezery(Kopiruj(radek, 1, 5))) == 0) pridej(radek);
     }
   }
 
@@ -547,21 +730,21 @@ class CelyDen : protected behedice::BehEdice {
   }
 
   // The day's watch, once a real second: the runs (a train that appears,
-  // leaves, ends or goes on under another number) and the vehicle groups
-  // of the labels.
+  // leaves a station, leaves the area, ends or goes on under another
+  // number) and the vehicle groups of the labels.
   void Pozoruj() {
     const int32_t ted = Ted();
     const long pocet = PocetZaznamuVlaku();
     if (long(sloty_.size()) <= pocet) sloty_.resize(size_t(pocet + 1));
-    std::vector<bool> naKoleji(sloty_.size());
+    // The station of the track that holds each run.
+    std::vector<char> naKoleji(sloty_.size());
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
-      if (const long v = PlatnyVlak(StanicniKoleje[k].Vlak)) naKoleji[size_t(v)] = true;
+      if (const long v = PlatnyVlak(StanicniKoleje[k].Vlak)) naKoleji[size_t(v)] = StanicniKoleje[k].Jmeno.Znak(1);
     for (long v = 1; v < long(sloty_.size()); ++v) {
       TSlot& b = sloty_[size_t(v)];
       const std::string cislo = v <= pocet ? CisloBehu(v) : "";
       // A run counts once it stands or runs in the area (a neighbour's
-      // offer has its record before that; a set of the run schedule stands
-      // on its track before it has a position).
+      // offer has its record before that).
       const int32_t poloha = cislo.empty() ? 0 : Vlaky[v].Poloha;
       if (cislo != b.cislo) {
         const bool pokracuje = !b.cislo.empty() && b.vOblasti;
@@ -573,35 +756,49 @@ class CelyDen : protected behedice::BehEdice {
           const int32_t p = cislo.empty() ? b.poloha : poloha;
           const std::string kolej =
               p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) ? StanicniKoleje[p - 5000].Jmeno.str() : "";
-          if (!cislo.empty())
+          if (!cislo.empty()) {
             stary.jak = "pokračuje jako " + cislo + (kolej.empty() ? "" : " na " + kolej);
-          else
-            stary.jak = kolej.empty() ? "odjel" : "zmizel na " + kolej;
+            if (!kolej.empty()) Obrat(stary, vlaky_[cislo], kolej[0]);
+          } else if (!kolej.empty()) {
+            stary.jak = "zmizel na " + kolej;
+          } else {
+            // A line between two stations of the area has no way out of it.
+            stary.jak = JeVnitrniTrat(p) ? "zmizel na trati " + TratoveKoleje[p - 6000].Stanice.str() : "odjel";
+          }
         }
         b.cislo = cislo;
         b.vOblasti = pokracuje && !cislo.empty();
+        b.stanice = 0;
         if (b.vOblasti) {
           TVlakDne& novy = vlaky_[cislo];
-          novy.cislo = cislo;
-          if (novy.prisel < 0) novy.prisel = ted;
-          novy.odesel = -1;
-          novy.jak.clear();
+          const char obrat = novy.obrat;
+          const int32_t konecObratu = novy.konecObratu;
+          Prisel(novy, cislo, ted, v, false);
+          novy.obrat = obrat;
+          novy.konecObratu = konecObratu;
         }
       }
       if (cislo.empty()) continue;
       TVlakDne& vlak = vlaky_[cislo];
       if (!b.vOblasti && (poloha > 5000 || naKoleji[size_t(v)])) {
         b.vOblasti = true;
-        vlak.cislo = cislo;
-        if (vlak.prisel < 0) vlak.prisel = ted;
-        vlak.odesel = -1;
-        vlak.jak.clear();
-        ++vlak.prichodu;
-        // A train that no timetable line of the day times (an extra, a set
-        // of the run schedule without a line): its own line from now.
-        if (vlak.odchod < 0) vlak.odchod = MinutaOdchoduBehu(Vlaky[v].RadekVlaku.view(), ted);
+        Prisel(vlak, cislo, ted, v, true);
       }
       if (!b.vOblasti) continue;
+      // A run that stood at a station and now runs on a line has left the
+      // station (a track holds a run before the run is there, once its
+      // route there is set: only a run without a position yet, a set of
+      // the run schedule, is placed by its track).
+      const char stanice = poloha > 5000 && poloha < 6000 && StanicniKoleje.Platny(poloha - 5000)
+                               ? StanicniKoleje[poloha - 5000].Jmeno.Znak(1)
+                           : poloha <= 5000 ? naKoleji[size_t(v)]
+                                            : char(0);
+      if (stanice != 0)
+        b.stanice = stanice;
+      else if (poloha > 6000) {
+        if (b.stanice != 0) Odjel(vlak, b.stanice, ted);
+        b.stanice = 0;
+      }
       b.poloha = poloha;
       Konci(v, vlak, ted);
     }
@@ -622,6 +819,90 @@ class CelyDen : protected behedice::BehEdice {
       }
       g.pocet = n;
       g.naposledy = ted;
+    }
+  }
+
+  // Whether position p is a line track between two stations of the area:
+  // no train leaves the area from it.
+  static bool JeVnitrniTrat(int32_t p) {
+    if (p <= 6000 || !TratoveKoleje.Platny(p - 6000)) return false;
+    const std::string_view s = TratoveKoleje[p - 6000].Stanice.view();
+    return JeStaniceOblasti(Znak(s, 1)) && JeStaniceOblasti(Znak(s, 3));
+  }
+
+  // Train `cislo` comes into the area at minute `ted` (run `v`): as a new
+  // run (`novy`) or by a run's change of number. A number that comes while
+  // its train is in the area is a second train under one number; a timed
+  // train comes once a day, but for yesterday's, which the start found in
+  // the area, and today's.
+  // An extra comes again after it left, with its own time to leave.
+  void Prisel(TVlakDne& vlak, const std::string& cislo, int32_t ted, long v, bool novy) {
+    vlak.cislo = cislo;
+    vlak.obrat = 0;
+    if (novy) ++vlak.prichodu;
+    if (vlak.prisel >= 0 && vlak.odesel < 0) {
+      vlak.chyby.push_back(cislo + " came into the area at " + TextMinuty(ted) + " while it was there from " +
+                           TextMinuty(vlak.prisel));
+      return;
+    }
+    if (vlak.prisel >= 0) {
+      if (vlak.casovany && !vlak.vcerejsi)
+        vlak.chyby.push_back(cislo + " came into the area again at " + TextMinuty(ted) + " after it " + vlak.jak +
+                             " at " + TextMinuty(vlak.odesel));
+      vlak.drivejsi.push_back({vlak.prisel, vlak.odesel, vlak.odchod, vlak.jak});
+      if (!vlak.casovany) vlak.odchod = -1;
+    }
+    // The start builds the trains that entered up to 199 minutes before
+    // it, the dispatcher lets a train in up to five minutes early: a train
+    // the start has whose entry lies more than half a day ahead entered
+    // yesterday.
+    vlak.vcerejsi =
+        vlak.casovany && vlak.zeSouseda && vlak.prisel < 0 && ted == zacatek_ && vlak.vstup > zacatek_ + 12 * 60;
+    vlak.prisel = ted;
+    vlak.odesel = -1;
+    vlak.jak.clear();
+    vlak.dalsiZastavka = 0;
+    if (vlak.casovany) vlak.odchod = vlak.odchodGVD - (vlak.vcerejsi ? 24 * 60 : 0);
+    // A train that no timetable line of the day times (an extra, a set of
+    // the run schedule without a line): its own line from now.
+    if (novy && vlak.odchod < 0 && !vlak.casovany) vlak.odchod = MinutaOdchoduBehu(Vlaky[v].RadekVlaku.view(), ted);
+    // The start places a train at a station it left up to 20 minutes ago:
+    // it is due out from the start.
+    if (ted == zacatek_ && vlak.odchod >= 0 && vlak.odchod < zacatek_) vlak.odchod = zacatek_;
+  }
+
+  // Timed train `stary` goes on as `novy` at station x: the new number
+  // stands there at least until the old one's timetable has it leave.
+  static void Obrat(const TVlakDne& stary, TVlakDne& novy, char x) {
+    if (!stary.casovany) return;
+    for (size_t i = stary.dalsiZastavka; i < stary.zastavky.size(); ++i)
+      if (stary.zastavky[i].stanice == x) {
+        novy.obrat = x;
+        novy.konecObratu = stary.zastavky[i].odjezd - (stary.vcerejsi ? 24 * 60 : 0);
+        return;
+      }
+  }
+
+  // Train `vlak` left station x at minute `ted`: a timed train leaves a
+  // station where its timetable has it stop (or start) no earlier than its
+  // timetable's departure. A train that only runs through is timed by its
+  // running, not held to a minute.
+  void Odjel(TVlakDne& vlak, char x, int32_t ted) {
+    vlak.odjezdy.push_back({x, ted});
+    if (vlak.obrat == x && ted < vlak.konecObratu)
+      vlak.predcasne.push_back(vlak.cislo + " left " + std::string(1, x) + " at " + TextMinuty(ted) +
+                           ", before the turn of the train it went on from ends at " + TextMinuty(vlak.konecObratu));
+    vlak.obrat = 0;
+    for (size_t i = vlak.dalsiZastavka; i < vlak.zastavky.size(); ++i) {
+      const TVlakDne::TZastavka& z = vlak.zastavky[i];
+      if (z.stanice != x) continue;
+      vlak.dalsiZastavka = i + 1;
+      const bool zastavuje = z.odjezd > z.prijezd || (i == 0 && !vlak.zeSouseda);
+      const int32_t odjezd = z.odjezd - (vlak.vcerejsi ? 24 * 60 : 0);
+      if (vlak.casovany && zastavuje && ted < odjezd)
+        vlak.predcasne.push_back(vlak.cislo + " left " + std::string(1, x) + " at " + TextMinuty(ted) +
+                             ", before its departure at " + TextMinuty(odjezd));
+      return;
     }
   }
 
@@ -647,30 +928,46 @@ class CelyDen : protected behedice::BehEdice {
   // went on under another number, within `okraj` minutes of the time its
   // timetable has it do so, an extra within `okrajMimoradneho` of the time
   // its own line has it out from when it came (the signalman lets the
-  // timed trains go first); none came into the area twice. Trains due out
-  // within their margin of midnight may still be in the area.
+  // timed trains go first), each time it came; none vanished on a track or
+  // a line of the area. A timed train came once (yesterday's train at the
+  // start aside), and no number came while its train was in the area; with
+  // `overOdjezdy`, a timed train left no station where it stops before its
+  // time, nor a station where it went on from another train before that
+  // train's time there. A train due in more than its margin before the end
+  // came; one due out within its margin of the end may still be in the
+  // area.
   void OverVlaky(int32_t okraj = kOkraj, int32_t okrajMimoradneho = kOkrajMimoradneho) {
+    const int32_t konec = Ted();
     for (const auto& [cislo, v] : vlaky_) {
-      const bool bylVOblasti = v.prisel >= 0;
-      if (!bylVOblasti && !(v.casovany && v.vstup >= zacatek_)) continue;
-      if (v.odchod < 0) continue;
+      for (const std::string& c : v.chyby) ADD_FAILURE() << c;
+      if (overOdjezdy)
+        for (const std::string& c : v.predcasne) ADD_FAILURE() << c;
       const int32_t o = v.casovany ? okraj : okrajMimoradneho;
-      if (v.odchod + o >= 24 * 60) continue;
-      if (!bylVOblasti) {
+      for (const TVlakDne::TPrichod& p : v.drivejsi)
+        OverPrichod(cislo, p.prisel, p.odesel, p.odchod, p.jak, o, konec);
+      if ((v.prisel < 0 || v.vcerejsi) && v.casovany && v.vstup >= zacatek_ && v.vstup + o < konec)
         ADD_FAILURE() << cislo << " (due in at " << TextMinuty(v.vstup) << ") never came into the area";
-        continue;
-      }
-      if (v.prichodu > 1) ADD_FAILURE() << cislo << " came into the area " << v.prichodu << " times";
-      if (v.odesel < 0)
-        ADD_FAILURE() << cislo << " (in the area from " << TextMinuty(v.prisel) << ", due out at "
-                      << TextMinuty(v.odchod) << ") is still in the area at midnight";
-      else if (v.odesel > v.odchod + o)
-        ADD_FAILURE() << cislo << " " << v.jak << " at " << TextMinuty(v.odesel) << ", due out at "
-                      << TextMinuty(v.odchod) << " (margin " << o << " min)";
-      else if (v.jak.rfind("zmizel", 0) == 0)
-        ADD_FAILURE() << cislo << " " << v.jak << " at " << TextMinuty(v.odesel)
-                      << " without leaving the area or reaching its end";
+      if (v.prisel >= 0) OverPrichod(cislo, v.prisel, v.odesel, v.odchod, v.jak, o, konec);
     }
+  }
+
+  // One coming of train `cislo`, from minute `prisel` (left at `odesel`,
+  // -1 not yet, as `jak` says), due out at `odchod` (-1 not known) within
+  // `okraj`, at the play's end `konec`.
+  static void OverPrichod(const std::string& cislo, int32_t prisel, int32_t odesel, int32_t odchod,
+                          const std::string& jak, int32_t okraj, int32_t konec) {
+    if (jak.rfind("zmizel", 0) == 0) {
+      ADD_FAILURE() << cislo << " " << jak << " at " << TextMinuty(odesel)
+                    << " without leaving the area or reaching its end";
+      return;
+    }
+    if (odchod < 0) return;
+    if (odesel < 0 && odchod + okraj < konec)
+      ADD_FAILURE() << cislo << " (in the area from " << TextMinuty(prisel) << ", due out at " << TextMinuty(odchod)
+                    << ") is still in the area at " << TextMinuty(konec);
+    else if (odesel > odchod + okraj)
+      ADD_FAILURE() << cislo << " " << jak << " at " << TextMinuty(odesel) << ", due out at " << TextMinuty(odchod)
+                    << " (margin " << okraj << " min)";
   }
 
   // Every engine and set that stood in a label for a train (a group "*="
@@ -742,6 +1039,9 @@ class CelyDen : protected behedice::BehEdice {
         s += "  " + cislo + " " + (v.prisel >= 0 ? TextMinuty(v.prisel) : "-----") + " " +
              (v.odchod >= 0 ? TextMinuty(v.odchod) : "-----") + " " +
              (v.odesel >= 0 ? TextMinuty(v.odesel) + " " + v.jak : "") + "\n";
+    if (!overOdjezdy)
+      for (const auto& [cislo, v] : vlaky_)
+        for (const std::string& c : v.predcasne) s += "  (not held) " + c + "\n";
     s += "the tasks done:\n";
     for (const std::string& r : log_) s += "  " + r + "\n";
     s += "the routes set:\n";
@@ -762,12 +1062,18 @@ class CelyDen : protected behedice::BehEdice {
 
   // The area's own tasks, each asked once a real second after the routes.
   std::vector<std::function<void()>> ulohy;
+  // Whether OverVlaky holds the timed trains to their departures: an area
+  // turns it on once its timetable and its runs agree on them (a train that
+  // goes on under another number leaves by the time of the line it arrived
+  // by, a station written twice in a row is one stop).
+  bool overOdjezdy = false;
   Signalista signalista;
 
   std::map<std::string, TVlakDne> vlaky_;
   std::map<std::string, TSkupina> skupiny_;
   std::vector<std::string> log_;
   int32_t zacatek_ = 0;
+  TPripadDne pripad_;
   DocasnyAdresar adresar_;
 
  private:
@@ -775,6 +1081,7 @@ class CelyDen : protected behedice::BehEdice {
     std::string cislo;
     int32_t poloha = 0;
     bool vOblasti = false;  // the run has stood or run in the area
+    char stanice = 0;       // the station it stands at, 0 under way
   };
   std::vector<TSlot> sloty_;
 };

@@ -11,9 +11,11 @@
 #include "core/oblast.h"
 #include "core/stav.h"
 #include "core/velikosti.h"
+#include "edition/profil.h"
 #include "lifecycle/kontrola_dat.h"
 #include "lifecycle/zivot.h"
 #include "panel/kresleni.h"
+#include "panel/menu.h"
 #include "panel/stav.h"
 #include "platform/app.h"
 #include "lifecycle/program.h"
@@ -506,6 +508,43 @@ TEST_P(KontrolaVzorku, UnreadableDataFileIsSaidWithWhy) {
       fs::remove_all(soubor);
       TearDown();
     }
+  }
+}
+
+// Which files each check compares, as the README lists them: a changed
+// byte of the timetable or the topology ends the program; one of the
+// start-hour situations or the run schedule does only in an area that has
+// them checked (09, not 00, 3U or 3N, where an edition's build compiles no
+// sum for them); a changed title picture costs the menu items that come
+// with it and a changed wide layout the wide layout, and the program goes on.
+TEST_P(KontrolaVzorku, EachCheckComparesItsFiles) {
+  for (long i = 1; i <= 6; ++i) {
+    SetUp();
+    std::string jmeno = VlozKodDoSablony(SablonyDatovychSouboruKopie[i].view(), KodOblasti);
+    for (char& c : jmeno) c = char(std::toupper(uint8_t(c)));
+    SCOPED_TRACE(jmeno);
+    const bool porovnan = i <= 3 || i == 6 || i <= PocetKontrolovanychSouboru;
+    if (Edice()) {
+      EXPECT_EQ(Profil().soucty[size_t(i - 1)] != 0, porovnan && !Soubor(jmeno).empty());
+    }
+    const std::string cesta = Soubor(jmeno);
+    if (cesta.empty()) {
+      TearDown();
+      continue;
+    }
+    std::string obsah = ObsahSouboru(cesta);
+    obsah[2] = char(obsah[2] + 2);
+    adresar_.Zapis(cesta, obsah);
+    ::testing::internal::CaptureStderr();
+    const bool konci = (i <= 2 || i == 4 || i == 5) && porovnan;
+    EXPECT_EQ(Zkontroluj(), konci ? 0 : 1);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(plat::app::Terminated(), konci);
+    EXPECT_EQ(PopiskyMenu[8][10].view() == kPrazdnaPolozka, i == 3);
+    if (i == 6) {
+      EXPECT_EQ(RozlozeniPovoleno, 0);
+    }
+    TearDown();
   }
 }
 

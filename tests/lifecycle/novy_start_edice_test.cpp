@@ -136,6 +136,22 @@ TEST_P(NovyStartEdice, StartovniPanelPlatiJakoPriStartuProgramu) {
   EXPECT_EQ(Sloty(), sloty);
 }
 
+// Enter on the new start's panel starts the new run, as it does on the
+// panel of the program's start: "Start / Pokračování" has the focus.
+TEST_P(NovyStartEdice, EnterSpustiNovyBeh) {
+  Spust();
+  if (HasFatalFailure()) return;
+  Start();
+  if (HasFatalFailure()) return;
+  NovyStartPo(2000);
+  ASSERT_EQ(CekaNaStart, 1);
+  plat::drive::Key(plat::vk::kReturn);
+  plat::drive::Wait(1000);
+  EXPECT_EQ(CekaNaStart, 0);
+  EXPECT_EQ(PanelNastaveniOtevren, 0);
+  EXPECT_TRUE(Telvo->Timer6.Enabled());
+}
+
 PRO_KAZDOU_EDICI(NovyStartEdice);
 
 }  // namespace

@@ -1,13 +1,18 @@
-// telvo9's sample area played from every even start hour to midnight, as a
-// user plays it (tests/lifecycle/cely_den.h): the hour's start situation and
-// the run schedule as the program places them, the routes set where trains
-// wait, and what the area's data asks of its signalman done with the
-// panel's commands. From every start every train of the day leaves the area
-// in time, every engine and set is taken, the tracks are empty at midnight
-// and no point is lost.
+// telvo9's sample area played as a user plays it (tests/lifecycle/cely_den.h)
+// from every start hour its settings panel offers (the even hours, at
+// minute 0), on each kind of day its timetable tells apart (weekdays, when
+// 2404 runs and 2411 takes its second engine, and the weekend) and with
+// two seeds (the trains on demand): the hour's start situation and the run
+// schedule as the program places them, the routes set where trains wait,
+// and what the area's data asks of its signalman done with the panel's
+// commands. From every start every train leaves the area in time and no
+// station before its time, every engine and set is taken, the tracks are
+// empty at midnight and no point is lost. A few starts of each day play to
+// midnight, the others their first three hours.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/cisla.h"
 #include "core/stav.h"
@@ -17,7 +22,8 @@
 
 namespace {
 
-class Telvo9Den : public ::testing::TestWithParam<int>, protected celyden::CelyDen {
+template <class Parametr>
+class Telvo9 : public ::testing::TestWithParam<Parametr>, protected celyden::CelyDen {
  protected:
   void TearDown() override { Ukonci(); }
 
@@ -63,26 +69,65 @@ class Telvo9Den : public ::testing::TestWithParam<int>, protected celyden::CelyD
   }
 };
 
+class Telvo9Den : public Telvo9<celyden::TPripadDne> {
+ protected:
+  // The push-pull trains' turns at Lesany as OBJEKTY.txt gives them: 2403
+  // arrives at 08:05 and leaves as 2406 at 08:30, 2407 arrives at 12:05 and
+  // leaves as 2408 at 12:10. Where the part played saw the turn, the train
+  // left no earlier.
+  void OverObratyLesan() {
+    const struct {
+      const char *prijede, *odjede;
+      int32_t odjezd;
+    } obraty[] = {{"2403", "2406", 8 * 60 + 30}, {"2407", "2408", 12 * 60 + 10}};
+    for (const auto& o : obraty) {
+      const celyden::TVlakDne& v = vlaky_[o.prijede];
+      if (v.jak.rfind(std::string("pokračuje jako ") + o.odjede, 0) != 0) continue;
+      for (const auto& [stanice, kdy] : vlaky_[o.odjede].odjezdy) {
+        if (stanice != 'B') continue;
+        EXPECT_GE(kdy, o.odjezd) << o.odjede << " left Lesany at " << celyden::TextMinuty(kdy) << ", " << o.prijede
+                                 << " came at " << celyden::TextMinuty(v.prisel);
+      }
+    }
+  }
+};
+
 TEST_P(Telvo9Den, KazdyVlakDneProjedeAOdjede) {
-  Spust(kProfilTelvo9, GetParam());
+  Spust(GetParam());
   if (HasFatalFailure()) return;
+  overOdjezdy = true;
   UlohyLesan();
   Dohraj();
   OverVlaky();
-  OverSkupiny();
-  OverKoleje();
+  OverObratyLesan();
+  if (DoPulnoci()) {
+    OverSkupiny();
+    OverKoleje();
+  }
   EXPECT_TRUE(Srazky().empty());
   if (HasFailure()) ADD_FAILURE() << Prubeh();
 }
 
-INSTANTIATE_TEST_SUITE_P(SudeHodiny, Telvo9Den, ::testing::Values(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Start" + std::to_string(i.param); });
+std::vector<celyden::TPripadDne> Pripady() {
+  celyden::TPlanDnu plan;
+  plan.dny = celyden::DruhyDnu(kProfilTelvo9);
+  plan.semena = {"7", "3"};
+  for (int h = 0; h < 24; h += 2) plan.starty.push_back({h, 0});
+  plan.celych = 3;
+  plan.hodin = 3;
+  return celyden::PripadyDne(kProfilTelvo9, plan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starty, Telvo9Den, ::testing::ValuesIn(Pripady()),
+                         [](const ::testing::TestParamInfo<celyden::TPripadDne>& i) {
+                           return celyden::JmenoPripadu(i.param);
+                         });
 
 // 45103, formed at Lesany, leaves toward Dolany at 10:40: its engine and
 // then its load come onto track 4 by the run schedule at 10:01, the engine
 // at the load's west end, so that the train takes it and leaves once its
 // route is set. A run started at 10:00 has them as a run started at 08:00.
-class Telvo9Start10 : public Telvo9Den {};
+class Telvo9Start10 : public Telvo9<int> {};
 
 TEST_P(Telvo9Start10, Vlak45103OdjedeSeZatziALokomotivou) {
   Spust(kProfilTelvo9, GetParam());

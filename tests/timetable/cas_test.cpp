@@ -54,10 +54,13 @@ TEST_F(DnyProvozu, KazdyKodProKazdyDen) {
               {'E', "234567"},  {'F', "134567"}, {'G', "124567"}, {'H', "123567"}, {'I', "123467"},
               {'M', "56"},      {'W', "12347"},  {'X', "1234"},   {'Z', ""},       {'0', ""}};
   for (const Kod& k : kody) {
-    std::string dny;
-    for (uint8_t d = 1; d <= 7; ++d)
+    std::string dny, bezLosovani;
+    for (uint8_t d = 1; d <= 7; ++d) {
       if (JedeVDen(d, k.kod, "", 1)) dny += char('0' + d);
+      if (JedeKodVDen(d, k.kod, 1)) bezLosovani += char('0' + d);
+    }
     EXPECT_EQ(dny, k.dny) << "code '" << k.kod << "'";
+    EXPECT_EQ(bezLosovani, k.dny) << "code '" << k.kod << "'";
   }
 }
 
@@ -70,6 +73,11 @@ TEST_F(DnyProvozu, NaVyzadaniJenSPriznakemAKazdeVolaniJednoLosovani) {
   // Four calls, whatever their codes: four draws of the one generator.
   uint32_t s = 777;
   for (int i = 0; i < 4; ++i) s = s * 134775813u + 1u;
+  EXPECT_EQ(RandSeed, s);
+  // The test alone draws nothing.
+  EXPECT_TRUE(JedeKodVDen(1, 'P', 1));
+  EXPECT_FALSE(JedeKodVDen(1, 'P', 0));
+  EXPECT_TRUE(JedeKodVDen(2, '8', 0));
   EXPECT_EQ(RandSeed, s);
 }
 

@@ -124,6 +124,31 @@ TEST_F(StartZGVD, StartZGVDPostaviVlakyNaKolejeAPreskociJeVSeznamu) {
   EXPECT_NE(VlakyDne[UkazatelVypousteni].Cislo, 5101);
 }
 
+TEST_F(StartZGVD, VlakNaZnameniJenKdyzHoSeznamDneVylosoval) {
+  // A train on demand that entered 35 minutes ago stands at B when the
+  // day's list, drawn before the start, has it run today, and nowhere
+  // otherwise: the dispatcher has passed its entry. With the least
+  // frequency of extras some seeds draw it and some do not.
+  ZapisGVD({Vlak("81111", "0600", "Mn", 'A', 'C', 'P', 'S', "A0301B2620C0600", "17", "30"), "; konec"});
+  Nastaveni[NastCetnostMimoradnych] = 0;
+  bool videnJede = false, videnNejede = false;
+  for (uint32_t semeno = 1; semeno <= 20; ++semeno) {
+    RandSeed = semeno;
+    for (long k = 1; k <= 2; ++k) {
+      StanicniKoleje[k].Vlak = 0;
+      StanicniKoleje[k].Popisek = "";
+    }
+    for (long v = 1; v <= PocetZaznamuVlaku(); ++v) Vlaky[v].RadekVlaku = "";
+    Ted("0635", 40000);
+    NactiGVD();
+    ASSERT_EQ(PocetVlakuDne, 1);
+    const bool jede = VlakyDne[0].JedeDnes == 1;
+    (jede ? videnJede : videnNejede) = true;
+    EXPECT_EQ(StanicniKoleje[2].Vlak != 0, jede) << "seed " << semeno;
+  }
+  EXPECT_TRUE(videnJede && videnNejede);
+}
+
 TEST_F(StartZGVD, StatickaSituaceVypinaStartZGVD) {
   ZapisGVD({Vlak("5101", "0600", "Os", 'A', 'C', ' ', 'S', "A0301B2620C0600"), "; konec"});
   StatickaSituace = 4;
