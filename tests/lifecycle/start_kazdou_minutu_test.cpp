@@ -67,15 +67,13 @@ struct TVyjimka {
 // at 13:49 to 13:57: the start takes it to be at Lesany by then (due there
 // at 13:52) and finds neither a track there nor a line section for it, and
 // the dispatch pointer has passed 13:42. A train that the run schedule forms in the area is lost
-// from a start after its record and before it leaves: the start passes the
-// records before its minute over and builds only the trains that enter
-// from a neighbour. So 2440 (its set made on Lesany's track 1 at 14:20,
-// out at 14:25) from 14:21 to 14:29, and Dorvik's 45120 (its set made on
-// Modrava's track 1 at 21:10, out at 21:30) from 21:11 to 21:29.
+// from a start after its record and before it leaves: the editions' start
+// passes the records before its minute over and builds only the trains that
+// enter from a neighbour. So 2440 (its set made on Lesany's track 1 at
+// 14:20, out at 14:25) from 14:21 to 14:29.
 const TVyjimka kVyjimky[] = {
     {"telvo3u", 13 * 60 + 49, 13 * 60 + 57, "2435"}, {"telvo3n", 13 * 60 + 49, 13 * 60 + 57, "2435"},
     {"telvo3u", 14 * 60 + 21, 14 * 60 + 29, "2440"}, {"telvo3n", 14 * 60 + 21, 14 * 60 + 29, "2440"},
-    {"Dorvik", 21 * 60 + 11, 21 * 60 + 29, "45120"},
 };
 
 // The minute of the day the timetable line (its columns 1-143) has its
