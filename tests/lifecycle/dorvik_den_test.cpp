@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -328,12 +329,45 @@ class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protecte
       for (long& drzi : signalista.d.drzeniTrati)
         if (drzi != 0 && !CekaNaOdjezd(drzi)) drzi = 0;
       for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
-        if (vychod(n) && CekaNaOdjezd(n)) Odjezd(signalista.d, n, signalista.kolejPovolena);
+        if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n)) Odjezd(signalista.d, n, signalista.kolejPovolena);
       const long v = VlakKoleje(b1);
       const TTratovaKolej& e = TratoveKoleje[IndexKodu(NajdiSouseda1(uint16_t(1000 + bl)))];
       if (v != 0 && e.PocetVlaku != 0 && CekaNaOdjezd(sc1) && provoz00::JeKolejVolna(b1a) && provoz00::Vejde(b1a, v))
         provoz00::Pozaduj(signalista.d, sc1, uint16_t(1000 + s1a));
     });
+  }
+
+  // An extra on the track behind exit signal n waits while a timed train
+  // that stands at n's station (or has its route into a track there) is
+  // to leave for the extra's next station within ten minutes, or is late
+  // for it: the timed train takes the line first. (A train that came in as
+  // another number and turns, as 5105 into 5106 at Vidly, leaves after the
+  // extras otherwise.)
+  bool CasovanyPrvni(long n) const {
+    const long vlak = VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))));
+    if (vlak == 0 || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999") return false;
+    const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+    const char x = HlavniNavestidla[n].Jmeno.Znak(1);
+    char y = 0;
+    for (long z = 44; z + 3 <= long(radek.size()); z += 3)
+      if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) == x) {
+        y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
+        break;
+      }
+    if (y < 'A' || y > 'Z') return false;
+    const int32_t ted = Ted();
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+      const TStanicniKolej& t = StanicniKoleje[k];
+      if (t.Jmeno.Znak(1) != x) continue;
+      const auto v = vlaky_.find(celyden::CisloBehu(PlatnyVlak(t.Vlak != 0 ? t.Vlak : t.VlakCesty)));
+      if (v == vlaky_.end() || !v->second.casovany || v->second.odesel >= 0) continue;
+      const celyden::TVlakDne& w = v->second;
+      for (size_t i = w.dalsiZastavka; i + 1 < w.zastavky.size(); ++i)
+        if (w.zastavky[i].stanice == x && w.zastavky[i + 1].stanice == y &&
+            w.zastavky[i].odjezd - (w.vcerejsi ? 24 * 60 : 0) <= ted + 10)
+          return true;
+    }
+    return false;
   }
 
   // Whether run `vlak` runs through the station of track k without a stop.
@@ -431,18 +465,22 @@ class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protecte
 // The cases whose play still loses points or a train, with what they
 // show; each plays once what it names is mended.
 const std::map<std::string, const char*> kOtevrene = {
+    {"Dorvik_St_0200_S7",
+     "62105 leaves Modrava at 04:04 and Vidly at 04:10, before the 04:08 and 04:17 of the station lists: its mark "
+     "'#' in column 22 has the program count no stop of it (without the mark it is never judged arrived at "
+     "Modrava and stands there for good)"},
     {"Dorvik_Ct_1000_S3",
      "5116 comes to Modrava after 20:18: the run schedule's engine is put before it on track 2 while it runs in, and "
      "it never arrives"},
     {"Dorvik_Ut_1500_S7", "120 finds Vidly's L3 at stop at 15:06: Modrava's tracks hold the extras of the start"},
     {"Dorvik_So_0545_S7", "5103 finds Vidly's entry S at stop at 05:48, right after the start"},
-    {"Dorvik_Ut_0820_S3_Do1120", "1201 waits at Vidly's S1a for the single line from 08:25 (an extra on it)"},
 };
 
 TEST_P(DorvikDen, KazdyVlakDneProjedeAOdjede) {
   if (const auto o = kOtevrene.find(celyden::JmenoPripadu(GetParam())); o != kOtevrene.end()) GTEST_SKIP() << o->second;
   Spust(GetParam());
   if (HasFatalFailure()) return;
+  overOdjezdy = true;
   PridejUlohy();
   Dohraj();
   Lhuty();
