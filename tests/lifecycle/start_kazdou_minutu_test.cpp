@@ -148,12 +148,18 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
     return vlaky;
   }
 
-  // Whether a run of number `cislo` stands on a station track or runs on a
-  // line, or the train is offered or queued at a consent box.
+  // Whether a run of number `cislo` stands on a station track (as a train,
+  // or as a shunting unit "#=" and its run, as the run schedule makes a
+  // set) or runs on a line, or the train is offered or queued at a consent
+  // box.
   static bool JeVOblasti(const std::string& cislo) {
     if (cislo.empty()) return false;
-    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       if (CisloBehu(StanicniKoleje[k].Vlak) == cislo) return true;
+      const std::string popisek = StanicniKoleje[k].Popisek.str();
+      for (size_t i = popisek.find("#="); i != std::string::npos; i = popisek.find("#=", i + 2))
+        if (CisloBehu(CtiCislo(Kopiruj(popisek, long(i) + 3, 5))) == cislo) return true;
+    }
     for (long t = 1; t <= TratoveKoleje.Pocet(); ++t)
       for (int i = 0; i < std::min<int>(TratoveKoleje[t].PocetVlaku, 10); ++i)
         if (CisloBehu(TratoveKoleje[t].SlotyVlaku[i]) == cislo) return true;
