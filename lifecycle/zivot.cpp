@@ -39,6 +39,7 @@
 #include "panel/zpravy.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "timetable/hdkv.h"
 #include "timetable/kroky.h"
 #include "timetable/situace.h"
 #include "timetable/stav.h"
@@ -472,10 +473,14 @@ void SpustSimulaci() {
     // timetable loader has already assumed, whether or not the fixed list
     // names it: the file is never left unread with no picture built.
     if (!JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti) && !MaSituaciDleHodiny()) {
-      if (staticka > 0)
+      if (staticka > 0) {
         NactiStartovniSituaci(staticka, "stat");
-      else
+      } else {
+        // The sets made before the start minute first, on their tracks,
+        // as they stood before the start placed its extras.
+        ProvedZaznamyPredStartem();
         RozmistiSoupravy(1);
+      }
     } else {
       if (staticka > 0)
         NactiStartovniSituaci(staticka, "stat");

@@ -165,18 +165,24 @@ void ZmenPosunNaVlakDle(long kolej, long dil, const TPravidlaZmenyNaPosun& pravi
   v.Priznaky2 |= 0x02;
   v.Priznaky &= 0xFF9F;
 
-  // Departure: the planned one when it is far enough ahead, else a few
-  // minutes from now (more for a passenger train, and for one marked 'o').
-  std::string plan = UrciCasVeStanici(n, stanice, 2);
-  if (Znak(plan, 1) == '*') plan = CasHHMM;
-  const int32_t za = RozdilMinut(plan, CasHHMM);
-  int32_t k = Kopiruj(v.RadekVlaku.view(), 1, 5) < "30000" ? 5 : 3;
-  if (v.RadekVlaku.Znak(38) == 'o') k += 10;
-  t->TextOdjezdu = za > -(k + 1) ? PrictiMinuty(CasHHMM, k) : Kopiruj(plan, 1, 4);
+  t->TextOdjezdu = OdjezdPripravenehoVlaku(n, stanice);
   if (v.RadekVlaku.Znak(38) == 'o') v.RadekVlaku.NastavZnak(38, ' ');
   KresliCisloVlaku(kolej, 0, 12);
   PridejNaTabuli(SestavPopisVlaku(v.RadekVlaku.view(), 0, uint8_t(v.PredcisliVlaku)));
   AktualizujNavestidlaUVlaku(kolej, 2, 'V');
+}
+
+std::string OdjezdPripravenehoVlaku(long vlak, char stanice) {
+  // The planned one when it is far enough ahead, else a few minutes from
+  // now (more for a train below 30000, and for one marked 'o'); a run
+  // without a planned time here counts as due now.
+  std::string plan = UrciCasVeStanici(vlak, stanice, 2);
+  if (Znak(plan, 1) == '*') plan = CasHHMM;
+  const int32_t za = RozdilMinut(plan, CasHHMM);
+  const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+  int32_t k = Kopiruj(radek, 1, 5) < "30000" ? 5 : 3;
+  if (Znak(radek, 38) == 'o') k += 10;
+  return za > -(k + 1) ? PrictiMinuty(CasHHMM, k) : Kopiruj(plan, 1, 4);
 }
 
 long RozeberSoupravu(long kolej) {
@@ -190,7 +196,12 @@ long RozeberSoupravu(long kolej) {
     // Only a number that names a run in use is a unit to turn back.
     const long n = PlatnyVlak(CtiCislo(Usek(l, i + 2, 5)));
     if (n == 0) continue;
-    const int32_t d = RozdilMinut(UrciCasVeStanici(n, t.Jmeno.Znak(1), 2), CasHHMM);
+    // A run without a planned time here (an extra, "****") is due now, as
+    // its departure counts it below: read as 00:00 it would lie more than
+    // 700 minutes back from 12:01 to 12:20 and never be chosen.
+    std::string plan = UrciCasVeStanici(n, t.Jmeno.Znak(1), 2);
+    if (Znak(plan, 1) == '*') plan = CasHHMM;
+    const int32_t d = RozdilMinut(plan, CasHHMM);
     if (d > max) {
       max = d;
       nejlepsi = i;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // "VLAK>PD": the train on station track `kolej` (its piece `dil`) becomes a
 // shunting unit, or a refusal goes to the message log and nothing changes.
@@ -15,13 +16,18 @@ void ZmenVlakNaPosun(long kolej, long dil);
 // "PD>VLAK": the unit on the track whose planned departure is most overdue
 // becomes a train again.
 void ZmenPosunNaVlak(long kolej, long dil);
+// The departure of run `vlak` made ready to leave station `stanice`
+// (PD>VLAK, a placed train): its planned departure there when it lies far
+// enough ahead, else a few minutes from now.
+std::string OdjezdPripravenehoVlaku(long vlak, char stanice);
 // Phase 1 before and 2 after the track's label changes; kind 'P' a train
 // became a unit, 'V' the way back: the routes set from the signals at the
 // track untie and tie again, and their movements are armed afresh.
 void AktualizujNavestidlaUVlaku(long kolej, int faze, char druh);
 // Position in the track's label of the unit to turn back (the "#=" whose
-// run's planned departure here lies furthest in the past); 0 when none, or
-// while a run stands in the track's slot.
+// run's planned departure here lies furthest in the past, a run without a
+// planned time here counting as due now); 0 when none, or while a run
+// stands in the track's slot.
 long RozeberSoupravu(long kolej);
 
 // The rules of the change between train and shunting unit that the

@@ -17,6 +17,7 @@
 #include "core/vlaky.h"
 #include "edition/profil.h"
 #include "interlocking/pruchod.h"
+#include "movement/itinerar.h"
 #include "movement/rychlost.h"
 #include "movement/zpravy_obsluze.h"
 #include "panel/hlaseni.h"
@@ -277,6 +278,34 @@ void ObnovKoloHDKV() {
   for (long i = 1; i <= PocetZaznamuHDKV; ++i)
     if (ZaznamyHDKV[i].Cas.view() != ted) return;
   KoloHDKV = ted;
+}
+
+namespace {
+
+// Whether the set that record z makes on its station track would still
+// stand there at the start: the record's minute has passed (it lies behind
+// the pointer the start sets, compared as text as the pointer is), and the
+// train that the timetable forms from it in the area (a line of its number
+// without an entry station) leaves its first station after now. Only the
+// timetable is read: nothing is drawn from the run's random numbers.
+bool StojiSoupravaZaznamu(const TZaznamHDKV& z, std::string_view ted) {
+  if (z.Kolej == 0 || z.Cas.view() > ted) return false;
+  std::string radek;
+  for (long r = 0; r < PocetRadkuVlaku; ++r) {
+    if (!CtiRadekGVD(r, radek) || Kopiruj(radek, 1, 5) != z.Vlak.view() || Znak(radek, 16) != ' ') continue;
+    const std::string zastavky = Kopiruj(ZhustiRadekGVD(radek), 44, 255);
+    const std::string odjezd = SpoctiCasZItinerare(Kopiruj(radek, 7, 4), zastavky, Znak(zastavky, 1), 2);
+    if (JeCasHHMM(odjezd) && RozdilMinut(z.Cas.view(), odjezd) > RozdilMinut(z.Cas.view(), ted)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ProvedZaznamyPredStartem() {
+  const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  for (long i = 1; i <= PocetZaznamuHDKV; ++i)
+    if (StojiSoupravaZaznamu(ZaznamyHDKV[i], ted)) ProvedZaznam(ZaznamyHDKV[i], true);
 }
 
 bool JeVlakNaZnameni(int32_t cislo) {

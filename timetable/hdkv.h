@@ -29,6 +29,12 @@ void NactiHDKVZTextu(std::string_view text);
 // in the minute, until one is done (ZpracujHDKV: with the two tests before a
 // record places anything).
 void ProvedZaznamyHDKV(bool predbezne);
+// A new start built from the timetable makes the sets that the records with
+// a station track made before its minute, as they would stand now: each
+// whose train, formed in the area, has not yet left its first station.
+// The pointer that the start sets has passed them, and their trains would
+// be lost.
+void ProvedZaznamyPredStartem();
 // The editions' form (timetable/hdkv_telvo.cpp): a record places its load,
 // set or engine even for a train already running or already awaited.
 void ZpracujHDKVTelvo();

@@ -23,6 +23,7 @@
 #include "movement/obsazeni.h"
 #include "movement/prijezd.h"
 #include "movement/useky.h"
+#include "movement/vlak_posun.h"
 #include "panel/hlavicka.h"
 #include "panel/okna_vlaku.h"
 #include "panel/prvky.h"
@@ -56,6 +57,33 @@ void ZkratNaDil(std::string& radek, uint16_t dil, bool smazUdalost) {
   if (smazUdalost) NastavZnak(radek, 22, ' ');
 }
 
+// A timed train placed on a station track waits for its departure as one
+// that came in: the judgement of its arrival starts the countdown of a
+// train that stops here, but not of one that runs through (it would have
+// come in under way and gone on), which then stood under a set exit for
+// good. Such a train, and any placed timed train left without a countdown,
+// gets the departure of a train made ready on its track, from its
+// timetable. A train that ends or turns here is the arrival's; an extra (no
+// time of its own) stands until the signalman sets it going.
+void DejOdjezdUmistenemu(uint16_t kolej) {
+  TStanicniKolej& k = StanicniKoleje[kolej];
+  const long q = PlatnyVlak(k.Vlak);
+  if (q == 0) return;
+  TVlak& v = Vlaky[q];
+  const char stanice = k.Jmeno.Znak(1);
+  const std::string_view radek = v.RadekVlaku.view();
+  const std::string cas = Kopiruj(radek, 7, 4);
+  if (!JeCasHHMM(cas) || cas > "2359" || Znak(radek, 28) == 'F' || Znak(radek, 17) == stanice ||
+      Znak(radek, 18) == stanice || !JeCasHHMM(UrciCasVeStanici(q, stanice, 2)))
+    return;
+  v.RadekVlaku.NastavZnak(28, 'F');
+  v.RadekVlaku.NastavZnak(29, 'Z');
+  v.Priznaky |= 0x10;
+  v.Priznaky2 |= 0x02;
+  k.TextOdjezdu = OdjezdPripravenehoVlaku(q, stanice);
+  KresliCisloVlaku(kolej, 12, 19);
+}
+
 void PostavNaKolej(long q, uint16_t kolej, const std::string& radek) {
   TStanicniKolej& k = StanicniKoleje[kolej];
   const uint16_t u = DejPrvekKoleje(kolej);
@@ -72,6 +100,7 @@ void PostavNaKolej(long q, uint16_t kolej, const std::string& radek) {
   }
   KresliCisloVlaku(kolej, 12, 0);
   ZpracujVlakNaKoleji(kolej, 0);
+  DejOdjezdUmistenemu(kolej);
 }
 
 bool JeVCislech(const std::string& n, int pruchod) {

@@ -754,12 +754,32 @@ class CelyDen : protected behedice::BehEdice {
     std::vector<char> naKoleji(sloty_.size());
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
       if (const long v = PlatnyVlak(StanicniKoleje[k].Vlak)) naKoleji[size_t(v)] = StanicniKoleje[k].Jmeno.Znak(1);
-    for (long v = 1; v < long(sloty_.size()); ++v) {
+    // The records whose train has gone from them first: a number that
+    // leaves one record and comes in another within the second (an extra
+    // of the pool drawn again as it leaves) comes after it left.
+    std::vector<long> poradi;
+    for (const bool odchod : {true, false})
+      for (long v = 1; v < long(sloty_.size()); ++v) {
+        const std::string& bylo = sloty_[size_t(v)].cislo;
+        if ((!bylo.empty() && (v > pocet || CisloBehu(v) != bylo)) == odchod) poradi.push_back(v);
+      }
+    for (const long v : poradi) {
       TSlot& b = sloty_[size_t(v)];
       const std::string cislo = v <= pocet ? CisloBehu(v) : "";
       // A run counts once it stands or runs in the area (a neighbour's
       // offer has its record before that).
       const int32_t poloha = cislo.empty() ? 0 : Vlaky[v].Poloha;
+      // A record whose train ran out onto the line to one neighbour and
+      // that now runs on the line from another under the same number was
+      // taken again within the second (an extra of the pool drawn again as
+      // it leaves): its train left, and another came.
+      if (cislo == b.cislo && b.vOblasti && Soused(b.poloha) != 0 && Soused(poloha) != 0 &&
+          Soused(b.poloha) != Soused(poloha)) {
+        TVlakDne& stary = vlaky_[b.cislo];
+        stary.odesel = ted;
+        stary.jak = "odjel";
+        b.cislo.clear();
+      }
       if (cislo != b.cislo) {
         const bool pokracuje = !b.cislo.empty() && b.vOblasti;
         // The train that the record held is gone from it; one that ended at
@@ -842,6 +862,15 @@ class CelyDen : protected behedice::BehEdice {
     if (p <= 6000 || !TratoveKoleje.Platny(p - 6000)) return false;
     const std::string_view s = TratoveKoleje[p - 6000].Stanice.view();
     return JeStaniceOblasti(Znak(s, 1)) && JeStaniceOblasti(Znak(s, 3));
+  }
+
+  // The neighbour (its station letter) at the far end of line track
+  // position p that leads out of the area; 0 for another position.
+  static char Soused(int32_t p) {
+    if (p <= 6000 || !TratoveKoleje.Platny(p - 6000)) return 0;
+    const std::string_view s = TratoveKoleje[p - 6000].Stanice.view();
+    const char a = Znak(s, 1), c = Znak(s, 3);
+    return JeStaniceOblasti(a) == JeStaniceOblasti(c) ? char(0) : JeStaniceOblasti(a) ? c : a;
   }
 
   // Train `cislo` comes into the area at minute `ted` (run `v`): as a new
@@ -1007,7 +1036,8 @@ class CelyDen : protected behedice::BehEdice {
       const auto p = pevne.find(jmeno);
       if (p != pevne.end() && p->second == popisek) return true;
       const auto v = vlaky_.find(CisloBehu(vlak));
-      return popisek == "@" && v != vlaky_.end() && v->second.odchod + kOkraj > ted;
+      return popisek == "@" && v != vlaky_.end() &&
+             v->second.odchod + (v->second.casovany ? kOkraj : kOkrajMimoradneho) > ted;
     };
     for (long i = 1; i <= StanicniKoleje.Pocet(); ++i) {
       const TStanicniKolej& k = StanicniKoleje[i];

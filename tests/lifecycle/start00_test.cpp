@@ -13,7 +13,10 @@
 // Vidly too. The first pass takes numbers below 1600, the second 5120, the
 // third 45119 and then 71121; a train of direction S tries the tracks
 // ending in 1, 3, 5, 7, 2, 4: 5120 on B1, 45119 on B3, 71121 on B2. Every
-// one found a track, so no train runs on a line.
+// one found a track, so no train runs on a line. Each waits there for its
+// departure, its window framed by the countdown: 5120 its own at 23:59,
+// 45119 and 71121, which run through Vidly without a stop, three minutes
+// from the start, as a freight train made ready on its track.
 //
 // Then the stations, Modrava first. Its tracks run from index 1 to 10 (its
 // track 4a comes last in the topology), so its draws span Vidly's tracks

@@ -55,23 +55,6 @@ struct TUsekStartu {
   int krok;    // minutes between starts
 };
 
-// A train that a start may leave out while a fault of the start is mended
-// elsewhere: its number and the starts that do not have it.
-struct TVyjimka {
-  const char* program;
-  int od, az;
-  const char* cislo;
-};
-
-// A train formed in the area by the run schedule is lost from a start
-// after its record and before it leaves: the start passes the records
-// before its minute over and builds only the trains that enter from a
-// neighbour. So Dorvik's 45120 (its set made on Modrava's track 1 at
-// 21:10, out at 21:30) from 21:11 to 21:29.
-const TVyjimka kVyjimky[] = {
-    {"Dorvik", 21 * 60 + 11, 21 * 60 + 29, "45120"},
-};
-
 // The minute of the day the timetable line (its columns 1-143) has its
 // train leave the last station of the area it stops at or runs through,
 // whatever number it then runs under; -1 when it has none.
@@ -144,12 +127,18 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
     return vlaky;
   }
 
-  // Whether a run of number `cislo` stands on a station track or runs on a
-  // line, or the train is offered or queued at a consent box.
+  // Whether a run of number `cislo` stands on a station track (as a train,
+  // or as a shunting unit "#=" and its run, as the run schedule makes a
+  // set) or runs on a line, or the train is offered or queued at a consent
+  // box.
   static bool JeVOblasti(const std::string& cislo) {
     if (cislo.empty()) return false;
-    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       if (CisloBehu(StanicniKoleje[k].Vlak) == cislo) return true;
+      const std::string popisek = StanicniKoleje[k].Popisek.str();
+      for (size_t i = popisek.find("#="); i != std::string::npos; i = popisek.find("#=", i + 2))
+        if (CisloBehu(CtiCislo(Kopiruj(popisek, long(i) + 3, 5))) == cislo) return true;
+    }
     for (long t = 1; t <= TratoveKoleje.Pocet(); ++t)
       for (int i = 0; i < std::min<int>(TratoveKoleje[t].PocetVlaku, 10); ++i)
         if (CisloBehu(TratoveKoleje[t].SlotyVlaku[i]) == cislo) return true;
@@ -188,10 +177,7 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
       // A train due out at the start minute itself may have just gone.
       const bool dnes = v.odchod > start, vcera = v.zeSouseda && v.odchod - 24 * 60 > start;
       if (!dnes && !vcera) continue;
-      bool vynechan = false;
-      for (const TVyjimka& x : kVyjimky)
-        vynechan |= program == x.program && start >= x.od && start <= x.az && v.cislo == x.cislo;
-      if (vynechan || JeVOblasti(v.cislo) || JeVOblasti(v.navazne) || (dnes && Prijde(v, start))) continue;
+      if (JeVOblasti(v.cislo) || JeVOblasti(v.navazne) || (dnes && Prijde(v, start))) continue;
       ADD_FAILURE() << program << " started at " << TextMinuty(start) << " on day " << int(Nastaveni[NastDen])
                     << ": " << v.cislo << (v.navazne.empty() ? "" : " (going on as " + v.navazne + ")")
                     << ", due in at " << TextMinuty(v.vstup) << " and out at " << TextMinuty(v.odchod)

@@ -140,6 +140,47 @@ TEST_F(HDKV00, ZaznamyMinutySeProvedouVJejiPrvniSekunde) {
   EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.1 SV PRO VL.45120"));
 }
 
+// A start after the minute of a record that forms a train makes its set as
+// the record made it, while that train has not yet left (45120: its set at
+// 21:10 on track A1, out at 21:30); the pointer that the start sets has
+// passed the record, and the train was lost. A start before the record's
+// minute, or once its train has gone, makes nothing and draws nothing from
+// the run's random numbers, nor do the engine records behind it.
+TEST_F(HDKV00, StartZaZaznamemUdelaSoupravuCoJesteStoji) {
+  const struct {
+    const char* ted;
+    bool souprava;
+  } pripady[] = {{"2100", false}, {"2110", true}, {"2111", true}, {"2129", true}, {"2130", false}, {"2359", false},
+                 {"0500", false}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.ted);
+    TearDown();
+    SetUp();
+    NactiHDKV();
+    CasHHMM = p.ted;
+    NastavUkazatelHDKV();
+    const uint16_t ukazatel = UkazatelHDKV;
+    const uint32_t semeno = RandSeed;
+    ProvedZaznamyPredStartem();
+    EXPECT_EQ(UkazatelHDKV, ukazatel);
+    const TStanicniKolej& a1 = StanicniKoleje[1];
+    EXPECT_TRUE(StanicniKoleje[2].Popisek.empty()) << "no engine of 5116";
+    if (!p.souprava) {
+      EXPECT_TRUE(a1.Popisek.empty());
+      EXPECT_EQ(RandSeed, semeno);
+      continue;
+    }
+    ASSERT_EQ(a1.Popisek.size(), 7u);
+    EXPECT_EQ(a1.Popisek.view().substr(0, 2), "#=");
+    const long sv = std::stol(std::string(a1.Popisek.view().substr(2)));
+    EXPECT_EQ(Vlaky[sv].RadekVlaku.view().substr(0, 5), "45120");
+    EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.1 SV PRO VL.45120"));
+    // Once: the train now runs.
+    ProvedZaznamyPredStartem();
+    EXPECT_EQ(a1.Popisek.size(), 7u);
+  }
+}
+
 // An engine whose train field ends in a letter goes "DO" that station: by
 // the window of the line to Lesná.
 TEST_F(HDKV00, LokomotivaDoStaniceUOkna) {

@@ -124,6 +124,41 @@ TEST_F(StartZGVD, StartZGVDPostaviVlakyNaKolejeAPreskociJeVSeznamu) {
   EXPECT_NE(VlakyDne[UkazatelVypousteni].Cislo, 5101);
 }
 
+// A timed train placed on a station track gets its departure there as one
+// that came in, so that it leaves once its exit is set: one that runs
+// through the station without a stop got none (its window blank, its state
+// not 'F') and stood under a green exit for good. A train that stops keeps
+// the departure its arrival gives.
+TEST_F(StartZGVD, UmistenyCasovanyVlakMaOdjezd) {
+  const struct {
+    const char* jak;
+    std::string radek;
+    const char* ted;
+    const char* odjezd;  // the track's departure text
+  } pripady[] = {
+      // Through B at 06:30, five minutes ago: made ready now, out in five
+      // minutes (a train below 30000) or three.
+      {"through, passed", Vlak("5101", "0600", "Os", 'A', 'C', ' ', 'S', "A0301B2600C0600"), "0635", "0640"},
+      {"freight through", Vlak("45101", "0600", "Pn", 'A', 'C', ' ', 'S', "A0301B2600C0600"), "0635", "0638"},
+      // Through B at 06:30, left A three minutes ago: placed at B ahead of
+      // its time, which stays its departure.
+      {"through, ahead", Vlak("5101", "0610", "Os", 'A', 'C', ' ', 'S', "A0302B1500C0600"), "0618", "0630"},
+      {"stops", Vlak("5101", "0600", "Os", 'A', 'C', ' ', 'S', "A0301B2620C0600"), "0635", "0650"},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.jak);
+    TearDown();
+    SetUp();
+    ZapisGVD({p.radek, "; konec"});
+    Ted(p.ted, 40000);
+    NactiGVD();
+    const long v = StanicniKoleje[2].Vlak;
+    ASSERT_GT(v, 0);
+    EXPECT_EQ(StanicniKoleje[2].TextOdjezdu.view(), p.odjezd);
+    EXPECT_EQ(Vlaky[v].RadekVlaku.Znak(28), 'F');
+  }
+}
+
 TEST_F(StartZGVD, VlakNaZnameniJenKdyzHoSeznamDneVylosoval) {
   // A train on demand that entered 35 minutes ago stands at B when the
   // day's list, drawn before the start, has it run today, and nowhere

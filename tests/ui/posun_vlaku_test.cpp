@@ -140,6 +140,39 @@ TEST_F(PosunVlaku, PosunNaVlakNejzpozdenejsiPrvniAOdjezdPodleDruhu) {
   }
 }
 
+// An extra has no planned time ("****"): its unit is due now, whatever the
+// hour (read as 00:00, it lay more than 700 minutes back from 12:01 to
+// 12:20 and PD>VLAK refused it). A timed unit overdue still comes first.
+TEST_F(PosunVlaku, PosunNaVlakMimoradnyKdykoli) {
+  for (const char* ted : {"0005", "1201", "1205", "1220", "2359"}) {
+    SCOPED_TRACE(ted);
+    TearDown();
+    SetUp();
+    CasHHMM = ted;
+    const long v = Vlak("45902", "9999");
+    ZmenVlakNaPosun(kK3, Dil());
+    ASSERT_EQ(Popisek(), "#=00001");
+    ZmenPosunNaVlak(kK3, Dil());
+    EXPECT_EQ(Popisek(), "@");
+    EXPECT_EQ(StanicniKoleje[kK3].Vlak, v);
+    EXPECT_EQ(StanicniKoleje[kK3].TextOdjezdu.view(), PrictiMinuty(ted, 3));
+  }
+  TearDown();
+  SetUp();
+  const long extra = Vlak("45902", "9999");
+  ZmenVlakNaPosun(kK3, Dil());
+  const long casovany = Vlak("5101", "0800");
+  StanicniKoleje[kK3].Popisek = "@#=00001";
+  ZmenVlakNaPosun(kK3, Dil());
+  ASSERT_EQ(Popisek(), "#=00002#=00001");
+  CasHHMM = PrictiMinuty(UrciCasVeStanici(casovany, 'A', 2), 1);
+  EXPECT_EQ(RozeberSoupravu(kK3), 1);
+  CasHHMM = PrictiMinuty(UrciCasVeStanici(casovany, 'A', 2), -1);
+  EXPECT_EQ(RozeberSoupravu(kK3), 8) << "the extra is due now, the timed train in a minute";
+  ZmenPosunNaVlak(kK3, Dil());
+  EXPECT_EQ(StanicniKoleje[kK3].Vlak, extra);
+}
+
 TEST_F(PosunVlaku, PosunNaVlakOdmitnuti) {
   // No unit, a train in the slot, a number that names no run in use, a
   // unit whose departure lies more than 700 minutes back.
