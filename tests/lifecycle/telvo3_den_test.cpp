@@ -347,19 +347,6 @@ TEST_P(Telvo3Den, KazdyVlakProjedeAOdjede) {
       PovelKoleje(k, 7);
     }
   }
-  // For now a timed train that the start places on a station track gets
-  // no departure time from the start, and one placed there after its
-  // departure (the start keeps a train at the station up to 20 minutes
-  // after it) or as it runs through never leaves by itself: the
-  // signalman sets it going as an extra is. Once the start gives a
-  // placed timed train its time, this goes.
-  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
-    const long v = PlatnyVlak(StanicniKoleje[k].Vlak);
-    if (v && !Pravidla3::Mimoradny(v) && vlaky_.count(celyden::CisloBehu(v))) {
-      PovelKoleje(k, 6);
-      PovelKoleje(k, 7);
-    }
-  }
   const Pravidla3 pravidla;
   signalista.krizeniVeStanici = true;
   signalista.drzeno = [this, &pravidla](long n) { return pravidla.Drzet(n, vlaky_); };
@@ -417,10 +404,10 @@ std::vector<celyden::TPripadDne> Pripady() {
   plan.dny = celyden::DruhyDnu(kProfilTelvo3U);
   plan.semena = {"7", "3"};
   for (int h = 0; h < 24; ++h) {
-    // 23:59 would play one minute. From 10:10 to 10:30 the start keeps
-    // 702 on Borová's track 2 after its departure, and set going as above
-    // it waits at the exit signal for five minutes (-3): 10:05 until the
-    // start gives it its time.
+    // 23:59 would play one minute. From 10:10 to 10:30 the start places
+    // 702 on Borová's track 2 after its departure, with its departure five
+    // minutes after the start, and this signalman lets it wait at its exit
+    // signal (-3): 10:05 until that is traced.
     plan.starty.push_back({h, h == 23 ? 20 : h == 10 ? 5 : h * 13 % 60});
     if (h == 14) plan.starty.push_back({14, 24});
   }
