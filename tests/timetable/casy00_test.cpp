@@ -18,27 +18,11 @@ namespace {
 
 const std::string kSlozka = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
 
-// The text's lines without their line ends.
-std::vector<std::string> Radky(const std::string& text) {
-  std::vector<std::string> radky;
-  std::string radek;
-  for (char c : text) {
-    if (c == '\n') {
-      radky.push_back(radek);
-      radek.clear();
-    } else if (c != '\r') {
-      radek += c;
-    }
-  }
-  if (!radek.empty()) radky.push_back(radek);
-  return radky;
-}
-
 // The timed lines of GVD_00.DAT (columns 1-143, character 1 of a text line
 // being a filler) by their number.
 std::map<std::string, std::string> CasovaneRadky() {
   std::map<std::string, std::string> radky;
-  for (const std::string& r : Radky(ObsahSouboru(kSlozka + "GVD_00.DAT"))) {
+  for (const std::string& r : RadkyTextu(ObsahSouboru(kSlozka + "GVD_00.DAT"))) {
     std::string radek = Kopiruj(r, 2, 143), poznamka;
     OddelPoznamku(radek, poznamka);
     if (Znak(radek, 5) >= '0' && Znak(radek, 5) <= '9' && Kopiruj(radek, 7, 4) != "9999")
@@ -61,7 +45,7 @@ TEST(Casy00, SeznamyStanicUkazujiCasyJizdnihoRadu) {
   ASSERT_FALSE(gvd.empty());
   for (const char x : {'A', 'B'}) {
     const std::string soubor = std::string("seznam00") + x + ".txt";
-    const std::vector<std::string> seznam = Radky(ObsahSouboru(kSlozka + soubor));
+    const std::vector<std::string> seznam = RadkyTextu(ObsahSouboru(kSlozka + soubor));
     ASSERT_GT(seznam.size(), 1u) << soubor;
     for (size_t i = 1; i < seznam.size(); ++i) {
       const std::string& r = seznam[i];

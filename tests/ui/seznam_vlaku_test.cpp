@@ -73,17 +73,7 @@ TEST(SeznamVlaku, TheSampleListsKeepTheTimeInItsColumns) {
   const auto cislice = [](char c) { return c >= '0' && c <= '9'; };
   for (const fs::path& soubor : soubory) {
     SCOPED_TRACE(soubor.filename().string());
-    std::vector<std::string> radky;
-    std::string radek;
-    for (char c : ObsahSouboru(soubor)) {
-      if (c == '\n') {
-        radky.push_back(radek);
-        radek.clear();
-      } else if (c != '\r') {
-        radek += c;
-      }
-    }
-    if (!radek.empty()) radky.push_back(radek);
+    const std::vector<std::string> radky = RadkyTextu(ObsahSouboru(soubor));
     ASSERT_GT(radky.size(), 1u);
     std::string predchozi = "0000";
     for (size_t k = 1; k < radky.size(); ++k) {
