@@ -66,6 +66,14 @@ class Telvo3Provoz : public ::testing::TestWithParam<const ProfilSestaveni*>, pr
     Telvo->SpinEdit6.SetValue(staticka);
     Start();
   }
+  // A new program that continues the newest saved situation, slot A.
+  void PokracujZeSlotuA() {
+    Zrus();
+    Priprav(P());
+    Spust();
+    if (HasFatalFailure()) return;
+    StartZNejnovejsihoSlotu("Nejnovější (A)");
+  }
   // Whether piece 207 of the siding reads back red from the panel.
   static bool Dil207Cerveny() {
     const TKolejovyDil& d = KolejoveDily[207];
@@ -183,11 +191,7 @@ TEST_P(Telvo3Provoz, ASlotOfTheBuildReloadsInIt) {
   EXPECT_EQ(SestavTeloSituace(), telo);
   const std::string cas = CasText;
 
-  Zrus();
-  Priprav(P());
-  Spust();
-  if (HasFatalFailure()) return;
-  StartZNejnovejsihoSlotu("Nejnovější (A)");
+  PokracujZeSlotuA();
   if (HasFatalFailure()) return;
   EXPECT_EQ(KonecHlaseni, kBezCasu) << "no weekday on the message line";
   EXPECT_TRUE(panel_test::JeCerne(0, 566, int(ZacatekZprav) - 1, 587));
@@ -217,11 +221,7 @@ TEST_P(Telvo3Provoz, ARunSavedInTheMinuteOf2440sSetDoesNotMakeItAgain) {
   ASSERT_EQ(StanicniKoleje[b2].Popisek.size(), 7u) << StanicniKoleje[b2].Popisek.str();
   UlozZaznam(0);
 
-  Zrus();
-  Priprav(P());
-  Spust();
-  if (HasFatalFailure()) return;
-  StartZNejnovejsihoSlotu("Nejnovější (A)");
+  PokracujZeSlotuA();
   if (HasFatalFailure()) return;
   ASSERT_EQ(Kopiruj(CasHHMM, 1, 4), "1420");
   while (CasText < "14:20:50") plat::drive::Wait(1000);
