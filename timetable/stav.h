@@ -155,6 +155,9 @@ extern uint16_t UkazatelHDKV;
 // record again while every record has that minute: they have all been
 // carried out in it. Empty otherwise; emptied when the pointer is placed.
 extern std::string KoloHDKV;
+// The records of the run schedule (their indices) whose set waits for the
+// train running onto its station track; not saved with a situation.
+extern std::vector<long> CekajiciZaznamyHDKV;
 // The newest saved slot found by the last listing ('@' none) and its file
 // time (packed date and time, 2-second steps).
 extern char NejnovejsiSlot;
