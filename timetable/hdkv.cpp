@@ -37,6 +37,8 @@
 namespace {
 
 constexpr int16_t kZnackaHDKV = 0x20;
+// How long (minutes) a record waits for the train running onto its track.
+constexpr int32_t kCekaniHDKV = 30;
 
 std::string DoplnNa5(std::string_view cislo) { return DoplnZleva(Kopiruj(cislo, 1, 5), ' ', 5); }
 
@@ -87,12 +89,22 @@ void RozsvitStavedla() {
     }
 }
 
+// Whether a train route is set into station track `kolej`: its track piece
+// shows the route, and the train that runs in has not reached it yet.
+bool VedeCestaNaKolej(long kolej) {
+  const uint16_t p = DejPrvekKoleje(kolej);
+  return p > 0 && KolejoveDily.Platny(p) && KolejoveDily[p].Barva == 10;
+}
+
 // Carries out one record; true when it is done (processing stops for this
 // second), false when it was passed over or placed and the next record of
 // the same time follows. With `predbezne` a record for a train already
 // running (with a station track) or already awaited by a set (without) is
-// done before it places anything.
-bool ProvedZaznam(const TZaznamHDKV& z, bool predbezne) {
+// done before it places anything. A record whose set would stand on a
+// station track that a train route is set into makes nothing yet: `ceka`
+// becomes true and it is done.
+bool ProvedZaznam(const TZaznamHDKV& z, bool predbezne, bool& ceka) {
+  ceka = false;
   int32_t s = 2;
   const std::string vlakCislo = DoplnNa5(z.Vlak.view());
   if (!JeVlakNaZnameni(CtiDlouheCislo(OrizniMezery(vlakCislo))) && !JedeVDen(Nastaveni[NastDen], z.Den, "", 2))
@@ -112,6 +124,12 @@ bool ProvedZaznam(const TZaznamHDKV& z, bool predbezne) {
 
   if (z.Kolej != 0 && !StanicniKoleje.Platny(z.Kolej)) return false;
   if (predbezne && (z.Kolej != 0 ? JeVlakAktivni(vlakCislo, 0) : CekaSoupravaNaVlak(vlakCislo))) return true;
+  // The train running in would find the set before it on its track and
+  // never come to a stop there: the set comes once the train stands.
+  if (uint16_t k1 = 0, i1 = 0; (RozlozKod(n1, k1, i1), k1 == 5) && VedeCestaNaKolej(i1)) {
+    ceka = true;
+    return true;
+  }
 
   if (z.Kolej != 0 && DejPrvekKoleje(z.Kolej) > 0) {
     TStanicniKolej& t = StanicniKoleje[z.Kolej];
@@ -263,6 +281,7 @@ void DalsiZaznamHDKV() {
 
 void NastavUkazatelHDKV() {
   KoloHDKV.clear();
+  CekajiciZaznamyHDKV.clear();
   if (PocetZaznamuHDKV == 0) return;
   UkazatelHDKV = 1;
   for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
@@ -305,7 +324,7 @@ bool StojiSoupravaZaznamu(const TZaznamHDKV& z, std::string_view ted) {
 void ProvedZaznamyPredStartem() {
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
   for (long i = 1; i <= PocetZaznamuHDKV; ++i)
-    if (StojiSoupravaZaznamu(ZaznamyHDKV[i], ted)) ProvedZaznam(ZaznamyHDKV[i], true);
+    if (bool ceka = false; StojiSoupravaZaznamu(ZaznamyHDKV[i], ted)) ProvedZaznam(ZaznamyHDKV[i], true, ceka);
 }
 
 bool JeVlakNaZnameni(int32_t cislo) {
@@ -319,6 +338,28 @@ bool JeVlakNaZnameni(int32_t cislo) {
   return vysledek;
 }
 
+namespace {
+
+// The records waiting for a train to come onto their track are tried again
+// every second, each until kCekaniHDKV minutes after its own; then it is
+// passed over as a record whose track is taken.
+void ProvedCekajiciZaznamy(bool predbezne, std::string_view ted) {
+  for (size_t i = 0; i < CekajiciZaznamyHDKV.size();) {
+    const long w = CekajiciZaznamyHDKV[i];
+    bool ceka = false;
+    if (w >= 1 && w <= PocetZaznamuHDKV) {
+      const int32_t pozde = RozdilMinut(ZaznamyHDKV[w].Cas.view(), ted);
+      if (pozde >= 0 && pozde <= kCekaniHDKV) ProvedZaznam(ZaznamyHDKV[w], predbezne, ceka);
+    }
+    if (ceka)
+      ++i;
+    else
+      CekajiciZaznamyHDKV.erase(CekajiciZaznamyHDKV.begin() + long(i));
+  }
+}
+
+}  // namespace
+
 void ZpracujHDKV() {
   if (Profil().edice) return ZpracujHDKVTelvo();
   ProvedZaznamyHDKV(true);
@@ -328,6 +369,7 @@ void ProvedZaznamyHDKV(bool predbezne) {
   if (PocetZaznamuHDKV == 0) return;
   if (UkazatelHDKV < 1 || UkazatelHDKV > PocetZaznamuHDKV) UkazatelHDKV = 1;
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  ProvedCekajiciZaznamy(predbezne, ted);
   // Each record once in its minute. A schedule whose every record has this
   // time comes round to its first record after its last: it would wrap
   // round for ever in a call, and in the editions' form, which places a set
@@ -337,7 +379,9 @@ void ProvedZaznamyHDKV(bool predbezne) {
   for (long i = 0; i < PocetZaznamuHDKV; ++i) {
     const TZaznamHDKV z = ZaznamyHDKV[UkazatelHDKV];
     if (z.Cas.view() != ted) return;
-    const bool hotovo = ProvedZaznam(z, predbezne);
+    bool ceka = false;
+    const bool hotovo = ProvedZaznam(z, predbezne, ceka);
+    if (ceka) CekajiciZaznamyHDKV.push_back(UkazatelHDKV);
     const bool posledni = UkazatelHDKV == PocetZaznamuHDKV;
     DalsiZaznamHDKV();
     if (posledni && ZaznamyHDKV[UkazatelHDKV].Cas.view() == ted) {

@@ -44,6 +44,7 @@ int32_t CasRezerva = 0;
 PevnePole<ShortString<146>, 1, 2> RezervniRadky;
 uint16_t UkazatelHDKV = 0;
 std::string KoloHDKV;
+std::vector<long> CekajiciZaznamyHDKV;
 PevnePole<TZaznamHDKV, 1, kMaxZaznamuHDKV> ZaznamyHDKV;
 uint16_t PocetZaznamuHDKV = 0;
 int32_t StatickaSituace = 0;
@@ -105,6 +106,7 @@ void VynulujStavJizdnihoRadu() {
   RezervniRadky = {};
   UkazatelHDKV = 0;
   KoloHDKV.clear();
+  CekajiciZaznamyHDKV.clear();
   ZaznamyHDKV = {};
   PocetZaznamuHDKV = 0;
   StatickaSituace = 0;

@@ -157,6 +157,9 @@ extern uint16_t UkazatelHDKV;
 // and set again from the pointer and the clock when a saved situation is
 // continued (it is not saved itself).
 extern std::string KoloHDKV;
+// The records of the run schedule (their indices) whose set waits for the
+// train running onto its station track; not saved with a situation.
+extern std::vector<long> CekajiciZaznamyHDKV;
 // The newest saved slot found by the last listing ('@' none) and its file
 // time (packed date and time, 2-second steps).
 extern char NejnovejsiSlot;

@@ -469,9 +469,6 @@ const std::map<std::string, const char*> kOtevrene = {
      "62105 leaves Modrava at 04:04 and Vidly at 04:10, before the 04:08 and 04:17 of the station lists: its mark "
      "'#' in column 22 has the program count no stop of it (without the mark it is never judged arrived at "
      "Modrava and stands there for good)"},
-    {"Dorvik_Ct_1000_S3",
-     "5116 comes to Modrava after 20:18: the run schedule's engine is put before it on track 2 while it runs in, and "
-     "it never arrives"},
     {"Dorvik_Ut_1500_S7", "120 finds Vidly's L3 at stop at 15:06: Modrava's tracks hold the extras of the start"},
     {"Dorvik_So_0545_S7", "5103 finds Vidly's entry S at stop at 05:48, right after the start"},
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../interlocking/oblast00_pomoc.h"
+#include "core/sousede.h"
 #include "core/vlaky.h"
 #include "movement/stav.h"
 #include "timetable/gvd.h"
@@ -190,6 +191,46 @@ TEST_F(HDKV00, LokomotivaDoStaniceUOkna) {
   EXPECT_EQ(OknaVlaku[5].Popisek.view(), "*=  82B");
   EXPECT_TRUE(MaZpravu("VE ST.Mod NA KOL.Lesn"));
   EXPECT_TRUE(MaZpravu("LOK.DO Vid"));
+}
+
+// A set is not put on a station track that a train route is set into: the
+// train running in would find it before it and never come to a stop. The
+// record waits for the train to stand, and is passed over once its wait is
+// out. The engine of 5116 at 20:18 beside S2 of track A2.
+TEST_F(HDKV00, SoupravaCekaNaVlakVjizdejiciNaKolej) {
+  const struct {
+    const char* prijezd;  // the minute the train stands on A2, none: never
+    bool lokomotiva;
+  } pripady[] = {{"2018", true}, {"2031", true}, {"2048", true}, {nullptr, false}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.prijezd ? p.prijezd : "never");
+    TearDown();
+    SetUp();
+    NactiHDKV();
+    CasHHMM = "2000";
+    NastavUkazatelHDKV();
+    TStanicniKolej& a2 = StanicniKoleje[2];
+    TKolejovyDil& dil = KolejoveDily[DejPrvekKoleje(2)];
+    dil.Barva = 10;
+    for (int m = 18; m <= 59; ++m) {
+      const std::string cas = "20" + std::to_string(m);
+      if (p.prijezd && cas == p.prijezd) {
+        dil.Barva = 12;
+        a2.Popisek = "@";
+      }
+      Minuta(cas.c_str());
+      if (m == 18) {
+        EXPECT_EQ(UkazatelHDKV, 3) << "the pointer goes on";
+      }
+      if (dil.Barva == 10) {
+        EXPECT_EQ(a2.Popisek.view(), "") << cas;
+      }
+    }
+    if (!p.prijezd) dil.Barva = 8;
+    Minuta("2100");
+    EXPECT_EQ(a2.Popisek.view(), p.lokomotiva ? "*= 5116@" : "");
+    EXPECT_EQ(MaZpravu("VE ST.Mod NA KOL.2 LOK.PRO 5116 "), p.lokomotiva);
+  }
 }
 
 TEST_F(HDKV00, ZaznamyJedineMinutyNezacykli) {
