@@ -51,6 +51,14 @@ class StartEdice : public OblastVlakuEdice {
     Ted("0700", 40000);
     NactiGVD();
   }
+  // The start places extras at the highest frequency and nothing else of
+  // its own: no possession, no repair cars.
+  static void JenMimoradneVlaky() {
+    Nastaveni[NastVylukyStanicnich] = 0;
+    Nastaveni[NastSpravkoveVozy] = 0;
+    Nastaveni[NastVylukyTratovych] = 0;
+    Nastaveni[NastCetnostMimoradnych] = 8;
+  }
   void Situace(const std::string& soubor, const std::string& text) { adresar_.Zapis(soubor + KodOblasti + ".txt", text); }
   static std::string Cislo(long k) {
     const long v = StanicniKoleje[k].Vlak;
@@ -273,10 +281,7 @@ TEST_P(StartEdice, NahodneVlakyNaStartuBezPrevzetiSoupravy) {
   ZapisGVD({Osobni("5101", "0620"), prevezme, Vlak("71236", "9999", "Os", 'A', 'B', ' ', 'S', "A0301B0401")});
   Ted("0700", 40000);
   NactiGVD();
-  Nastaveni[NastVylukyStanicnich] = 0;
-  Nastaveni[NastSpravkoveVozy] = 0;
-  Nastaveni[NastVylukyTratovych] = 0;
-  Nastaveni[NastCetnostMimoradnych] = 8;
+  JenMimoradneVlaky();
   // Both tracks at station A.
   StanicniKoleje[2].Jmeno = "A2";
   RozmistiSoupravy(1);
@@ -299,10 +304,7 @@ TEST_P(StartEdice, NahodnyVlakNechaVolnouKolejAKolejRozpisu) {
   ZapisGVD({Osobni("5101", "0620"), Vlak("71236", "9999", "Os", 'A', 'B', ' ', 'S', "A0301B0401")});
   Ted("0700", 40000);
   NactiGVD();
-  Nastaveni[NastVylukyStanicnich] = 0;
-  Nastaveni[NastSpravkoveVozy] = 0;
-  Nastaveni[NastVylukyTratovych] = 0;
-  Nastaveni[NastCetnostMimoradnych] = 8;
+  JenMimoradneVlaky();
   // Station A has one track, B one: neither takes the extra.
   RozmistiSoupravy(1);
   EXPECT_TRUE(Cislo(1).empty());
