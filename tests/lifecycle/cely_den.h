@@ -182,6 +182,10 @@ inline std::string JmenoPripadu(const TPripadDne& c) {
 
 inline void PrintTo(const TPripadDne& c, std::ostream* os) { *os << JmenoPripadu(c); }
 
+// The same, as the name generator of a suite of cases
+// (INSTANTIATE_TEST_SUITE_P's last argument).
+inline std::string JmenoTestu(const ::testing::TestParamInfo<TPripadDne>& i) { return JmenoPripadu(i.param); }
+
 // One day of March 2026 for each kind of day that the area's data tells
 // apart, Monday first: the days of the week on which the same timetable
 // lines and the same run-schedule records run (by their day codes, read

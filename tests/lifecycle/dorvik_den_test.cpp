@@ -607,9 +607,6 @@ std::vector<celyden::TPripadDne> Pripady() {
   return celyden::PripadyDne(kProfilDorvik, plan);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()),
-                         [](const ::testing::TestParamInfo<celyden::TPripadDne>& i) {
-                           return celyden::JmenoPripadu(i.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), celyden::JmenoTestu);
 
 }  // namespace

@@ -419,10 +419,7 @@ std::vector<celyden::TPripadDne> Pripady() {
   return pripady;
 }
 
-INSTANTIATE_TEST_SUITE_P(Starty, Telvo3Den, ::testing::ValuesIn(Pripady()),
-                         [](const ::testing::TestParamInfo<celyden::TPripadDne>& i) {
-                           return celyden::JmenoPripadu(i.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Starty, Telvo3Den, ::testing::ValuesIn(Pripady()), celyden::JmenoTestu);
 
 
 // 2440's set comes onto Lesany's track 2 at 14:20 by the run schedule.

@@ -118,10 +118,7 @@ std::vector<celyden::TPripadDne> Pripady() {
   return celyden::PripadyDne(kProfilTelvo9, plan);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starty, Telvo9Den, ::testing::ValuesIn(Pripady()),
-                         [](const ::testing::TestParamInfo<celyden::TPripadDne>& i) {
-                           return celyden::JmenoPripadu(i.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Starty, Telvo9Den, ::testing::ValuesIn(Pripady()), celyden::JmenoTestu);
 
 // 45103, formed at Lesany, leaves toward Dolany at 10:40: its engine and
 // then its load come onto track 4 by the run schedule at 10:01, the engine
