@@ -465,10 +465,6 @@ class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protecte
 // The cases whose play still loses points or a train, with what they
 // show; each plays once what it names is mended.
 const std::map<std::string, const char*> kOtevrene = {
-    {"Dorvik_St_0200_S7",
-     "62105 leaves Modrava at 04:04 and Vidly at 04:10, before the 04:08 and 04:17 of the station lists: its mark "
-     "'#' in column 22 has the program count no stop of it (without the mark it is never judged arrived at "
-     "Modrava and stands there for good)"},
     {"Dorvik_Ut_1500_S7", "120 finds Vidly's L3 at stop at 15:06: Modrava's tracks hold the extras of the start"},
     {"Dorvik_So_0545_S7", "5103 finds Vidly's entry S at stop at 05:48, right after the start"},
 };

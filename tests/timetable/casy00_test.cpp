@@ -2,7 +2,8 @@
 // timetable: the station lists that a user reads show them, and a train
 // that goes on under another number at a station stands there until the
 // line it goes on as leaves, since the departure of the arriving train is
-// the one its countdown gets.
+// the one its countdown gets; and a train stops in the lists only where
+// the program counts its stop.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "core/texty.h"
+#include "core/vlaky.h"
 #include "movement/itinerar.h"
 #include "tests/obsah_souboru.h"
+#include "tests/stav_vsech.h"
 #include "timetable/gvd.h"
 
 namespace {
@@ -73,6 +76,24 @@ TEST(Casy00, ObratStojiDoOdjezduNavaznehoVlaku) {
     EXPECT_EQ(Cas(radek, x, 2), Cas(dalsi->second, x, 2)) << cislo << " going on as " << dalsi->first << " at " << x;
   }
   EXPECT_EQ(obratu, 2) << "5103 as 5104, 5105 as 5106";
+}
+
+// A freight train with a mark in column 22 counts no stop anywhere: a
+// dwell planned for it would show in the lists a departure it never keeps,
+// and it would leave before it.
+TEST(Casy00, PlanovanyPobytJenKdeSeZastavuje) {
+  Vlaky.Alokuj(2);
+  int zastaveni = 0;
+  for (const auto& [cislo, radek] : CasovaneRadky()) {
+    Vlaky[1].RadekVlaku = ZhustiRadekGVD(radek).substr(0, 110);
+    for (const char x : {'A', 'B'}) {
+      if (Cas(radek, x, 1) == Cas(radek, x, 2)) continue;
+      ++zastaveni;
+      EXPECT_GT(CtiKodZastavky(1, x), 0) << cislo << " has a dwell at " << x << " that the program does not count";
+    }
+  }
+  VynulujStavVsech();
+  EXPECT_GT(zastaveni, 10);
 }
 
 }  // namespace
