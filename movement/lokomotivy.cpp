@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kody.h"
 #include "core/pristup.h"
 #include "core/sousede.h"
 #include "core/stav.h"
@@ -33,6 +34,20 @@ constexpr size_t kDelkaPopisku = 100;
 bool ZnackaSeVejde(const TStanicniKolej& k) { return k.Popisek.size() + kZnacka <= kDelkaPopisku; }
 
 bool JeZaKoleji(long i, long kolej) { return NajdiSouseda1(uint16_t(1000 + i)) == 5000 + kolej; }
+
+// A train still runs into the track: a movement under way on a train route
+// that ends there. The track's lock bits do not say it for the whole run:
+// the piece's lock is let go some time after the head came in, and a route
+// onto an occupied track never lights it.
+bool VjizdiVlakNaKolej(long kolej) {
+  for (long i = 1; i <= kSlotuV; ++i) {
+    const std::string_view cesta = SeznamCestV[i].view();
+    if (CasyPohybuV[i].Celo == 0 || cesta == "*") continue;
+    const long n = long(cesta.size() / 4);
+    if (n >= 3 && KodSkupiny(cesta, n) == 5000 + kolej) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -135,8 +150,10 @@ void PrivesLokomotivu(long kolej) {
     b = DoplnZprava(Kopiruj(radek, 1, 5), ' ', 5);
   }
   const bool uHlavy = (smer == 'L' && s == p - 7) || (smer == 'S' && s == p + 1);
+  // Coupled while the train still ran in, it would stand with its engine
+  // taken and never be judged arrived: the train must stand first.
   if (e == 0 || KolejoveDily[e].Barva != 12 || (KolejoveDily[e].Priznaky & 0x6000) || s == 0 || !uHlavy ||
-      !JeCisloNeboZvlastni(b, a)) {
+      !JeCisloNeboZvlastni(b, a) || VjizdiVlakNaKolej(kolej)) {
     ZapisZpravu("CHYBNÝ PŘÍKAZ");
     return;
   }

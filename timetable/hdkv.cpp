@@ -28,6 +28,7 @@
 #include "platform/files.h"
 #include "timetable/cas.h"
 #include "timetable/gvd.h"
+#include "timetable/index.h"
 #include "timetable/kroky.h"
 #include "timetable/pritomnost.h"
 #include "timetable/start.h"
@@ -319,12 +320,44 @@ bool StojiSoupravaZaznamu(const TZaznamHDKV& z, std::string_view ted) {
   return false;
 }
 
+// Whether the engine that record z brings (a record without a station
+// track, its signal at the end of one) would still wait at the start for its
+// train: the record's minute has passed, and the train has not yet passed
+// the track's station. Either the start placed the train on that very track
+// (the engine stands at its head as the record put it there), or the train
+// stands on no station track, runs today by the day's list and leaves that
+// station after now by its timetable, and the track is free. A train the
+// start placed on another track would never reach an engine there, and an
+// engine on a taken track would stand in another train's way.
+bool CekaLokomotivaZaznamu(const TZaznamHDKV& z, std::string_view ted) {
+  if (z.Kolej != 0 || z.Cas.view() > ted) return false;
+  uint16_t druh = 0, index = 0;
+  RozlozKod(NajdiSouseda1(z.Prvek), druh, index);
+  if (druh != 5 || !StanicniKoleje.Platny(index)) return false;
+  const TStanicniKolej& t = StanicniKoleje[index];
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+    const long r = PlatnyVlak(StanicniKoleje[k].Vlak);
+    if (r != 0 && Usek(Vlaky[r].RadekVlaku.view(), 1, 5) == z.Vlak.view())
+      return k == index && t.Popisek.view() == "@";
+  }
+  const uint16_t p = DejPrvekKoleje(index);
+  if (t.Vlak != 0 || t.VlakCesty != 0 || !t.Popisek.empty() || p == 0 || KolejoveDily[p].Barva != 8) return false;
+  const int32_t i = NajdiJedouciVlak(z.Vlak.view());
+  std::string radek;
+  if (i < 0 || !CtiRadekGVD(VlakyDne[i].Zaznam, radek)) return false;
+  const std::string zastavky = Kopiruj(ZhustiRadekGVD(radek), 44, 255);
+  const std::string odjezd = SpoctiCasZItinerare(Kopiruj(radek, 7, 4), zastavky, t.Jmeno.Znak(1), 2);
+  return JeCasHHMM(odjezd) && RozdilMinut(z.Cas.view(), odjezd) > RozdilMinut(z.Cas.view(), ted);
+}
+
 }  // namespace
 
 void ProvedZaznamyPredStartem() {
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
-  for (long i = 1; i <= PocetZaznamuHDKV; ++i)
-    if (bool ceka = false; StojiSoupravaZaznamu(ZaznamyHDKV[i], ted)) ProvedZaznam(ZaznamyHDKV[i], true, ceka);
+  for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
+    const TZaznamHDKV& z = ZaznamyHDKV[i];
+    if (bool ceka = false; StojiSoupravaZaznamu(z, ted) || CekaLokomotivaZaznamu(z, ted)) ProvedZaznam(z, true, ceka);
+  }
 }
 
 bool JeVlakNaZnameni(int32_t cislo) {

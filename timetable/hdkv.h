@@ -31,9 +31,12 @@ void NactiHDKVZTextu(std::string_view text);
 void ProvedZaznamyHDKV(bool predbezne);
 // A new start built from the timetable makes the sets that the records with
 // a station track made before its minute, as they would stand now: each
-// whose train, formed in the area, has not yet left its first station.
-// The pointer that the start sets has passed them, and their trains would
-// be lost.
+// whose train, formed in the area, has not yet left its first station; and
+// the engines of the records without one whose train has not yet left the
+// engine's station (at the head of the train the start placed on the
+// engine's track, or on that track when it is free and the train is still
+// to come). The pointer that the start sets has passed them, and their
+// trains would be lost or leave without the engine.
 void ProvedZaznamyPredStartem();
 // The editions' form (timetable/hdkv_telvo.cpp): a record places its load,
 // set or engine even for a train already running or already awaited.

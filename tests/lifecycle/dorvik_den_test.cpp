@@ -413,9 +413,8 @@ class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protecte
 
   // A train that stands on its track, its arrival judged, with an engine
   // of its number at its head (before its '@' for a train running L, after
-  // it for S): PŘIVĚS. (The label shows the engine at the head as soon as
-  // the route into the track is set: given while the train still ran in,
-  // PŘIVĚS coupled it there and the train never arrived.)
+  // it for S): PŘIVĚS. (Given while the train still runs in, PŘIVĚS
+  // answers "CHYBNÝ PŘÍKAZ".)
   void Privesy() {
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       const std::string p = StanicniKoleje[k].Popisek.str();
@@ -585,6 +584,50 @@ TEST_P(UmisteneMimoradne, PoVlakPdAPdVlakJeVlakem) {
     EXPECT_TRUE(JeCasHHMM(StanicniKoleje[k].TextOdjezdu.view()));
   }
 }
+
+// The second engine of Os 5116 (the run schedule's record of 20:18 at the
+// departure end of Modrava's track 2) at a start after its minute: made as
+// the record made it, at the head of 5116 that the start places on track 2,
+// while 5116 has not yet left Modrava (the start places it there up to 20
+// minutes after its departure); not made once 5116 has gone. A start before
+// the minute leaves the record to the run. Before, an engine whose minute
+// had passed never came, and 5116 left with one.
+struct TStartLokomotivy {
+  int minuta;  // of 20 o'clock
+  bool lokomotiva;
+};
+
+void PrintTo(const TStartLokomotivy& s, std::ostream* os) { *os << "20:" << s.minuta; }
+
+class LokomotivaPredStartem : public ::testing::TestWithParam<TStartLokomotivy>, protected celyden::CelyDen {
+ protected:
+  void TearDown() override { Ukonci(); }
+};
+
+TEST_P(LokomotivaPredStartem, StojiJakJiZaznamPostavil) {
+  celyden::TPripadDne c;
+  c.program = &kProfilDorvik;
+  c.hodina = 20;
+  c.minuta = GetParam().minuta;
+  Spust(c);
+  if (HasFatalFailure()) return;
+  const long a2 = Kolej("A2");
+  if (GetParam().lokomotiva) {
+    EXPECT_EQ(StanicniKoleje[a2].Popisek.view(), "*= 5116@");
+    EXPECT_EQ(celyden::CisloBehu(PlatnyVlak(StanicniKoleje[a2].Vlak)), "5116");
+    return;
+  }
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+    EXPECT_EQ(StanicniKoleje[k].Popisek.view().find("*= 5116"), std::string_view::npos) << StanicniKoleje[k].Jmeno.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starty, LokomotivaPredStartem,
+                         ::testing::Values(TStartLokomotivy{17, false}, TStartLokomotivy{18, true},
+                                           TStartLokomotivy{21, true}, TStartLokomotivy{41, true},
+                                           TStartLokomotivy{45, false}),
+                         [](const ::testing::TestParamInfo<TStartLokomotivy>& i) {
+                           return "Start20" + std::to_string(i.param.minuta);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Starty, UmisteneVlaky, ::testing::Values(0, 8, 13, 21, 22),
                          [](const ::testing::TestParamInfo<int>& i) { return "Start" + std::to_string(i.param); });

@@ -146,7 +146,7 @@ TEST_F(HDKV00, ZaznamyMinutySeProvedouVJejiPrvniSekunde) {
 // 21:10 on track A1, out at 21:30); the pointer that the start sets has
 // passed the record, and the train was lost. A start before the record's
 // minute, or once its train has gone, makes nothing and draws nothing from
-// the run's random numbers, nor do the engine records behind it.
+// the run's random numbers, nor does the engine record of 5116, gone too.
 TEST_F(HDKV00, StartZaZaznamemUdelaSoupravuCoJesteStoji) {
   const struct {
     const char* ted;
@@ -179,6 +179,36 @@ TEST_F(HDKV00, StartZaZaznamemUdelaSoupravuCoJesteStoji) {
     // Once: the train now runs.
     ProvedZaznamyPredStartem();
     EXPECT_EQ(a1.Popisek.size(), 7u);
+  }
+}
+
+// An engine record behind the start whose train is still to come (5116,
+// which leaves Modrava at 20:21) stands on its free track as the record put
+// it there; not once the train has left the record's station by its
+// timetable, nor on a track that another run holds.
+TEST_F(HDKV00, StartZaZaznamemLokomotivyNaVolnouKolej) {
+  const struct {
+    const char* ted;
+    bool obsazena;  // another run stands on the track
+    const char* popisek;
+  } pripady[] = {{"2012", false, "*= 5116"}, {"2020", false, "*= 5116"}, {"2021", false, ""}, {"2012", true, "@"}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(std::string(p.ted) + (p.obsazena ? " taken" : ""));
+    TearDown();
+    SetUp();
+    NactiHDKVZTextu("/2010,5116,,1007,3,0\n");
+    TStanicniKolej& a2 = StanicniKoleje[2];
+    ASSERT_EQ(KolejoveDily[DejPrvekKoleje(2)].Barva, 8);
+    if (p.obsazena) {
+      Vlaky[20].RadekVlaku = "45120";
+      a2.Vlak = 20;
+      a2.Popisek = "@";
+    }
+    CasHHMM = p.ted;
+    NastavUkazatelHDKV();
+    ProvedZaznamyPredStartem();
+    EXPECT_EQ(a2.Popisek.view(), p.popisek);
+    EXPECT_EQ(MaZpravu("VE ST.Mod NA KOL.2 LOK.PRO 5116 "), !p.obsazena && *p.popisek != '\0');
   }
 }
 

@@ -184,6 +184,22 @@ TEST_F(PovelyVlaku, PrivesLokomotivu) {
   StanicniKoleje[kK3].Vlak = 0;
   PrivesLokomotivu(kK3);
   EXPECT_TRUE(LogUkazuje({"CHYBNÝ PŘÍKAZ", "CHYBNÝ PŘÍKAZ"}));
+
+  // Still running in on a train route into the track, the piece's lock
+  // already let go: coupled now, the train was never judged arrived. Once
+  // the movement has ended, PŘIVĚS couples.
+  Znovu();
+  const long v = Vlak(1);
+  StanicniKoleje[kK3].Popisek = "*=OPER.@";
+  SeznamCestV[1] = std::string("100140015003") + char(10) + char(2) + char(1);
+  CasyPohybuV[1].Celo = SimulacniCas;
+  PrivesLokomotivu(kK3);
+  EXPECT_TRUE(LogUkazuje({"CHYBNÝ PŘÍKAZ"}));
+  EXPECT_EQ(Vlaky[v].Priznaky & 0x08, 0);
+  CasyPohybuV[1] = {};
+  SeznamCestV[1] = "*";
+  PrivesLokomotivu(kK3);
+  EXPECT_EQ(Vlaky[v].Priznaky & 0x08, 0x08);
 }
 
 TEST_F(PovelyVlaku, OdvesPostrkOdmitnuti) {
