@@ -4,8 +4,11 @@
 // the start and at random later.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/cisla.h"
+#include "core/kody.h"
+#include "core/koleje.h"
 #include "core/nahoda.h"
 #include "core/nastaveni.h"
 #include "core/oblast.h"
@@ -15,8 +18,10 @@
 #include "core/trate.h"
 #include "core/vlaky.h"
 #include "edition/profil.h"
+#include "interlocking/hledani.h"
 #include "interlocking/prejezdy.h"
 #include "interlocking/stav.h"
+#include "movement/itinerar.h"
 #include "panel/hlavicka.h"
 #include "panel/okna_vlaku.h"
 #include "panel/prvky.h"
@@ -144,9 +149,168 @@ void MimoradneVlaky(char s, const TPravidlaRozmisteni& pravidla) {
 // takes it.
 bool MuzeStatNaStartu(std::string_view radek) { return Znak(radek, 37) == ' ' && VyhovujeOblasti(radek); }
 
-// The track of the start's search for the line's train at station s.
+// How many minutes after the start a timed train due at a station keeps a
+// track there from the start's extras: an extra can be set going from the
+// minute after the start and leaves a few minutes later.
+constexpr int32_t kMinutPredem = 15;
+
+char Velke(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// A timed train coming to station s: its line, the station it comes from and
+// whether it stops at s.
+struct TPrichozi {
+  std::string radek;
+  char odkud = ' ';
+  bool zastavi = true;
+};
+
+// The station before s in the line's stops (its entry neighbour, column 16,
+// before the first), whether it stops at s, and its arrival there by the
+// timetable; false when the line does not come to s from somewhere.
+bool PrijezdLinky(std::string_view radek, char s, TPrichozi& p, std::string& prijezd) {
+  const std::string zastavky = OrizniMezery(Kopiruj(radek, 44, 255));
+  std::string t = Kopiruj(radek, 7, 4);
+  char odkud = Znak(radek, 16);
+  for (long i = 0; 5 * i + 5 <= long(zastavky.size()); ++i) {
+    const char c = Velke(zastavky[size_t(5 * i)]);
+    t = PrictiMinuty(t, CtiCislo(Usek(zastavky, 5 * i + 2, 2)));
+    if (c == s) {
+      if (odkud == ' ' || odkud == s) return false;
+      p.radek = std::string(radek);
+      p.odkud = odkud;
+      p.zastavi = Kopiruj(zastavky, 5 * i + 4, 2) != "00" || Znak(radek, 17) == s || Znak(radek, 18) == s;
+      prijezd = t;
+      return true;
+    }
+    t = PrictiMinuty(t, CtiCislo(Usek(zastavky, 5 * i + 4, 2)));
+    odkud = c;
+  }
+  return false;
+}
+
+// The timed trains that come to station s soon after the start: those the
+// start placed in the area at another station or on a line whose next
+// station is s, and those of the day's list not yet in the area that are due
+// at s within kMinutPredem minutes.
+std::vector<TPrichozi> PrichoziCasovane(char s) {
+  std::vector<TPrichozi> prichozi;
+  const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  std::string prijezd;
+  for (long q = 1; q <= PocetZaznamuVlaku(); ++q) {
+    if (PlatnyVlak(q) == 0) continue;
+    const TVlak& v = Vlaky[q];
+    const std::string_view radek = v.RadekVlaku.view();
+    if (Kopiruj(radek, 7, 4) == "9999" || !JeCasHHMM(Kopiruj(radek, 7, 4))) continue;
+    char kde = 0;
+    if (v.Poloha > 5000 && v.Poloha < 6000 && StanicniKoleje.Platny(v.Poloha - 5000))
+      kde = StanicniKoleje[v.Poloha - 5000].Jmeno.Znak(1);
+    else if (v.Poloha > 6000 && TratoveKoleje.Platny(v.Poloha - 6000))
+      kde = Znak(TratoveKoleje[v.Poloha - 6000].Stanice.view(), Znak(radek, 23) == 'L' ? 3 : 1);
+    if (kde == 0 || kde == s) continue;
+    // One that stands at a station leaves it by its timetable.
+    const std::string odjezd = UrciCasVeStanici(q, kde, 2);
+    if (v.Poloha < 6000 && JeCasHHMM(odjezd) && RozdilMinut(ted, odjezd) > kMinutPredem) continue;
+    // A run's stops are its compact itinerary: a letter, the running and
+    // the dwell minutes as bytes.
+    for (long z = 44; z + 3 <= long(radek.size()); z += 3) {
+      if (Velke(Znak(radek, z)) != kde || Velke(Znak(radek, z + 3)) != s) continue;
+      TPrichozi p;
+      p.radek = std::string(radek);
+      p.odkud = kde;
+      p.zastavi = Znak(radek, z + 5) != '\0' || Znak(radek, 17) == s || Znak(radek, 18) == s;
+      prichozi.push_back(p);
+      break;
+    }
+  }
+  std::string radek;
+  for (long i = 0; i < PocetVlakuDne; ++i) {
+    if (VlakyDne[i].JedeDnes != 1 || !NactiRadekGVD(VlakyDne[i].Zaznam, radek)) continue;
+    if (JeVlakVOblasti(Kopiruj(radek, 1, 5))) continue;
+    TPrichozi p;
+    if (!PrijezdLinky(radek, s, p, prijezd)) continue;
+    const int32_t za = RozdilMinut(ted, prijezd);
+    if (za >= 0 && za <= kMinutPredem) prichozi.push_back(p);
+  }
+  return prichozi;
+}
+
+// Whether station track k of station s may take the coming train: a track
+// that the start's search could give it (its entry and destination
+// served), which it fits or runs through, and that a train route reaches
+// from the entry signal at the end of a line from the station it comes
+// from.
+bool MuzeVjet(const TPrichozi& p, char s, long k) {
+  const TStanicniKolej& kolej = StanicniKoleje[k];
+  const uint16_t u = DejPrvekKoleje(k);
+  if (kolej.Jmeno.Znak(1) != s || u == 0 || !KolejoveDily.Platny(u) || !TestujPriznakKoleje(k)) return false;
+  const TKolejovyDil& dil = KolejoveDily[u];
+  const std::string_view obsluha = kolej.Text1.view();
+  const char vstup = Znak(p.radek, 16) != ' ' ? Znak(p.radek, 16) : p.odkud;
+  const char klic = Znak(p.radek, 17) != ' ' ? Znak(p.radek, 17) : Znak(p.radek, 18);
+  for (const char c : {vstup, klic, Znak(p.radek, 18)})
+    if (obsluha.find(c) == std::string_view::npos) return false;
+  if (dil.Delka <= 5 || (dil.PriznakyDilu & 0x02)) return false;
+  if (p.zastavi && CtiCislo(Usek(p.radek, 25, 2)) > dil.Delka) return false;
+  const char smer = Znak(p.radek, 23);
+  const uint16_t cil = smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
+  if (cil == 0) return false;
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const std::string_view konce = TratoveKoleje[t].Stanice.view();
+    if (Znak(konce, smer == 'S' ? 1 : 3) != p.odkud || Znak(konce, smer == 'S' ? 3 : 1) != s ||
+        !PovolujeTratSmer(t, smer))
+      continue;
+    const TTratovaKolej& trat = TratoveKoleje[NajdiTratovouKolej(t)];
+    const uint16_t vjezd = smer == 'S' ? trat.Sousede[3] : trat.Sousede[0];
+    if (DruhKodu(vjezd) != 1 || !HlavniNavestidla.Platny(IndexKodu(vjezd)) ||
+        HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) != s)
+      continue;
+    // The search leaves its candidate and state behind: the start keeps
+    // what a route request left there.
+    const TKandidatniCesta kandidat = KandidatniCesty[1];
+    const TStavHledani stav = StavHledani;
+    const bool nalezeno = HledejCestu(vjezd, NajdiSouseda2(cil), 1, 0);
+    KandidatniCesty[1] = kandidat;
+    StavHledani = stav;
+    if (nalezeno) return true;
+  }
+  return false;
+}
+
+bool JeKolejVolna(long k) {
+  const uint16_t u = DejPrvekKoleje(k);
+  return StanicniKoleje[k].Vlak == 0 && StanicniKoleje[k].Popisek.empty() && u != 0 && KolejoveDily.Platny(u) &&
+         KolejoveDily[u].Barva == 8 && !(KolejoveDily[u].Priznaky & 0x0800);
+}
+
+// Whether an extra on track `kolej` of station s would leave a timed train
+// that comes there soon without a free track it may take.
+bool VezmeKolejCasovanemu(char s, long kolej) {
+  for (const TPrichozi& p : PrichoziCasovane(s)) {
+    if (!MuzeVjet(p, s, kolej)) continue;
+    bool jina = false;
+    for (long k = 1; k <= StanicniKoleje.Pocet() && !jina; ++k)
+      jina = k != kolej && JeKolejVolna(k) && MuzeVjet(p, s, k);
+    if (!jina) return true;
+  }
+  return false;
+}
+
+// The track of the start's search for the line's train at station s,
+// passing over a track that a timed train coming there soon needs: the
+// extra stands until the signalman sets it going, and a train that comes
+// a few minutes after the start would find the station's entry at stop.
 bool KolejMimoradneho(char s, std::string_view radek, uint16_t& kolej) {
-  return UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej);
+  if (!UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej)) return false;
+  std::string poradi = PoradiKolejiOblasti(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 18));
+  while (VezmeKolejCasovanemu(s, kolej)) {
+    // The tracks of a station differ in their last character.
+    poradi.erase(0, poradi.find(StanicniKoleje[kolej].Jmeno.view().back()) + 1);
+    if (!HledejKolejVPoradi(poradi, s, Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej)) {
+      kolej = 0;
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace

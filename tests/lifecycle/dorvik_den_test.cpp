@@ -319,9 +319,10 @@ class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protecte
         return vyhrazena(k, cislo) && (projede || delka <= KolejoveDily[DejPrvekKoleje(k)].Delka);
       });
     };
-    // The exits: onto a line that the train can take (see Odjezd); a train
-    // for Zálesí on Vidly's track 1 that waits for the single line moves on
-    // to 1a, freeing the platform track.
+    // The exits: onto a line that the train can take (see Odjezd), an extra
+    // after the timed trains (CasovanyPrvni, PotkaCasovany); a train for
+    // Zálesí on Vidly's track 1 that waits for the single line moves on to
+    // 1a, freeing the platform track.
     const auto vychod = [](long n) { return DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5; };
     signalista.drzeno = vychod;
     const long sc1 = Navestidlo("BSc1"), s1a = Navestidlo("BS1a"), bl = Navestidlo("BL");
@@ -329,7 +330,8 @@ class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protecte
       for (long& drzi : signalista.d.drzeniTrati)
         if (drzi != 0 && !CekaNaOdjezd(drzi)) drzi = 0;
       for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
-        if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n)) Odjezd(signalista.d, n, signalista.kolejPovolena);
+        if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n))
+          Odjezd(signalista.d, n, signalista.kolejPovolena);
       const long v = VlakKoleje(b1);
       const TTratovaKolej& e = TratoveKoleje[IndexKodu(NajdiSouseda1(uint16_t(1000 + bl)))];
       if (v != 0 && e.PocetVlaku != 0 && CekaNaOdjezd(sc1) && provoz00::JeKolejVolna(b1a) && provoz00::Vejde(b1a, v))
@@ -366,6 +368,36 @@ class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protecte
         if (w.zastavky[i].stanice == x && w.zastavky[i + 1].stanice == y &&
             w.zastavky[i].odjezd - (w.vcerejsi ? 24 * 60 : 0) <= ted + 10)
           return true;
+    }
+    return false;
+  }
+
+  // An extra on the track behind exit signal n waits while a timed train
+  // runs toward n's station on the line from the extra's next station
+  // between three minutes before now and three minutes after the extra
+  // would get there: the extra's route into that station would cross the
+  // timed train's way out of it (71904 sent from Modrava at 15:04 held 120
+  // at Vidly's exit L3 at 15:06). One that has moved on to Vidly's 1a
+  // goes: the track behind it has no other way out.
+  bool PotkaCasovany(long n) const {
+    const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
+    const long vlak = VlakKoleje(kolej);
+    if (vlak == 0 || !TestujPriznakKoleje(kolej) || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999")
+      return false;
+    const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+    const char x = HlavniNavestidla[n].Jmeno.Znak(1);
+    for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
+      if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
+      const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
+      const int32_t od = Ted() - 3, az = Ted() + uint8_t(Znak(radek, z + 4)) + 3;
+      for (const auto& [cislo, w] : vlaky_) {
+        if (!w.casovany || w.odesel >= 0) continue;
+        for (size_t i = 0; i + 1 < w.zastavky.size(); ++i)
+          if (w.zastavky[i].stanice == y && w.zastavky[i + 1].stanice == x && w.zastavky[i].odjezd <= az &&
+              w.zastavky[i + 1].prijezd >= od)
+            return true;
+      }
+      return false;
     }
     return false;
   }
@@ -461,15 +493,7 @@ class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protecte
   }
 };
 
-// The cases whose play still loses points or a train, with what they
-// show; each plays once what it names is mended.
-const std::map<std::string, const char*> kOtevrene = {
-    {"Dorvik_Ut_1500_S7", "120 finds Vidly's L3 at stop at 15:06: Modrava's tracks hold the extras of the start"},
-    {"Dorvik_So_0545_S7", "5103 finds Vidly's entry S at stop at 05:48, right after the start"},
-};
-
 TEST_P(DorvikDen, KazdyVlakDneProjedeAOdjede) {
-  if (const auto o = kOtevrene.find(celyden::JmenoPripadu(GetParam())); o != kOtevrene.end()) GTEST_SKIP() << o->second;
   Spust(GetParam());
   if (HasFatalFailure()) return;
   overOdjezdy = true;
@@ -628,6 +652,61 @@ INSTANTIATE_TEST_SUITE_P(Starty, LokomotivaPredStartem,
                          [](const ::testing::TestParamInfo<TStartLokomotivy>& i) {
                            return "Start20" + std::to_string(i.param.minuta);
                          });
+
+// The start's extras leave a timed train that comes to a station soon a
+// free track there that it may take (its entry and destination served, a
+// train route from the entry signal at its line's end); the extra goes to
+// the next track of the order instead. Each start below filled every such
+// track before: 5103, standing at Modrava after its time, found Vidly's
+// B1 and B3 taken; 120, from Zálesí at the start, Modrava's A2 (its one
+// track from the entry AL).
+struct TKolejProPrichozi {
+  int den, hodina, minuta;
+  const char* semeno;
+  const char* vlak;
+  std::vector<const char*> volna;  // one of them stays free
+  const char* mimoradny;           // a track that holds an extra, "" none asked
+};
+
+class MimoradneNaStartu : public ::testing::TestWithParam<TKolejProPrichozi>, protected celyden::CelyDen {
+ protected:
+  void TearDown() override { Ukonci(); }
+};
+
+TEST_P(MimoradneNaStartu, NechajiKolejPrichozimuCasovanemu) {
+  const TKolejProPrichozi& p = GetParam();
+  celyden::TPripadDne c;
+  c.program = &kProfilDorvik;
+  c.den = p.den;
+  c.semeno = p.semeno;
+  c.hodina = p.hodina;
+  c.minuta = p.minuta;
+  Spust(c);
+  if (HasFatalFailure()) return;
+  std::string koleje;
+  bool volna = false;
+  for (const char* jmeno : p.volna) {
+    const long k = Kolej(jmeno);
+    koleje += std::string(" ") + jmeno + "=" + celyden::CisloBehu(PlatnyVlak(StanicniKoleje[k].Vlak));
+    volna = volna || StanicniKoleje[k].Vlak == 0;
+  }
+  EXPECT_TRUE(volna) << p.vlak << " finds no track:" << koleje;
+  if (*p.mimoradny != '\0') {
+    const long v = PlatnyVlak(StanicniKoleje[Kolej(p.mimoradny)].Vlak);
+    EXPECT_TRUE(v != 0 && Kopiruj(Vlaky[v].RadekVlaku.view(), 7, 4) == "9999") << p.mimoradny << " holds no extra";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starty, MimoradneNaStartu,
+    ::testing::Values(TKolejProPrichozi{14, 5, 45, "7", "5103", {"B1", "B3"}, "B4"},
+                      TKolejProPrichozi{10, 15, 0, "7", "120", {"A2"}, "A1"},
+                      TKolejProPrichozi{10, 15, 0, "7", "120", {"B2", "B3"}, ""},
+                      TKolejProPrichozi{14, 5, 45, "3", "5103", {"B1", "B3"}, ""},
+                      TKolejProPrichozi{10, 15, 0, "3", "120", {"A2"}, ""}),
+    [](const ::testing::TestParamInfo<TKolejProPrichozi>& i) {
+      return std::string(i.param.vlak) + "_" + std::to_string(i.index);
+    });
 
 INSTANTIATE_TEST_SUITE_P(Starty, UmisteneVlaky, ::testing::Values(0, 8, 13, 21, 22),
                          [](const ::testing::TestParamInfo<int>& i) { return "Start" + std::to_string(i.param); });
