@@ -440,8 +440,9 @@ class CelyDen : protected behedice::BehEdice {
   // The consents (but for the offers held below, an extra among them
   // refused), then a train route for
   // every train that waits at a main signal: onto the line when it stands
-  // on a station track (as provoz00's signalman does it, and for a train
-  // running through before it comes; an extra lets a timed train go first),
+  // on a station track (as provoz00's signalman does it, for a train
+  // running through before it comes, and for one placed standing where it
+  // runs through before its departure; an extra lets a timed train go first),
   // into a station track when it comes from the line: the first free one
   // that the area's tasks allow, a track with a platform first for a
   // passenger train.
@@ -477,8 +478,8 @@ class CelyDen : protected behedice::BehEdice {
         continue;
       }
       const TStanicniKolej& k = StanicniKoleje[IndexKodu(NajdiSouseda1(uint16_t(1000 + n)))];
-      if (provoz00::CekaVlak(n, d.obousmerneTrate) ? !PredjedeCasovany(n, k.Vlak)
-                                                   : Projede(n) && !PredjedeCasovany(n, k.VlakCesty))
+      const bool ceka = provoz00::CekaVlak(n, d.obousmerneTrate) || ProjedeZeStartu(n);
+      if (ceka ? !PredjedeCasovany(n, k.Vlak) : Projede(n) && !PredjedeCasovany(n, k.VlakCesty))
         provoz00::NastavCestu(d, n);
       else
         pust();
@@ -494,6 +495,25 @@ class CelyDen : protected behedice::BehEdice {
     const long vlak = PlatnyVlak(k.VlakCesty);
     return vlak != 0 && Vlaky[vlak].Poloha != int32_t(5000 + kolej) && CtiKodZastavky(vlak, k.Jmeno.Znak(1)) == 0 &&
            Vlaky[vlak].RadekVlaku.Znak(23) == UrciSmerNavestidla(uint16_t(1000 + n));
+  }
+
+  // A train that runs through the station without a stop but stands on
+  // the track before exit signal n, made ready there with its departure
+  // (the start placed it), gets its exit route in the last minute of its
+  // countdown in the signal's direction: at its minute it would stand at a
+  // signal at stop, and a train that runs through loses points for that.
+  // The route set a minute early does not start it early: it leaves at its
+  // minute.
+  static bool ProjedeZeStartu(long n) {
+    const uint16_t e1 = NajdiSouseda1(uint16_t(1000 + n));
+    if (DruhKodu(e1) != 5) return false;
+    const TStanicniKolej& k = StanicniKoleje[IndexKodu(e1)];
+    const long vlak = PlatnyVlak(k.Vlak);
+    if (vlak == 0 || Vlaky[vlak].Poloha != int32_t(5000 + IndexKodu(e1))) return false;
+    const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+    return Znak(radek, 28) == 'F' && Znak(radek, 29) == '1' &&
+           Znak(radek, 23) == UrciSmerNavestidla(uint16_t(1000 + n)) && Znak(radek, 18) != k.Jmeno.Znak(1) &&
+           CtiKodZastavky(vlak, k.Jmeno.Znak(1)) == 0;
   }
 
   // Whether a timed train that has not left the area yet is due to leave
@@ -571,7 +591,8 @@ class CelyDen : protected behedice::BehEdice {
   // An extra on a station track of station x (standing, or with its route
   // there set) that is to leave by exit signal n stays there while a timed
   // train runs on the line to its next station before the extra would
-  // have got there: the timed train goes first.
+  // have got there, or stands at x to leave onto that line by then: the
+  // timed train goes first.
   bool PredjedeCasovany(long n, long vlak) const {
     vlak = PlatnyVlak(vlak);
     if (vlak == 0) return false;
@@ -582,8 +603,30 @@ class CelyDen : protected behedice::BehEdice {
       const char c = char(std::toupper(static_cast<unsigned char>(Znak(radek, z))));
       if (c != x) continue;
       const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
-      const int32_t ted = Ted();
-      return y >= 'A' && y <= 'Z' && JedeCasovany(x, y, ted - 3, ted + uint8_t(Znak(radek, z + 4)) + 3);
+      const int32_t ted = Ted(), jizda = uint8_t(Znak(radek, z + 4));
+      return y >= 'A' && y <= 'Z' &&
+             (JedeCasovany(x, y, ted - 3, ted + jizda + 3) || StojiCasovany(x, y, vlak, jizda + 3));
+    }
+    return false;
+  }
+
+  // Whether a timed train other than run `krome` stands on a track of
+  // station x to leave for station y within `za` minutes by the departure
+  // its track shows, or stands there past it: a train that the start
+  // placed after its timetable's time leaves a few minutes after the
+  // start, which its timetable does not say.
+  bool StojiCasovany(char x, char y, long krome, int32_t za) const {
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+      const TStanicniKolej& kolej = StanicniKoleje[k];
+      const long v = PlatnyVlak(kolej.Vlak);
+      if (v == 0 || v == krome || kolej.Jmeno.Znak(1) != x || Vlaky[v].Poloha != int32_t(5000 + k) ||
+          !JeCasHHMM(kolej.TextOdjezdu.view()) || RozdilMinut(CasHHMM, kolej.TextOdjezdu.view()) > za)
+        continue;
+      const auto j = vlaky_.find(CisloBehu(v));
+      if (j == vlaky_.end() || !j->second.casovany) continue;
+      const std::vector<TVlakDne::TZastavka>& z = j->second.zastavky;
+      for (size_t i = 0; i + 1 < z.size(); ++i)
+        if (z[i].stanice == x && z[i + 1].stanice == y) return true;
     }
     return false;
   }

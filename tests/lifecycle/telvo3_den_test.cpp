@@ -404,11 +404,8 @@ std::vector<celyden::TPripadDne> Pripady() {
   plan.dny = celyden::DruhyDnu(kProfilTelvo3U);
   plan.semena = {"7", "3"};
   for (int h = 0; h < 24; ++h) {
-    // 23:59 would play one minute. From 10:10 to 10:30 the start places
-    // 702 on Borová's track 2 after its departure, with its departure five
-    // minutes after the start, and this signalman lets it wait at its exit
-    // signal (-3): 10:05 until that is traced.
-    plan.starty.push_back({h, h == 23 ? 20 : h == 10 ? 5 : h * 13 % 60});
+    // 23:59 would play one minute.
+    plan.starty.push_back({h, h == 23 ? 20 : h * 13 % 60});
     if (h == 14) plan.starty.push_back({14, 24});
   }
   plan.celych = 3;
@@ -420,6 +417,54 @@ std::vector<celyden::TPripadDne> Pripady() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starty, Telvo3Den, ::testing::ValuesIn(Pripady()), celyden::JmenoTestu);
+
+// 702 runs through Borová at 10:10 without a stop. A start from 10:10 to
+// 10:30 places it on Borová's track 2, its departure five minutes after
+// the start; the start at 10:15 with seed 3 also places the extra 71902,
+// bound for Dolany over Borová too, on Lesany's track 1. A user sets 702's
+// exit route before its minute and lets the extra wait behind it (the
+// harness's signalman, who refuses the neighbours' extras here): 702
+// leaves Borová at 10:20, the extra after it, and no points are lost. A
+// signalman who set 702's exit at its minute lost 3 points for the signal
+// at stop; one who let the extra go first held 702 until the extra had
+// left the line to Dolany, and lost them too.
+class Telvo3Umisteny702 : public ::testing::TestWithParam<const ProfilSestaveni*>, protected celyden::CelyDen {
+ protected:
+  void TearDown() override { Ukonci(); }
+};
+
+TEST_P(Telvo3Umisteny702, OdjedeVeSvujCasPredMimoradnym) {
+  celyden::TPripadDne c;
+  c.program = GetParam();
+  c.den = 9;
+  c.semeno = "3";
+  c.hodina = 10;
+  c.minuta = 15;
+  c.konec = "10:35:00";
+  Spust(c);
+  if (HasFatalFailure()) return;
+  const long a2 = Kolej("A2"), b1 = Kolej("B1");
+  ASSERT_EQ(celyden::CisloBehu(StanicniKoleje[a2].Vlak), "702") << Prubeh();
+  ASSERT_EQ(StanicniKoleje[a2].TextOdjezdu.str(), "1020");
+  ASSERT_EQ(celyden::CisloBehu(StanicniKoleje[b1].Vlak), "71902") << Prubeh();
+  PovelKoleje(b1, 6);
+  PovelKoleje(b1, 7);
+  // "refuses (N) a neighbour's extra while a timed train is in the area":
+  // no timed train is offered before 10:35.
+  signalista.souhlasDrzen = [](long) { return true; };
+  Dohraj();
+  const auto odjezd = [this](const char* cislo) {
+    for (const auto& [x, kdy] : vlaky_[cislo].odjezdy)
+      if (x == 'A') return kdy;
+    return -1;
+  };
+  EXPECT_EQ(odjezd("702"), 10 * 60 + 20) << Prubeh();
+  EXPECT_GE(odjezd("71902"), 10 * 60 + 20) << Prubeh();
+  EXPECT_EQ(Srazky(), std::vector<std::string>{}) << Prubeh();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edice, Telvo3Umisteny702, ::testing::Values(&kProfilTelvo3U, &kProfilTelvo3N),
+                         [](const ::testing::TestParamInfo<const ProfilSestaveni*>& i) { return i.param->program; });
 
 
 // 2440's set comes onto Lesany's track 2 at 14:20 by the run schedule.
