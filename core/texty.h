@@ -43,6 +43,9 @@ void Vloz(std::string_view co, std::string& s, long pozice);
 inline char Znak(std::string_view s, long i) { return (i >= 1 && i <= long(s.size())) ? s[size_t(i - 1)] : '\0'; }
 // Overwrites the character at position i when it lies within 1..length.
 void NastavZnak(std::string& s, long i, char c);
+// An ASCII lower-case letter in upper case; any other byte (the Czech
+// letters of code page 1250 too) as it is.
+inline char VelkePismeno(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 // The character at position i, or a blank past the end of the text (a
 // record's line read beyond what it holds); '\0' for i below 1.
 char ZnakNeboMezera(std::string_view s, long i);

@@ -22,7 +22,6 @@ constexpr int32_t kZadnyCas = 2147483647;
 char ZnakNaPozici(std::string_view s, long i) { return (i >= 1 && i <= long(s.size())) ? s[size_t(i - 1)] : ' '; }
 
 bool VyssiNezZavorka(char c) { return uint8_t(c) > uint8_t('['); }
-char VelkePismeno(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
 void MimoRozsah(long n, long cisloRadku) {
   HlasTopologie(cisloRadku, "CISLO ZAZNAMU " + PrevedCisloNaText(int32_t(n)) + " MIMO ROZSAH, RADEK VYNECHAN");

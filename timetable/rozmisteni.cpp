@@ -154,8 +154,6 @@ bool MuzeStatNaStartu(std::string_view radek) { return Znak(radek, 37) == ' ' &&
 // minute after the start and leaves a few minutes later.
 constexpr int32_t kMinutPredem = 15;
 
-char Velke(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
 // A timed train coming to station s: its line, the station it comes from and
 // whether it stops at s.
 struct TPrichozi {
@@ -172,7 +170,7 @@ bool PrijezdLinky(std::string_view radek, char s, TPrichozi& p, std::string& pri
   std::string t = Kopiruj(radek, 7, 4);
   char odkud = Znak(radek, 16);
   for (long i = 0; 5 * i + 5 <= long(zastavky.size()); ++i) {
-    const char c = Velke(zastavky[size_t(5 * i)]);
+    const char c = VelkePismeno(zastavky[size_t(5 * i)]);
     t = PrictiMinuty(t, CtiCislo(Usek(zastavky, 5 * i + 2, 2)));
     if (c == s) {
       if (odkud == ' ' || odkud == s) return false;
@@ -213,7 +211,7 @@ std::vector<TPrichozi> PrichoziCasovane(char s) {
     // A run's stops are its compact itinerary: a letter, the running and
     // the dwell minutes as bytes.
     for (long z = 44; z + 3 <= long(radek.size()); z += 3) {
-      if (Velke(Znak(radek, z)) != kde || Velke(Znak(radek, z + 3)) != s) continue;
+      if (VelkePismeno(Znak(radek, z)) != kde || VelkePismeno(Znak(radek, z + 3)) != s) continue;
       TPrichozi p;
       p.radek = std::string(radek);
       p.odkud = kde;
