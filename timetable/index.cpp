@@ -36,9 +36,12 @@ void KontrolujSmerVstupu(std::string_view radek) {
 }
 
 // Whether the list's entry time t is due for the dispatch pointer now: at
-// most one minute past, and now not later than t + 25 minutes as text.
+// most one minute past, and now not later than t + 25 minutes, counted in
+// minutes of the day. (Compared as texts, t + 25 of a train due from 23:35
+// on read "0000" to "0024", before every time of the evening: a start from
+// 23:11 on passed over the day's last trains, and they never came.)
 bool JeKVypusteni(std::string_view t) {
-  return RozdilMinut(CasHHMM, t) >= -1 && !(CasHHMM > PrictiMinuty(t, 25));
+  return RozdilMinut(CasHHMM, t) >= -1 && PrevedCasNaMinuty(CasHHMM) <= PrevedCasNaMinuty(t) + 25;
 }
 
 // Entry i of the day's list from its timetable line (note split off): its

@@ -173,22 +173,30 @@ TEST_F(VzorovyGVD, OPulnociDenPostoupiASeznamSeSestaviNaNovyDen) {
   EXPECT_EQ(UkazatelVypousteni, 0);
 }
 
-TEST_F(OblastVlaku, UkazatelPoPulnociNeberePrisleVlaky) {
+// A start late in the evening points the dispatch at the day's next train,
+// also when that train is due less than 25 minutes before midnight, and
+// not at the morning's first: 00:10 lies 20 minutes ahead of 23:50 but
+// was run this morning. (Compared as texts, 23:51 + 25 minutes read 0016,
+// below 2350 and 2340, and the pointer stayed on the morning's train: a
+// start from 23:11 on passed over the day's last trains for good.)
+TEST_F(OblastVlaku, UkazatelVecerUkazujeNaPosledniVlakyDne) {
   ZapisGVD({Vlak("101", "2351", "Os", 'A', 'B', ' ', 'S', "A0301"), Vlak("103", "0010", "Os", 'A', 'B', ' ', 'S', "A0301"),
             Vlak("105", "2300", "Os", 'A', 'B', ' ', 'S', "A0301"), Vlak("107", "9999", "Os", 'A', 'B', ' ', 'S', "A0301")});
   Nastaveni[NastMaxZpozdeni] = 0;
-  Ted("2350");
-  NactiGVD();
-  // 23:51 + 25 minutes and 00:10 + 25 minutes are below 2350 as text.
-  EXPECT_EQ(UkazatelVypousteni, PrvniRadekVlaku);
-  EXPECT_EQ(VlakyDne[0].Cislo, 103);
-  // Not even at 23:40: 23:51 + 25 minutes is 00:16.
-  Ted("2340");
-  NactiGVD();
-  EXPECT_EQ(UkazatelVypousteni, PrvniRadekVlaku);
+  for (const char* ted : {"2350", "2340", "2310"}) {
+    Ted(ted);
+    NactiGVD();
+    EXPECT_EQ(VlakyDne[0].Cislo, 103);
+    EXPECT_EQ(VlakyDne[UkazatelVypousteni].Cislo, 101) << ted;
+  }
   Ted("2250");
   NactiGVD();
   EXPECT_EQ(VlakyDne[UkazatelVypousteni].Cislo, 105);
+  // After 23:52 no train of the list is due before midnight: the pointer
+  // keeps the first train line.
+  Ted("2353");
+  NactiGVD();
+  EXPECT_EQ(UkazatelVypousteni, PrvniRadekVlaku);
 }
 
 TEST_F(OblastVlaku, RovneCasyZustavajiVPoradiSouboru) {
