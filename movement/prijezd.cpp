@@ -224,8 +224,12 @@ void PosudVjezdDle(long kolej, char /*znak*/, bool navaznyVzdy) {
       NastavZnak(L, 29, 'O');
     r.Priznaky |= 0x10;
     r.Priznaky2 |= 0x02;
-    if ((c22 >= 'a' && c22 <= 'z') ||
-        (Kopiruj(L, 7, 4) == "9999" && (Kopiruj(L, 12, 2) == "Mn" || Znak(L, 38) == 'o')))
+    // A train placed by the start stands there before its planned arrival
+    // as often as not: it keeps its timetable's departure when that comes
+    // later than its dwell from the start.
+    if (((c22 >= 'a' && c22 <= 'z') ||
+         (Kopiruj(L, 7, 4) == "9999" && (Kopiruj(L, 12, 2) == "Mn" || Znak(L, 38) == 'o'))) &&
+        !(NacitaniStartu && JeCasHHMM(odjezd) && RozdilMinut(PosunCasOMinuty(CasHHMM, plan), odjezd) > 0))
       k->TextOdjezdu = PosunCasOMinuty(CasHHMM, plan);
     r.RadekVlaku = Kopiruj(L, 1, 110);
     KresliCisloVlaku(kolej, 12, 19);

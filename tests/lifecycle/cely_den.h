@@ -21,9 +21,10 @@
 //
 // A test derives its fixture from CelyDen (with ::testing::TestWithParam of
 // its cases, so that every case is a ctest case of its own; PripadyDne
-// builds an area's list), starts with Spust, adds its area's tasks to
-// `ulohy`, plays with Dohraj and asserts with OverVlaky, and at midnight
-// (DoPulnoci) with OverSkupiny and OverKoleje, and with Srazky.
+// builds an area's list), starts with Spust, adds its area's tasks to `ulohy`, plays with Dohraj,
+// asserts at midnight (DoPulnoci) with OverSkupiny and OverKoleje, plays on
+// past midnight with DohrajPresPulnoc until every train of the day is due
+// out, and asserts with OverVlaky and OverSrazky.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -424,16 +425,61 @@ class CelyDen : protected behedice::BehEdice {
     std::string predtim = CasText;
     while (CasText >= predtim && CasText < konec) {
       predtim = CasText;
-      plat::drive::Wait(1000);
-      Ridit();
-      for (const auto& u : ulohy) u();
-      Pozoruj();
+      Sekunda();
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
 
+  // A case that plays to midnight plays on into the next day while a train
+  // of the day may still leave within its margin: one in the area whose
+  // time out (and margin) has not passed yet, or a timed train due in
+  // whose time in (and margin) has not. So a train due out just before
+  // midnight that never leaves fails OverVlaky as one due out at noon does.
+  // The watch goes on as before, but a train that first comes after
+  // midnight is the next day's, and is not watched (a timed train of the
+  // day, due in and not come yet, aside).
+  void DohrajPresPulnoc() {
+    if (!DoPulnoci()) return;
+    // The last margin at most: an extra's hour after midnight.
+    const int32_t mez = 24 * 60 + kOkrajMimoradneho;
+    while (Minuta() < mez && CekaSeNaVlak()) {
+      Sekunda();
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+
+  // Whether a train of the day may still leave (or come) within its margin.
+  bool CekaSeNaVlak() const {
+    const int32_t ted = Minuta();
+    for (const auto& [cislo, v] : vlaky_) {
+      const int32_t okraj = v.casovany ? kOkraj : kOkrajMimoradneho;
+      if (v.prisel >= 0 && v.odesel < 0 && v.odchod >= 0 && v.odchod + okraj >= ted) return true;
+      if (PrijdeDnes(v) && v.vstup + okraj >= ted) return true;
+    }
+    return false;
+  }
+
+  // A timed train of the day that the day awaits and that has not come.
+  bool PrijdeDnes(const TVlakDne& v) const {
+    return (v.prisel < 0 || v.vcerejsi) && v.casovany && v.vstup >= zacatek_;
+  }
+
+  // One real second: three simulated ones at speed 3, the program's own
+  // ticks, then the signalman and the area's tasks, then the day's watch.
+  void Sekunda() {
+    const std::string predtim = CasText;
+    plat::drive::Wait(1000);
+    if (CasText < predtim) ++dnu_;
+    Ridit();
+    for (const auto& u : ulohy) u();
+    Pozoruj();
+  }
+
   // The minute of the day now.
   static int32_t Ted() { return MinutaDne(CasText); }
+  // The minute now counted from the midnight before the start: past
+  // midnight, 24 * 60 and more.
+  int32_t Minuta() const { return Ted() + 24 * 60 * dnu_; }
 
   // --- The signalman ---
 
@@ -794,7 +840,8 @@ class CelyDen : protected behedice::BehEdice {
   // leaves a station, leaves the area, ends or goes on under another
   // number) and the vehicle groups of the labels.
   void Pozoruj() {
-    const int32_t ted = Ted();
+    const int32_t ted = Minuta();
+    const int32_t sekunda = ted * 60 + int32_t(CtiCislo(Kopiruj(CasText, 7, 2)));
     const long pocet = PocetZaznamuVlaku();
     if (long(sloty_.size()) <= pocet) sloty_.resize(size_t(pocet + 1));
     // The station of the track that holds each run.
@@ -860,24 +907,30 @@ class CelyDen : protected behedice::BehEdice {
         }
       }
       if (cislo.empty()) continue;
-      TVlakDne& vlak = vlaky_[cislo];
       if (!b.vOblasti && (poloha > 5000 || naKoleji[size_t(v)])) {
+        // Past midnight only a timed train of the day that has not come
+        // yet is watched coming: the others are the next day's.
+        const auto j = vlaky_.find(cislo);
+        if (dnu_ > 0 && (j == vlaky_.end() || !PrijdeDnes(j->second))) continue;
         b.vOblasti = true;
-        Prisel(vlak, cislo, ted, v, true);
+        Prisel(vlaky_[cislo], cislo, ted, v, true);
       }
+      TVlakDne& vlak = vlaky_[cislo];
       if (!b.vOblasti) continue;
       // A run that stood at a station and now runs on a line has left the
       // station (a track holds a run before the run is there, once its
       // route there is set: only a run without a position yet, a set of
-      // the run schedule, is placed by its track).
+      // the run schedule, is placed by the track it is first seen on, and
+      // stays at that station while the route onto the line and into the
+      // next station is set before it moves).
       const char stanice = poloha > 5000 && poloha < 6000 && StanicniKoleje.Platny(poloha - 5000)
                                ? StanicniKoleje[poloha - 5000].Jmeno.Znak(1)
-                           : poloha <= 5000 ? naKoleji[size_t(v)]
-                                            : char(0);
+                           : poloha <= 5000 && b.stanice == 0 ? naKoleji[size_t(v)]
+                                                              : char(0);
       if (stanice != 0)
         b.stanice = stanice;
       else if (poloha > 6000) {
-        if (b.stanice != 0) Odjel(vlak, b.stanice, ted);
+        if (b.stanice != 0) Odjel(vlak, b.stanice, ted, sekunda);
         b.stanice = 0;
       }
       b.poloha = poloha;
@@ -973,11 +1026,17 @@ class CelyDen : protected behedice::BehEdice {
       }
   }
 
-  // Train `vlak` left station x at minute `ted`: a timed train leaves a
-  // station where its timetable has it stop (or start) no earlier than its
-  // timetable's departure. A train that only runs through is timed by its
-  // running, not held to a minute.
-  void Odjel(TVlakDne& vlak, char x, int32_t ted) {
+  // Train `vlak` left station x at minute `ted` (`sekunda`: the second,
+  // counted as Minuta counts minutes): a timed train leaves every station
+  // of its timetable in the area no earlier than its timetable's departure
+  // there. One that stops or starts there leaves in its minute or later (it
+  // stands until then); one that runs through passes within the minute
+  // before its minute or later: the program runs a train that is not early
+  // a little ahead of its timetable's running minutes (to 97 %, in the
+  // editions 94 %, of them, and at its own speed through the station), so
+  // the sample areas' through trains pass up to 40 s before their minute.
+  // One that passes more than a minute early is early.
+  void Odjel(TVlakDne& vlak, char x, int32_t ted, int32_t sekunda) {
     vlak.odjezdy.push_back({x, ted});
     if (vlak.obrat == x && ted < vlak.konecObratu)
       vlak.predcasne.push_back(vlak.cislo + " left " + std::string(1, x) + " at " + TextMinuty(ted) +
@@ -987,11 +1046,15 @@ class CelyDen : protected behedice::BehEdice {
       const TVlakDne::TZastavka& z = vlak.zastavky[i];
       if (z.stanice != x) continue;
       vlak.dalsiZastavka = i + 1;
-      const bool zastavuje = z.odjezd > z.prijezd || (i == 0 && !vlak.zeSouseda);
       const int32_t odjezd = z.odjezd - (vlak.vcerejsi ? 24 * 60 : 0);
-      if (vlak.casovany && zastavuje && ted < odjezd)
+      const bool zastavuje = z.odjezd > z.prijezd || (i == 0 && !vlak.zeSouseda);
+      if (!vlak.casovany) return;
+      if (zastavuje && ted < odjezd)
         vlak.predcasne.push_back(vlak.cislo + " left " + std::string(1, x) + " at " + TextMinuty(ted) +
-                             ", before its departure at " + TextMinuty(odjezd));
+                                 ", before its departure at " + TextMinuty(odjezd));
+      if (!zastavuje && sekunda < (odjezd - 1) * 60)
+        vlak.predcasne.push_back(vlak.cislo + " ran through " + std::string(1, x) + " at " + TextMinuty(ted) +
+                                 ", more than a minute before its time there, " + TextMinuty(odjezd));
       return;
     }
   }
@@ -1021,43 +1084,50 @@ class CelyDen : protected behedice::BehEdice {
   // timed trains go first), each time it came; none vanished on a track or
   // a line of the area. A timed train came once (yesterday's train at the
   // start aside), and no number came while its train was in the area; with
-  // `overOdjezdy`, a timed train left no station where it stops before its
-  // time, nor a station where it went on from another train before that
-  // train's time there. A train due in more than its margin before the end
-  // came; one due out within its margin of the end may still be in the
-  // area.
+  // `overOdjezdy`, a timed train left no station of the area before its
+  // time there (see Odjel), nor a station where it went on from another
+  // train before that train's time there. A train due in more than its
+  // margin before the end came; one due out within its margin of the end
+  // may still be in the area (a day played to midnight plays on past it
+  // with DohrajPresPulnoc, until no train is within its margin).
   void OverVlaky(int32_t okraj = kOkraj, int32_t okrajMimoradneho = kOkrajMimoradneho) {
-    const int32_t konec = Ted();
+    for (const std::string& c : ChybyVlaku(okraj, okrajMimoradneho)) ADD_FAILURE() << c;
+  }
+
+  // What OverVlaky fails, one text for each fault.
+  std::vector<std::string> ChybyVlaku(int32_t okraj = kOkraj, int32_t okrajMimoradneho = kOkrajMimoradneho) const {
+    const int32_t konec = Minuta();
+    std::vector<std::string> chyby;
     for (const auto& [cislo, v] : vlaky_) {
-      for (const std::string& c : v.chyby) ADD_FAILURE() << c;
-      if (overOdjezdy)
-        for (const std::string& c : v.predcasne) ADD_FAILURE() << c;
+      chyby.insert(chyby.end(), v.chyby.begin(), v.chyby.end());
+      if (overOdjezdy) chyby.insert(chyby.end(), v.predcasne.begin(), v.predcasne.end());
       const int32_t o = v.casovany ? okraj : okrajMimoradneho;
       for (const TVlakDne::TPrichod& p : v.drivejsi)
-        OverPrichod(cislo, p.prisel, p.odesel, p.odchod, p.jak, o, konec);
-      if ((v.prisel < 0 || v.vcerejsi) && v.casovany && v.vstup >= zacatek_ && v.vstup + o < konec)
-        ADD_FAILURE() << cislo << " (due in at " << TextMinuty(v.vstup) << ") never came into the area";
-      if (v.prisel >= 0) OverPrichod(cislo, v.prisel, v.odesel, v.odchod, v.jak, o, konec);
+        OverPrichod(chyby, cislo, p.prisel, p.odesel, p.odchod, p.jak, o, konec);
+      if (PrijdeDnes(v) && v.vstup + o < konec)
+        chyby.push_back(cislo + " (due in at " + TextMinuty(v.vstup) + ") never came into the area");
+      if (v.prisel >= 0) OverPrichod(chyby, cislo, v.prisel, v.odesel, v.odchod, v.jak, o, konec);
     }
+    return chyby;
   }
 
   // One coming of train `cislo`, from minute `prisel` (left at `odesel`,
   // -1 not yet, as `jak` says), due out at `odchod` (-1 not known) within
-  // `okraj`, at the play's end `konec`.
-  static void OverPrichod(const std::string& cislo, int32_t prisel, int32_t odesel, int32_t odchod,
-                          const std::string& jak, int32_t okraj, int32_t konec) {
+  // `okraj`, at the play's end `konec`: its fault, if any, onto `chyby`.
+  static void OverPrichod(std::vector<std::string>& chyby, const std::string& cislo, int32_t prisel,
+                          int32_t odesel, int32_t odchod, const std::string& jak, int32_t okraj, int32_t konec) {
     if (jak.rfind("zmizel", 0) == 0) {
-      ADD_FAILURE() << cislo << " " << jak << " at " << TextMinuty(odesel)
-                    << " without leaving the area or reaching its end";
+      chyby.push_back(cislo + " " + jak + " at " + TextMinuty(odesel) +
+                      " without leaving the area or reaching its end");
       return;
     }
     if (odchod < 0) return;
     if (odesel < 0 && odchod + okraj < konec)
-      ADD_FAILURE() << cislo << " (in the area from " << TextMinuty(prisel) << ", due out at " << TextMinuty(odchod)
-                    << ") is still in the area at " << TextMinuty(konec);
+      chyby.push_back(cislo + " (in the area from " + TextMinuty(prisel) + ", due out at " + TextMinuty(odchod) +
+                      ") is still in the area at " + TextMinuty(konec));
     else if (odesel > odchod + okraj)
-      ADD_FAILURE() << cislo << " " << jak << " at " << TextMinuty(odesel) << ", due out at " << TextMinuty(odchod)
-                    << " (margin " << okraj << " min)";
+      chyby.push_back(cislo + " " + jak + " at " + TextMinuty(odesel) + ", due out at " + TextMinuty(odchod) +
+                      " (margin " + std::to_string(okraj) + " min)");
   }
 
   // Every engine and set that stood in a label for a train (a group "*="
@@ -1120,6 +1190,19 @@ class CelyDen : protected behedice::BehEdice {
     return srazky;
   }
 
+  // No diary line took points: each that did fails, with the train it
+  // names, the time and the line.
+  void OverSrazky() const {
+    for (const std::string& r : Srazky()) {
+      const size_t vl = r.find("VL.");
+      std::string cislo;
+      for (size_t i = vl == std::string::npos ? r.size() : vl + 3; i < r.size() && r[i] >= '0' && r[i] <= '9'; ++i)
+        cislo += r[i];
+      ADD_FAILURE() << (cislo.empty() ? std::string("no train named") : cislo) << " lost points at "
+                    << Kopiruj(r, 1, 8) << ": " << r;
+    }
+  }
+
   // What a failing test prints: the day's trains, the tasks done, the
   // routes set and the station tracks and windows now.
   std::string Prubeh() const {
@@ -1164,6 +1247,8 @@ class CelyDen : protected behedice::BehEdice {
   std::map<std::string, TSkupina> skupiny_;
   std::vector<std::string> log_;
   int32_t zacatek_ = 0;
+  // Midnights passed since the start.
+  int32_t dnu_ = 0;
   TPripadDne pripad_;
   DocasnyAdresar adresar_;
 

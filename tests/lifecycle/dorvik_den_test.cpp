@@ -1,5 +1,7 @@
-// Dorvik's sample area "00" played from every start hour that its settings
-// panel offers to midnight, as a user plays it (tests/lifecycle/cely_den.h):
+// Dorvik's sample area "00" played from start times spread over the day (at
+// whole hours and at other minutes, a few whole days and the first three
+// hours of the others), on every day of the week, as a user plays it
+// (tests/lifecycle/cely_den.h):
 // the start's own placement (the trains of the timetable, the extras from
 // the pool), the run schedule as the program carries it out, and a
 // signalman who sets the routes where trains wait and does what the area's
@@ -16,10 +18,11 @@
 // The signalman sets a train's way out of a station here himself (the
 // harness's signalman holds those signals): onto a line the train can take,
 // toward a station with room for it, an extra after the timetable's trains.
-// The extras that the neighbours offer during the run are no part of it:
-// the pool's few numbers come again once they have left, which the day's
-// watch would take for one train coming twice, and den00's day plays them
-// (the frequency is set to 0 on the panel once the start is placed).
+// The extras that the neighbours offer during the run come as the area's
+// settings have them (nothing here turns them off): the signalman answers
+// their offers as OBJEKTY.txt says, and the day's watch takes a number of
+// the pool that comes again after it left for another extra, held to its
+// own margin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -259,14 +262,16 @@ std::string Trate(const provoz00::Dispecer& d) {
   return s;
 }
 
-class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protected celyden::CelyDen {
+// A play of the area by the signalman of OBJEKTY.txt (its last section).
+class DorvikHra : protected celyden::CelyDen {
  protected:
   // The most engines each train had while in the area, and the runs seen on
   // Vidly's track 1a.
   std::map<std::string, int> lokomotiv_;
   std::set<std::string> pres1a_;
-
-  void TearDown() override { Ukonci(); }
+  // A train whose exit the signalman never sets: a fault that a test puts
+  // in, to see the day's checks fail.
+  std::string bezOdjezdu_;
 
   // The tasks of the area's data, asked once a real second.
   void PridejUlohy() {
@@ -330,7 +335,9 @@ class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protecte
       for (long& drzi : signalista.d.drzeniTrati)
         if (drzi != 0 && !CekaNaOdjezd(drzi)) drzi = 0;
       for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
-        if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n))
+        if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n) &&
+            (bezOdjezdu_.empty() ||
+             celyden::CisloBehu(VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))))) != bezOdjezdu_))
           Odjezd(signalista.d, n, signalista.kolejPovolena);
       const long v = VlakKoleje(b1);
       const TTratovaKolej& e = TratoveKoleje[IndexKodu(NajdiSouseda1(uint16_t(1000 + bl)))];
@@ -493,6 +500,11 @@ class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protecte
   }
 };
 
+class DorvikDen : public ::testing::TestWithParam<celyden::TPripadDne>, protected DorvikHra {
+ protected:
+  void TearDown() override { Ukonci(); }
+};
+
 TEST_P(DorvikDen, KazdyVlakDneProjedeAOdjede) {
   Spust(GetParam());
   if (HasFatalFailure()) return;
@@ -500,7 +512,6 @@ TEST_P(DorvikDen, KazdyVlakDneProjedeAOdjede) {
   PridejUlohy();
   Dohraj();
   Lhuty();
-  OverVlaky();
   if (DoPulnoci()) {
     OverSkupiny();
     OverKoleje();
@@ -510,9 +521,43 @@ TEST_P(DorvikDen, KazdyVlakDneProjedeAOdjede) {
       EXPECT_FALSE(pres1a_.empty()) << "no train ran through Vidly's track 1a";
     }
   }
+  DohrajPresPulnoc();
+  OverVlaky();
   OverPrivesy();
-  EXPECT_TRUE(Srazky().empty());
+  OverSrazky();
   if (HasFailure()) ADD_FAILURE() << Prubeh() << Trate(signalista.d);
+}
+
+// A train due out just before midnight is held to its margin as one due
+// out at noon is: the day plays on past midnight until its margin is over.
+// Os 5119, due out at 23:56 (at Vidly, where it goes on as 5120), kept at
+// Modrava by a signalman who never sets its exit (the fault put in here),
+// fails the day's check of the trains. Before, a day ended at 23:59:50
+// with 5119 within its margin, and OverKoleje let its '@' stand there:
+// none of the day's cases failed.
+class DorvikBezOdjezdu : public ::testing::Test, protected DorvikHra {
+ protected:
+  void TearDown() override { Ukonci(); }
+};
+
+TEST_F(DorvikBezOdjezdu, Vlak5119PredPulnociNeodjedeAChybi) {
+  celyden::TPripadDne c;
+  c.program = &kProfilDorvik;
+  c.hodina = 22;
+  Spust(c);
+  if (HasFatalFailure()) return;
+  overOdjezdy = true;
+  bezOdjezdu_ = "5119";
+  PridejUlohy();
+  Dohraj();
+  ASSERT_EQ(celyden::CisloBehu(VlakKoleje(Kolej("A3"))), "5119") << Prubeh();
+  DohrajPresPulnoc();
+  const std::vector<std::string> chyby = ChybyVlaku();
+  const bool chybi = std::any_of(chyby.begin(), chyby.end(), [](const std::string& c) {
+    return c.rfind("5119 (in the area from 23:4", 0) == 0 && c.find(", due out at 23:56) is still in the area at 00:1") !=
+                                                                 std::string::npos;
+  });
+  EXPECT_TRUE(chybi) << ::testing::PrintToString(chyby) << "\n" << Prubeh();
 }
 
 // A timed train that the start places on a station track leaves by its
@@ -525,14 +570,28 @@ TEST_P(DorvikDen, KazdyVlakDneProjedeAOdjede) {
 // green exit for good before. Each leaves its track onto its line not
 // before its planned departure there, and no later than the margin of a
 // day's train after it (after the start's first five minutes, when that
-// time had passed at the start).
+// time had passed at the start). A train that stops there leaves not
+// before its timetable's departure either: Os 5109, placed at Modrava at
+// 10:22 (due out at 10:24) and at Vidly at 10:25 (due out at 10:29), left
+// a minute after the start before, as the start judged its arrival then
+// and its line's inspection at Vidly (column 22 'b') times its departure
+// by its dwell from the arrival.
 class UmisteneVlaky : public ::testing::TestWithParam<int>, protected celyden::CelyDen {
  protected:
   void TearDown() override { Ukonci(); }
+
+  // The start at hhmm (the parameter) of a Tuesday.
+  void SpustVCase() {
+    celyden::TPripadDne c;
+    c.program = &kProfilDorvik;
+    c.hodina = GetParam() / 100;
+    c.minuta = GetParam() % 100;
+    Spust(c);
+  }
 };
 
 TEST_P(UmisteneVlaky, CasovanyOdjedePoPostaveniOdjezdu) {
-  Spust(kProfilDorvik, GetParam());
+  SpustVCase();
   if (HasFatalFailure()) return;
   struct Umisteny {
     long kolej, vlak;
@@ -590,7 +649,7 @@ TEST_P(UmisteneVlaky, CasovanyOdjedePoPostaveniOdjezdu) {
 class UmisteneMimoradne : public UmisteneVlaky {};
 
 TEST_P(UmisteneMimoradne, PoVlakPdAPdVlakJeVlakem) {
-  Spust(kProfilDorvik, GetParam());
+  SpustVCase();
   if (HasFatalFailure()) return;
   std::vector<std::pair<long, long>> mimoradne;  // track, run
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
@@ -708,10 +767,14 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(i.param.vlak) + "_" + std::to_string(i.index);
     });
 
-INSTANTIATE_TEST_SUITE_P(Starty, UmisteneVlaky, ::testing::Values(0, 8, 13, 21, 22),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Start" + std::to_string(i.param); });
-INSTANTIATE_TEST_SUITE_P(Starty, UmisteneMimoradne, ::testing::Values(0, 12),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Start" + std::to_string(i.param); });
+std::string JmenoStartu(const ::testing::TestParamInfo<int>& i) {
+  char t[16];
+  std::snprintf(t, sizeof t, "Start%04d", i.param);
+  return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starty, UmisteneVlaky, ::testing::Values(0, 800, 1022, 1025, 1300, 2100, 2200), JmenoStartu);
+INSTANTIATE_TEST_SUITE_P(Starty, UmisteneMimoradne, ::testing::Values(0, 1200), JmenoStartu);
 
 std::vector<celyden::TPripadDne> Pripady() {
   celyden::TPlanDnu plan;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -329,7 +330,68 @@ class Pravidla3 {
   mutable std::map<std::pair<long, long>, bool> dosah_;
 };
 
-class Telvo3Den : public ::testing::TestWithParam<celyden::TPripadDne>, protected celyden::CelyDen {
+// A play of the area by the signalman of OBJEKTY.txt ("Traffic"): the
+// harness's routes and consents with the rules of Pravidla3 and the tasks
+// that paragraph gives him.
+class Telvo3Hra : protected celyden::CelyDen {
+ protected:
+  // After Spust: the extras of the start set going, the rules and the
+  // tasks in place.
+  void PodleObjektu() {
+    // "An extra placed by the start has no departure time and stands until
+    // the signalman sets it going: VLAK>PD and then PD>VLAK."
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+      const long v = PlatnyVlak(StanicniKoleje[k].Vlak);
+      if (v && Pravidla3::Mimoradny(v)) {
+        PovelKoleje(k, 6);
+        PovelKoleje(k, 7);
+      }
+    }
+    pravidla_.emplace();
+    const Pravidla3& pravidla = *pravidla_;
+    signalista.krizeniVeStanici = true;
+    signalista.drzeno = [this, &pravidla](long n) { return pravidla.Drzet(n, vlaky_); };
+    signalista.kolejPovolena = [&pravidla](long k, long vlak) {
+      if (!PlatnyVlak(vlak)) return !pravidla.Rezervovana(k);
+      const char d = Vlaky[vlak].RadekVlaku.Znak(23);
+      const long t = Pravidla3::Trat(StanicniKoleje[k].Jmeno.Znak(1), Pravidla3::Opacny(d));
+      return t == 0 || pravidla.ProVlak(k, t, d, Pravidla3::Osobni(vlak));
+    };
+    // "refuses (N) a neighbour's extra while a timed train is in the area,
+    // late to come (up to half an hour) or due in it within 40 minutes".
+    signalista.souhlasDrzen = [this, &pravidla](long b) {
+      if (!pravidla.PrijmeSouseda(b)) return true;
+      return Kopiruj(Souhlasy[b].Nabidky[0].view(), 7, 4) == "9999" && Pravidla3::CasovanyBlizko(vlaky_);
+    };
+    // "an extra standing in a station lets the timed trains go first, but
+    // when a timed train cannot come into a station because extras hold its
+    // tracks, he sends an extra on first".
+    ulohy.push_back([this, &pravidla] {
+      for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
+        const uint16_t e1 = NajdiSouseda1(uint16_t(1000 + n));
+        if (DruhKodu(e1) != 5) continue;
+        const long vlak = PlatnyVlak(StanicniKoleje[IndexKodu(e1)].Vlak);
+        if (vlak == 0 || !Pravidla3::Mimoradny(vlak) || !provoz00::BezCesty(n) || !provoz00::CekaVlak(n, true))
+          continue;
+        if (!pravidla.Drzet(n, vlaky_) && pravidla.CasovanyCekaNaKolej(HlavniNavestidla[n].Jmeno.Znak(1)))
+          provoz00::NastavCestu(signalista.d, n);
+      }
+    });
+    // 2440's set: he "makes it the train with PD>VLAK once no train is on
+    // its way into track 1".
+    const long b1 = Kolej("B1"), b2 = pravidla.b2_;
+    ulohy.push_back([this, b1, b2] {
+      const std::string p = StanicniKoleje[b2].Popisek.str();
+      if (StanicniKoleje[b2].Vlak == 0 && p.size() == 7 && p.substr(0, 2) == "#=" &&
+          celyden::CisloBehu(CtiCislo(p.substr(2))) == "2440" && StanicniKoleje[b1].VlakCesty == 0)
+        PovelKoleje(b2, 7);
+    });
+  }
+
+  std::optional<Pravidla3> pravidla_;
+};
+
+class Telvo3Den : public ::testing::TestWithParam<celyden::TPripadDne>, protected Telvo3Hra {
  protected:
   void TearDown() override { Ukonci(); }
 };
@@ -338,59 +400,15 @@ TEST_P(Telvo3Den, KazdyVlakProjedeAOdjede) {
   Spust(GetParam());
   if (HasFatalFailure()) return;
   overOdjezdy = true;
-  // "An extra placed by the start has no departure time and stands until
-  // the signalman sets it going: VLAK>PD and then PD>VLAK."
-  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
-    const long v = PlatnyVlak(StanicniKoleje[k].Vlak);
-    if (v && Pravidla3::Mimoradny(v)) {
-      PovelKoleje(k, 6);
-      PovelKoleje(k, 7);
-    }
-  }
-  const Pravidla3 pravidla;
-  signalista.krizeniVeStanici = true;
-  signalista.drzeno = [this, &pravidla](long n) { return pravidla.Drzet(n, vlaky_); };
-  signalista.kolejPovolena = [&pravidla](long k, long vlak) {
-    if (!PlatnyVlak(vlak)) return !pravidla.Rezervovana(k);
-    const char d = Vlaky[vlak].RadekVlaku.Znak(23);
-    const long t = Pravidla3::Trat(StanicniKoleje[k].Jmeno.Znak(1), Pravidla3::Opacny(d));
-    return t == 0 || pravidla.ProVlak(k, t, d, Pravidla3::Osobni(vlak));
-  };
-  // "refuses (N) a neighbour's extra while a timed train is in the area,
-  // late to come (up to half an hour) or due in it within 40 minutes".
-  signalista.souhlasDrzen = [this, &pravidla](long b) {
-    if (!pravidla.PrijmeSouseda(b)) return true;
-    return Kopiruj(Souhlasy[b].Nabidky[0].view(), 7, 4) == "9999" && Pravidla3::CasovanyBlizko(vlaky_);
-  };
-  // "an extra standing in a station lets the timed trains go first, but
-  // when a timed train cannot come into a station because extras hold its
-  // tracks, he sends an extra on first".
-  ulohy.push_back([this, &pravidla] {
-    for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
-      const uint16_t e1 = NajdiSouseda1(uint16_t(1000 + n));
-      if (DruhKodu(e1) != 5) continue;
-      const long vlak = PlatnyVlak(StanicniKoleje[IndexKodu(e1)].Vlak);
-      if (vlak == 0 || !Pravidla3::Mimoradny(vlak) || !provoz00::BezCesty(n) || !provoz00::CekaVlak(n, true)) continue;
-      if (!pravidla.Drzet(n, vlaky_) && pravidla.CasovanyCekaNaKolej(HlavniNavestidla[n].Jmeno.Znak(1)))
-        provoz00::NastavCestu(signalista.d, n);
-    }
-  });
-  // 2440's set: he "makes it the train with PD>VLAK once no train is on its
-  // way into track 1".
-  const long b1 = Kolej("B1"), b2 = pravidla.b2_;
-  ulohy.push_back([this, b1, b2] {
-    const std::string p = StanicniKoleje[b2].Popisek.str();
-    if (StanicniKoleje[b2].Vlak == 0 && p.size() == 7 && p.substr(0, 2) == "#=" &&
-        celyden::CisloBehu(CtiCislo(p.substr(2))) == "2440" && StanicniKoleje[b1].VlakCesty == 0)
-      PovelKoleje(b2, 7);
-  });
+  PodleObjektu();
   Dohraj();
-  OverVlaky();
   if (DoPulnoci()) {
     OverSkupiny({"?????"});
     OverKoleje({{"Bvlečka", "*=?????"}});
   }
-  for (const std::string& s : Srazky()) ADD_FAILURE() << s;
+  DohrajPresPulnoc();
+  OverVlaky();
+  OverSrazky();
   if (HasFailure()) ADD_FAILURE() << Prubeh();
 }
 

@@ -98,13 +98,14 @@ TEST_P(Telvo9Den, KazdyVlakDneProjedeAOdjede) {
   overOdjezdy = true;
   UlohyLesan();
   Dohraj();
-  OverVlaky();
-  OverObratyLesan();
   if (DoPulnoci()) {
     OverSkupiny();
     OverKoleje();
   }
-  EXPECT_TRUE(Srazky().empty());
+  DohrajPresPulnoc();
+  OverVlaky();
+  OverObratyLesan();
+  OverSrazky();
   if (HasFailure()) ADD_FAILURE() << Prubeh();
 }
 
@@ -145,7 +146,7 @@ TEST_P(Telvo9Start10, Vlak45103OdjedeSeZatziALokomotivou) {
   EXPECT_GE(v.odesel, 10 * 60 + 40);
   EXPECT_LE(v.odesel, 10 * 60 + 44 + celyden::kOkraj);
   OverSkupiny();
-  EXPECT_TRUE(Srazky().empty());
+  OverSrazky();
   if (HasFailure()) ADD_FAILURE() << Prubeh();
 }
 
