@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/cisla.h"
@@ -435,6 +436,66 @@ std::vector<celyden::TPripadDne> Pripady() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starty, Telvo3Den, ::testing::ValuesIn(Pripady()), celyden::JmenoTestu);
+
+// 2435 comes from Nivy over the line from Dolany to Borová, where the
+// station list has it from 13.46 to 13.47 ("Os  2435 z Niv 13.46 13.47 1
+// do Hrabové"), waited for there by 2432. A user who keeps OBJEKTY.txt's
+// rules and sets its entry route into Borová from the minute before the
+// list's arrival (13:45) loses no point: 2435 comes to the entry signal
+// after that and stands at Borová at 13:45 or 13:46. Before, its line
+// entered at 13:41 with five minutes to Borová, and it ran them in about
+// one: the running of a line section is held to its timetable's minutes
+// only for a train that entered at the line's station, Dolany, and a
+// train from Nivy runs under the entry 'A'. It came to the entry signal at
+// stop from 13:42 to 13:44 and lost 2 points ("NAV.S NA STUJ PRO
+// VL.2435").
+class Telvo3Prijezd2435 : public ::testing::TestWithParam<celyden::TPripadDne>, protected Telvo3Hra {
+ protected:
+  void TearDown() override { Ukonci(); }
+};
+
+TEST_P(Telvo3Prijezd2435, PrijedeKdyzSeznamRika) {
+  Spust(GetParam());
+  if (HasFatalFailure()) return;
+  overOdjezdy = true;
+  PodleObjektu();
+  const auto podleObjektu = signalista.drzeno;
+  signalista.drzeno = [podleObjektu](long n) {
+    return podleObjektu(n) || (HlavniNavestidla[n].Jmeno.Znak(1) == 'A' &&
+                               celyden::CisloBehu(VlakPredNavestidlem(n)) == "2435" && Ted() < 13 * 60 + 45);
+  };
+  int32_t prijezd = -1;
+  ulohy.push_back([&prijezd] {
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+      if (prijezd < 0 && StanicniKoleje[k].Jmeno.Znak(1) == 'A' &&
+          celyden::CisloBehu(StanicniKoleje[k].Vlak) == "2435" &&
+          Vlaky[StanicniKoleje[k].Vlak].Poloha == int32_t(5000 + k))
+        prijezd = Ted();
+  });
+  Dohraj();
+  EXPECT_GE(prijezd, 13 * 60 + 45);
+  EXPECT_LE(prijezd, 13 * 60 + 46);
+  OverVlaky();
+  OverSrazky();
+  if (HasFailure()) ADD_FAILURE() << Prubeh();
+}
+
+std::vector<celyden::TPripadDne> Prijezdy2435() {
+  std::vector<celyden::TPripadDne> pripady;
+  for (const auto& [program, minuta, semeno] :
+       {std::tuple{&kProfilTelvo3U, 5, "7"}, std::tuple{&kProfilTelvo3N, 35, "3"}}) {
+    celyden::TPripadDne c;
+    c.program = program;
+    c.hodina = 10;
+    c.minuta = minuta;
+    c.semeno = semeno;
+    c.konec = "13:50:00";
+    pripady.push_back(c);
+  }
+  return pripady;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starty, Telvo3Prijezd2435, ::testing::ValuesIn(Prijezdy2435()), celyden::JmenoTestu);
 
 // 702 runs through Borová at 10:10 without a stop. A start from 10:10 to
 // 10:30 places it on Borová's track 2, its departure five minutes after

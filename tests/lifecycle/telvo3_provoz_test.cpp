@@ -229,7 +229,7 @@ TEST_P(Telvo3Provoz, ARunSavedInTheMinuteOf2440sSetDoesNotMakeItAgain) {
   EXPECT_EQ(StanicniKoleje[b2].Popisek.size(), 7u) << StanicniKoleje[b2].Popisek.str();
 }
 
-// From every start minute around them, 2435 (in from Nivy at 13:41, out to
+// From every start minute around them, 2435 (in from Nivy at 13:44, out to
 // Hrabová at 13:57) and 2440 (formed at Lesany at 14:20, out to Dolany at
 // 14:33) are placed by the start or still to come: 2435 placed on a track
 // or a line, or not yet passed by the dispatcher; 2440 placed, or its set
@@ -254,7 +254,7 @@ TEST_P(Telvo3Provoz, EveryStartMinuteHas2435And2440) {
     if (HasFatalFailure()) return;
     const std::string ted = Kopiruj(CasHHMM, 1, 4);
     if (m < 13 * 60 + 57 && !umisten(" 2435") &&
-        !(PocetVlakuDne > 0 && minuta(VlakyDne[UkazatelVypousteni % PocetVlakuDne].Cas.view()) <= 13 * 60 + 41))
+        !(PocetVlakuDne > 0 && minuta(VlakyDne[UkazatelVypousteni % PocetVlakuDne].Cas.view()) <= 13 * 60 + 44))
       neprijdou += " 2435@" + ted;
     if (m >= 14 * 60 && m < 14 * 60 + 33 && !umisten(" 2440")) {
       const TStanicniKolej& b2 = StanicniKoleje[4];
