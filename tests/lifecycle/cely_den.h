@@ -21,7 +21,8 @@
 //
 // A test derives its fixture from CelyDen (with ::testing::TestWithParam of
 // its cases, so that every case is a ctest case of its own; PripadyDne
-// builds an area's list), starts with Spust, adds its area's tasks to `ulohy`, plays with Dohraj,
+// builds an area's list, NahodneStarty one of starts drawn at random),
+// starts with Spust, adds its area's tasks to `ulohy`, plays with Dohraj,
 // asserts at midnight (DoPulnoci) with OverSkupiny and OverKoleje, plays on
 // past midnight with DohrajPresPulnoc until every train of the day is due
 // out, and asserts with OverVlaky and OverSrazky.
@@ -37,6 +38,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -269,6 +271,40 @@ inline std::vector<TPripadDne> PripadyDne(const ProfilSestaveni& p, const TPlanD
     const int32_t konec = c.hodina * 60 + c.minuta + plan.hodin * 60;
     if (!cele.count(i) && konec < 24 * 60) c.konec = TextMinuty(konec) + ":00";
     pripady.push_back(c);
+  }
+  return pripady;
+}
+
+// Starts that no one picks by hand: for each seed of `semena` a fixed
+// generator (std::mt19937 seeded with it, its draws taken modulo) draws,
+// for each kind of day that the area's data tells apart (DruhyDnu), one
+// start on the area's start hours (every `krokHodin`-th hour from 0, at
+// minute 0 when `celeHodiny`, else at any minute) and the run's seed (1
+// to 99). Each case plays its first `minut` minutes, or to midnight when
+// that comes sooner (and then on past it, as a whole day does).
+struct TNahodneStarty {
+  std::vector<uint32_t> semena = {1, 2};
+  int krokHodin = 1;
+  bool celeHodiny = false;
+  int minut = 90;
+};
+
+inline std::vector<TPripadDne> NahodneStarty(const ProfilSestaveni& p, const TNahodneStarty& plan) {
+  std::vector<TPripadDne> pripady;
+  const std::vector<int> dny = DruhyDnu(p);
+  for (const uint32_t semeno : plan.semena) {
+    std::mt19937 g(semeno);
+    for (const int den : dny) {
+      TPripadDne c;
+      c.program = &p;
+      c.den = den;
+      c.hodina = int(g() % uint32_t(24 / plan.krokHodin)) * plan.krokHodin;
+      c.minuta = plan.celeHodiny ? 0 : int(g() % 60u);
+      c.semeno = std::to_string(1 + g() % 99u);
+      const int32_t konec = c.hodina * 60 + c.minuta + plan.minut;
+      if (konec < 24 * 60) c.konec = TextMinuty(konec) + ":00";
+      pripady.push_back(c);
+    }
   }
   return pripady;
 }

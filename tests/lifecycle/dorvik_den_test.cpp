@@ -1,6 +1,7 @@
 // Dorvik's sample area "00" played from start times spread over the day (at
 // whole hours and at other minutes, a few whole days and the first three
-// hours of the others), on every day of the week, as a user plays it
+// hours of the others) and from starts drawn at random (their first 90
+// minutes), on every day of the week, as a user plays it
 // (tests/lifecycle/cely_den.h):
 // the start's own placement (the trains of the timetable, the extras from
 // the pool), the run schedule as the program carries it out, and a
@@ -789,5 +790,10 @@ std::vector<celyden::TPripadDne> Pripady() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), celyden::JmenoTestu);
+
+// The first 90 minutes from starts that no one picks by hand, on every
+// kind of day, with two seeds of the generator.
+INSTANTIATE_TEST_SUITE_P(NahodneStarty, DorvikDen, ::testing::ValuesIn(celyden::NahodneStarty(kProfilDorvik, {})),
+                         celyden::JmenoTestu);
 
 }  // namespace

@@ -437,6 +437,17 @@ std::vector<celyden::TPripadDne> Pripady() {
 
 INSTANTIATE_TEST_SUITE_P(Starty, Telvo3Den, ::testing::ValuesIn(Pripady()), celyden::JmenoTestu);
 
+// The first 90 minutes from starts that no one picks by hand, on every
+// kind of day, with two seeds of the generator, in each edition (the
+// seeds of telvo3n's draws follow telvo3u's).
+std::vector<celyden::TPripadDne> NahodnePripady() {
+  std::vector<celyden::TPripadDne> pripady = celyden::NahodneStarty(kProfilTelvo3U, {});
+  for (const celyden::TPripadDne& c : celyden::NahodneStarty(kProfilTelvo3N, {.semena = {3, 4}})) pripady.push_back(c);
+  return pripady;
+}
+
+INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo3Den, ::testing::ValuesIn(NahodnePripady()), celyden::JmenoTestu);
+
 // 2435 comes from Nivy over the line from Dolany to Borová, where the
 // station list has it from 13.46 to 13.47 ("Os  2435 z Niv 13.46 13.47 1
 // do Hrabové"), waited for there by 2432. A user who keeps OBJEKTY.txt's

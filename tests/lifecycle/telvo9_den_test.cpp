@@ -121,6 +121,15 @@ std::vector<celyden::TPripadDne> Pripady() {
 
 INSTANTIATE_TEST_SUITE_P(Starty, Telvo9Den, ::testing::ValuesIn(Pripady()), celyden::JmenoTestu);
 
+// The first 90 minutes from starts that no one picks by hand, on every
+// kind of day, with two seeds of the generator: on the start hours that
+// the panel offers and the start situation has, the even hours at minute
+// 0.
+INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo9Den,
+                         ::testing::ValuesIn(celyden::NahodneStarty(kProfilTelvo9,
+                                                                    {.krokHodin = 2, .celeHodiny = true})),
+                         celyden::JmenoTestu);
+
 // 45103, formed at Lesany, leaves toward Dolany at 10:40: its engine and
 // then its load come onto track 4 by the run schedule at 10:01, the engine
 // at the load's west end, so that the train takes it and leaves once its
