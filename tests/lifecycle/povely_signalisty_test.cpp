@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/kody.h"
 #include "core/nastaveni.h"
@@ -383,6 +384,30 @@ TEST_F(PovelySignalisty, CestaPresKolej1aAFrontaVDorviku) {
   Cekej(15);
   EXPECT_EQ(vidly.PocetPrikazu, 0);
   EXPECT_GT(HlavniNavestidla[bl].OdkazCesty, 0);
+}
+
+// Dorvik at 08:00, 1201 standing on Vidly's track 1: a train route from L
+// into track 1a, set and then cancelled by RC, leaves 1201's number in its
+// window throughout.
+TEST_F(PovelySignalisty, CestaNa1aNechaVlakNaKoleji1VDorviku) {
+  Otevri(kProfilDorvik, 8);
+  if (HasFatalFailure()) return;
+  Spust1();
+  if (HasFatalFailure()) return;
+  const long b1 = Kolej("B1"), bl = Hlavni("BL");
+  ASSERT_EQ(CisloVlakuKoleje(b1), "1201");
+  const TStanicniKolej& k = StanicniKoleje[b1];
+  const std::vector<std::string> okno = Obraz(k.X, k.Y - 3, 31, 9);
+  Klik(NaHlavni(bl));
+  Klik(NaKolej(Kolej("B1a")));
+  Cekej(15);
+  ASSERT_GT(HlavniNavestidla[bl].OdkazCesty, 0);
+  EXPECT_EQ(Obraz(k.X, k.Y - 3, 31, 9), okno) << "route set";
+  Klik(NaHlavni(bl), MouseButton::Right);
+  Polozka(2);  // RC
+  Cekej(8);
+  ASSERT_EQ(HlavniNavestidla[bl].OdkazCesty, 0);
+  EXPECT_EQ(Obraz(k.X, k.Y - 3, 31, 9), okno) << "route cancelled";
 }
 
 // telvo9 from 16:00 on a weekday with no extras, a signalman setting the
