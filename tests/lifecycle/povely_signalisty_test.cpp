@@ -17,6 +17,7 @@
 #include "core/texty.h"
 #include "core/vlaky.h"
 #include "panel/hlaseni.h"
+#include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "panel/zpravy.h"
 #include "platform/drive.h"
@@ -41,13 +42,13 @@ class PovelySignalisty : public ::testing::Test, protected behedice::BehEdice {
   void TearDown() override { Ukonci(); }
 
   // Program `p` (its folder in data/ in small letters) at `hodina` o'clock
-  // of Tuesday 10 March 2026, seed 7, up to its settings panel; `pred` may
-  // change its folder before the start.
+  // and `minuta` of Tuesday 10 March 2026, seed 7, up to its settings panel;
+  // `pred` may change its folder before the start.
   void Otevri(const ProfilSestaveni& p, int hodina,
-              const std::function<void(const std::filesystem::path&)>& pred = {}) {
+              const std::function<void(const std::filesystem::path&)>& pred = {}, int minuta = 0) {
     ::setenv("SIM_SEED", "7", 1);
     char start[32];
-    std::snprintf(start, sizeof start, "2026-03-10 %02d:00:00", hodina);
+    std::snprintf(start, sizeof start, "2026-03-10 %02d:%02d:00", hodina, minuta);
     ::setenv("SIM_START", start, 1);
     std::string slozka = p.program;
     for (char& c : slozka) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -294,6 +295,42 @@ TEST_F(PovelySignalisty, MenuKolejeVTelvo9) {
   // Lesany's track 4, for loads, shows red with nothing on it.
   EXPECT_EQ(KolejoveDily[IndexKodu(StanicniKoleje[Kolej("B4")].Sousede[1])].Barva, 12);
   EXPECT_EQ(StanicniKoleje[Kolej("B4")].Popisek.view(), "");
+}
+
+// telvo3u and telvo3n from 14:19: the set that the run schedule brings onto
+// Lesany's track 2 at 14:20 stands there as a shunting unit, its run kept in
+// the track's label ("#=" and the run's number): the track is drawn red and
+// its window stays empty, with no number in it. The right button on that
+// window opens the track's menu, and PD>VLAK makes the set the train 2440,
+// its number in the window.
+TEST_F(PovelySignalisty, Souprava2440NaKoleji2VTelvo3) {
+  for (const ProfilSestaveni* p : {&kProfilTelvo3U, &kProfilTelvo3N}) {
+    SCOPED_TRACE(p->program);
+    Otevri(*p, 14, {}, 19);
+    if (HasFatalFailure()) return;
+    Spust1();
+    if (HasFatalFailure()) return;
+    while (CasText < "14:20:20") Cekej(1);
+    const long b2 = Kolej("B2");
+    const TStanicniKolej& k = StanicniKoleje[b2];
+    ASSERT_EQ(k.Popisek.size(), 7u) << k.Popisek.str();
+    EXPECT_EQ(Kopiruj(k.Popisek.view(), 1, 2), "#=");
+    EXPECT_EQ(CisloVlakuKoleje(b2), "");
+    const auto [x, y] = NaKolej(b2);
+    EXPECT_EQ(BarvaBodu(x, y), 12);
+    // The window: black, with the track's red line through its middle row.
+    std::vector<std::string> prazdne(9, std::string(31, '.'));
+    prazdne[4] = std::string(31, 'C');
+    EXPECT_EQ(Obraz(k.X, k.Y - 3, 31, 9), prazdne);
+
+    Klik(NaOkno(b2), MouseButton::Right);
+    ASSERT_EQ(OtevreneMenu, 6);
+    EXPECT_EQ(PrvekMenu, 6000 + b2);
+    Polozka(7);  // PD>VLAK
+    EXPECT_EQ(CisloVlakuKoleje(b2), "2440");
+    EXPECT_NE(Obraz(k.X, k.Y - 3, 31, 9), prazdne);
+    Ukonci();
+  }
 }
 
 // A consent box in telvo9: an extra that Dolany offers holds 2401 behind
