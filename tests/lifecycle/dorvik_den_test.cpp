@@ -542,10 +542,7 @@ class DorvikBezOdjezdu : public ::testing::Test, protected DorvikHra {
 };
 
 TEST_F(DorvikBezOdjezdu, Vlak5119PredPulnociNeodjedeAChybi) {
-  celyden::TPripadDne c;
-  c.program = &kProfilDorvik;
-  c.hodina = 22;
-  Spust(c);
+  Spust(kProfilDorvik, 22);
   if (HasFatalFailure()) return;
   overOdjezdy = true;
   bezOdjezdu_ = "5119";
