@@ -7,7 +7,6 @@
 // it: at its start, during its run, and after "Nový start".
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -19,7 +18,6 @@
 #include "platform/drive.h"
 #include "tests/docasny_adresar.h"
 #include "tests/lifecycle/beh_edice.h"
-#include "tests/rozlozeni_programu.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
 
@@ -29,22 +27,10 @@ namespace vk = plat::vk;
 
 class EnterNastaveni : public ::testing::TestWithParam<const ProfilSestaveni*>, protected behedice::BehEdice {
  protected:
-  void SetUp() override {
-    ::setenv("SIM_SEED", "7", 1);
-    // A Tuesday.
-    ::setenv("SIM_START", "2026-03-10 08:00:00", 1);
-    std::string slozka = GetParam()->program;
-    for (char& c : slozka) c = char(std::tolower(static_cast<unsigned char>(c)));
-    rozlozeni::Rozloz(slozka, adresar_.Cesta());
-    Priprav(*GetParam());
-  }
+  // A Tuesday.
+  void SetUp() override { PripravProgram(*GetParam(), "2026-03-10 08:00:00", adresar_.Cesta()); }
   void TearDown() override { Ukonci(); }
 
-  static void Klikni(const plat::Control& c) {
-    const plat::Rect r = c.WindowRect();
-    plat::drive::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    plat::drive::Wait(0);
-  }
   static void Klavesa(uint16_t k, unsigned shift = 0) {
     plat::drive::Key(k, shift);
     plat::drive::Wait(0);

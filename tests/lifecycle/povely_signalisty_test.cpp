@@ -28,7 +28,6 @@
 #include "tests/obsah_souboru.h"
 #include "tests/panel/platno_pomoc.h"
 #include "tests/prazdny_start.h"
-#include "tests/rozlozeni_programu.h"
 #include "ui/info.h"
 #include "ui/kliknuti.h"
 #include "ui/mys.h"
@@ -51,15 +50,10 @@ class PovelySignalisty : public ::testing::Test, protected behedice::BehEdice {
   // `pred` may change its folder before the start.
   void Otevri(const ProfilSestaveni& p, int hodina,
               const std::function<void(const std::filesystem::path&)>& pred = {}, const char* seed = "7") {
-    ::setenv("SIM_SEED", seed, 1);
     char start[32];
     std::snprintf(start, sizeof start, "2026-03-10 %02d:00:00", hodina);
-    ::setenv("SIM_START", start, 1);
-    std::string slozka = p.program;
-    for (char& c : slozka) c = char(std::tolower(static_cast<unsigned char>(c)));
-    rozlozeni::Rozloz(slozka, adresar_.Cesta());
+    PripravProgram(p, start, adresar_.Cesta(), seed);
     if (pred) pred(adresar_.Cesta());
-    Priprav(p);
     Spust();
   }
   // Start at the hour the panel offers, speed 1, no random delay.
