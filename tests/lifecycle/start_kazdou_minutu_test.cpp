@@ -49,8 +49,11 @@
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
+#include "core/trate.h"
 #include "core/vlaky.h"
 #include "edition/profil.h"
+#include "interlocking/hledani.h"
+#include "interlocking/stav.h"
 #include "tests/docasny_adresar.h"
 #include "tests/lifecycle/beh_edice.h"
 #include "tests/lifecycle/cely_den.h"
@@ -58,6 +61,7 @@
 #include "tests/rozlozeni_programu.h"
 #include "timetable/cas.h"
 #include "timetable/gvd.h"
+#include "timetable/start.h"
 #include "timetable/stav.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
@@ -416,7 +420,8 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
   // and whether it stops there.
   struct TPrichozi {
     std::string cislo, radek;
-    bool kompaktni, zastavi;
+    char odkud;  // the station it comes from (its entry neighbour before its first stop)
+    bool zastavi;
   };
 
   // The timed trains that come to station s soon after the start: a train
@@ -444,8 +449,8 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
       for (size_t i = 0; i + 1 < z.size(); ++i) {
         if (z[i].stanice != kde || z[i + 1].stanice != s) continue;
         if (poloha < 6000 && z[i].odjezd - start > kPredVlakem) break;
-        prichozi.push_back({cislo, radek, true, z[i + 1].odjezd > z[i + 1].prijezd || Znak(radek, 17) == s ||
-                                                    Znak(radek, 18) == s});
+        prichozi.push_back({cislo, radek, kde, z[i + 1].odjezd > z[i + 1].prijezd || Znak(radek, 17) == s ||
+                                                   Znak(radek, 18) == s});
         break;
       }
     }
@@ -457,22 +462,52 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
           Kopiruj(radek, 7, 4) == "9999")
         continue;
       const int32_t vstup = start + Za(start, MinutaHHMM(VlakyDne[i].Cas.view()));
-      for (const TZastaveni& z : Zastaveni(radek, false, vstup))
+      char odkud = Znak(radek, 16);
+      for (const TZastaveni& z : Zastaveni(radek, false, vstup)) {
         if (z.stanice == s && z.prijezd >= start && z.prijezd - start <= kPredVlakem)
-          prichozi.push_back({cislo, radek, false, z.odjezd > z.prijezd || Znak(radek, 17) == s || Znak(radek, 18) == s});
+          prichozi.push_back(
+              {cislo, radek, odkud, z.odjezd > z.prijezd || Znak(radek, 17) == s || Znak(radek, 18) == s});
+        odkud = z.stanice;
+      }
     }
     return prichozi;
   }
 
   // Whether station track k may take the coming train: a track for trains
-  // of its station that serves the train's end, that it fits when it stops.
+  // of its station that serves the train's end, that it fits when it stops,
+  // and that a train route reaches from the entry signal at the end of a
+  // line on which it may come (from the station it comes from, or from any
+  // station when none of the area's lines runs from there).
   static bool MuzeVjet(const TPrichozi& p, long k) {
+    const TStanicniKolej& kolej = StanicniKoleje[k];
     const uint16_t u = DejPrvekKoleje(k);
     if (!TestujPriznakKoleje(k) || u == 0 || !KolejoveDily.Platny(u) || (KolejoveDily[u].PriznakyDilu & 0x02))
       return false;
     const char cil = Znak(p.radek, 17) != ' ' ? Znak(p.radek, 17) : Znak(p.radek, 18);
-    return StanicniKoleje[k].Text1.view().find(cil) != std::string_view::npos &&
-           (!p.zastavi || CtiCislo(Kopiruj(p.radek, 25, 2)) <= KolejoveDily[u].Delka);
+    if (kolej.Text1.view().find(cil) == std::string_view::npos ||
+        (p.zastavi && CtiCislo(Kopiruj(p.radek, 25, 2)) > KolejoveDily[u].Delka))
+      return false;
+    const char s = kolej.Jmeno.Znak(1), smer = Znak(p.radek, 23);
+    const size_t z = smer == 'S' ? 1 : 3, k2 = smer == 'S' ? 3 : 1;
+    bool odkudMaTrat = false;
+    for (const TTratovaKolej& t : TratoveKoleje)
+      odkudMaTrat = odkudMaTrat || Znak(t.Stanice.view(), 1) == p.odkud || Znak(t.Stanice.view(), 3) == p.odkud;
+    for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+      const std::string_view konce = TratoveKoleje[t].Stanice.view();
+      if ((odkudMaTrat && Znak(konce, long(z)) != p.odkud) || Znak(konce, long(k2)) != s || !PovolujeTratSmer(t, smer))
+        continue;
+      const TTratovaKolej& trat = TratoveKoleje[NajdiTratovouKolej(t)];
+      const uint16_t vjezd = smer == 'S' ? trat.Sousede[3] : trat.Sousede[0];
+      const uint16_t konec = smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
+      if (DruhKodu(vjezd) != 1 || konec == 0) continue;
+      const TKandidatniCesta kandidat = KandidatniCesty[1];
+      const TStavHledani stav = StavHledani;
+      const bool nalezeno = HledejCestu(vjezd, NajdiSouseda2(konec), 1, 0);
+      KandidatniCesty[1] = kandidat;
+      StavHledani = stav;
+      if (nalezeno) return true;
+    }
+    return false;
   }
 
   // How many of the coming trains the tracks give a track each.
