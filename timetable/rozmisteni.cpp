@@ -346,8 +346,10 @@ bool ZaznamBrzyPlniKolej(long k) {
 }
 
 // Whether station s keeps a free track for trains besides `kolej`, one that
-// the run schedule does not fill soon.
+// the run schedule does not fill soon; always where the build leaves a
+// station's last free track to the extras.
 bool ZbudeVolnaKolej(char s, long kolej) {
+  if (!Profil().mimoradnyNechaPosledniKolej) return true;
   for (long i = 1; i <= StanicniKoleje.Pocet(); ++i)
     if (i != kolej && StanicniKoleje[i].Jmeno.Znak(1) == s && JeKolejVolna(i) && TestujPriznakKoleje(i) &&
         !ZaznamBrzyPlniKolej(i))
@@ -360,9 +362,9 @@ bool ZbudeVolnaKolej(char s, long kolej) {
 // the search passes over a track that the run schedule fills soon (its set
 // or engine would not come), and one without which the free tracks would
 // not give each timed train that comes there soon a track (it would find
-// the station's entry at stop); and it never takes a station's last free
-// track, which on a single line is the only room for a train that comes
-// the other way. The same rule in every program.
+// the station's entry at stop); and, where the build says so, never a
+// station's last free track, which on a single line is the only room for a
+// train that comes the other way. The same rule in every program.
 bool KolejMimoradneho(char s, std::string_view radek, TPrijezdyStanice& prijezdy, uint16_t& kolej) {
   const char smer = Znak(radek, 23), vstup = Znak(radek, 16), prevzeti = Znak(radek, 17), cil = Znak(radek, 18);
   if (!UrciPoradiKoleji(s, smer, vstup, prevzeti, cil, kolej)) return false;

@@ -116,8 +116,8 @@ struct TPravidlaRozmisteni {
 // the run schedule fills within the hour, nor on one without which the free
 // tracks of the station would not give each timed train that comes there
 // soon (placed at another station or on a line toward it, or due within 15
-// minutes) a track of its own that it may take, nor on the station's last
-// free track.
+// minutes) a track of its own that it may take, nor, in the editions, on the
+// station's last free track.
 void RozmistiPodlePravidel(uint8_t rezim, const TPravidlaRozmisteni& pravidla);
 // The editions' form (timetable/rozmisteni_telvo.cpp): at most 200 draws of
 // a possession a station, against settings byte 2 alone, on a track named
