@@ -884,14 +884,17 @@ class CelyDen : protected behedice::BehEdice {
     std::vector<char> naKoleji(sloty_.size());
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
       if (const long v = PlatnyVlak(StanicniKoleje[k].Vlak)) naKoleji[size_t(v)] = StanicniKoleje[k].Jmeno.Znak(1);
-    // The records whose train has gone from them first: a number that
-    // leaves one record and comes in another within the second (an extra
-    // of the pool drawn again as it leaves) comes after it left.
+    // The records whose train has gone from them first, those left empty
+    // before those that took another number: a number that leaves one
+    // record and comes in another within the second (an extra of the pool
+    // drawn again as it leaves, into a record that held another extra)
+    // comes after it left.
     std::vector<long> poradi;
-    for (const bool odchod : {true, false})
+    for (const int skupina : {0, 1, 2})
       for (long v = 1; v < long(sloty_.size()); ++v) {
         const std::string& bylo = sloty_[size_t(v)].cislo;
-        if ((!bylo.empty() && (v > pocet || CisloBehu(v) != bylo)) == odchod) poradi.push_back(v);
+        const std::string cislo = v > pocet ? "" : CisloBehu(v);
+        if ((bylo.empty() || cislo == bylo ? 2 : cislo.empty() ? 0 : 1) == skupina) poradi.push_back(v);
       }
     for (const long v : poradi) {
       TSlot& b = sloty_[size_t(v)];

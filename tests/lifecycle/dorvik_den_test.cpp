@@ -483,8 +483,9 @@ class DorvikHra : protected celyden::CelyDen {
   }
 
   // The trains that the run schedule gives a second engine at Modrava (Os
-  // 5116 every day, Mn 81117 on Sundays) left with it, when the day played
-  // had them come after the start and before the engine's time.
+  // 5116 every day, Mn 81117 on Sundays) left with it, when the part of the
+  // day played had them come after the start and before the engine's time,
+  // and leave.
   void OverPrivesy() {
     const struct {
       const char* cislo;
@@ -494,7 +495,7 @@ class DorvikHra : protected celyden::CelyDen {
     for (const auto& p : privesy) {
       const auto v = vlaky_.find(p.cislo);
       if ((p.jenNedele && pripad_.den != 15) || v == vlaky_.end() || v->second.prisel < 0 ||
-          zacatek_ >= p.lokomotiva)
+          v->second.odesel < 0 || zacatek_ >= p.lokomotiva)
         continue;
       EXPECT_GE(lokomotiv_[p.cislo], 2) << p.cislo << " left without the second engine of the run schedule";
     }
@@ -787,6 +788,30 @@ std::vector<celyden::TPripadDne> Pripady() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), celyden::JmenoTestu);
+
+// Starts that such draws found the day's watch wrong in: on Monday from
+// 16:23 (seed 43) an extra of the pool, 81901, left onto the line to
+// Zálesí and was drawn again within the second into the record of another
+// extra, which the watch took for 81901 coming while it was still there;
+// on Wednesday from 18:35 (seed 73) the play ended at 20:05 with 5116 in
+// the area before its engine's time, and the check of its engine failed.
+std::vector<celyden::TPripadDne> Nalezene() {
+  std::vector<celyden::TPripadDne> pripady;
+  for (const auto& [den, hodina, minuta, semeno, konec] :
+       {std::tuple{9, 16, 23, "43", "17:53:00"}, std::tuple{11, 18, 35, "73", "20:05:00"}}) {
+    celyden::TPripadDne c;
+    c.program = &kProfilDorvik;
+    c.den = den;
+    c.hodina = hodina;
+    c.minuta = minuta;
+    c.semeno = semeno;
+    c.konec = konec;
+    pripady.push_back(c);
+  }
+  return pripady;
+}
+
+INSTANTIATE_TEST_SUITE_P(Nalezene, DorvikDen, ::testing::ValuesIn(Nalezene()), celyden::JmenoTestu);
 
 // The first 90 minutes from starts that no one picks by hand, on every
 // kind of day, with two seeds of the generator.
