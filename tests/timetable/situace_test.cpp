@@ -37,6 +37,7 @@
 #include "tests/timetable/oblast_vlaku.h"
 #include "tests/timetable/oblast_vlaku_zaznamy.h"
 #include "tests/ui/telvo_fixture.h"
+#include "timetable/hdkv.h"
 #include "timetable/kroky.h"
 #include "timetable/situace.h"
 #include "timetable/stav.h"
@@ -603,6 +604,68 @@ TEST(SituaceSestaveni, BlokyVeVelikostechSestaveni) {
     SouborGVD.Data.resize(3 * size_t(kDelkaZaznamuGVD));
     EXPECT_TRUE(PrectiSituaci(soubor));
     EXPECT_EQ(Rozdil(SestavTeloSituace(), telo), "");
+  }
+  telvotest::VynulujVse();
+}
+
+// The records that wait for their track, and the run schedule's round in
+// the saved minute where its pointer cannot tell it, follow block 91, and
+// only then: a run with neither saves the bytes it saved before, and such a
+// body (every body written before) loads with nothing waiting. A byte for
+// the round, a u16 count and the records' numbers.
+TEST(SituaceSestaveni, CekajiciZaznamyZaBlokem91) {
+  const auto sZaverem = [](std::vector<uint8_t> t) {
+    const std::string z = ZaverSituace(t);
+    t.insert(t.end(), z.begin(), z.end());
+    return t;
+  };
+  const auto s = [](std::vector<uint8_t> t, std::initializer_list<uint8_t> dodatek) {
+    t.insert(t.end(), dodatek);
+    return t;
+  };
+  for (const ProfilSestaveni* p : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+    SCOPED_TRACE(p->program);
+    telvotest::VynulujVse();
+    NastavProfil(*p);
+    oblastvlaku::PostavOblast();
+    SouborGVD.Data.assign(3 * size_t(kDelkaZaznamuGVD), ' ');
+    PocetRadkuGVD = 3;
+    NactiHDKVZTextu("/0600,1,,1001,0,0\n/0700,2,,1001,0,1\n");
+    CasHHMM = "0700";
+    UkazatelHDKV = 1;
+    PosunyBloku b{};
+    const std::vector<uint8_t> bez = SestavTeloSituace(&b);
+    EXPECT_EQ(bez.size(), b[91] + 255u);
+
+    CekajiciZaznamyHDKV = {2, 1};
+    const std::vector<uint8_t> telo = SestavTeloSituace();
+    EXPECT_EQ(telo, s(bez, {0, 2, 0, 2, 0, 1, 0}));
+    CekajiciZaznamyHDKV.clear();
+    ASSERT_TRUE(PrectiSituaci(sZaverem(telo)));
+    EXPECT_EQ(CekajiciZaznamyHDKV, (std::vector<long>{2, 1}));
+    EXPECT_EQ(SestavTeloSituace(), telo);
+    ASSERT_TRUE(PrectiSituaci(sZaverem(bez)));
+    EXPECT_TRUE(CekajiciZaznamyHDKV.empty()) << "a body without them has nothing waiting";
+
+    // A schedule of one record, its minute on the clock, the pointer at
+    // it: only the file tells whether its step has run.
+    NactiHDKVZTextu("/0700,2,,1001,0,1\n");
+    UkazatelHDKV = 1;
+    KoloHDKV = "0700";
+    EXPECT_EQ(SestavTeloSituace(), bez) << "the round that the pointer tells";
+    KoloHDKV.clear();
+    const std::vector<uint8_t> predKrokem = SestavTeloSituace();
+    EXPECT_EQ(predKrokem, s(bez, {0, 0, 0}));
+    ASSERT_TRUE(PrectiSituaci(sZaverem(predKrokem)));
+    EXPECT_EQ(KoloHDKV, "");
+    ASSERT_TRUE(PrectiSituaci(sZaverem(bez)));
+    EXPECT_EQ(KoloHDKV, "0700");
+
+    // A round mark other than 0 or 1, more records than a schedule holds,
+    // a count beyond the bytes, bytes beyond the count: refused.
+    for (const std::vector<uint8_t>& spatny : {s(bez, {2, 0, 0}), s(bez, {0, 201, 0}), s(bez, {0, 2, 0, 1, 0}),
+                                               s(bez, {0, 1, 0, 1, 0, 7}), s(bez, {0})})
+      EXPECT_FALSE(JeSituaceCitelna(sZaverem(spatny))) << spatny.size() - bez.size();
   }
   telvotest::VynulujVse();
 }
