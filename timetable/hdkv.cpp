@@ -128,10 +128,13 @@ bool KolejZaznamuNeniVolna(const TZaznamHDKV& z) {
 }
 
 // Whether record z runs today: its train is an on-demand train that runs
-// today, or else its day code runs today (which draws a random number, so
-// it is asked once, when the record is first tried).
-bool JedeZaznamDnes(const TZaznamHDKV& z) {
-  return JeVlakNaZnameni(CtiDlouheCislo(OrizniMezery(z.Vlak.view()))) || JedeVDen(Nastaveni[NastDen], z.Den, "", 2);
+// today, or else its day code runs today. The step asks as the schedule
+// always has, drawing a random number (`losovat`), once, when the record is
+// first tried; a start asks without a draw, so that what the schedule made
+// before the start minute shifts none of the run's random numbers.
+bool JedeZaznamDnes(const TZaznamHDKV& z, bool losovat) {
+  if (JeVlakNaZnameni(CtiDlouheCislo(OrizniMezery(z.Vlak.view())))) return true;
+  return losovat ? JedeVDen(Nastaveni[NastDen], z.Den, "", 2) : JedeKodVDen(Nastaveni[NastDen], z.Den, 2);
 }
 
 // Carries out one record that runs today; true when it is done (processing
@@ -412,7 +415,7 @@ void ProvedZaznamyPredStartem() {
   for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
     const TZaznamHDKV& z = ZaznamyHDKV[i];
     if (!StojiSoupravaZaznamu(z, ted) && !CekaLokomotivaZaznamu(z, ted)) continue;
-    if (!JedeZaznamDnes(z)) continue;
+    if (!JedeZaznamDnes(z, false)) continue;
     // A record whose track the start has taken waits as it would have.
     bool ceka = false;
     ProvedZaznam(z, true, ceka);
@@ -481,7 +484,7 @@ void ProvedZaznamyHDKV(bool predbezne) {
     const TZaznamHDKV z = ZaznamyHDKV[UkazatelHDKV];
     if (z.Cas.view() != ted) return;
     bool ceka = false;
-    const bool hotovo = JedeZaznamDnes(z) && ProvedZaznam(z, predbezne, ceka);
+    const bool hotovo = JedeZaznamDnes(z, true) && ProvedZaznam(z, predbezne, ceka);
     if (ceka) CekajiciZaznamyHDKV.push_back(UkazatelHDKV);
     const bool posledni = UkazatelHDKV == PocetZaznamuHDKV;
     DalsiZaznamHDKV();

@@ -51,7 +51,8 @@ void ProvedZaznamyHDKV(bool predbezne);
 // passed them, and their trains would be lost or leave without the engine.
 // Called by every start once its trains stand (from the timetable, a
 // start-hour or a static situation), before its extras are placed; a
-// record whose track a placed train holds waits as in the run.
+// record whose track a placed train holds waits as in the run. Whether a
+// record runs today is asked without a random draw.
 void ProvedZaznamyPredStartem();
 // The editions' form (timetable/hdkv_telvo.cpp): a record places its load,
 // set or engine even for a train already running or already awaited.

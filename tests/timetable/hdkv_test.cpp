@@ -186,7 +186,8 @@ TEST_F(HDKV00, StartZaZaznamemUdelaSoupravuCoJesteStoji) {
 // An engine record behind the start whose train is still to come (5116,
 // which leaves Modrava at 20:21) stands on its free track as the record put
 // it there; not once the train has left the record's station by its
-// timetable, nor on a track that another run holds.
+// timetable, nor on a track that another run holds. Nothing is drawn from
+// the run's random numbers.
 TEST_F(HDKV00, StartZaZaznamemLokomotivyNaVolnouKolej) {
   const struct {
     const char* ted;
@@ -207,7 +208,9 @@ TEST_F(HDKV00, StartZaZaznamemLokomotivyNaVolnouKolej) {
     }
     CasHHMM = p.ted;
     NastavUkazatelHDKV();
+    const uint32_t semeno = RandSeed;
     ProvedZaznamyPredStartem();
+    EXPECT_EQ(RandSeed, semeno);
     EXPECT_EQ(a2.Popisek.view(), p.popisek);
     EXPECT_EQ(MaZpravu("VE ST.Mod NA KOL.2 LOK.PRO 5116 "), !p.obsazena && *p.popisek != '\0');
   }
