@@ -88,7 +88,7 @@ class ZaznamyHDKVPoUlozeni : public ::testing::TestWithParam<TMinutaHDKV>, prote
     for (char& c : slozka) c = char(std::tolower(static_cast<unsigned char>(c)));
     rozlozeni::Rozloz(slozka, adresar_.Cesta());
     // An empty static situation of the test's own: a start from it places
-    // no train, so no extra stands on a record's track.
+    // no extra train, so none stands on a record's track for good.
     const fs::path staticke =
         adresar_.Cesta() / (m.program->edice ? "" : "DATA__00") / ("stsitu" + std::string(m.program->kodOblasti) + ".txt");
     std::string obsah = ObsahSouboru(staticke);
@@ -123,9 +123,9 @@ class ZaznamyHDKVPoUlozeni : public ::testing::TestWithParam<TMinutaHDKV>, prote
 
   // How often what the record made is there: the runs of its train for a
   // record with a station track (a set or a load), the engine's label in
-  // the tracks and windows for one without.
-  // An engine that a load of the same minute took to its head (telvo9's
-  // 45103) counts among the load's engines, which the load had none of.
+  // the tracks and windows for one without; an engine that a load of the
+  // same minute took to its head (telvo9's 45103) counts among the load's
+  // engines, which the load had none of.
   int Kolikrat(const TZaznamHDKV& z) const {
     int n = 0;
     if (z.Kolej != 0) {
