@@ -40,6 +40,19 @@ int OtocSmer(int d) { return d == 2 ? 4 : 2; }
 
 uint16_t SousedVeSlotu(const TKolejovyDil& d, int slot) { return d.Sousede[slot - 1]; }
 
+// Whether a piece's neighbour is a station track that the route runs onto:
+// the route ends in it or runs over its piece. A walk clears and names only
+// such a track's window. The two halves of a track cut in two by a route
+// signal each name the other half as their piece's neighbour, and a train
+// standing on the other half keeps its number on the panel.
+bool JeKolejNaCeste(std::string_view s, size_t n, uint16_t vedle) {
+  if (DruhKodu(vedle) != 5) return false;
+  const uint16_t dil = uint16_t(4000 + DejPrvekKoleje(IndexKodu(vedle)));
+  for (size_t j = 0; j < n; ++j)
+    if (const uint16_t kod = KodNa(s, j); kod == vedle || kod == dil) return true;
+  return false;
+}
+
 // Whether the crossing of a letter is closed and done closing.
 bool PrejezdyUzavreny(const std::string& pismena, uint16_t dobaNavestidla) {
   for (char p : pismena) {
@@ -161,7 +174,8 @@ void RozsvitVlakovouCestuDle(long a, std::string_view s, uint8_t typ, int barva,
           }
         } else {
           const uint16_t vedle = SousedVeSlotu(*dil, d);
-          if (DruhKodu(vedle) == 5 && (barva == 10 || barva == 2)) {
+          const bool okno = JeKolejNaCeste(s, n, vedle);
+          if (okno && (barva == 10 || barva == 2)) {
             if (typ == 1) SmazOknoVlaku(IndexKodu(vedle));
             if (barva == 10)
               if (TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, IndexKodu(vedle))) k->CasPrijezdu = 0;
@@ -172,7 +186,7 @@ void RozsvitVlakovouCestuDle(long a, std::string_view s, uint8_t typ, int barva,
             if (muzeZustatOtevren) muzeZustatOtevren = PrejezdMuzeBytOtevren(index, x);
             PridejPismeno(pismena, x);
           }
-          if (DruhKodu(vedle) == 5 && barva == 8) {
+          if (okno && barva == 8) {
             SmazOknoVlaku(IndexKodu(vedle));
             KresliPopisKoleje(IndexKodu(vedle));
           }
@@ -208,7 +222,7 @@ void RozsvitVlakovouCestuDle(long a, std::string_view s, uint8_t typ, int barva,
       const TKolejovyDil& dil = ZaznamNeboNula(KolejoveDily, IndexKodu(kod));
       if (dil.Priznaky & 0x40) d = OtocSmer(d);
       const uint16_t vedle = SousedVeSlotu(dil, d);
-      if (DruhKodu(vedle) == 5 && i + 3 < n) KresliPopisKoleje(IndexKodu(vedle));
+      if (i + 3 < n && JeKolejNaCeste(s, n, vedle)) KresliPopisKoleje(IndexKodu(vedle));
     }
   }
 
@@ -300,7 +314,7 @@ void RozsvitPosunovouCestu(long a, char druh, std::string_view s, int barva) {
       }
     } else {
       const uint16_t vedle = SousedVeSlotu(*dil, d);
-      if (DruhKodu(vedle) == 5 && barva == 15 && i + 3 < n) SmazOknoVlaku(IndexKodu(vedle));
+      if (barva == 15 && i + 3 < n && JeKolejNaCeste(s, n, vedle)) SmazOknoVlaku(IndexKodu(vedle));
       ZapocitejVetveVyhybek(index, barva);
       KresliPrvek(index, barva);
     }
@@ -314,7 +328,7 @@ void RozsvitPosunovouCestu(long a, char druh, std::string_view s, int barva) {
       const TKolejovyDil& dil = ZaznamNeboNula(KolejoveDily, IndexKodu(kod));
       if (dil.Priznaky & 0x40) d = OtocSmer(d);
       const uint16_t vedle = SousedVeSlotu(dil, d);
-      if (DruhKodu(vedle) == 5 && i + 3 < n) KresliPopisKoleje(IndexKodu(vedle));
+      if (i + 3 < n && JeKolejNaCeste(s, n, vedle)) KresliPopisKoleje(IndexKodu(vedle));
     }
   }
   if (barva != 15) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/kody.h"
 #include "core/nastaveni.h"
@@ -16,6 +17,7 @@
 #include "core/texty.h"
 #include "core/vlaky.h"
 #include "panel/hlaseni.h"
+#include "panel/kresleni.h"
 #include "panel/stav.h"
 #include "panel/zpravy.h"
 #include "platform/drive.h"
@@ -40,13 +42,13 @@ class PovelySignalisty : public ::testing::Test, protected behedice::BehEdice {
   void TearDown() override { Ukonci(); }
 
   // Program `p` (its folder in data/ in small letters) at `hodina` o'clock
-  // of Tuesday 10 March 2026, seed 7, up to its settings panel; `pred` may
-  // change its folder before the start.
+  // and `minuta` of Tuesday 10 March 2026, seed 7, up to its settings panel;
+  // `pred` may change its folder before the start.
   void Otevri(const ProfilSestaveni& p, int hodina,
-              const std::function<void(const std::filesystem::path&)>& pred = {}) {
+              const std::function<void(const std::filesystem::path&)>& pred = {}, int minuta = 0) {
     ::setenv("SIM_SEED", "7", 1);
     char start[32];
-    std::snprintf(start, sizeof start, "2026-03-10 %02d:00:00", hodina);
+    std::snprintf(start, sizeof start, "2026-03-10 %02d:%02d:00", hodina, minuta);
     ::setenv("SIM_START", start, 1);
     std::string slozka = p.program;
     for (char& c : slozka) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -295,6 +297,42 @@ TEST_F(PovelySignalisty, MenuKolejeVTelvo9) {
   EXPECT_EQ(StanicniKoleje[Kolej("B4")].Popisek.view(), "");
 }
 
+// telvo3u and telvo3n from 14:19: the set that the run schedule brings onto
+// Lesany's track 2 at 14:20 stands there as a shunting unit, its run kept in
+// the track's label ("#=" and the run's number): the track is drawn red and
+// its window stays empty, with no number in it. The right button on that
+// window opens the track's menu, and PD>VLAK makes the set the train 2440,
+// its number in the window.
+TEST_F(PovelySignalisty, Souprava2440NaKoleji2VTelvo3) {
+  for (const ProfilSestaveni* p : {&kProfilTelvo3U, &kProfilTelvo3N}) {
+    SCOPED_TRACE(p->program);
+    Otevri(*p, 14, {}, 19);
+    if (HasFatalFailure()) return;
+    Spust1();
+    if (HasFatalFailure()) return;
+    while (CasText < "14:20:20") Cekej(1);
+    const long b2 = Kolej("B2");
+    const TStanicniKolej& k = StanicniKoleje[b2];
+    ASSERT_EQ(k.Popisek.size(), 7u) << k.Popisek.str();
+    EXPECT_EQ(Kopiruj(k.Popisek.view(), 1, 2), "#=");
+    EXPECT_EQ(CisloVlakuKoleje(b2), "");
+    const auto [x, y] = NaKolej(b2);
+    EXPECT_EQ(BarvaBodu(x, y), 12);
+    // The window: black, with the track's red line through its middle row.
+    std::vector<std::string> prazdne(9, std::string(31, '.'));
+    prazdne[4] = std::string(31, 'C');
+    EXPECT_EQ(Obraz(k.X, k.Y - 3, 31, 9), prazdne);
+
+    Klik(NaOkno(b2), MouseButton::Right);
+    ASSERT_EQ(OtevreneMenu, 6);
+    EXPECT_EQ(PrvekMenu, 6000 + b2);
+    Polozka(7);  // PD>VLAK
+    EXPECT_EQ(CisloVlakuKoleje(b2), "2440");
+    EXPECT_NE(Obraz(k.X, k.Y - 3, 31, 9), prazdne);
+    Ukonci();
+  }
+}
+
 // A consent box in telvo9: an extra that Dolany offers holds 2401 behind
 // it until it is answered; unanswered it goes dark and is offered again; N
 // refuses it and 2401 is offered; A lets 2401 in.
@@ -383,6 +421,30 @@ TEST_F(PovelySignalisty, CestaPresKolej1aAFrontaVDorviku) {
   Cekej(15);
   EXPECT_EQ(vidly.PocetPrikazu, 0);
   EXPECT_GT(HlavniNavestidla[bl].OdkazCesty, 0);
+}
+
+// Dorvik at 08:00, 1201 standing on Vidly's track 1: a train route from L
+// into track 1a, set and then cancelled by RC, leaves 1201's number in its
+// window throughout.
+TEST_F(PovelySignalisty, CestaNa1aNechaVlakNaKoleji1VDorviku) {
+  Otevri(kProfilDorvik, 8);
+  if (HasFatalFailure()) return;
+  Spust1();
+  if (HasFatalFailure()) return;
+  const long b1 = Kolej("B1"), bl = Hlavni("BL");
+  ASSERT_EQ(CisloVlakuKoleje(b1), "1201");
+  const TStanicniKolej& k = StanicniKoleje[b1];
+  const std::vector<std::string> okno = Obraz(k.X, k.Y - 3, 31, 9);
+  Klik(NaHlavni(bl));
+  Klik(NaKolej(Kolej("B1a")));
+  Cekej(15);
+  ASSERT_GT(HlavniNavestidla[bl].OdkazCesty, 0);
+  EXPECT_EQ(Obraz(k.X, k.Y - 3, 31, 9), okno) << "route set";
+  Klik(NaHlavni(bl), MouseButton::Right);
+  Polozka(2);  // RC
+  Cekej(8);
+  ASSERT_EQ(HlavniNavestidla[bl].OdkazCesty, 0);
+  EXPECT_EQ(Obraz(k.X, k.Y - 3, 31, 9), okno) << "route cancelled";
 }
 
 // telvo9 from 16:00 on a weekday with no extras, a signalman setting the

@@ -1,19 +1,29 @@
 // Route lighting as bookkeeping: turnout lock counts, the end of a VCRP
 // route, partial release, the lock bits of a shunting route ending on an
-// occupied piece, and a long route released whole.
+// occupied piece, a long route released whole, and the windows of the
+// station tracks beside a route.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../interlocking/oblast00_pomoc.h"
+#include "../interlocking/zarad_cestu.h"
+#include "../obsah_souboru.h"
 #include "../profil_vtestu.h"
+#include "core/rozvrzeni.h"
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
 #include "interlocking/staveni.h"
 #include "interlocking/stav.h"
 #include "panel/cesty_na_planu.h"
+#include "panel/okna_vlaku.h"
+#include "panel/prvky.h"
 #include "panel/stav.h"
+#include "platform/app.h"
+#include "platno_pomoc.h"
 
 namespace {
 
@@ -209,5 +219,77 @@ TEST_F(DlouhaCesta, IsReleasedWhole) {
   }
   EXPECT_EQ(VazbyPrestavniku[1].Zamky, 0);
 }
+
+// Vidly's track 1 and 1a lie end to end, cut in two by the route signals
+// Sc1 and Lc1a, and the piece of each names the other track as its
+// neighbour. A train route into one of them, set and cancelled, leaves the
+// window of a train standing on the other as it was: its number stays, and
+// the empty track's name is never drawn over it. The route's own track gets
+// its name back when the route is cancelled. In both layouts of the area.
+class KolejeVidel : public ::testing::TestWithParam<int> {
+ protected:
+  // The area in the layout of the width, on a black panel.
+  static void Nacti() {
+    NactiOblast00();
+    const int sirka = GetParam();
+    const std::string rozvrzeni = ObsahSouboru(std::filesystem::path(SIM_SOURCE_DIR) / "data" / "dorvik" /
+                                               "DATA__00" / ("SO" + std::to_string(sirka) + "_00.DAT"));
+    SirkaRozlozeni = SirkaKresleni = uint16_t(sirka);
+    plat::app::MainWindow().SetClientSize(sirka, 600);
+    PaintBox1().Fill(0);
+    NactiPosunyZTextu(rozvrzeni);
+    PosunVsechnyObjekty();
+    NactiSouradniceZTextu(rozvrzeni);
+  }
+  void TearDown() override {
+    VynulujStavVsech();
+    plat::app::MainWindow().SetClientSize(800, 600);
+  }
+  static std::vector<std::string> Okno(long k) { return Obraz(StanicniKoleje[k].X, StanicniKoleje[k].Y - 3, 31, 9); }
+};
+
+TEST_P(KolejeVidel, ACestaNaJednuNechaOknoVlakuNaDruhe) {
+  const long b1 = 5, b1a = 6;
+  const struct {
+    const char* popis;
+    uint16_t start, cil;  // the route's start signal and the signal at its end
+    long stoji, konec;    // the track the train stands on, the route's track
+  } pripady[] = {
+      {"L -> 1a, 1201 on 1", 1023, 1018, b1, b1a},
+      {"S -> 1, 1201 on 1a", 1011, 1017, b1a, b1},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.popis);
+    Nacti();
+    ASSERT_EQ(StanicniKoleje[b1].Jmeno.view(), "B1");
+    ASSERT_EQ(StanicniKoleje[b1a].Jmeno.view(), "B1a");
+    const long v = 3;
+    Vlaky[v].RadekVlaku = " 1201";
+    TStanicniKolej& k = StanicniKoleje[p.stoji];
+    k.Vlak = v;
+    k.Popisek = "@";
+    KresliPrvek(DejPrvekKoleje(p.stoji), 12);
+    KresliCisloVlaku(p.stoji, 12, 0);
+    KresliPopisKoleje(p.konec);
+    const std::vector<std::string> vlak = Okno(p.stoji);
+    ASSERT_NE(vlak, std::vector<std::string>(9, std::string(31, '.')));
+
+    const std::string cesta = HledejCestuKZarazeni(p.start, p.cil);
+    ASSERT_FALSE(cesta.empty());
+    ASSERT_TRUE(JeCestaPostavitelna(cesta, 1, 1));
+    StavCestuZFronty(cesta, 1);
+    ASSERT_GT(HlavniNavestidla[p.start - 1000].OdkazCesty, 0);
+    EXPECT_EQ(KolejoveDily[DejPrvekKoleje(p.konec)].Barva, 10);
+    EXPECT_EQ(Okno(p.stoji), vlak) << "route set";
+    ZrusCestu(p.start);
+    EXPECT_EQ(HlavniNavestidla[p.start - 1000].OdkazCesty, 0);
+    EXPECT_EQ(Okno(p.stoji), vlak) << "route cancelled";
+    const TStanicniKolej& e = StanicniKoleje[p.konec];
+    EXPECT_TRUE(panel_test::JakoKresba(e.X, e.Y - 3, e.X + 30, e.Y + 5, [&] { KresliPopisKoleje(p.konec); }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rozlozeni, KolejeVidel, ::testing::Values(800, 960),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Sirka" + std::to_string(i.param); });
 
 }  // namespace
