@@ -101,6 +101,12 @@ struct ProfilSestaveni {
   bool autosaveVeSlozceOblasti;
   // The build has the timetable-graph window (lifecycle/program.cpp).
   bool maOknoGVD;
+  // The start places no extra on a station's last free track
+  // (timetable/rozmisteni.cpp): the editions' lines are single track, and a
+  // station whose every track is held has no room for a train that comes
+  // the other way. The universal program keeps only the tracks that timed
+  // trains coming soon need.
+  bool mimoradnyNechaPosledniKolej;
 };
 
 extern const ProfilSestaveni kProfilDorvik;

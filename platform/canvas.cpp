@@ -120,10 +120,12 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, Rgb c) {
   // clamping above.
   if (x1 >= x2 || y1 >= y2) return;
   changed_ = changed_.Union({x1, y1, x2, y2});
-  for (int y = y1; y < y2; ++y) {
-    Rgb* row = pixels_.data() + size_t(y) * size_t(width_);
-    std::fill(row + x1, row + x2, c);
-  }
+  // The first row filled, the others copied from it: a whole-screen clear
+  // at every start costs a block copy a row.
+  const size_t n = size_t(x2 - x1);
+  Rgb* first = pixels_.data() + size_t(y1) * size_t(width_) + size_t(x1);
+  std::fill(first, first + n, c);
+  for (int y = y1 + 1; y < y2; ++y) std::memcpy(first + size_t(y - y1) * size_t(width_), first, n * sizeof(Rgb));
 }
 
 int Canvas::Text(int x, int y, Rgb c, const Font& font, std::string_view text, bool underline) {

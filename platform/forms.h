@@ -24,7 +24,12 @@
 // (a button clicks on Enter or Space, a check box toggles on Space, a combo
 // box selects with the arrows, a spin edit steps with Up and Down), and Tab
 // or Shift+Tab moves the focus among the visible, enabled tab stops in tab
-// order. The form's OnKeyDown fires only when no control holds the focus.
+// order. Enter in a control that does not keep it for itself (all but a
+// button, an open list and a memo) is the control's first, then it clicks
+// the default button (Button::SetDefault) of the nearest container around
+// the control that shows one, as a dialog's Enter does; with no control
+// focused, a showing default button takes Enter before the form. The
+// form's OnKeyDown fires only when no control holds the focus.
 // Typed characters go to the focused edit, spin edit or combo box. A control
 // that is hidden or disabled loses the focus to the form.
 //

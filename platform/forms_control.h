@@ -134,6 +134,9 @@ class Control {
   }
   // A key the control's OnKeyDown left; true when the control used it.
   virtual bool KeyPressed(uint16_t key, unsigned shift);
+  // Enter is the control's own (a button clicks, an open list picks its
+  // row, a memo keeps it); else it goes on to the default button.
+  virtual bool WantsReturn() const { return false; }
   // A typed character (code page 1250).
   virtual void CharTyped(char c);
   virtual void FocusChanged(bool gained);

@@ -162,6 +162,7 @@ class ComboBox : public Control {
   void FocusChanged(bool gained) override;
 
   bool PopupOpen() const override { return dropped_; }
+  bool WantsReturn() const override { return dropped_; }
   Rect PopupRect() const override;
   void PaintPopup(Painter& window) override;
   void PopupPressed(int wx, int wy) override;
@@ -236,6 +237,8 @@ class Memo : public Control {
   void MouseCancelled() override { thumbDrag_ = ThumbDrag::None; }
   bool WheelTurned(int x, int y, int notches, unsigned shift) override;
   bool KeyPressed(uint16_t key, unsigned shift) override;
+  // A text of many lines keeps Enter, as the class library's memo does.
+  bool WantsReturn() const override { return true; }
 
  private:
   bool HasVert() const { return scrollBars_ == ScrollStyle::Vertical || scrollBars_ == ScrollStyle::Both; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/forms_menu.h"
+#include "platform/forms_widgets.h"
 
 namespace plat {
 
@@ -218,6 +219,27 @@ void Form::SetActiveControl(Control* c) {
   if (active_ != c || !c) return;  // the old control's handler moved the focus on
   c->FocusChanged(true);
   if (c->OnEnter) c->OnEnter();
+}
+
+namespace {
+// The showing, enabled default button in the tree under `k`, depth first.
+Button* DefaultButtonIn(const Container& k) {
+  for (Control* c : k.Controls()) {
+    if (auto* b = dynamic_cast<Button*>(c); b && b->Default() && b->Showing() && b->EnabledChain()) return b;
+    if (const Container* inner = c->AsContainer())
+      if (Button* b = DefaultButtonIn(*inner)) return b;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Button* Form::ReturnButton() const {
+  Control* c = ActiveControl();
+  if (!c) return DefaultButtonIn(*this);
+  if (c->WantsReturn()) return dynamic_cast<Button*>(c);
+  for (const Container* k = c->AsContainer() ? c->AsContainer() : c->Parent(); k; k = k->Parent())
+    if (Button* b = DefaultButtonIn(*k)) return b;
+  return nullptr;
 }
 
 bool Form::SelectNext(Control* from, bool forward) {
@@ -480,6 +502,13 @@ void Form::KeyDown(uint16_t key, unsigned shift) {
   const bool tab = !(shift & (kCtrl | kAlt));
   Control* c = ActiveControl();
   if (!c) {
+    // A showing default button takes Enter before the form does.
+    if (key == vk::kReturn) {
+      if (Button* b = ReturnButton()) {
+        b->Click();
+        return;
+      }
+    }
     if (OnKeyDown) OnKeyDown(key, shift);
     if (key == vk::kTab && tab && !ActiveControl()) SelectNext(nullptr, !(shift & kShift));
     return;
@@ -487,6 +516,13 @@ void Form::KeyDown(uint16_t key, unsigned shift) {
   if (c->OnKeyDown) c->OnKeyDown(key, shift);
   // A handler that cleared the key or moved the focus has dealt with it.
   if (key == 0 || ActiveControl() != c) return;
+  if (key == vk::kReturn && !c->WantsReturn()) {
+    // The control takes Enter as its own first (a spin edit its typed
+    // value), then the default button clicks, as a dialog's does.
+    c->KeyPressed(key, shift);
+    if (Button* b = ReturnButton()) b->Click();
+    return;
+  }
   if (c->KeyPressed(key, shift)) return;
   if (key == vk::kTab && tab) SelectNext(c, !(shift & kShift));
 }

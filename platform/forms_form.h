@@ -13,6 +13,7 @@
 
 namespace plat {
 
+class Button;
 class MainMenu;
 class MenuItem;
 
@@ -51,6 +52,11 @@ class Form : public Container, public EventSink {
   // the given control; from the start when it is nullptr. False when there
   // is none.
   bool SelectNext(Control* from, bool forward = true);
+  // The button that Enter clicks now: the focused button, else, unless the
+  // focused control keeps Enter, the showing, enabled default button of the
+  // nearest container around the focus that holds one (of the whole form
+  // when the form holds the focus); nullptr when there is none.
+  Button* ReturnButton() const;
 
   // Show and Hide (of Control) set the visibility. A second form takes
   // input only while it is shown modally.

@@ -65,7 +65,8 @@ void Button::Paint(Painter& p) {
   const Rect r{0, 0, Width(), Height()};
   p.Fill(r, colors::kFace);
   Rect face = r;
-  if (Focused()) {
+  const Form* f = OwnerForm();
+  if (Focused() || (f && f->ReturnButton() == this)) {
     p.Frame(r, colors::kDarkShadow);
     face = r.Inflate(-1);
   }

@@ -34,11 +34,16 @@ class Label : public Control {
 };
 
 // A push button: OnClick on a left release over it, or on Enter or Space
-// while it has the focus.
+// while it has the focus. A default button also clicks on Enter in any
+// other control that does not take Enter for itself (platform/forms.h), and
+// its dark frame shows it while Enter would click it.
 class Button : public Control {
  public:
   explicit Button(Container* parent, std::string_view caption = "");
+  bool Default() const { return default_; }
+  void SetDefault(bool d) { default_ = d; }
   bool IsWindowed() const override { return true; }
+  bool WantsReturn() const override { return true; }
   bool FocusOnPress() const override { return true; }
   bool TakesDoubleClicks() const override { return false; }
   void Paint(Painter& p) override;
@@ -50,6 +55,7 @@ class Button : public Control {
   bool Pressed() const { return down_ && over_; }
 
  private:
+  bool default_ = false;
   bool down_ = false;
   bool over_ = false;
 };

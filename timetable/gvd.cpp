@@ -147,6 +147,15 @@ std::string NajdiRadekVlaku(std::string_view cislo, std::string& cas) {
   return "";
 }
 
+uint8_t DenCasuGVD(std::string_view cas) {
+  const std::string ted = Kopiruj(CasHHMM, 1, 4), t = Kopiruj(cas, 1, 4);
+  const uint8_t den = Nastaveni[NastDen];
+  const int32_t za = RozdilMinut(ted, t);
+  if (za > 0 && t < ted) return uint8_t(den % 7 + 1);
+  if (za < 0 && t > ted) return uint8_t(den <= 1 ? 7 : den - 1);
+  return den;
+}
+
 int32_t NajdiNavaznyVlak(std::string_view cislo) {
   // A run-schedule record of the train would give 0: the run schedule holds
   // none while it is not loaded.
@@ -173,11 +182,7 @@ bool NajdiRadekNavaznehoVlaku(std::string_view cislo, char smer) {
     const char predani = Znak(radek, 17) != ' ' ? Znak(radek, 17) : Znak(radek, 18);
     if (predani == ' ') continue;
     const std::string cas = Kopiruj(radek, 7, 4);
-    // A line whose time lies ahead with a smaller tens digit of the hour
-    // is tomorrow's.
-    uint8_t den = Nastaveni[NastDen];
-    if (RozdilMinut(ted, cas) > 0 && Znak(cas, 1) < Znak(ted, 1)) den = uint8_t(den % 7 + 1);
-    if (!JedeVDen(den, Znak(radek, 19), "", 1)) continue;
+    if (!JedeVDen(DenCasuGVD(cas), Znak(radek, 19), "", 1)) continue;
     if (smer != predani && smer != '!') continue;
     if (RozdilMinut(cas, ted) < 0) return false;
     const int32_t i = NajdiVlakVIndexu(Cislo(radek));
@@ -200,12 +205,14 @@ bool NajdiRadekNavaznehoVlaku(std::string_view cislo, char smer) {
 
 std::string NajdiRadekVlakuBezVstupu(std::string_view cislo) {
   std::string radek;
-  for (long r = long(UkazatelTrasy) + 1; r < PocetRadkuVlaku; ++r) {
+  // From the first untimed line, where the lines without an entry station
+  // begin, not from the path-template pointer: a template found for a
+  // signalman's request moves that pointer, and a turn after it would lose
+  // the line of a train the timetable lists before the template.
+  for (long r = PrvniNecasovanyRadek; r < PocetRadkuVlaku; ++r) {
     NactiRadekGVD(r, radek);
     if (Cislo(radek) != cislo || Znak(radek, 16) != ' ') continue;
-    uint8_t den = Nastaveni[NastDen];
-    if (Kopiruj(radek, 7, 4) < CasHHMM) den = uint8_t(den % 7 + 1);
-    if (JedeVDen(den, Znak(radek, 19), "", 1)) return radek;
+    if (JedeVDen(DenCasuGVD(Kopiruj(radek, 7, 4)), Znak(radek, 19), "", 1)) return radek;
   }
   return "";
 }

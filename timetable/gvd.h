@@ -52,6 +52,13 @@ std::string ZhustiRadekGVD(std::string_view radek);
 // departure at the station it starts from or reverses at as "h.mm"; empty
 // when the timetable has no such train.
 std::string NajdiRadekVlaku(std::string_view cislo, std::string& cas);
+// The weekday of a time of the timetable (its first four characters) seen
+// from now: the day on which that time lies nearest now, at most twelve
+// hours away. A time ahead past midnight is the next day's, and one behind
+// before midnight the day before's; any other is today's, so that a train
+// that turns or hands its set over late still finds the line of the day
+// it ran on.
+uint8_t DenCasuGVD(std::string_view cas);
 // The number of the train that takes over the set of train n and runs
 // today; -1 when none.
 int32_t NajdiNavaznyVlak(std::string_view cislo);
@@ -59,14 +66,14 @@ int32_t NajdiNavaznyVlak(std::string_view cislo);
 // false while a train that takes it over is still to come.
 bool NajdiRadekNavaznehoVlaku(std::string_view cislo, char smer);
 // The editions' form (timetable/gvd_telvo.cpp): '!' is no letter of its own. The
-// first line that takes the set over and runs on its day decides, unless
+// first line that takes the set over and runs on the day of its time decides, unless
 // its station lies 5000 or more from station `stanice` (then the next such
 // line); then any running train that takes the set over; then the first
 // run-schedule record of the train that runs on its day.
 bool NajdiRadekNavaznehoVlakuTelvo(std::string_view cislo, char stanice);
-// The line of train n that starts inside the area and runs today (the next
-// day when its time is earlier than now), searched after the path-template
-// pointer; empty when none.
+// The line of train n that starts inside the area and runs on the day of
+// its time (DenCasuGVD), searched from the first line that is not a timed
+// line with an entry station; empty when none.
 std::string NajdiRadekVlakuBezVstupu(std::string_view cislo);
 // Notes an extra train as used, dropping the oldest number when the list
 // is long.

@@ -12,14 +12,6 @@
 
 namespace {
 
-// The weekday of a time of the timetable seen from now: the next day when
-// the time lies ahead and its tens of hours are below those of now.
-uint8_t DenCasu(std::string_view cas, std::string_view ted) {
-  const uint8_t den = Nastaveni[NastDen];
-  if (RozdilMinut(cas, ted) < 0 && Znak(cas, 1) < Znak(ted, 1)) return uint8_t(den % 7 + 1);
-  return den;
-}
-
 // Whether the set leaves before the taking train comes: false when the
 // time of the taking line or record lies ahead of now.
 bool OdjedePred(std::string_view cas, std::string_view ted) {
@@ -47,7 +39,7 @@ bool NajdiRadekNavaznehoVlakuTelvo(std::string_view cislo, char stanice) {
     const char predani = Znak(radek, 17) != ' ' ? Znak(radek, 17) : Znak(radek, 18);
     if (predani == ' ' || stanice == ' ') continue;
     const std::string cas = Kopiruj(radek, 7, 4);
-    if (Kopiruj(radek, 31, 5) != cislo || !JedeVDen(DenCasu(cas, ted), Znak(radek, 19), "", 1)) continue;
+    if (Kopiruj(radek, 31, 5) != cislo || !JedeVDen(DenCasuGVD(cas), Znak(radek, 19), "", 1)) continue;
     if (stanice != predani && JsouDaleko(stanice, predani)) continue;
     vysledek = OdjedePred(cas, ted);
     break;
@@ -62,7 +54,7 @@ bool NajdiRadekNavaznehoVlakuTelvo(std::string_view cislo, char stanice) {
     const TZaznamHDKV& z = ZaznamyHDKV[i];
     if (DoplnZleva(OrizniMezery(z.Vlak.view()), ' ', 5) != cislo) continue;
     const std::string cas = Kopiruj(z.Cas.view(), 1, 4);
-    if (!JedeVDen(DenCasu(cas, ted), z.Den, "", 1)) continue;
+    if (!JedeVDen(DenCasuGVD(cas), z.Den, "", 1)) continue;
     vysledek = OdjedePred(cas, ted);
     break;
   }

@@ -28,6 +28,7 @@
 #include "panel/stav.h"
 #include "timetable/cas.h"
 #include "timetable/gvd.h"
+#include "timetable/hdkv.h"
 #include "timetable/index.h"
 #include "timetable/kroky.h"
 #include "timetable/pritomnost.h"
@@ -103,48 +104,6 @@ void VylukaStanice(long prvni, long n, bool souprava) {
   }
 }
 
-void MimoradneVlaky(char s, const TPravidlaRozmisteni& pravidla) {
-  const int mez = Cetnost() + 7;
-  std::string radek;
-  for (int pokus = 1; pokus <= kPokusu && PocetUmistenych < mez; ++pokus) {
-    const long r = PrvniNecasovanyRadek + NahodneCislo(PocetNahodnychRadku);
-    NactiRadekGVD(r, radek);
-    if (JeVlakVOblasti(Kopiruj(radek, 1, 5)) || !pravidla.Kandidat(radek) ||
-        PoziceStaniceVZastavkach(s, OrizniMezery(Kopiruj(radek, 44, 255))) == 0)
-      continue;
-    uint16_t kolej = 0;
-    const bool nalezeno = pravidla.KolejMimoradneho(s, radek, kolej);
-    const uint16_t u = DejPrvekKoleje(kolej);
-    if (u == 0 || kolej == 0 || !KolejoveDily.Platny(u) || !nalezeno) continue;
-    TStanicniKolej& k = StanicniKoleje[kolej];
-    TKolejovyDil& dil = KolejoveDily[u];
-    if (k.Jmeno.size() >= 3 || k.Vlak != 0 || (dil.Priznaky & 0x0800)) continue;
-    if (KodOblasti == "01" && (kolej == 6 || kolej == 7 || kolej == 16)) continue;
-    if (Kopiruj(radek, 25, 2) > "02" && CtiCislo(Usek(radek, 25, 2)) >= dil.Delka) {
-      const std::string delka = DoplnZleva(PrevedCisloNaText(std::max(0, int(dil.Delka) - 2)), '0', 2);
-      NastavZnak(radek, 25, delka[0]);
-      NastavZnak(radek, 26, delka[1]);
-    }
-    if (!(NahodneCislo(12) < Cetnost() + 2 && dil.Barva == 8)) continue;
-    const long q = ZaradAktivniVlak(radek);
-    if (q == 0) continue;
-    k.Vlak = uint16_t(q);
-    k.ObsazenaDelka = CtiCislo(Usek(radek, 25, 2));
-    k.Popisek = "@";
-    k.CasPrijezdu = 100;
-    k.Pobyt = uint16_t(200 + NahodneCislo(150));
-    Vlaky[q].PismenoStanice = Znak(k.Jmeno.view(), 1);
-    Vlaky[q].Poloha = 5000 + kolej;
-    // The panel was drawn with every track free: a twin track's name goes
-    // from the piece the train takes.
-    SmazPrazdnaOknaNaDilu(u, kolej);
-    KresliPrvek(u, 12);
-    UzavriPrejezdPrvku(u);
-    KresliCisloVlaku(kolej, 12, 0);
-    ++PocetUmistenych;
-  }
-}
-
 // An untimed line may stand at the start when it does not turn and the area
 // takes it.
 bool MuzeStatNaStartu(std::string_view radek) { return Znak(radek, 37) == ' ' && VyhovujeOblasti(radek); }
@@ -186,10 +145,21 @@ bool PrijezdLinky(std::string_view radek, char s, TPrichozi& p, std::string& pri
   return false;
 }
 
+// Whether a run of train n (five characters), under its number or the one
+// it goes on with, is in the area.
+bool MaBeh(std::string_view cislo) {
+  for (long q = 1; q <= PocetZaznamuVlaku(); ++q)
+    if (PlatnyVlak(q) != 0 &&
+        (Usek(Vlaky[q].RadekVlaku.view(), 1, 5) == cislo || Usek(Vlaky[q].RadekVlaku.view(), 39, 5) == cislo))
+      return true;
+  return false;
+}
+
 // The timed trains that come to station s soon after the start: those the
 // start placed in the area at another station or on a line whose next
-// station is s, and those of the day's list not yet in the area that are due
-// at s within kMinutPredem minutes.
+// station is s, and those of the day's list without a run in the area (not
+// yet come, or offered at a consent box) that are due at s within
+// kMinutPredem minutes.
 std::vector<TPrichozi> PrichoziCasovane(char s) {
   std::vector<TPrichozi> prichozi;
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
@@ -223,7 +193,8 @@ std::vector<TPrichozi> PrichoziCasovane(char s) {
   std::string radek;
   for (long i = 0; i < PocetVlakuDne; ++i) {
     if (VlakyDne[i].JedeDnes != 1 || !NactiRadekGVD(VlakyDne[i].Zaznam, radek)) continue;
-    if (JeVlakVOblasti(Kopiruj(radek, 1, 5))) continue;
+    // A train offered at a consent box is still to come.
+    if (MaBeh(Kopiruj(radek, 1, 5))) continue;
     TPrichozi p;
     if (!PrijezdLinky(radek, s, p, prijezd)) continue;
     const int32_t za = RozdilMinut(ted, prijezd);
@@ -236,7 +207,9 @@ std::vector<TPrichozi> PrichoziCasovane(char s) {
 // that the start's search could give it (its entry and destination
 // served), which it fits or runs through, and that a train route reaches
 // from the entry signal at the end of a line from the station it comes
-// from.
+// from; from any line into s in its direction when no line runs from that
+// station (a neighbour that the area does not draw, whose trains come over
+// another's line).
 bool MuzeVjet(const TPrichozi& p, char s, long k) {
   const TStanicniKolej& kolej = StanicniKoleje[k];
   const uint16_t u = DejPrvekKoleje(k);
@@ -252,9 +225,14 @@ bool MuzeVjet(const TPrichozi& p, char s, long k) {
   const char smer = Znak(p.radek, 23);
   const uint16_t cil = smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
   if (cil == 0) return false;
+  bool odkudMaTrat = false;
   for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
     const std::string_view konce = TratoveKoleje[t].Stanice.view();
-    if (Znak(konce, smer == 'S' ? 1 : 3) != p.odkud || Znak(konce, smer == 'S' ? 3 : 1) != s ||
+    odkudMaTrat = odkudMaTrat || Znak(konce, 1) == p.odkud || Znak(konce, 3) == p.odkud;
+  }
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const std::string_view konce = TratoveKoleje[t].Stanice.view();
+    if ((odkudMaTrat && Znak(konce, smer == 'S' ? 1 : 3) != p.odkud) || Znak(konce, smer == 'S' ? 3 : 1) != s ||
         !PovolujeTratSmer(t, smer))
       continue;
     const TTratovaKolej& trat = TratoveKoleje[NajdiTratovouKolej(t)];
@@ -280,40 +258,176 @@ bool JeKolejVolna(long k) {
          KolejoveDily[u].Barva == 8 && !(KolejoveDily[u].Priznaky & 0x0800);
 }
 
-// Whether an extra on track `kolej` of station s would leave a timed train
-// that comes there soon without a free track it may take.
-bool VezmeKolejCasovanemu(char s, long kolej) {
-  for (const TPrichozi& p : PrichoziCasovane(s)) {
-    if (!MuzeVjet(p, s, kolej)) continue;
-    bool jina = false;
-    for (long k = 1; k <= StanicniKoleje.Pocet() && !jina; ++k)
-      jina = k != kolej && JeKolejVolna(k) && MuzeVjet(p, s, k);
-    if (!jina) return true;
+// The timed trains that come to station s soon and, asked once each, the
+// tracks each of them may take: the extras that the start places have no
+// time, so they change neither while the start places them.
+struct TPrijezdyStanice {
+  char stanice = 0;
+  std::vector<TPrichozi> prichozi;
+  std::vector<int8_t> muze;  // by train and station track: -1 not yet asked
+};
+
+void PripravPrijezdy(TPrijezdyStanice& p, char s) {
+  if (p.stanice == s) return;
+  p.stanice = s;
+  p.prichozi = PrichoziCasovane(s);
+  p.muze.assign(p.prichozi.size() * size_t(StanicniKoleje.Pocet() + 1), -1);
+}
+
+bool MuzeVjetDo(TPrijezdyStanice& p, size_t vlak, long k) {
+  int8_t& m = p.muze[vlak * size_t(StanicniKoleje.Pocet() + 1) + size_t(k)];
+  if (m < 0) m = MuzeVjet(p.prichozi[vlak], p.stanice, k) ? 1 : 0;
+  return m == 1;
+}
+
+// How many of the coming trains the free tracks of the station, `bez` left
+// out (0 none), give a track each: trains that come at about the same time
+// (two that cross at a station) need a track each.
+size_t PocetSKolejemi(TPrijezdyStanice& p, long bez) {
+  std::vector<long> koleje;
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+    if (k != bez && StanicniKoleje[k].Jmeno.Znak(1) == p.stanice && JeKolejVolna(k)) koleje.push_back(k);
+  // A track for each train in turn, moving the trains placed before it to
+  // another of theirs where that frees one for it.
+  std::vector<long> vlakKoleje(koleje.size(), -1);
+  std::vector<char> videno;
+  const auto umisti = [&](auto&& self, size_t v) -> bool {
+    for (size_t j = 0; j < koleje.size(); ++j) {
+      if (videno[j] || !MuzeVjetDo(p, v, koleje[j])) continue;
+      videno[j] = 1;
+      if (vlakKoleje[j] < 0 || self(self, size_t(vlakKoleje[j]))) {
+        vlakKoleje[j] = long(v);
+        return true;
+      }
+    }
+    return false;
+  };
+  size_t pocet = 0;
+  for (size_t v = 0; v < p.prichozi.size(); ++v) {
+    videno.assign(koleje.size(), 0);
+    if (umisti(umisti, v)) ++pocet;
+  }
+  return pocet;
+}
+
+// The station track that record z of the run schedule fills: its own for a
+// set, the one beside its signal for an engine; 0 when none.
+long KolejZaznamu(const TZaznamHDKV& z) {
+  if (z.Kolej != 0) return z.Kolej;
+  uint16_t druh = 0, index = 0;
+  RozlozKod(NajdiSouseda1(z.Prvek), druh, index);
+  return druh == 5 && StanicniKoleje.Platny(index) ? index : 0;
+}
+
+// How many minutes before a record of the run schedule fills its track the
+// start puts no extra there. An extra placed by the start stands until the
+// signalman sets it going, from the minute after the start; it leaves three
+// to five minutes after PD>VLAK, and may give way to timed trains for a
+// quarter of an hour more. The areas' texts ask a user to keep a record's
+// track free from up to 36 minutes before it (Dorvik's 19:21 engine from
+// 18:45): an hour covers that and the time to clear an extra placed just
+// before it.
+constexpr int32_t kMinutPredZaznamem = 60;
+
+// Whether a record of the run schedule that runs on the day of its time
+// fills station track k within kMinutPredZaznamem minutes from now, this
+// minute included. The day is asked without a draw.
+bool ZaznamBrzyPlniKolej(long k) {
+  const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
+    const TZaznamHDKV& z = ZaznamyHDKV[i];
+    const int32_t za = RozdilMinut(ted, z.Cas.view());
+    if (KolejZaznamu(z) != k || za < 0 || za > kMinutPredZaznamem) continue;
+    if (JeVlakNaZnameni(CtiDlouheCislo(OrizniMezery(z.Vlak.view()))) ||
+        JedeKodVDen(DenCasuGVD(z.Cas.view()), z.Den, 2))
+      return true;
   }
   return false;
 }
 
-// The track of the start's search for the line's train at station s,
-// passing over a track that a timed train coming there soon needs: the
-// extra stands until the signalman sets it going, and a train that comes
-// a few minutes after the start would find the station's entry at stop.
-bool KolejMimoradneho(char s, std::string_view radek, uint16_t& kolej) {
-  if (!UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej)) return false;
-  std::string poradi = PoradiKolejiOblasti(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 18));
-  while (VezmeKolejCasovanemu(s, kolej)) {
+// Whether station s keeps a free track for trains besides `kolej`, one that
+// the run schedule does not fill soon; always where the build leaves a
+// station's last free track to the extras.
+bool ZbudeVolnaKolej(char s, long kolej) {
+  if (!Profil().mimoradnyNechaPosledniKolej) return true;
+  for (long i = 1; i <= StanicniKoleje.Pocet(); ++i)
+    if (i != kolej && StanicniKoleje[i].Jmeno.Znak(1) == s && JeKolejVolna(i) && TestujPriznakKoleje(i) &&
+        !ZaznamBrzyPlniKolej(i))
+      return true;
+  return false;
+}
+
+// The track of the start's search for an extra of the line at station s.
+// An extra placed by the start stands until the signalman sets it going, so
+// the search passes over a track that the run schedule fills soon (its set
+// or engine would not come), and one without which the free tracks would
+// not give each timed train that comes there soon a track (it would find
+// the station's entry at stop); and, where the build says so, never a
+// station's last free track, which on a single line is the only room for a
+// train that comes the other way. The same rule in every program.
+bool KolejMimoradneho(char s, std::string_view radek, TPrijezdyStanice& prijezdy, uint16_t& kolej) {
+  const char smer = Znak(radek, 23), vstup = Znak(radek, 16), prevzeti = Znak(radek, 17), cil = Znak(radek, 18);
+  if (!UrciPoradiKoleji(s, smer, vstup, prevzeti, cil, kolej)) return false;
+  std::string poradi = PoradiKolejiOblasti(s, smer, vstup, cil);
+  do {
+    if (!ZbudeVolnaKolej(s, kolej)) break;
+    if (!ZaznamBrzyPlniKolej(kolej)) {
+      PripravPrijezdy(prijezdy, s);
+      if (PocetSKolejemi(prijezdy, kolej) == PocetSKolejemi(prijezdy, 0)) return true;
+    }
     // The tracks of a station differ in their last character.
     poradi.erase(0, poradi.find(StanicniKoleje[kolej].Jmeno.view().back()) + 1);
-    if (!HledejKolejVPoradi(poradi, s, Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej)) {
-      kolej = 0;
-      return false;
+  } while (HledejKolejVPoradi(poradi, s, vstup, prevzeti, cil, kolej));
+  kolej = 0;
+  return false;
+}
+
+void MimoradneVlaky(char s, const TPravidlaRozmisteni& pravidla) {
+  const int mez = Cetnost() + 7;
+  std::string radek;
+  TPrijezdyStanice prijezdy;
+  for (int pokus = 1; pokus <= kPokusu && PocetUmistenych < mez; ++pokus) {
+    const long r = PrvniNecasovanyRadek + NahodneCislo(PocetNahodnychRadku);
+    NactiRadekGVD(r, radek);
+    if (JeVlakVOblasti(Kopiruj(radek, 1, 5)) || !pravidla.Kandidat(radek) ||
+        PoziceStaniceVZastavkach(s, OrizniMezery(Kopiruj(radek, 44, 255))) == 0)
+      continue;
+    uint16_t kolej = 0;
+    const bool nalezeno = KolejMimoradneho(s, radek, prijezdy, kolej);
+    const uint16_t u = DejPrvekKoleje(kolej);
+    if (u == 0 || kolej == 0 || !KolejoveDily.Platny(u) || !nalezeno) continue;
+    TStanicniKolej& k = StanicniKoleje[kolej];
+    TKolejovyDil& dil = KolejoveDily[u];
+    if (k.Jmeno.size() >= 3 || k.Vlak != 0 || (dil.Priznaky & 0x0800)) continue;
+    if (KodOblasti == "01" && (kolej == 6 || kolej == 7 || kolej == 16)) continue;
+    if (Kopiruj(radek, 25, 2) > "02" && CtiCislo(Usek(radek, 25, 2)) >= dil.Delka) {
+      const std::string delka = DoplnZleva(PrevedCisloNaText(std::max(0, int(dil.Delka) - 2)), '0', 2);
+      NastavZnak(radek, 25, delka[0]);
+      NastavZnak(radek, 26, delka[1]);
     }
+    if (!(NahodneCislo(12) < Cetnost() + 2 && dil.Barva == 8)) continue;
+    const long q = ZaradAktivniVlak(radek);
+    if (q == 0) continue;
+    k.Vlak = uint16_t(q);
+    k.ObsazenaDelka = CtiCislo(Usek(radek, 25, 2));
+    k.Popisek = "@";
+    k.CasPrijezdu = 100;
+    k.Pobyt = uint16_t(200 + NahodneCislo(150));
+    Vlaky[q].PismenoStanice = Znak(k.Jmeno.view(), 1);
+    Vlaky[q].Poloha = 5000 + kolej;
+    // The panel was drawn with every track free: a twin track's name goes
+    // from the piece the train takes.
+    SmazPrazdnaOknaNaDilu(u, kolej);
+    KresliPrvek(u, 12);
+    UzavriPrejezdPrvku(u);
+    KresliCisloVlaku(kolej, 12, 0);
+    ++PocetUmistenych;
   }
-  return true;
 }
 
 }  // namespace
 
-const TPravidlaRozmisteni kPravidlaRozmisteni = {VylukaStanice, MuzeStatNaStartu, KolejMimoradneho};
+const TPravidlaRozmisteni kPravidlaRozmisteni = {VylukaStanice, MuzeStatNaStartu};
 
 bool VyhovujeOblasti(std::string_view radek) {
   const char z17 = Znak(radek, 17), z18 = Znak(radek, 18), z22 = Znak(radek, 22);

@@ -42,45 +42,7 @@ bool BezNavaznosti(std::string_view radek) {
   return OrizniMezery(Kopiruj(radek, 31, 5)).empty() && Znak(radek, 37) == ' ';
 }
 
-// Whether a record of the run schedule still due today (at this minute or
-// later) fills station track `kolej`.
-bool CekaNaZaznamHDKV(long kolej) {
-  const std::string ted = Kopiruj(CasHHMM, 1, 4);
-  for (long i = 1; i <= PocetZaznamuHDKV; ++i)
-    if (ZaznamyHDKV[i].Kolej == kolej && !(ZaznamyHDKV[i].Cas.view() < ted)) return true;
-  return false;
-}
-
-// Whether station s has a track for trains, besides `kolej`, that no run
-// holds and the run schedule does not fill later in the day.
-bool ZbudeVolnaKolej(char s, long kolej) {
-  for (long i = 1; i <= StanicniKoleje.Pocet(); ++i)
-    if (i != kolej && StanicniKoleje[i].Jmeno.Znak(1) == s && StanicniKoleje[i].Vlak == 0 && DejPrvekKoleje(i) > 0 &&
-        TestujPriznakKoleje(i) && !CekaNaZaznamHDKV(i))
-      return true;
-  return false;
-}
-
-// The track of the area's order that the start's search gives, passing over
-// the tracks that the run schedule fills later in the day, and none that
-// would leave the station without a free track. An extra placed by the
-// start stands until the signalman sets it going: a record whose track it
-// holds makes nothing, and on the area's single lines a station whose every
-// track is held has no room for the train that comes the other way.
-bool KolejMimoradnehoTelvo(char s, std::string_view radek, uint16_t& kolej) {
-  const char vstup = Znak(radek, 16), prevzeti = Znak(radek, 17), cil = Znak(radek, 18);
-  std::string poradi = PoradiKolejiOblasti(s, Znak(radek, 23), vstup, cil);
-  while (HledejKolejVPoradi(poradi, s, vstup, prevzeti, cil, kolej)) {
-    if (!ZbudeVolnaKolej(s, kolej)) break;
-    if (!CekaNaZaznamHDKV(kolej)) return true;
-    // The tracks of a station differ in their last character.
-    poradi.erase(0, poradi.find(StanicniKoleje[kolej].Jmeno.view().back()) + 1);
-  }
-  kolej = 0;
-  return false;
-}
-
-const TPravidlaRozmisteni kPravidlaTelvo = {VylukaStaniceTelvo, BezNavaznosti, KolejMimoradnehoTelvo};
+const TPravidlaRozmisteni kPravidlaTelvo = {VylukaStaniceTelvo, BezNavaznosti};
 
 }  // namespace
 

@@ -103,24 +103,26 @@ bool OverSmerTrate(long trat, char smer, uint16_t& usek);
 
 // What the placements of the start do their own way: the possession of a
 // track of the station whose tracks are prvni..prvni+n-1 (none when repair
-// cars were placed there), which untimed lines may stand at a station, and
-// the station track an extra train of the line takes at station s (false
-// when none).
+// cars were placed there), and which untimed lines may stand at a station.
 struct TPravidlaRozmisteni {
   void (*VylukaStanice)(long prvni, long n, bool souprava);
   bool (*Kandidat)(std::string_view radek);
-  bool (*KolejMimoradneho)(char s, std::string_view radek, uint16_t& kolej);
 };
 // Parked repair cars, station possessions and, with `rezim` 1, extra trains
 // at every station by the rules; then the line possession, the fixed sets
-// and the dispatch pointer past the trains placed.
+// and the dispatch pointer past the trains placed. Every program places an
+// extra by one rule: on the track of the start's search (UrciPoradiKoleji,
+// then the next of the area's order), but never on a track that a record of
+// the run schedule fills within the hour, nor on one without which the free
+// tracks of the station would not give each timed train that comes there
+// soon (placed at another station or on a line toward it, or due within 15
+// minutes) a track of its own that it may take, nor, in the editions, on the
+// station's last free track.
 void RozmistiPodlePravidel(uint8_t rezim, const TPravidlaRozmisteni& pravidla);
 // The editions' form (timetable/rozmisteni_telvo.cpp): at most 200 draws of
 // a possession a station, against settings byte 2 alone, on a track named
 // with at most two characters and without a time text; an extra train from
-// a line that neither takes a set over nor turns, on none of the station
-// tracks that a record of the run schedule still due today fills, and
-// never on a station's last free track.
+// a line that neither takes a set over nor turns.
 void RozmistiSoupravyTelvo(uint8_t rezim);
 // The editions' line possession: a line track without a direction mark is
 // as good as any.

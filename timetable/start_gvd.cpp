@@ -217,7 +217,12 @@ char VytvorVlakZRadku(std::string& radek) {
       break;
     }
   }
-  if (b > 12 || b < -20) r = ' ';
+  // Only a train that left its last station long ago is out of the area.
+  // One that has entered and runs toward a station is in it however far it
+  // still has to go or however long it stands there: the dispatcher
+  // releases only the entries due from a minute before the start, so a
+  // start that left it out would lose it.
+  if (b < -20) r = ' ';
   if (a < 0 && b > 0) r = c;
   return r;
 }

@@ -101,6 +101,9 @@ void TTelvo::RozvrhniPanelNastaveni() {
   ComboBox5.SetBounds(32, 366, 281, 22);
 
   Button1.SetBounds(32, 416, 121, 25);
+  // Enter in a field of the panel starts (or resumes) the run, as a
+  // dialog's default button does; on another button it clicks that one.
+  Button1.SetDefault(true);
   Button3.SetBounds(168, 416, 81, 25);
   Button5.SetBounds(264, 416, 97, 25);
   Button4.SetBounds(376, 416, 113, 25);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +48,19 @@ class BehEdice {
     NastavProfil(p);
     plat::app::InitForTests();
     PripravPaletu();
+  }
+  // Program `p` with the seed `seed` and the wall clock at `start`
+  // ("YYYY-MM-DD hh:mm:ss"), its folder as the build lays it out copied
+  // into `slozka`, every state back to its start. Ukonci gives the clock
+  // and the seed up.
+  static void PripravProgram(const ProfilSestaveni& p, const char* start, const std::filesystem::path& slozka,
+                             const char* seed = "7") {
+    ::setenv("SIM_SEED", seed, 1);
+    ::setenv("SIM_START", start, 1);
+    std::string jmeno = p.program;
+    for (char& c : jmeno) c = char(std::tolower(static_cast<unsigned char>(c)));
+    rozlozeni::Rozloz(jmeno, slozka);
+    Priprav(p);
   }
   // telvo9 on its sample area as its scripted runs have it: the seed 38, the
   // wall clock at `hodina` o'clock of a Tuesday, the program folder laid out
@@ -100,10 +114,14 @@ class BehEdice {
     StiskniStart();
   }
   static void StiskniStart() {
-    const plat::Rect r = Telvo->Button1.WindowRect();
+    Klikni(Telvo->Button1);
+    ASSERT_EQ(CekaNaStart, 0);
+  }
+  // A click on the middle of a control, taken at once.
+  static void Klikni(const plat::Control& c) {
+    const plat::Rect r = c.WindowRect();
     plat::drive::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     plat::drive::Wait(0);
-    ASSERT_EQ(CekaNaStart, 0);
   }
 
   std::unique_ptr<TTelvo> forma_;

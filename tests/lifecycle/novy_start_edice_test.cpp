@@ -39,11 +39,6 @@ class NovyStartEdice : public ::testing::TestWithParam<const ProfilSestaveni*>, 
   }
   void TearDown() override { Ukonci(); }
 
-  static void Klikni(const plat::Control& c) {
-    const plat::Rect r = c.WindowRect();
-    plat::drive::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    plat::drive::Wait(0);
-  }
   // A check box of the panel ticked by a click.
   static void Zaskrtni(const plat::CheckBox& c) {
     if (!c.Checked()) Klikni(c);

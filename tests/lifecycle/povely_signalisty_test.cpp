@@ -13,6 +13,7 @@
 
 #include "core/kody.h"
 #include "core/nastaveni.h"
+#include "core/pristup.h"
 #include "core/stav.h"
 #include "core/texty.h"
 #include "core/vlaky.h"
@@ -24,12 +25,15 @@
 #include "tests/docasny_adresar.h"
 #include "tests/lifecycle/beh_edice.h"
 #include "tests/lifecycle/provoz00.h"
+#include "tests/obsah_souboru.h"
 #include "tests/panel/platno_pomoc.h"
 #include "tests/prazdny_start.h"
-#include "tests/rozlozeni_programu.h"
+#include "ui/info.h"
+#include "ui/kliknuti.h"
 #include "ui/mys.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
+#include "timetable/stav.h"
 #include "ui/volba_cesty.h"
 
 namespace {
@@ -42,19 +46,15 @@ class PovelySignalisty : public ::testing::Test, protected behedice::BehEdice {
   void TearDown() override { Ukonci(); }
 
   // Program `p` (its folder in data/ in small letters) at `hodina` o'clock
-  // and `minuta` of Tuesday 10 March 2026, seed 7, up to its settings panel;
-  // `pred` may change its folder before the start.
+  // and `minuta` of Tuesday 10 March 2026, seed 7 unless given, up to its
+  // settings panel; `pred` may change its folder before the start.
   void Otevri(const ProfilSestaveni& p, int hodina,
-              const std::function<void(const std::filesystem::path&)>& pred = {}, int minuta = 0) {
-    ::setenv("SIM_SEED", "7", 1);
+              const std::function<void(const std::filesystem::path&)>& pred = {}, int minuta = 0,
+              const char* seed = "7") {
     char start[32];
     std::snprintf(start, sizeof start, "2026-03-10 %02d:%02d:00", hodina, minuta);
-    ::setenv("SIM_START", start, 1);
-    std::string slozka = p.program;
-    for (char& c : slozka) c = char(std::tolower(static_cast<unsigned char>(c)));
-    rozlozeni::Rozloz(slozka, adresar_.Cesta());
+    PripravProgram(p, start, adresar_.Cesta(), seed);
     if (pred) pred(adresar_.Cesta());
-    Priprav(p);
     Spust();
   }
   // Start at the hour the panel offers, speed 1, no random delay.
@@ -196,8 +196,10 @@ TEST_F(PovelySignalisty, CestyVTelvo9) {
   Klik(NaKolej(b1));
   Cekej(5);
   EXPECT_EQ(SeradovaciNavestidla[bse1].OdkazCesty, 0);
+  // The request line names the signal as the panel does: the station's
+  // short name and the signal's name without its station letter.
   Klik(NaSeradovaci(bse1), MouseButton::Left, plat::kCtrl);
-  EXPECT_EQ(InfoText.view().substr(0, 8), "P.CESTA ");
+  EXPECT_EQ(InfoText.view(), "P.CESTA Les Se1 ");
   Klik(NaKolej(b1));
   Cekej(10);
   EXPECT_GT(SeradovaciNavestidla[bse1].OdkazCesty, 0);
@@ -379,6 +381,46 @@ TEST_F(PovelySignalisty, SouhlasAANVTelvo9) {
   EXPECT_TRUE(naTrati) << CasText;
 }
 
+// telvo9's train on demand: on a day that it runs (the seed's draw),
+// 10451 is offered at Dolany's box five minutes before its time like a
+// timed train, "Mim." nowhere, before 2407; let in and routed as a train,
+// it runs to Hrabová without a penalty.
+TEST_F(PovelySignalisty, VlakNaZnameniVTelvo9) {
+  Otevri(kProfilTelvo9, 11, {}, 0, "5");
+  if (HasFatalFailure()) return;
+  Telvo->SpinEdit2.SetValue(3);
+  Start();
+  if (HasFatalFailure()) return;
+  bool jede = false;
+  for (long i = 0; i < PocetVlakuDne; ++i)
+    if (VlakyDne[i].Cislo == 10451) jede = VlakyDne[i].JedeDnes == 1;
+  ASSERT_TRUE(jede);
+  long dolany = 0;
+  for (long b = 1; b <= Souhlasy.Pocet(); ++b)
+    if (Souhlasy[b].X < 100) dolany = b;
+  ASSERT_GT(dolany, 0);
+
+  provoz00::Dispecer d = provoz00::DispecerOblasti();
+  d.kazdySouhlas = true;
+  d.obousmerneTrate = true;
+  // The timed offers at Dolany's box, in order, with their time.
+  std::vector<std::string> nabidky;
+  while (CasText < "11:52:00") {
+    plat::drive::Wait(1000);
+    const TSouhlas& box = Souhlasy[dolany];
+    const std::string nabidka = SestavNabidkuSouhlasuKliknutim(dolany);
+    if ((box.Priznaky & 0x01) && Kopiruj(box.Nabidky[0].view(), 7, 4) != "9999" &&
+        (nabidky.empty() || nabidky.back().substr(6) != nabidka))
+      nabidky.push_back(CasText.substr(0, 5) + " " + nabidka);
+    provoz00::Ridit(d);
+  }
+  ASSERT_GE(nabidky.size(), 2u);
+  EXPECT_EQ(nabidky[0], "11:25 10451 : 80 m, 80 km/h, Hra Os");
+  EXPECT_EQ(nabidky[1].substr(6, 5), "2407 ");
+  const std::string denik = ObsahSouboru(adresar_.Cesta() / "denik.txt");
+  EXPECT_EQ(denik.find("VL.10451"), std::string::npos) << denik;
+}
+
 // Dorvik on its sample area, started empty at 08:00: a train route through
 // Vidly's track 1 and on into 1a (its start signal, the route signal
 // between the two, the end); a command that cannot be set yet at the head
@@ -390,6 +432,11 @@ TEST_F(PovelySignalisty, CestaPresKolej1aAFrontaVDorviku) {
   Spust1();
   if (HasFatalFailure()) return;
   const long bs = Hlavni("BS"), bsc1 = Hlavni("BSc1"), bl = Hlavni("BL");
+  const TStanice& vidly = Stanice['B' - 'A' + 1];
+  // With nothing waiting the box shows the queue's mode "VZ" alone.
+  ASSERT_EQ(vidly.PocetPrikazu, 0);
+  const int bx = vidly.X, by = vidly.Y;
+  EXPECT_TRUE(panel_test::JakoKresba(bx - 16, by + 3, bx + 66, by + 12, [bx, by] { Text(bx - 16, by + 3, 8, "VZ", "spec8"); }));
   Klik(NaHlavni(bs));
   Klik(NaHlavni(bsc1));
   Klik(NaKolej(Kolej("B1a")));
@@ -400,7 +447,6 @@ TEST_F(PovelySignalisty, CestaPresKolej1aAFrontaVDorviku) {
 
   // BS holds its route: a second route from it waits at the head of the
   // queue, and holds BL's behind it.
-  const TStanice& vidly = Stanice['B' - 'A' + 1];
   Klik(NaHlavni(bs));
   Klik(NaKolej(Kolej("B3")));
   Klik(NaHlavni(bl));
@@ -445,6 +491,28 @@ TEST_F(PovelySignalisty, CestaNa1aNechaVlakNaKoleji1VDorviku) {
   Cekej(8);
   ASSERT_EQ(HlavniNavestidla[bl].OdkazCesty, 0);
   EXPECT_EQ(Obraz(k.X, k.Y - 3, 31, 9), okno) << "route cancelled";
+}
+
+// Dorvik on its sample area at 08:00 with its start's trains, 1201 on
+// Vidly's track 1: the route through track 1 into 1a cannot be set while the
+// train stands there, so the command waits in Vidly's queue, neither of its
+// routes set.
+TEST_F(PovelySignalisty, CestaDo1aCekaNaVolnouKolej1) {
+  Otevri(kProfilDorvik, 8);
+  if (HasFatalFailure()) return;
+  Spust1();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(CisloVlakuKoleje(Kolej("B1")), "1201");
+  const long bs = Hlavni("BS"), bsc1 = Hlavni("BSc1");
+  Klik(NaHlavni(bs));
+  Klik(NaHlavni(bsc1));
+  Klik(NaKolej(Kolej("B1a")));
+  Cekej(15);
+  const TStanice& vidly = Stanice['B' - 'A' + 1];
+  EXPECT_EQ(vidly.PocetPrikazu, 1);
+  EXPECT_EQ(HlavniNavestidla[bs].OdkazCesty, 0);
+  EXPECT_EQ(HlavniNavestidla[bsc1].OdkazCesty, 0);
+  EXPECT_EQ(CisloVlakuKoleje(Kolej("B1")), "1201");
 }
 
 // telvo9 from 16:00 on a weekday with no extras, a signalman setting the
@@ -515,6 +583,17 @@ TEST_F(PovelySignalisty, PrivesAzLokomotivaStojiU2411) {
   hraj(2);
   EXPECT_EQ(Vlaky[v2411].PocetLokomotiv, 2);
   EXPECT_EQ(StanicniKoleje[k].Popisek.view().find("*="), std::string_view::npos) << StanicniKoleje[k].Popisek.str();
+  // The mouse resting on its window shows it "S PŘÍPŘEŽÍ" on the message
+  // line (the mouse coming from elsewhere on the panel: the window shown
+  // last shows again only so).
+  const std::string info = SestavInfoVlaku(v2411, DejPrvekKoleje(k), k);
+  EXPECT_NE(info.find(",S PŘÍPŘEŽÍ,"), std::string::npos) << info;
+  plat::drive::Move(400, 450);
+  hraj(1);
+  const auto okno = NaOkno(k);
+  plat::drive::Move(okno.first, okno.second);
+  hraj(1);
+  EXPECT_TRUE(panel_test::JakoKresba(0, 566, int(ZacatekZprav) - 1, 587, [&info] { Hlaseni(info, 1); }));
   Klik(NaOkno(k), MouseButton::Right);
   Polozka(9);
   EXPECT_EQ(Vlaky[v2411].PocetLokomotiv, 1);

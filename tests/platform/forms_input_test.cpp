@@ -275,6 +275,101 @@ TEST_F(FormsTest, ButtonsAndCheckBoxesAnswerMouseAndKeys) {
   EXPECT_EQ(boxClicks, 4);
 }
 
+// Enter in a control that does not keep it for itself clicks the default
+// button of the nearest container around it that shows one, as a dialog's
+// Enter does: from a spin edit (its typed value applied first), a check box,
+// a closed list, the panel itself and, while the panel shows, the form.
+// A focused button clicks itself, an open list picks its row, a memo keeps
+// Enter, and a handler that takes Enter keeps it from the button; a hidden
+// default leaves Enter to the form. The dark frame shows the button Enter
+// clicks.
+TEST_F(FormsTest, EnterClicksTheDefaultButtonFromFieldsThatDoNotKeepIt) {
+  plat::Panel panel(&form);
+  panel.SetBounds(0, 0, 600, 400);
+  plat::SpinEdit spin(&panel);
+  spin.SetBounds(20, 20, 41, 22);
+  spin.SetMinValue(0);
+  spin.SetMaxValue(23);
+  plat::CheckBox check(&panel);
+  check.SetBounds(20, 60, 25, 17);
+  plat::ComboBox combo(&panel, plat::ComboStyle::DropDownList);
+  combo.SetBounds(20, 100, 200, 21);
+  combo.Items() = {"Nejnovější", "A", "B"};
+  combo.SetItemIndex(0);
+  plat::Memo memo(&panel);
+  memo.SetBounds(300, 20, 200, 100);
+  plat::Edit edit(&panel);
+  edit.SetBounds(300, 140, 57, 21);
+  plat::Button start(&panel, "Start / Pokračování");
+  start.SetBounds(20, 300, 121, 25);
+  start.SetDefault(true);
+  plat::Button end(&panel, "Ukončení programu");
+  end.SetBounds(200, 300, 113, 25);
+  std::vector<std::string> log;
+  start.OnClick = [&] { log.push_back("start " + spin.Text()); };
+  end.OnClick = [&] { log.push_back("end"); };
+  form.OnKeyDown = [&](uint16_t& key, unsigned) { log.push_back("form " + std::to_string(key)); };
+  plat::Canvas shown;
+  const auto framed = [&](const plat::Button& b) {
+    window.Compose(shown);
+    const plat::Rect r = b.WindowRect();
+    return shown.Pixel(r.left, r.top) == plat::colors::kDarkShadow;
+  };
+
+  // A typed hour beyond the range is clamped before the start reads it.
+  spin.SetFocus();
+  EXPECT_TRUE(framed(start));
+  Key(vk::kBack);
+  Type("99");
+  Key(vk::kReturn);
+  ClickOn(check);
+  Key(vk::kReturn);
+  EXPECT_TRUE(check.Checked());  // Enter does not toggle it
+  combo.SetFocus();
+  Key(vk::kReturn);
+  EXPECT_EQ(log, (std::vector<std::string>{"start 23", "start 23", "start 23"}));
+
+  // The open list keeps Enter for its row; the next Enter starts.
+  log.clear();
+  Key(vk::kF4);
+  ASSERT_TRUE(combo.DroppedDown());
+  EXPECT_FALSE(framed(start));
+  Key(vk::kDown);
+  Key(vk::kReturn);
+  EXPECT_FALSE(combo.DroppedDown());
+  EXPECT_EQ(combo.ItemIndex(), 1);
+  EXPECT_TRUE(log.empty());
+  Key(vk::kReturn);
+  // The panel itself, a memo, another button, and a handler that takes
+  // Enter.
+  EXPECT_TRUE(panel.SetFocus());
+  Key(vk::kReturn);
+  memo.SetFocus();
+  EXPECT_FALSE(framed(start));
+  Key(vk::kReturn);
+  end.SetFocus();
+  EXPECT_TRUE(framed(end));
+  EXPECT_FALSE(framed(start));
+  Key(vk::kReturn);
+  edit.OnKeyDown = [&](uint16_t& key, unsigned) {
+    if (key == vk::kReturn) key = 0;
+  };
+  edit.SetFocus();
+  Key(vk::kReturn);
+  EXPECT_EQ(log, (std::vector<std::string>{"start 23", "start 23", "end"}));
+
+  // The form holds the focus: the showing default still takes Enter, the
+  // form the other keys; hidden, it leaves Enter to the form.
+  log.clear();
+  form.SetActiveControl(nullptr);
+  EXPECT_TRUE(framed(start));
+  Key(vk::kReturn);
+  Key(vk::kF2);
+  panel.Hide();
+  Key(vk::kReturn);
+  EXPECT_EQ(log, (std::vector<std::string>{"start 23", "form 113", "form 13"}));
+}
+
 TEST_F(FormsTest, SpinEditStepsAndClampsTypedValues) {
   plat::SpinEdit spin(&form);
   spin.SetBounds(100, 100, 41, 22);

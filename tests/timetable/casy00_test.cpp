@@ -1,13 +1,14 @@
 // The times of the sample area "00" as the program reads them from its
-// timetable: the station lists that a user reads show them, and a train
-// that goes on under another number at a station stands there until the
-// line it goes on as leaves, since the departure of the arriving train is
-// the one its countdown gets; and a train stops in the lists only where
-// the program counts its stop.
+// timetable: the station lists that a user reads show them (telvo9's lists
+// of its area "09" too), and a train that goes on under another number at
+// a station stands there until the line it goes on as leaves, since the
+// departure of the arriving train is the one its countdown gets; and a
+// train stops in the lists only where the program counts its stop.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/texty.h"
@@ -21,11 +22,11 @@ namespace {
 
 const std::string kSlozka = std::string(SIM_SOURCE_DIR) + "/data/dorvik/DATA__00/";
 
-// The timed lines of GVD_00.DAT (columns 1-143, character 1 of a text line
-// being a filler) by their number.
-std::map<std::string, std::string> CasovaneRadky() {
+// The timed lines of an area's timetable (columns 1-143, character 1 of a
+// text line being a filler) by their number; the sample area's by default.
+std::map<std::string, std::string> CasovaneRadky(const std::string& gvd = kSlozka + "GVD_00.DAT") {
   std::map<std::string, std::string> radky;
-  for (const std::string& r : RadkyTextu(ObsahSouboru(kSlozka + "GVD_00.DAT"))) {
+  for (const std::string& r : RadkyTextu(ObsahSouboru(gvd))) {
     std::string radek = Kopiruj(r, 2, 143), poznamka;
     OddelPoznamku(radek, poznamka);
     if (Znak(radek, 5) >= '0' && Znak(radek, 5) <= '9' && Kopiruj(radek, 7, 4) != "9999")
@@ -43,23 +44,28 @@ std::string Cas(const std::string& radek, char x, int druh) {
   return (t[0] == '0' ? std::string(" ") : t.substr(0, 1)) + t.substr(1, 1) + "." + t.substr(2, 2);
 }
 
+// The lists of the sample area and of telvo9's area "09", trains on demand
+// and trains of some days among them.
 TEST(Casy00, SeznamyStanicUkazujiCasyJizdnihoRadu) {
-  const std::map<std::string, std::string> gvd = CasovaneRadky();
-  ASSERT_FALSE(gvd.empty());
-  for (const char x : {'A', 'B'}) {
-    const std::string soubor = std::string("seznam00") + x + ".txt";
-    const std::vector<std::string> seznam = RadkyTextu(ObsahSouboru(kSlozka + soubor));
-    ASSERT_GT(seznam.size(), 1u) << soubor;
-    for (size_t i = 1; i < seznam.size(); ++i) {
-      const std::string& r = seznam[i];
-      SCOPED_TRACE(soubor + ": " + r);
-      const auto radek = gvd.find(OrizniMezery(Kopiruj(r, 4, 5)));
-      ASSERT_NE(radek, gvd.end());
-      EXPECT_EQ(Kopiruj(r, 20, 5), Cas(radek->second, x, 1)) << "arrival";
-      // A train that goes on under the number of a line of its own shows
-      // no departure: that line does.
-      if (Kopiruj(r, 27, 5) != "     ") {
-        EXPECT_EQ(Kopiruj(r, 27, 5), Cas(radek->second, x, 2)) << "departure";
+  const std::string slozka09 = std::string(SIM_SOURCE_DIR) + "/data/telvo9/";
+  for (const auto& [slozka, oblast] : {std::pair{kSlozka, "00"}, std::pair{slozka09, "09"}}) {
+    const std::map<std::string, std::string> gvd = CasovaneRadky(slozka + "GVD_" + oblast + ".DAT");
+    ASSERT_FALSE(gvd.empty()) << oblast;
+    for (const char x : {'A', 'B'}) {
+      const std::string soubor = std::string("seznam") + oblast + x + ".txt";
+      const std::vector<std::string> seznam = RadkyTextu(ObsahSouboru(slozka + soubor));
+      ASSERT_GT(seznam.size(), 1u) << soubor;
+      for (size_t i = 1; i < seznam.size(); ++i) {
+        const std::string& r = seznam[i];
+        SCOPED_TRACE(soubor + ": " + r);
+        const auto radek = gvd.find(OrizniMezery(Kopiruj(r, 4, 5)));
+        ASSERT_NE(radek, gvd.end());
+        EXPECT_EQ(Kopiruj(r, 20, 5), Cas(radek->second, x, 1)) << "arrival";
+        // A train that goes on under the number of a line of its own shows
+        // no departure: that line does.
+        if (Kopiruj(r, 27, 5) != "     ") {
+          EXPECT_EQ(Kopiruj(r, 27, 5), Cas(radek->second, x, 2)) << "departure";
+        }
       }
     }
   }

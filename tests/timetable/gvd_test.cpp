@@ -166,21 +166,52 @@ TEST_F(OblastVlaku, NavaznyVlakPodleSoupravyNeboObratu) {
   EXPECT_TRUE(NajdiRadekNavaznehoVlaku(" 5105", 'C'));
 }
 
-TEST_F(OblastVlaku, VlakBezVstupuDnesNeboZitra) {
-  const std::string rano = Vlak("5104", "0538", "Os", ' ', 'A', '2', 'L', "B0007A0401");
+// The line a turn takes: that of the day on which its time lies nearest
+// now, so that a turn late past the line's time, or across midnight either
+// way, takes the line of the day the trains ran on.
+TEST_F(OblastVlaku, VlakBezVstupuPodleDneSvehoCasu) {
+  // 5106 runs Monday to Friday, 5120 on Mondays only, 5122 on Sundays only.
+  const std::string rano = Vlak("5106", "0650", "Os", ' ', 'A', '8', 'L', "B0010A0401");
   std::string sPoznamkou = rano;
   Sloupce(sPoznamkou, 120, "% na Bre");
-  ZapisGVD({Vlak("5101", "0420", "Os", 'A', 'B', ' ', 'S', "A0301B0401"), sPoznamkou});
+  const std::string pondeli = Vlak("5120", "0010", "Os", ' ', 'A', '1', 'L', "B0010A0401");
+  const std::string nedele = Vlak("5122", "2355", "Os", ' ', 'A', '7', 'L', "B0010A0401");
+  // As the sample timetable has them: the timed lines, an extra, the lines
+  // that start in the area, a template without entry station last.
+  ZapisGVD({Vlak("5101", "0420", "Os", 'A', 'B', ' ', 'S', "A0301B0401"),
+            Vlak("81901", "9999", "Mn", 'A', 'B', ' ', 'S', "A0301B0401"), sPoznamkou, pondeli, nedele,
+            Vlak("72001", "9999", "Lv", ' ', 'B', ' ', 'S', "A0001B0401")});
   NactiGVD();
-  UkazatelTrasy = 0;
-  Nastaveni[NastDen] = 1;
-  Ted("0500");
-  EXPECT_EQ(NajdiRadekVlakuBezVstupu(" 5104"), "") << "Monday: a Tuesday train";
-  Ted("0600");  // 05:38 has passed: tomorrow's train, Tuesday
-  EXPECT_EQ(NajdiRadekVlakuBezVstupu(" 5104"), rano);
+  const struct {
+    const char* cislo;
+    int den;
+    const char* ted;
+    bool nalezen;
+  } pripady[] = {
+      {" 5106", 5, "0640", true},   // Friday before its time
+      {" 5106", 5, "0651", true},   // Friday, 5105 late: still Friday's 5106, not Saturday's
+      {" 5106", 5, "0930", true},   // a few hours late
+      {" 5106", 6, "0651", false},  // Saturday
+      {" 5106", 7, "0640", false},  // Sunday
+      {" 5120", 7, "2350", true},   // Sunday before midnight: Monday's line ahead
+      {" 5120", 1, "0020", true},   // Monday, late past its time: Monday's, not Tuesday's
+      {" 5120", 1, "2350", false},  // Monday night: Tuesday's line ahead
+      {" 5122", 1, "0005", true},   // Monday after midnight, late: Sunday's line
+      {" 5122", 7, "0005", false},  // Sunday after midnight: Saturday's line
+  };
+  for (const auto& p : pripady) {
+    Nastaveni[NastDen] = uint8_t(p.den);
+    Ted(p.ted);
+    EXPECT_EQ(!NajdiRadekVlakuBezVstupu(p.cislo).empty(), p.nalezen) << p.cislo << " day " << p.den << " " << p.ted;
+  }
+  Nastaveni[NastDen] = 5;
+  Ted("0651");
+  EXPECT_EQ(NajdiRadekVlakuBezVstupu(" 5106"), rano);
   EXPECT_EQ(PoznamkaRadku, "na Bre");
-  UkazatelTrasy = 1;  // searched only after the template pointer
-  EXPECT_EQ(NajdiRadekVlakuBezVstupu(" 5104"), "");
+  // A template found for a signalman's request moves the template pointer
+  // past the line: the turn still finds it.
+  UkazatelTrasy = 5;
+  EXPECT_EQ(NajdiRadekVlakuBezVstupu(" 5106").substr(0, 5), " 5106");
 }
 
 TEST(PouziteNahodne, DlouhySeznamZtratiNejstarsiCislo) {

@@ -46,7 +46,7 @@ TEST_F(StartZGVD, KdeVlakJeVCaseStartu) {
     char stanice;
   } pripady[] = {
       {"0602", 'A'},  // before A's departure
-      {"0610", ' '},  // on the line, at B in 20 minutes: nowhere yet
+      {"0610", 'B'},  // on the line, at B in 20 minutes: entered, so it is placed
       {"0635", 'B'},  // arrived at B five minutes ago, leaves in 15
       {"0638", 'B'},  // arrived, leaves in 12
       {"0710", 'B'},  // left B 20 minutes ago
@@ -57,10 +57,12 @@ TEST_F(StartZGVD, KdeVlakJeVCaseStartu) {
     std::string r = radek;
     EXPECT_EQ(VytvorVlakZRadku(r), p.stanice) << p.ted;
   }
-  // Not arrived yet and leaving in 15: nowhere.
+  // Not arrived yet and leaving in 15: on its way to B. The dispatcher
+  // releases no entry older than a minute, so a start that left it out
+  // would lose it.
   Ted("0625");
   std::string r = Vlak("5103", "0600", "Os", 'A', 'C', ' ', 'S', "A0301B2830C0600");
-  EXPECT_EQ(VytvorVlakZRadku(r), ' ');
+  EXPECT_EQ(VytvorVlakZRadku(r), 'B');
   // A line of one group is at its entry station.
   r = Vlak("5105", "0600", "Os", 'A', 'C', ' ', 'S', "A0301");
   EXPECT_EQ(VytvorVlakZRadku(r), 'A');

@@ -298,8 +298,10 @@ TEST_P(StartEdice, NahodneVlakyNaStartuBezPrevzetiSoupravy) {
 
 // An extra placed by the start never takes a station's last free track
 // (on a single line the station would have no room for a train coming
-// the other way), nor a track that a record of the run schedule still to
-// come today fills.
+// the other way), nor a track that a record of the run schedule fills
+// within the hour: the start at 07:00 keeps A1 free for a record at 08:00,
+// not for one at 08:01 (before, for any record still to come that day), nor
+// for one at 06:00, behind the start.
 TEST_P(StartEdice, NahodnyVlakNechaVolnouKolejAKolejRozpisu) {
   ZapisGVD({Osobni("5101", "0620"), Vlak("71236", "9999", "Os", 'A', 'B', ' ', 'S', "A0301B0401")});
   Ted("0700", 40000);
@@ -311,15 +313,15 @@ TEST_P(StartEdice, NahodnyVlakNechaVolnouKolejAKolejRozpisu) {
   EXPECT_TRUE(Cislo(2).empty());
 
   // Both at A, A1 filled by the run schedule at 08:00: A2 is then the
-  // station's last free track and stays free too; with the record at
-  // 06:00, behind the start, A1 takes the extra.
+  // station's last free track and stays free too.
   StanicniKoleje[2].Jmeno = "A2";
-  for (const char* zaznam : {"/0800,5101,,1001,0,1\n", "/0600,5101,,1001,0,1\n"}) {
+  for (const char* zaznam : {"/0800,5101,,1001,0,1\n", "/0801,5101,,1001,0,1\n", "/0600,5101,,1001,0,1\n"}) {
     SCOPED_TRACE(zaznam);
     NactiHDKVZTextu(zaznam);
     RozmistiSoupravy(1);
-    const bool pozdeji = std::string(zaznam).substr(1, 4) == "0800";
-    EXPECT_EQ(Cislo(1), pozdeji ? "" : "71236");
+    const bool brzy = std::string(zaznam).substr(1, 4) == "0800";
+    EXPECT_EQ(Cislo(1), brzy ? "" : "71236");
+    EXPECT_EQ(Cislo(2), "");
   }
 }
 

@@ -6,7 +6,6 @@
 // second on.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -20,7 +19,6 @@
 #include "tests/docasny_adresar.h"
 #include "tests/lifecycle/beh_edice.h"
 #include "tests/profil_vtestu.h"
-#include "tests/rozlozeni_programu.h"
 #include "timetable/stav.h"
 #include "ui/stav.h"
 #include "ui/telvo.h"
@@ -29,14 +27,7 @@ namespace {
 
 class PotvrzeniPovelu : public ::testing::TestWithParam<const ProfilSestaveni*>, protected behedice::BehEdice {
  protected:
-  void SetUp() override {
-    ::setenv("SIM_SEED", "7", 1);
-    ::setenv("SIM_START", "2026-03-10 08:00:00", 1);
-    std::string slozka = GetParam()->program;
-    for (char& c : slozka) c = char(std::tolower(static_cast<unsigned char>(c)));
-    rozlozeni::Rozloz(slozka, adresar_.Cesta());
-    Priprav(*GetParam());
-  }
+  void SetUp() override { PripravProgram(*GetParam(), "2026-03-10 08:00:00", adresar_.Cesta()); }
   void TearDown() override { Ukonci(); }
 
   // The program started with the level crossings worked by the user.
