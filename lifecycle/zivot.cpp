@@ -472,22 +472,9 @@ void SpustSimulaci() {
     // An area with its start-hour file starts from that file, as the
     // timetable loader has already assumed, whether or not the fixed list
     // names it: the file is never left unread with no picture built.
-    if (!JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti) && !MaSituaciDleHodiny()) {
-      if (staticka > 0) {
-        NactiStartovniSituaci(staticka, "stat");
-      } else {
-        // The sets made before the start minute first, on their tracks,
-        // as they stood before the start placed its extras.
-        ProvedZaznamyPredStartem();
-        RozmistiSoupravy(1);
-      }
-    } else {
-      if (staticka > 0)
-        NactiStartovniSituaci(staticka, "stat");
-      else
-        NactiStartovniSituaci(f.SpinEdit4.Value(), " ");
-      RozmistiSoupravy(0);
-    }
+    SestavObrazStartu(staticka,
+                      JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti) || MaSituaciDleHodiny(),
+                      f.SpinEdit4.Value());
     DokonciStartovniSituaci(staticka);
   }
   DokonciStartSimulace(zeZaznamu);
@@ -541,6 +528,19 @@ void ZobrazNactenyZaznam() {
   KresliUkazatelUrovne();
   KresliTabuli();
   NastavBarvuOblohy();
+}
+
+void SestavObrazStartu(int staticka, bool dleHodiny, int hodina) {
+  if (staticka > 0)
+    NactiStartovniSituaci(staticka, "stat");
+  else if (dleHodiny)
+    NactiStartovniSituaci(hodina, " ");
+  // Before the extras, which would otherwise take the sets' tracks.
+  ProvedZaznamyPredStartem();
+  if (dleHodiny)
+    RozmistiSoupravy(0);
+  else if (staticka == 0)
+    RozmistiSoupravy(1);
 }
 
 void DokonciStartovniSituaci(int staticka) {

@@ -107,6 +107,14 @@ void PripravSimulaci();
 void NactiJizdniRadSimulace();
 bool NactiZvolenyZaznam();
 void ZobrazNactenyZaznam();
+// The picture of a start that no saved situation makes, in every program:
+// the trains of the static situation `staticka` (0 none), else of the
+// start hour's situation where the area starts from one (`dleHodiny`),
+// else the timetable's load has placed them; then the sets and engines that
+// the run schedule made before the start minute and that would still
+// stand; then the stations' objects, with the extras when no situation
+// made the start.
+void SestavObrazStartu(int staticka, bool dleHodiny, int hodina);
 void DokonciStartovniSituaci(int staticka);
 void DokonciStartSimulace(bool zeZaznamu);
 

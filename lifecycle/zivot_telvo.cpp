@@ -121,16 +121,8 @@ void SpustSimulaciTelvo() {
     // static situation is chosen, and places its sets after either; any
     // other area starts from the chosen static situation alone, or else
     // from the placement of its sets with the area's fixed sets.
-    const bool dleHodiny = JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti);
-    if (dostupna) {
-      NactiStartovniSituaci(staticka, "stat");
-      if (dleHodiny) RozmistiSoupravy(0);
-    } else if (dleHodiny) {
-      NactiStartovniSituaci(f.SpinEdit4.Value(), " ");
-      RozmistiSoupravy(0);
-    } else {
-      RozmistiSoupravy(1);
-    }
+    SestavObrazStartu(dostupna ? staticka : 0, JeKodVSeznamu(OblastiSituaciDleHodiny, KodOblasti),
+                      f.SpinEdit4.Value());
     // A static number that is not available counts as none.
     DokonciStartovniSituaci(dostupna ? staticka : 0);
   }

@@ -70,13 +70,31 @@ void Ohlas(const std::string& text) {
   Hlaseni(zprava, 1);
 }
 
-// A record's station track holds another run: its set is not made.
-void ZapisKolejObsazena(uint16_t kolej, const std::string& vlakCislo) {
+// The station track that a waiting record waits for: its own track while
+// another run stands there, else the track beside its signal, which a
+// train route is set into.
+long KolejCekajicihoZaznamu(const TZaznamHDKV& z) {
+  if (z.Kolej != 0 && StanicniKoleje.Platny(z.Kolej) && StanicniKoleje[z.Kolej].Vlak != 0) return z.Kolej;
+  uint16_t k1 = 0, i1 = 0;
+  RozlozKod(NajdiSouseda1(z.Prvek), k1, i1);
+  if (k1 == 5 && StanicniKoleje.Platny(i1)) return i1;
+  return StanicniKoleje.Platny(z.Kolej) ? z.Kolej : 0;
+}
+
+// A record that waited its half hour for its track makes nothing: the
+// message line, the operator messages and the diary say so, naming the
+// track and the run that holds it (or that a route into it is set for).
+void OhlasNepristaveni(const TZaznamHDKV& z) {
+  const long kolej = KolejCekajicihoZaznamu(z);
+  if (kolej == 0) return;
   const TStanicniKolej& t = StanicniKoleje[kolej];
-  const std::string obsazeno = OrizniMezery(ZjistiCisloVlaku(t.Vlak, 1));
-  ZapisDoDeniku(BezDiakritiky("VE ST." + OrizniMezery(NazevStaniceOhlaseni(t.Jmeno.Znak(1))) + " NA KOL." +
-                              Kopiruj(t.Jmeno.view(), 2, 20) + " NEPRISTAVENA SV PRO VL." + OrizniMezery(vlakCislo) +
-                              ", KOLEJ OBSAZENA" + (obsazeno.empty() ? "" : " VL." + obsazeno)));
+  const std::string vlakCislo = OrizniMezery(z.Vlak.view());
+  const std::string obsazeno = OrizniMezery(ZjistiCisloVlaku(t.Vlak != 0 ? t.Vlak : t.VlakCesty, 1));
+  const std::string text = "VE ST." + OrizniMezery(NazevStaniceOhlaseni(t.Jmeno.Znak(1))) + " NA KOL." +
+                           Kopiruj(t.Jmeno.view(), 2, 20) + " NEPŘISTAVENA " + (z.Kolej != 0 ? "SV" : "LOK.") +
+                           " PRO VL." + vlakCislo + ", KOLEJ OBSAZENA" + (obsazeno.empty() ? "" : " VL." + obsazeno);
+  Ohlas(text);
+  ZapisDoDeniku(BezDiakritiky(text));
 }
 
 // The interlocking posts lit again after a load has come onto its track.
@@ -97,19 +115,40 @@ bool VedeCestaNaKolej(long kolej) {
   return p > 0 && KolejoveDily.Platny(p) && KolejoveDily[p].Barva == 10;
 }
 
-// Carries out one record; true when it is done (processing stops for this
-// second), false when it was passed over or placed and the next record of
-// the same time follows. With `predbezne` a record for a train already
-// running (with a station track) or already awaited by a set (without) is
-// done before it places anything. A record whose set would stand on a
-// station track that a train route is set into makes nothing yet: `ceka`
+// Whether the track of record z is not free for what it makes: a train
+// route is set into the station track beside its signal (the train running
+// in would find the set before it and never come to a stop there), or
+// another run stands on the record's own station track (it may leave within
+// the record's wait). Nothing is drawn from the run's random numbers.
+bool KolejZaznamuNeniVolna(const TZaznamHDKV& z) {
+  if (uint16_t k1 = 0, i1 = 0; (RozlozKod(NajdiSouseda1(z.Prvek), k1, i1), k1 == 5) && VedeCestaNaKolej(i1))
+    return true;
+  return z.Kolej != 0 && StanicniKoleje.Platny(z.Kolej) && DejPrvekKoleje(z.Kolej) > 0 &&
+         StanicniKoleje[z.Kolej].Vlak != 0 && !JeVlakVOblasti(DoplnNa5(z.Vlak.view()));
+}
+
+// Whether record z runs today: its train is an on-demand train that runs
+// today, or else its day code runs today. The step asks as the schedule
+// always has, drawing a random number (`losovat`), once, when the record is
+// first tried; a start asks without a draw, so that what the schedule made
+// before the start minute shifts none of the run's random numbers.
+bool JedeZaznamDnes(const TZaznamHDKV& z, bool losovat) {
+  if (JeVlakNaZnameni(CtiDlouheCislo(OrizniMezery(z.Vlak.view())))) return true;
+  return losovat ? JedeVDen(Nastaveni[NastDen], z.Den, "", 2) : JedeKodVDen(Nastaveni[NastDen], z.Den, 2);
+}
+
+// Carries out one record that runs today; true when it is done (processing
+// stops for this second), false when it was passed over or placed and the
+// next record of the same time follows. With `predbezne` a record for a
+// train already running (with a station track) or already awaited by a set
+// (without) is done before it places anything. A record whose set would
+// stand on a station track that a train route is set into, or on its own
+// station track while another run stands there, makes nothing yet: `ceka`
 // becomes true and it is done.
 bool ProvedZaznam(const TZaznamHDKV& z, bool predbezne, bool& ceka) {
   ceka = false;
   int32_t s = 2;
   const std::string vlakCislo = DoplnNa5(z.Vlak.view());
-  if (!JeVlakNaZnameni(CtiDlouheCislo(OrizniMezery(vlakCislo))) && !JedeVDen(Nastaveni[NastDen], z.Den, "", 2))
-    return false;
 
   uint16_t druh = 0, index = 0;
   RozlozKod(z.Prvek, druh, index);
@@ -125,9 +164,7 @@ bool ProvedZaznam(const TZaznamHDKV& z, bool predbezne, bool& ceka) {
 
   if (z.Kolej != 0 && !StanicniKoleje.Platny(z.Kolej)) return false;
   if (predbezne && (z.Kolej != 0 ? JeVlakAktivni(vlakCislo, 0) : CekaSoupravaNaVlak(vlakCislo))) return true;
-  // The train running in would find the set before it on its track and
-  // never come to a stop there: the set comes once the train stands.
-  if (uint16_t k1 = 0, i1 = 0; (RozlozKod(n1, k1, i1), k1 == 5) && VedeCestaNaKolej(i1)) {
+  if (KolejZaznamuNeniVolna(z)) {
     ceka = true;
     return true;
   }
@@ -137,12 +174,6 @@ bool ProvedZaznam(const TZaznamHDKV& z, bool predbezne, bool& ceka) {
     const uint16_t p = DejPrvekKoleje(z.Kolej);
     const std::string radek = NajdiRadekProKolej(vlakCislo, '!', z.Den);
     if (radek.empty() || JeVlakVOblasti(vlakCislo)) return true;
-    if (t.Vlak != 0) {
-      // The record is not tried again: the diary says why the train never
-      // came.
-      ZapisKolejObsazena(z.Kolej, vlakCislo);
-      return true;
-    }
     // With no free run record nothing is touched.
     vlak = ZaradAktivniVlak(radek);
     if (vlak == 0) return true;
@@ -245,6 +276,8 @@ bool ProvedZaznam(const TZaznamHDKV& z, bool predbezne, bool& ceka) {
 void NactiHDKVZTextu(std::string_view text) {
   ZaznamyHDKV = {};
   PocetZaznamuHDKV = 0;
+  // The waiting records are indices of the records read before.
+  CekajiciZaznamyHDKV.clear();
   for (const std::string& radek : RozdelNaRadky(text)) {
     if (PocetZaznamuHDKV >= kMaxZaznamuHDKV) break;
     if (radek.size() <= 3 || radek[0] != '/') continue;
@@ -281,8 +314,9 @@ void DalsiZaznamHDKV() {
 }
 
 void NastavUkazatelHDKV() {
+  // The records that wait keep waiting across midnight: their half hour is
+  // counted from their own minute.
   KoloHDKV.clear();
-  CekajiciZaznamyHDKV.clear();
   if (PocetZaznamuHDKV == 0) return;
   UkazatelHDKV = 1;
   for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
@@ -291,14 +325,22 @@ void NastavUkazatelHDKV() {
   }
 }
 
-void ObnovKoloHDKV() {
-  KoloHDKV.clear();
-  if (PocetZaznamuHDKV == 0 || UkazatelHDKV != 1) return;
+bool KoloHDKVDleUkazatele() {
+  if (PocetZaznamuHDKV == 0 || UkazatelHDKV != 1) return false;
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
   for (long i = 1; i <= PocetZaznamuHDKV; ++i)
-    if (ZaznamyHDKV[i].Cas.view() != ted) return;
-  KoloHDKV = ted;
+    if (ZaznamyHDKV[i].Cas.view() != ted) return false;
+  return true;
 }
+
+bool KoloHDKVProbehlo() { return !KoloHDKV.empty() && KoloHDKV == Kopiruj(CasHHMM, 1, 4); }
+
+void NastavKoloHDKV(bool probehlo) {
+  KoloHDKV.clear();
+  if (probehlo) KoloHDKV = Kopiruj(CasHHMM, 1, 4);
+}
+
+void ObnovKoloHDKV() { NastavKoloHDKV(KoloHDKVDleUkazatele()); }
 
 namespace {
 
@@ -306,10 +348,11 @@ namespace {
 // stand there at the start: the record's minute has passed (it lies behind
 // the pointer the start sets, compared as text as the pointer is), and the
 // train that the timetable forms from it in the area (a line of its number
-// without an entry station) leaves its first station after now. Only the
-// timetable is read: nothing is drawn from the run's random numbers.
+// without an entry station) leaves its first station after now, and no run
+// of it exists yet (the start placed none). Only the timetable and the runs
+// are read: nothing is drawn from the run's random numbers.
 bool StojiSoupravaZaznamu(const TZaznamHDKV& z, std::string_view ted) {
-  if (z.Kolej == 0 || z.Cas.view() > ted) return false;
+  if (z.Kolej == 0 || z.Cas.view() > ted || JeVlakAktivni(z.Vlak.view(), 0)) return false;
   std::string radek;
   for (long r = 0; r < PocetRadkuVlaku; ++r) {
     if (!CtiRadekGVD(r, radek) || Kopiruj(radek, 1, 5) != z.Vlak.view() || Znak(radek, 16) != ' ') continue;
@@ -321,32 +364,47 @@ bool StojiSoupravaZaznamu(const TZaznamHDKV& z, std::string_view ted) {
 }
 
 // Whether the engine that record z brings (a record without a station
-// track, its signal at the end of one) would still wait at the start for its
-// train: the record's minute has passed, and the train has not yet passed
-// the track's station. Either the start placed the train on that very track
-// (the engine stands at its head as the record put it there), or the train
-// stands on no station track, runs today by the day's list and leaves that
-// station after now by its timetable, and the track is free. A train the
-// start placed on another track would never reach an engine there, and an
-// engine on a taken track would stand in another train's way.
+// track) would still wait at the start for its train: the record's minute
+// has passed, and the train has not yet passed the station where the
+// engine stands, by its timetable (it runs today by the day's list and
+// leaves that station after now).
+// - Beside a station track: either the start placed the train on that very
+//   track (the engine stands at its head as the record put it there), or
+//   the train stands on no station track and the track is free. A train the
+//   start placed on another track would never reach an engine there, and an
+//   engine on a taken track would stand in another train's way.
+// - In a siding's window (telvo9's engine for 2411): the window is free;
+//   the signalman brings the engine to its train by a shunting route
+//   wherever the train stands in that station.
 bool CekaLokomotivaZaznamu(const TZaznamHDKV& z, std::string_view ted) {
   if (z.Kolej != 0 || z.Cas.view() > ted) return false;
   uint16_t druh = 0, index = 0;
   RozlozKod(NajdiSouseda1(z.Prvek), druh, index);
-  if (druh != 5 || !StanicniKoleje.Platny(index)) return false;
-  const TStanicniKolej& t = StanicniKoleje[index];
-  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
-    const long r = PlatnyVlak(StanicniKoleje[k].Vlak);
-    if (r != 0 && Usek(Vlaky[r].RadekVlaku.view(), 1, 5) == z.Vlak.view())
-      return k == index && t.Popisek.view() == "@";
+  char stanice = ' ';
+  if (druh == 5 && StanicniKoleje.Platny(index)) {
+    const TStanicniKolej& t = StanicniKoleje[index];
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+      const long r = PlatnyVlak(StanicniKoleje[k].Vlak);
+      if (r != 0 && Usek(Vlaky[r].RadekVlaku.view(), 1, 5) == z.Vlak.view())
+        return k == index && t.Popisek.view() == "@";
+    }
+    const uint16_t p = DejPrvekKoleje(index);
+    if (t.Vlak != 0 || t.VlakCesty != 0 || !t.Popisek.empty() || p == 0 || KolejoveDily[p].Barva != 8) return false;
+    stanice = t.Jmeno.Znak(1);
+  } else if (druh == 7 && OknaVlaku.Platny(index)) {
+    const uint16_t n2 = NajdiSouseda2(z.Prvek);
+    if (!OknaVlaku[index].Popisek.empty() || DruhKodu(n2) != 4 || !KolejoveDily.Platny(IndexKodu(n2)) ||
+        KolejoveDily[IndexKodu(n2)].Barva != 8)
+      return false;
+    stanice = OknaVlaku[index].Jmeno.Znak(1);
+  } else {
+    return false;
   }
-  const uint16_t p = DejPrvekKoleje(index);
-  if (t.Vlak != 0 || t.VlakCesty != 0 || !t.Popisek.empty() || p == 0 || KolejoveDily[p].Barva != 8) return false;
   const int32_t i = NajdiJedouciVlak(z.Vlak.view());
   std::string radek;
   if (i < 0 || !CtiRadekGVD(VlakyDne[i].Zaznam, radek)) return false;
   const std::string zastavky = Kopiruj(ZhustiRadekGVD(radek), 44, 255);
-  const std::string odjezd = SpoctiCasZItinerare(Kopiruj(radek, 7, 4), zastavky, t.Jmeno.Znak(1), 2);
+  const std::string odjezd = SpoctiCasZItinerare(Kopiruj(radek, 7, 4), zastavky, stanice, 2);
   return JeCasHHMM(odjezd) && RozdilMinut(z.Cas.view(), odjezd) > RozdilMinut(z.Cas.view(), ted);
 }
 
@@ -356,7 +414,12 @@ void ProvedZaznamyPredStartem() {
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
   for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
     const TZaznamHDKV& z = ZaznamyHDKV[i];
-    if (bool ceka = false; StojiSoupravaZaznamu(z, ted) || CekaLokomotivaZaznamu(z, ted)) ProvedZaznam(z, true, ceka);
+    if (!StojiSoupravaZaznamu(z, ted) && !CekaLokomotivaZaznamu(z, ted)) continue;
+    if (!JedeZaznamDnes(z, false)) continue;
+    // A record whose track the start has taken waits as it would have.
+    bool ceka = false;
+    ProvedZaznam(z, true, ceka);
+    if (ceka) CekajiciZaznamyHDKV.push_back(i);
   }
 }
 
@@ -373,16 +436,24 @@ bool JeVlakNaZnameni(int32_t cislo) {
 
 namespace {
 
-// The records waiting for a train to come onto their track are tried again
-// every second, each until kCekaniHDKV minutes after its own; then it is
-// passed over as a record whose track is taken.
+// The records waiting for their track (a train route set into it, another
+// run standing on it) are looked at every second, each until kCekaniHDKV
+// minutes after its own, and carried out once the track is free; then it
+// makes nothing and says so. A waiting record runs today (that was decided
+// when it was first tried), and the wait draws no random number: a record
+// makes the same draws whether or not it waited.
 void ProvedCekajiciZaznamy(bool predbezne, std::string_view ted) {
   for (size_t i = 0; i < CekajiciZaznamyHDKV.size();) {
     const long w = CekajiciZaznamyHDKV[i];
     bool ceka = false;
     if (w >= 1 && w <= PocetZaznamuHDKV) {
       const int32_t pozde = RozdilMinut(ZaznamyHDKV[w].Cas.view(), ted);
-      if (pozde >= 0 && pozde <= kCekaniHDKV) ProvedZaznam(ZaznamyHDKV[w], predbezne, ceka);
+      if (pozde < 0 || pozde > kCekaniHDKV)
+        OhlasNepristaveni(ZaznamyHDKV[w]);
+      else if (KolejZaznamuNeniVolna(ZaznamyHDKV[w]))
+        ceka = true;
+      else
+        ProvedZaznam(ZaznamyHDKV[w], predbezne, ceka);
     }
     if (ceka)
       ++i;
@@ -413,7 +484,7 @@ void ProvedZaznamyHDKV(bool predbezne) {
     const TZaznamHDKV z = ZaznamyHDKV[UkazatelHDKV];
     if (z.Cas.view() != ted) return;
     bool ceka = false;
-    const bool hotovo = ProvedZaznam(z, predbezne, ceka);
+    const bool hotovo = JedeZaznamDnes(z, true) && ProvedZaznam(z, predbezne, ceka);
     if (ceka) CekajiciZaznamyHDKV.push_back(UkazatelHDKV);
     const bool posledni = UkazatelHDKV == PocetZaznamuHDKV;
     DalsiZaznamHDKV();

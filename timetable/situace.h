@@ -4,10 +4,12 @@
 // The file is a body of 91 blocks written back to back (the area arrays in
 // the stored layouts of the build, the route lists with their per-slot
 // arrays, the clock, the timetable pointers, the board, the settings, the
-// operator messages, ...) and a trailer line of 16 digits and CR LF: the
-// eight digits of the checksum interleaved with eight random digits. The
-// file says nothing of the area it belongs to; the counts come from the
-// loaded area, so a file is read only with the same topology and timetable.
+// operator messages, ...), after them, only where the run schedule needs
+// it, the records that wait for their track, and a trailer line of 16
+// digits and CR LF: the eight digits of the checksum interleaved with eight
+// random digits. The file says nothing of the area it belongs to; the
+// counts come from the loaded area, so a file is read only with the same
+// topology and timetable.
 #pragma once
 
 #include <array>

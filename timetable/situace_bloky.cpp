@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/cisla.h"
 #include "core/nahoda.h"
@@ -43,6 +44,8 @@ class Prenos {
   bool Chyba() const { return chyba_; }
   void Odmitni() { chyba_ = true; }
   size_t Pozice() const { return Zapisuje() ? ven_->size() : pozice_; }
+  // Reading: the file holds bytes past those taken so far.
+  bool Zbyva() const { return !Zapisuje() && !chyba_ && pozice_ < vstup_.size(); }
   // Everything of the file was taken, nothing was missing.
   bool Uplny() const { return !chyba_ && (Zapisuje() || pozice_ == vstup_.size()); }
 
@@ -422,7 +425,9 @@ void CasAGvd(Prenos& p, uint16_t pocetDne) {
     // The schedule is read anew at every start: its pointer must name one
     // of its records.
     if (PocetZaznamuHDKV > 0) UkazatelHDKV = std::clamp<uint16_t>(UkazatelHDKV, 1, PocetZaznamuHDKV);
+    // As the pointer and the clock tell it, unless the file's end says more.
     ObnovKoloHDKV();
+    CekajiciZaznamyHDKV.clear();
   }
 }
 
@@ -515,6 +520,31 @@ void NabytekAPouzite(Prenos& p) {
   }
 }
 
+// After block 91, only when the run schedule has something that the
+// pointer and the clock do not tell: the records that wait for their track
+// (the list in its order), and whether the schedule came round in the saved
+// minute where the pointer cannot tell it (a schedule whose every record
+// has that minute, saved between the clock reaching it and the schedule's
+// step). A byte (1: it came round, else 0), a u16 count and that many u16
+// record numbers. A body without them, as every body written before they
+// were kept, has no record waiting and the mark that the pointer tells: a
+// run with nothing waiting and the mark so saves the same bytes as before.
+void CekaniHDKV(Prenos& p) {
+  if (p.Zapisuje() ? CekajiciZaznamyHDKV.empty() && KoloHDKVProbehlo() == KoloHDKVDleUkazatele() : !p.Zbyva())
+    return;
+  const uint8_t kolo = p.Hodnota(uint8_t(KoloHDKVProbehlo() ? 1 : 0));
+  const uint16_t n = p.Hodnota(uint16_t(CekajiciZaznamyHDKV.size()));
+  if (kolo > 1 || n > kMaxZaznamuHDKV) p.Odmitni();
+  if (p.Chyba()) return;
+  std::vector<long> cekajici(n);
+  for (uint16_t i = 0; i < n; ++i)
+    cekajici[i] = p.Hodnota(uint16_t(p.Zapisuje() ? CekajiciZaznamyHDKV[i] : 0));
+  if (p.Cte()) {
+    NastavKoloHDKV(kolo == 1);
+    CekajiciZaznamyHDKV = cekajici;
+  }
+}
+
 void Telo(Prenos& p) {
   const uint16_t dne = BehyADen(p);
   if (p.Chyba()) return;
@@ -524,6 +554,7 @@ void Telo(Prenos& p) {
   CasAGvd(p, dne);
   TabuleAZpravy(p);
   NabytekAPouzite(p);
+  CekaniHDKV(p);
 }
 
 }  // namespace

@@ -153,12 +153,14 @@ extern PevnePole<ShortString<146>, 1, 2> RezervniRadky;
 extern uint16_t UkazatelHDKV;
 // The minute (HHMM) in which the run schedule came round to its first
 // record again while every record has that minute: they have all been
-// carried out in it. Empty otherwise; emptied when the pointer is placed,
-// and set again from the pointer and the clock when a saved situation is
-// continued (it is not saved itself).
+// carried out in it. Empty otherwise; emptied when the pointer is placed.
+// A saved situation holds it where the pointer and the clock cannot tell
+// it (timetable/situace_bloky.cpp).
 extern std::string KoloHDKV;
-// The records of the run schedule (their indices) whose set waits for the
-// train running onto its station track; not saved with a situation.
+// The records of the run schedule (their indices, in the order they began
+// to wait) whose set or engine waits for its track: a train route set into
+// it, or another run standing on it. Kept across midnight and with a saved
+// situation; emptied when the schedule is read.
 extern std::vector<long> CekajiciZaznamyHDKV;
 // The newest saved slot found by the last listing ('@' none) and its file
 // time (packed date and time, 2-second steps).

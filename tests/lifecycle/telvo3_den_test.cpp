@@ -589,18 +589,19 @@ class Telvo3Souprava2440 : public ::testing::Test, protected celyden::CelyDen {
   }
 };
 
-// A train standing on track 2 at 14:20 (45302, which runs through Lesany
-// at 14:05, taken onto track 2 and held there) keeps the set from coming:
-// the diary names the train and the track, and 2440 does not come.
+// A train standing on track 2 from before 14:20 to past 14:50 (45302,
+// which runs through Lesany at 14:05, taken onto track 2 and held there)
+// keeps the set from coming: after its half hour the diary names the train
+// and the track, and 2440 does not come.
 TEST_F(Telvo3Souprava2440, VlakNaKoleji2VeZnameniDeniku) {
-  Spust1400("14:22:00");
+  Spust1400("14:52:00");
   if (HasFatalFailure()) return;
   const long b2 = Kolej("B2");
   signalista.kolejPovolena = [b2](long k, long vlak) { return (k == b2) == (celyden::CisloBehu(vlak) == "45302"); };
   signalista.drzeno = [](long n) { return Odjezd(n, 'B', "45302"); };
   Dohraj();
   ASSERT_EQ(celyden::CisloBehu(StanicniKoleje[b2].Vlak), "45302") << Prubeh();
-  EXPECT_NE(Denik().find("14:20:00>VE ST.Les NA KOL.2 NEPRISTAVENA SV PRO VL.2440, KOLEJ OBSAZENA VL.45302\r\n"),
+  EXPECT_NE(Denik().find("14:51:00>VE ST.Les NA KOL.2 NEPRISTAVENA SV PRO VL.2440, KOLEJ OBSAZENA VL.45302\r\n"),
             std::string::npos)
       << Denik();
   EXPECT_LT(vlaky_["2440"].prisel, 0);

@@ -209,6 +209,30 @@ TEST_F(Telvo9Provoz, NovyStartZacinaVeStartovniHodineSoupravami) {
   }
 }
 
+// A start from the start-hour situation makes what the run schedule made
+// before it while its train has not yet left: the engine for 2411 (its
+// record at 17:00 on weekdays) stands in Lesany's siding at 18:00 on a
+// Tuesday, where 2411 (at Lesany 18:02-18:07) takes it; not on a Saturday,
+// nor at 20:00, when 2411 has gone.
+TEST_F(Telvo9Provoz, StartVeHodineZaZaznamemMaLokomotivuPro2411) {
+  const struct {
+    int hodina, den;
+    const char* vlecka;
+  } pripady[] = {{18, 2, "*= 2411"}, {18, 6, ""}, {20, 2, ""}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(std::to_string(p.hodina) + " on day " + std::to_string(p.den));
+    Znovu();
+    if (HasFatalFailure()) return;
+    Telvo->SpinEdit4.SetValue(p.hodina);
+    Telvo->SpinEdit1.SetValue(p.den);
+    Start();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Nastaveni[NastDen], p.den);
+    ASSERT_EQ(OknaVlaku[1].Jmeno.view().substr(0, 2), "Bv");
+    EXPECT_EQ(std::string(OknaVlaku[1].Popisek.view()), p.vlecka);
+  }
+}
+
 // The sizes of the items of a saved situation in the TELVO-9 layouts for the
 // sample area's counts (1:15 2:3 3:7 4:30 5:6 6:3 7:2 8:1 9:4 A:5 B:2 C:4
 // D:2 K:1 L:7 R:9 T:6 V:9 X:1 E:2) and a day's list of `dne` entries.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../interlocking/oblast00_pomoc.h"
 #include "core/sousede.h"
@@ -185,7 +186,8 @@ TEST_F(HDKV00, StartZaZaznamemUdelaSoupravuCoJesteStoji) {
 // An engine record behind the start whose train is still to come (5116,
 // which leaves Modrava at 20:21) stands on its free track as the record put
 // it there; not once the train has left the record's station by its
-// timetable, nor on a track that another run holds.
+// timetable, nor on a track that another run holds. Nothing is drawn from
+// the run's random numbers.
 TEST_F(HDKV00, StartZaZaznamemLokomotivyNaVolnouKolej) {
   const struct {
     const char* ted;
@@ -206,7 +208,9 @@ TEST_F(HDKV00, StartZaZaznamemLokomotivyNaVolnouKolej) {
     }
     CasHHMM = p.ted;
     NastavUkazatelHDKV();
+    const uint32_t semeno = RandSeed;
     ProvedZaznamyPredStartem();
+    EXPECT_EQ(RandSeed, semeno);
     EXPECT_EQ(a2.Popisek.view(), p.popisek);
     EXPECT_EQ(MaZpravu("VE ST.Mod NA KOL.2 LOK.PRO 5116 "), !p.obsazena && *p.popisek != '\0');
   }
@@ -225,8 +229,9 @@ TEST_F(HDKV00, LokomotivaDoStaniceUOkna) {
 
 // A set is not put on a station track that a train route is set into: the
 // train running in would find it before it and never come to a stop. The
-// record waits for the train to stand, and is passed over once its wait is
-// out. The engine of 5116 at 20:18 beside S2 of track A2.
+// record waits for the train to stand, and once its half hour is out
+// (20:49) it makes nothing and the operator messages say so. The engine of
+// 5116 at 20:18 beside S2 of track A2.
 TEST_F(HDKV00, SoupravaCekaNaVlakVjizdejiciNaKolej) {
   const struct {
     const char* prijezd;  // the minute the train stands on A2, none: never
@@ -260,7 +265,31 @@ TEST_F(HDKV00, SoupravaCekaNaVlakVjizdejiciNaKolej) {
     Minuta("2100");
     EXPECT_EQ(a2.Popisek.view(), p.lokomotiva ? "*= 5116@" : "");
     EXPECT_EQ(MaZpravu("VE ST.Mod NA KOL.2 LOK.PRO 5116 "), p.lokomotiva);
+    EXPECT_EQ(MaZpravu("VE ST.Mod NA KOL.2 NEPŘISTAVENA LOK. PRO VL.5116, KOL"), !p.lokomotiva);
   }
+}
+
+// A start whose train takes the track of a set that the run schedule made
+// before it has the record wait as in the run: the set comes once the track
+// is free.
+TEST_F(HDKV00, StartNaObsazenouKolejZaznamCeka) {
+  NactiHDKV();
+  CasHHMM = "2115";
+  NastavUkazatelHDKV();
+  TStanicniKolej& a1 = StanicniKoleje[1];
+  Vlaky[20].RadekVlaku = "81901";
+  a1.Vlak = 20;
+  a1.Popisek = "@";
+  ProvedZaznamyPredStartem();
+  EXPECT_EQ(CekajiciZaznamyHDKV, (std::vector<long>{3}));
+  EXPECT_EQ(a1.Popisek.view(), "@");
+  a1.Vlak = 0;
+  a1.Popisek = "";
+  VynulujVlak(20);
+  Minuta("2116");
+  ASSERT_EQ(a1.Popisek.size(), 7u);
+  EXPECT_EQ(a1.Popisek.view().substr(0, 2), "#=");
+  EXPECT_TRUE(CekajiciZaznamyHDKV.empty());
 }
 
 TEST_F(HDKV00, ZaznamyJedineMinutyNezacykli) {

@@ -37,6 +37,7 @@
 #include "tests/timetable/oblast_vlaku.h"
 #include "tests/timetable/oblast_vlaku_zaznamy.h"
 #include "tests/ui/telvo_fixture.h"
+#include "timetable/hdkv.h"
 #include "timetable/kroky.h"
 #include "timetable/situace.h"
 #include "timetable/stav.h"
@@ -50,6 +51,13 @@ namespace fs = std::filesystem;
 std::vector<uint8_t> Bajty(const fs::path& p) {
   const std::string s = telvotest::Obsah(p.string());
   return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+// A body with its trailer made for it, as a saved file.
+std::vector<uint8_t> SeZaverem(std::vector<uint8_t> telo) {
+  const std::string z = ZaverSituace(telo);
+  telo.insert(telo.end(), z.begin(), z.end());
+  return telo;
 }
 
 // Every file of a folder tree with its content.
@@ -230,18 +238,14 @@ TEST_F(Situace, PoskozenyNeboCiziSouborJeOdmitnutANicNemeni) {
   SpustBeh(2);
   if (HasFatalFailure()) return;
   UlozZaznam(0);
-  // A body with its trailer made anew, as a foreign file that passes the sum.
-  const auto sZaverem = [](std::vector<uint8_t> t) {
-    const std::string z = ZaverSituace(t);
-    t.insert(t.end(), z.begin(), z.end());
-    return t;
-  };
+  // A body with its trailer made anew (SeZaverem) is a foreign file that
+  // passes the sum.
   // The redraw after a load lets a section recolour the line chain behind it
   // (an entry chain shown grey ahead of its train turns red with the section
   // until the next tick greys it again). The good file is the state as one
   // load leaves it, which a further load leaves as it is.
   NactiZaznam('A');
-  const std::vector<uint8_t> dobry = sZaverem(SestavTeloSituace());
+  const std::vector<uint8_t> dobry = SeZaverem(SestavTeloSituace());
   ASSERT_GT(dobry.size(), 18u);
   const size_t telo = dobry.size() - 18;
   std::vector<uint8_t> jinyGvd(dobry.begin(), dobry.end() - 18);
@@ -270,9 +274,9 @@ TEST_F(Situace, PoskozenyNeboCiziSouborJeOdmitnutANicNemeni) {
   {
     std::vector<uint8_t> t(dobry.begin(), dobry.end() - 18);
     t.insert(t.begin() + posuny[4], 48, 0);  // one main signal more
-    pripady.push_back({"another area", sZaverem(t), false});
+    pripady.push_back({"another area", SeZaverem(t), false});
   }
-  pripady.push_back({"another timetable", sZaverem(jinyGvd), false});
+  pripady.push_back({"another timetable", SeZaverem(jinyGvd), false});
   {
     std::vector<uint8_t> v = dobry;
     v[telo + 3] = v[telo + 3] == '9' ? '0' : '9';
@@ -565,6 +569,16 @@ TEST_F(Situace, BehZeZaznamuPokracujeJakoBehBezPreruseni) {
   EXPECT_EQ(Rozdil(SestavTeloSituace(), konec1), "") << "the records ten minutes on";
 }
 
+// The small area of the timetable's tests under the build's profile, with a
+// timetable of three records, every other state at its start.
+void OblastSestaveni(const ProfilSestaveni& p) {
+  telvotest::VynulujVse();
+  NastavProfil(p);
+  oblastvlaku::PostavOblast();
+  SouborGVD.Data.assign(3 * size_t(kDelkaZaznamuGVD), ' ');
+  PocetRadkuGVD = 3;
+}
+
 // The records that the builds store differently: the runs, the station
 // tracks, the stations and the route slots.
 TEST(SituaceSestaveni, BlokyVeVelikostechSestaveni) {
@@ -579,11 +593,7 @@ TEST(SituaceSestaveni, BlokyVeVelikostechSestaveni) {
   };
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(p.profil->program);
-    telvotest::VynulujVse();
-    NastavProfil(*p.profil);
-    oblastvlaku::PostavOblast();
-    SouborGVD.Data.assign(3 * size_t(kDelkaZaznamuGVD), ' ');
-    PocetRadkuGVD = 3;
+    OblastSestaveni(*p.profil);
     PosunyBloku b{};
     const std::vector<uint8_t> telo = SestavTeloSituace(&b);
     EXPECT_EQ(b[3] - b[2], p.vlak * 10);
@@ -607,6 +617,59 @@ TEST(SituaceSestaveni, BlokyVeVelikostechSestaveni) {
   telvotest::VynulujVse();
 }
 
+// The records that wait for their track, and the run schedule's round in
+// the saved minute where its pointer cannot tell it, follow block 91, and
+// only then: a run with neither saves the bytes it saved before, and such a
+// body (every body written before) loads with nothing waiting. A byte for
+// the round, a u16 count and the records' numbers.
+TEST(SituaceSestaveni, CekajiciZaznamyZaBlokem91) {
+  const auto s = [](std::vector<uint8_t> t, std::initializer_list<uint8_t> dodatek) {
+    t.insert(t.end(), dodatek);
+    return t;
+  };
+  for (const ProfilSestaveni* p : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
+    SCOPED_TRACE(p->program);
+    OblastSestaveni(*p);
+    NactiHDKVZTextu("/0600,1,,1001,0,0\n/0700,2,,1001,0,1\n");
+    CasHHMM = "0700";
+    UkazatelHDKV = 1;
+    PosunyBloku b{};
+    const std::vector<uint8_t> bez = SestavTeloSituace(&b);
+    EXPECT_EQ(bez.size(), b[91] + 255u);
+
+    CekajiciZaznamyHDKV = {2, 1};
+    const std::vector<uint8_t> telo = SestavTeloSituace();
+    EXPECT_EQ(telo, s(bez, {0, 2, 0, 2, 0, 1, 0}));
+    CekajiciZaznamyHDKV.clear();
+    ASSERT_TRUE(PrectiSituaci(SeZaverem(telo)));
+    EXPECT_EQ(CekajiciZaznamyHDKV, (std::vector<long>{2, 1}));
+    EXPECT_EQ(SestavTeloSituace(), telo);
+    ASSERT_TRUE(PrectiSituaci(SeZaverem(bez)));
+    EXPECT_TRUE(CekajiciZaznamyHDKV.empty()) << "a body without them has nothing waiting";
+
+    // A schedule of one record, its minute on the clock, the pointer at
+    // it: only the file tells whether its step has run.
+    NactiHDKVZTextu("/0700,2,,1001,0,1\n");
+    UkazatelHDKV = 1;
+    KoloHDKV = "0700";
+    EXPECT_EQ(SestavTeloSituace(), bez) << "the round that the pointer tells";
+    KoloHDKV.clear();
+    const std::vector<uint8_t> predKrokem = SestavTeloSituace();
+    EXPECT_EQ(predKrokem, s(bez, {0, 0, 0}));
+    ASSERT_TRUE(PrectiSituaci(SeZaverem(predKrokem)));
+    EXPECT_EQ(KoloHDKV, "");
+    ASSERT_TRUE(PrectiSituaci(SeZaverem(bez)));
+    EXPECT_EQ(KoloHDKV, "0700");
+
+    // A round mark other than 0 or 1, more records than a schedule holds,
+    // a count beyond the bytes, bytes beyond the count: refused.
+    for (const std::vector<uint8_t>& spatny : {s(bez, {2, 0, 0}), s(bez, {0, 201, 0}), s(bez, {0, 2, 0, 1, 0}),
+                                               s(bez, {0, 1, 0, 1, 0, 7}), s(bez, {0})})
+      EXPECT_FALSE(JeSituaceCitelna(SeZaverem(spatny))) << spatny.size() - bez.size();
+  }
+  telvotest::VynulujVse();
+}
+
 // Block 84 after the bar-gauge table: the universal program fills it with
 // zeros; an edition writes what lies after the table in its memory (a zero,
 // the queue window's five marks, three zeros, the settings, two zeros and
@@ -614,11 +677,7 @@ TEST(SituaceSestaveni, BlokyVeVelikostechSestaveni) {
 TEST(SituaceSestaveni, Blok84ZaTabulkouG) {
   for (const ProfilSestaveni* p : {&kProfilDorvik, &kProfilTelvo9, &kProfilTelvo3U, &kProfilTelvo3N}) {
     SCOPED_TRACE(p->program);
-    telvotest::VynulujVse();
-    NastavProfil(*p);
-    oblastvlaku::PostavOblast();
-    SouborGVD.Data.assign(3 * size_t(kDelkaZaznamuGVD), ' ');
-    PocetRadkuGVD = 3;
+    OblastSestaveni(*p);
     TabulkaG[2].Hodnota = 0x0102;
     for (long i = 1; i <= 5; ++i) VyberZasobniku[i] = uint8_t(i);
     VstupyNaTrat[1].Navestidlo = 0x0304;
