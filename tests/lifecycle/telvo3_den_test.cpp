@@ -511,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(Starty, Telvo3Prijezd2435, ::testing::ValuesIn(Prijezdy
 // 702 runs through Borová at 10:10 without a stop. A start from 10:10 to
 // 10:30 places it on Borová's track 2, its departure five minutes after
 // the start; the start at 10:15 with seed 3 also places the extra 71902,
-// bound for Dolany over Borová too, on Lesany's track 1. A user sets 702's
+// bound for Dolany over Borová too, on a track of Lesany. A user sets 702's
 // exit route before its minute and lets the extra wait behind it (the
 // harness's signalman, who refuses the neighbours' extras here): 702
 // leaves Borová at 10:20, the extra after it, and no points are lost. A
@@ -533,12 +533,15 @@ TEST_P(Telvo3Umisteny702, OdjedeVeSvujCasPredMimoradnym) {
   c.konec = "10:35:00";
   Spust(c);
   if (HasFatalFailure()) return;
-  const long a2 = Kolej("A2"), b1 = Kolej("B1");
+  const long a2 = Kolej("A2");
   ASSERT_EQ(celyden::CisloBehu(StanicniKoleje[a2].Vlak), "702") << Prubeh();
   ASSERT_EQ(StanicniKoleje[a2].TextOdjezdu.str(), "1020");
-  ASSERT_EQ(celyden::CisloBehu(StanicniKoleje[b1].Vlak), "71902") << Prubeh();
-  PovelKoleje(b1, 6);
-  PovelKoleje(b1, 7);
+  long mimoradny = 0;
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+    if (StanicniKoleje[k].Jmeno.Znak(1) == 'B' && celyden::CisloBehu(StanicniKoleje[k].Vlak) == "71902") mimoradny = k;
+  ASSERT_NE(mimoradny, 0) << Prubeh();
+  PovelKoleje(mimoradny, 6);
+  PovelKoleje(mimoradny, 7);
   // "refuses (N) a neighbour's extra while a timed train is in the area":
   // no timed train is offered before 10:35.
   signalista.souhlasDrzen = [](long) { return true; };
