@@ -262,11 +262,19 @@ bool JeKolejProVlak(long kolej) {
 
 bool OverNastupiste(long kolej) {
   if (!(Nastaveni[NastRezimStaveni] & 2) || VlakKontroly == 0) return true;
+  const char pismeno = ZaznamNeboNula(StanicniKoleje, kolej).Jmeno.Znak(1);
+  return NastupistePusti(kolej, VlakKontrolyTridyT && StaviVeStanici(VlakKontroly, pismeno));
+}
+
+bool KontrolujeNastupiste() {
+  return (Nastaveni[NastRezimStaveni] & 3) == 3 && Profil().kontrolujeCestyDleGVD;
+}
+
+bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic) {
   const TStanicniKolej& t = ZaznamNeboNula(StanicniKoleje, kolej);
   const char pismeno = t.Jmeno.Znak(1);
   const TStanice* st = StaniceDle(pismeno);
   if (!st) return true;
-  const bool vlakT = VlakKontrolyTridyT && StaviVeStanici(VlakKontroly, pismeno);
   if (!(st->Priznaky & 0x20) && (t.Priznaky & 2) && !(t.Priznaky & 1) && vlakT) return false;
 
   const bool oblast02 = KodOblasti == "02";
@@ -293,7 +301,8 @@ bool OverNastupiste(long kolej) {
       if (DejPrvekKoleje(k) == 0) continue;
       const TStanicniKolej& ki = ZaznamNeboNula(StanicniKoleje, k);
       const long v = ki.Vlak != 0 ? ki.Vlak : ki.VlakCesty;
-      if (!(JeTridyT(v) && StaviVeStanici(v, pismeno))) continue;
+      const bool tStoji = k == navic.kolej ? navic.tridaTZastavi : JeTridyT(v) && StaviVeStanici(v, pismeno);
+      if (!tStoji) continue;
       const bool vedle = i == p - 1;
       bool spatne = true;
       if (oblast05) spatne = vedle;
@@ -309,10 +318,13 @@ bool OverNastupiste(long kolej) {
         const long dil = DejPrvekKoleje(k);
         if (dil == 0) continue;
         const TKolejovyDil& d = ZaznamNeboNula(KolejoveDily, dil);
-        if (d.Barva == 10 || d.Barva == 15) {
+        const bool stoji = k == navic.kolej;
+        const int barva = stoji ? 12 : int(d.Barva);
+        if (barva == 10 || barva == 15) {
           vysledek = (oblast02 || oblast05) ? (i - p > 1) : false;
-        } else if (d.Barva == 12) {
-          const int32_t volno = int32_t(d.Delka) - ZaznamNeboNula(StanicniKoleje, k).ObsazenaDelka;
+        } else if (barva == 12) {
+          const int32_t obsazeno = stoji ? navic.delka : int32_t(ZaznamNeboNula(StanicniKoleje, k).ObsazenaDelka);
+          const int32_t volno = int32_t(d.Delka) - obsazeno;
           const bool kratka = d.Delka < 15 ? volno < d.Delka / 2 : volno < 10;
           if (kratka || (d.Priznaky & 0x6000)) {
             vysledek = false;

@@ -36,5 +36,20 @@ bool JeKolejProVlak(long kolej);
 // Boarding at the station track is safe (always while the platform check is
 // off).
 bool OverNastupiste(long kolej);
+// Whether the platform check is on (the settings and the build check train
+// routes against the timetable and boarding).
+bool KontrolujeNastupiste();
+// A train that is to stand on station track `kolej` before another comes,
+// as the platform check sees it: whether it is of class T and stops at the
+// station, and the length of track it takes.
+struct TStojiciVlak {
+  long kolej = 0;
+  bool tridaTZastavi = false;
+  int32_t delka = 0;
+};
+// Whether boarding lets a train into station track `kolej` with the trains
+// standing now and `navic` as well: `vlakT` for a train of class T that
+// stops at the station.
+bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic = {});
 // Seconds from t1 to t2 (each hhmmss), 0..86399.
 int32_t RozdilSekund(std::string_view t1, std::string_view t2);

@@ -12,6 +12,7 @@
 #include "core/nahoda.h"
 #include "core/nastaveni.h"
 #include "core/oblast.h"
+#include "core/pristup.h"
 #include "core/sousede.h"
 #include "core/stav.h"
 #include "core/texty.h"
@@ -19,6 +20,7 @@
 #include "core/vlaky.h"
 #include "edition/profil.h"
 #include "interlocking/hledani.h"
+#include "interlocking/kontrola_gvd.h"
 #include "interlocking/prejezdy.h"
 #include "interlocking/stav.h"
 #include "movement/itinerar.h"
@@ -280,20 +282,31 @@ bool MuzeVjetDo(TPrijezdyStanice& p, size_t vlak, long k) {
   return m == 1;
 }
 
-// How many of the coming trains the free tracks of the station, `bez` left
-// out (0 none), give a track each: trains that come at about the same time
-// (two that cross at a station) need a track each.
-size_t PocetSKolejemi(TPrijezdyStanice& p, long bez) {
+// Whether boarding lets coming train `vlak` into track k with `navic`
+// standing as well: the passengers of a class T train that stops cross or
+// use the platform that another track shares, so the trains standing there
+// can close a track that the search gives it.
+bool PustiNastupiste(const TPrijezdyStanice& p, size_t vlak, long k, const TStojiciVlak& navic) {
+  if (!KontrolujeNastupiste()) return true;
+  const TPrichozi& v = p.prichozi[vlak];
+  return NastupistePusti(k, Znak(v.radek, 30) == 'T' && v.zastavi, navic);
+}
+
+// How many of the coming trains the free tracks of the station give a track
+// each, with an extra standing as `navic` (its track left out; none when
+// its track is 0): trains that come at about the same time (two that cross
+// at a station) need a track each.
+size_t PocetSKolejemi(TPrijezdyStanice& p, const TStojiciVlak& navic) {
   std::vector<long> koleje;
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
-    if (k != bez && StanicniKoleje[k].Jmeno.Znak(1) == p.stanice && JeKolejVolna(k)) koleje.push_back(k);
+    if (k != navic.kolej && StanicniKoleje[k].Jmeno.Znak(1) == p.stanice && JeKolejVolna(k)) koleje.push_back(k);
   // A track for each train in turn, moving the trains placed before it to
   // another of theirs where that frees one for it.
   std::vector<long> vlakKoleje(koleje.size(), -1);
   std::vector<char> videno;
   const auto umisti = [&](auto&& self, size_t v) -> bool {
     for (size_t j = 0; j < koleje.size(); ++j) {
-      if (videno[j] || !MuzeVjetDo(p, v, koleje[j])) continue;
+      if (videno[j] || !MuzeVjetDo(p, v, koleje[j]) || !PustiNastupiste(p, v, koleje[j], navic)) continue;
       videno[j] = 1;
       if (vlakKoleje[j] < 0 || self(self, size_t(vlakKoleje[j]))) {
         vlakKoleje[j] = long(v);
@@ -357,6 +370,19 @@ bool ZbudeVolnaKolej(char s, long kolej) {
   return false;
 }
 
+// Extra `radek` as it would stand on station track `kolej` (its length cut
+// to the track as the placing cuts it). Whether it stops is not asked: it
+// stands at the station, and its passengers board there.
+TStojiciVlak StojiciMimoradny(std::string_view radek, long kolej) {
+  TStojiciVlak v;
+  v.kolej = kolej;
+  v.tridaTZastavi = Znak(radek, 30) == 'T';
+  v.delka = CtiCislo(Usek(radek, 25, 2));
+  const int32_t delka = ZaznamNeboNula(KolejoveDily, DejPrvekKoleje(kolej)).Delka;
+  if (Kopiruj(radek, 25, 2) > "02" && v.delka >= delka) v.delka = std::max(0, delka - 2);
+  return v;
+}
+
 // The track of the start's search for an extra of the line at station s.
 // An extra placed by the start stands until the signalman sets it going, so
 // the search passes over a track that the run schedule fills soon (its set
@@ -373,7 +399,7 @@ bool KolejMimoradneho(char s, std::string_view radek, TPrijezdyStanice& prijezdy
     if (!ZbudeVolnaKolej(s, kolej)) break;
     if (!ZaznamBrzyPlniKolej(kolej)) {
       PripravPrijezdy(prijezdy, s);
-      if (PocetSKolejemi(prijezdy, kolej) == PocetSKolejemi(prijezdy, 0)) return true;
+      if (PocetSKolejemi(prijezdy, StojiciMimoradny(radek, kolej)) == PocetSKolejemi(prijezdy, {})) return true;
     }
     // The tracks of a station differ in their last character.
     poradi.erase(0, poradi.find(StanicniKoleje[kolej].Jmeno.view().back()) + 1);

@@ -53,6 +53,7 @@
 #include "core/vlaky.h"
 #include "edition/profil.h"
 #include "interlocking/hledani.h"
+#include "interlocking/kontrola_gvd.h"
 #include "interlocking/stav.h"
 #include "tests/docasny_adresar.h"
 #include "tests/lifecycle/beh_edice.h"
@@ -510,13 +511,18 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
     return false;
   }
 
-  // How many of the coming trains the tracks give a track each.
+  // How many of the coming trains the tracks give a track each, where
+  // boarding lets them in past the trains that stand now (the platform
+  // check of the routes).
   static size_t SKolejemi(const std::vector<TPrichozi>& prichozi, const std::vector<long>& koleje) {
     std::vector<long> obsazena(koleje.size(), -1);
     std::vector<char> videno;
     const std::function<bool(size_t)> umisti = [&](size_t v) {
       for (size_t j = 0; j < koleje.size(); ++j) {
         if (videno[j] || !MuzeVjet(prichozi[v], koleje[j])) continue;
+        const TPrichozi& p = prichozi[v];
+        if (KontrolujeNastupiste() && !NastupistePusti(koleje[j], Znak(p.radek, 30) == 'T' && p.zastavi))
+          continue;
         videno[j] = 1;
         if (obsazena[j] < 0 || umisti(size_t(obsazena[j]))) {
           obsazena[j] = long(v);
@@ -529,6 +535,30 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
     for (size_t v = 0; v < prichozi.size(); ++v) {
       videno.assign(koleje.size(), 0);
       n += umisti(v);
+    }
+    return n;
+  }
+
+  // SKolejemi as it would be with the extras not there: their tracks are
+  // cleared for the count and given back.
+  static size_t BezMimoradnych(const std::map<long, std::string>& mimoradne, const std::vector<TPrichozi>& prichozi,
+                               const std::vector<long>& koleje) {
+    struct TPuvodni {
+      long kolej;
+      uint16_t vlak;
+      uint8_t barva;
+    };
+    std::vector<TPuvodni> puvodni;
+    for (const auto& [k, cislo] : mimoradne) {
+      TKolejovyDil& dil = KolejoveDily[DejPrvekKoleje(k)];
+      puvodni.push_back({k, StanicniKoleje[k].Vlak, uint8_t(dil.Barva)});
+      StanicniKoleje[k].Vlak = 0;
+      dil.Barva = 8;
+    }
+    const size_t n = SKolejemi(prichozi, koleje);
+    for (const TPuvodni& p : puvodni) {
+      StanicniKoleje[p.kolej].Vlak = p.vlak;
+      KolejoveDily[DejPrvekKoleje(p.kolej)].Barva = p.barva;
     }
     return n;
   }
@@ -567,7 +597,7 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
       }
       if (jejich.empty()) continue;
       const std::vector<TPrichozi> prichozi = Prichozi(s, start);
-      if (SKolejemi(prichozi, volne) == SKolejemi(prichozi, bezMimoradnych)) continue;
+      if (SKolejemi(prichozi, volne) == BezMimoradnych(mimoradne, prichozi, bezMimoradnych)) continue;
       std::string ktere;
       for (const TPrichozi& p : prichozi) ktere += " " + p.cislo;
       ADD_FAILURE() << Popis(start) << ": the extras" << jejich << " leave too few tracks at station " << s
