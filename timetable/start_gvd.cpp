@@ -127,6 +127,35 @@ bool JedeDnesPriStartu(long r, std::string_view radek) {
   return false;
 }
 
+// Whether the train of `radek` ends at a station of the area and turns
+// there into the line of its next number that starts there (Os 5103 at
+// Vidly into 5104), and that line is due to have left the area's last
+// station before now: the train as a whole is gone. Placed where its own
+// line has it, it would leave as its next number long after that line's
+// margin (a start at 05:54 put 5103 at Modrava, and 5104, due out at
+// 05:50, could not leave before 06:11). Asked without the day draw of
+// `JedeVDen`, which would move the start's random numbers.
+bool ObratJizOdjel(std::string_view radek) {
+  const char cil = Znak(radek, 18);
+  if (Znak(radek, 17) != cil || Znak(radek, 43) == ' ' || cil < 'A' || cil > PosledniPismenoStanice) return false;
+  const std::string cislo = Kopiruj(radek, 39, 5), ted = Kopiruj(CasHHMM, 1, 4);
+  std::string navazny;
+  for (long r = PrvniNecasovanyRadek; r < PocetRadkuVlaku; ++r) {
+    NactiRadekGVD(r, navazny);
+    const std::string cas = Kopiruj(navazny, 7, 4);
+    if (Kopiruj(navazny, 1, 5) != cislo || Znak(navazny, 16) != ' ' || !JeCasHHMM(cas) ||
+        !JedeKodVDen(DenCasuGVD(cas), Znak(navazny, 19), 1))
+      continue;
+    std::string t = cas, odjezd;
+    for (long z = 44; z + 4 <= long(navazny.size()) && Znak(navazny, z) >= 'A' && Znak(navazny, z) <= 'Z'; z += 5) {
+      t = PrictiMinuty(t, CtiCislo(Usek(navazny, z + 1, 2)) + CtiCislo(Usek(navazny, z + 3, 2)));
+      if (Znak(navazny, z) <= PosledniPismenoStanice) odjezd = t;
+    }
+    return !odjezd.empty() && RozdilMinut(ted, odjezd) < 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool PovolujeTratSmer(long trat, char smer) {
@@ -224,6 +253,7 @@ char VytvorVlakZRadku(std::string& radek) {
   // start that left it out would lose it.
   if (b < -20) r = ' ';
   if (a < 0 && b > 0) r = c;
+  if (r != ' ' && ObratJizOdjel(radek)) r = ' ';
   return r;
 }
 

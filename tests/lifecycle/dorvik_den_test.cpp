@@ -68,12 +68,20 @@ bool JinaTratSmerem(long t, bool smerL) {
 // The run standing on station track k, 0 when none.
 long VlakKoleje(long k) { return PlatnyVlak(StanicniKoleje[k].Vlak); }
 
+bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false);
+
 // An extra (an untimed line) that waits at main signal n gives line track t
 // up to a timed train that is to leave n's station onto t within ten
 // minutes and stands there or comes toward it: the extra would hold the
 // line in front of the train the timetable runs (the signalman lets one
-// train at a time onto a line track).
-bool UstoupiCasovanemu(long n, long t) {
+// train at a time onto a line track). A timed train still on its way in
+// that finds no track at the station (`povolena`: one the area's tasks let
+// it into) gets none by the extra's waiting: the extra goes and may free
+// one. Before, Thursday from 05:46 (seed 8) held 41905 on Vidly's 1a for
+// 902, which came from Zálesí and could take only 1a (track 2 was closed
+// to it by an extra on track 4, across its platform), and 902 stood at the
+// entry signal for 15 minutes.
+bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& povolena) {
   const long v = VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))));
   if (v == 0 || Vlaky[v].RadekVlaku.view().substr(6, 4) != "9999") return false;
   const char s = HlavniNavestidla[n].Jmeno.Znak(1);
@@ -91,6 +99,13 @@ bool UstoupiCasovanemu(long n, long t) {
     const bool jede = p > 6000 && p - 6000 != t && TratoveKoleje.Platny(p - 6000) &&
                       (TratoveKoleje[p - 6000].Stanice.Znak(1) == s || TratoveKoleje[p - 6000].Stanice.Znak(3) == s);
     if (!zde && !jede) continue;
+    if (jede) {
+      const TTratovaKolej& prijezd = TratoveKoleje[p - 6000];
+      const uint16_t vjezd = Znak(radek, 23) == 'S' ? prijezd.Sousede[3] : prijezd.Sousede[0];
+      if (DruhKodu(vjezd) == 1 && HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) == s &&
+          !MaKamVjet(vjezd, w, povolena, true))
+        continue;
+    }
     const std::string odjezd = UrciCasVeStanici(w, s, 2);
     if (JeCasHHMM(odjezd) && std::abs(RozdilMinut(CasHHMM, odjezd)) <= 10) return true;
   }
@@ -100,16 +115,25 @@ bool UstoupiCasovanemu(long n, long t) {
 // Whether run `vlak` coming toward entry signal `vjezd` finds a track to
 // come into at the signal's station (`povolena`: the tracks the area's
 // tasks let it into): a free one that a train route from the signal
-// reaches. A line that leaves the area (no entry signal at its end) has
-// room.
-bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena) {
+// reaches (with `ted`, one whose route runs over no other station track
+// that is taken: Vidly's 1 is reached from Zálesí's entry only over 1a).
+// A line that leaves the area (no entry
+// signal at its end) has room.
+bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted) {
   if (DruhKodu(vjezd) != 1) return true;
   const char smer = UrciSmerNavestidla(vjezd);
   const char stanice = HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1);
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
     if (kolej.Jmeno.Znak(1) != stanice || !provoz00::JeKolejVolna(k) || (povolena && !povolena(k, vlak))) continue;
-    if (!HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]).empty()) return true;
+    const std::string cesta = HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]);
+    bool volna = !cesta.empty();
+    for (size_t i = 0; ted && volna && i + 4 <= cesta.size(); i += 4) {
+      const uint16_t kod = uint16_t(CtiCislo(cesta.substr(i, 4)));
+      for (long j = 1; volna && DruhKodu(kod) == 4 && j <= StanicniKoleje.Pocet(); ++j)
+        volna = j == k || DejPrvekKoleje(j) != IndexKodu(kod) || provoz00::JeKolejVolna(j);
+    }
+    if (volna) return true;
   }
   return false;
 }
@@ -172,7 +196,7 @@ void Odjezd(provoz00::Dispecer& d, long n, const std::function<bool(long, long)>
       if (trat.PocetVlaku != 0 || trat.VlakCesty != 0 || (trat.Stav & provoz00::kSouhlasDan) ||
           !JeTratovaKolejVolna(t))
         continue;
-      if (UstoupiCasovanemu(n, t) || !MaKamVjet(n, t, povolena) || HledejCestuKZarazeni(kod, cil).empty()) {
+      if (UstoupiCasovanemu(n, t, povolena) || !MaKamVjet(n, t, povolena) || HledejCestuKZarazeni(kod, cil).empty()) {
         if (drzi == n) drzi = 0;
         continue;
       }
@@ -304,9 +328,27 @@ class DorvikHra : protected celyden::CelyDen {
       if (kolej == a1 && Ted() >= 20 * 60 + 45 && Ted() < 21 * 60 + 35) return false;
       return true;
     };
-    signalista.kolejPovolena = [vyhrazena](long kolej, long vlak) {
+    // Vidly's 1a has no way toward Modrava but over track 1, and a train
+    // for Zálesí leaves track 1 only over 1a: no train is let into one of
+    // them while the other holds a train (or its route in) that is to
+    // leave over it the other way. Before, Wednesday from 07:02 (seed 81)
+    // let 121 into 1a behind 60903, which waited on 1 for the line to
+    // Zálesí, and Saturday from 05:51 (seed 43) 902 behind 81901: neither
+    // could leave.
+    const auto protismerne = [b1, b1a](long kolej, long vlak) {
+      if ((kolej != b1 && kolej != b1a) || PlatnyVlak(vlak) == 0) return false;
+      const TStanicniKolej& jina = StanicniKoleje[kolej == b1 ? b1a : b1];
+      const long w = PlatnyVlak(jina.Vlak != 0 ? jina.Vlak : jina.VlakCesty);
+      if (w == 0 || w == vlak) return false;
+      // The train on (or for) track 1 of the two that runs toward Zálesí
+      // and does not end at Vidly, and the one on 1a running toward Modrava.
+      const long na1 = kolej == b1 ? vlak : w, na1a = kolej == b1 ? w : vlak;
+      const std::string_view r1 = Vlaky[na1].RadekVlaku.view(), r1a = Vlaky[na1a].RadekVlaku.view();
+      return Znak(r1, 23) == 'S' && Znak(r1, 18) != 'B' && Znak(r1a, 23) == 'L';
+    };
+    signalista.kolejPovolena = [vyhrazena, protismerne](long kolej, long vlak) {
       return vyhrazena(kolej, celyden::CisloBehu(vlak)) && (provoz00::Vejde(kolej, vlak) || Projede(kolej, vlak)) &&
-             !PresNastupiste(kolej, vlak);
+             !PresNastupiste(kolej, vlak) && !protismerne(kolej, vlak);
     };
     // A neighbour's train is let onto a line into the area only when the
     // station at its end has a track for it: one kept for it, one it fits
@@ -711,6 +753,49 @@ INSTANTIATE_TEST_SUITE_P(Starty, LokomotivaPredStartem,
                            return "Start20" + std::to_string(i.param.minuta);
                          });
 
+// A train that ends at Vidly and turns there under a new number is placed
+// by a start only while its turn is not yet due out of the area: Os 5103
+// (due to leave Modrava at 05:34), which goes back as 5104 (due to leave
+// Modrava for Lesná at 05:50), stands at Modrava at a start at 05:50; at
+// 05:51 and 05:54 neither of the two is there. Before, a start at 05:54
+// put 5103 on Modrava's track 1, and 5104 could leave no earlier than
+// 06:11, after its margin.
+struct TStartObratu {
+  int minuta;  // of 5 o'clock
+  bool umisten;
+};
+
+void PrintTo(const TStartObratu& s, std::ostream* os) { *os << "05:" << s.minuta; }
+
+class ObratNaStartu : public ::testing::TestWithParam<TStartObratu>, protected celyden::CelyDen {
+ protected:
+  void TearDown() override { Ukonci(); }
+};
+
+TEST_P(ObratNaStartu, JenDokudObratNeodjel) {
+  celyden::TPripadDne c;
+  c.program = &kProfilDorvik;
+  c.den = 11;
+  c.semeno = "39";
+  c.hodina = 5;
+  c.minuta = GetParam().minuta;
+  Spust(c);
+  if (HasFatalFailure()) return;
+  std::string kde;
+  for (long q = 1; q <= PocetZaznamuVlaku(); ++q) {
+    const std::string cislo = celyden::CisloBehu(q);
+    if (cislo == "5103" || cislo == "5104") kde += " " + cislo + "@" + std::to_string(Vlaky[q].Poloha);
+  }
+  EXPECT_EQ(!kde.empty(), GetParam().umisten) << kde;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starty, ObratNaStartu,
+                         ::testing::Values(TStartObratu{50, true}, TStartObratu{51, false},
+                                           TStartObratu{54, false}),
+                         [](const ::testing::TestParamInfo<TStartObratu>& i) {
+                           return "Start05" + std::to_string(i.param.minuta);
+                         });
+
 // The start's extras leave a timed train that comes to a station soon a
 // free track there that it may take (its entry and destination served, a
 // train route from the entry signal at its line's end); the extra goes to
@@ -795,10 +880,20 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // extra, which the watch took for 81901 coming while it was still there;
 // on Wednesday from 18:35 (seed 73) the play ended at 20:05 with 5116 in
 // the area before its engine's time, and the check of its engine failed.
+// And starts in which a timed train was held at Vidly: on Thursday from
+// 05:46 (seed 8) 902 stood at the entry signal L for 15 minutes while the
+// extra 41905 gave the line up to it from 1a, 902's only track; on
+// Wednesday from 07:02 (seed 81) 121 was let into 1a behind 60903 waiting
+// on track 1 for Zálesí, and neither could leave (on Saturday from 05:51,
+// seed 43, 902 behind 81901, once 41905 went); on Wednesday from 05:54
+// (seed 39) the start placed 5103 at Modrava, and 5104 left at 06:11,
+// due out at 05:50.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
-       {std::tuple{9, 16, 23, "43", "17:53:00"}, std::tuple{11, 18, 35, "73", "20:05:00"}}) {
+       {std::tuple{9, 16, 23, "43", "17:53:00"}, std::tuple{11, 18, 35, "73", "20:05:00"},
+        std::tuple{12, 5, 46, "8", "07:16:00"}, std::tuple{11, 7, 2, "81", "08:32:00"},
+        std::tuple{14, 5, 51, "43", "07:21:00"}, std::tuple{11, 5, 54, "39", "07:24:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
