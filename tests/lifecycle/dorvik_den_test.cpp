@@ -117,8 +117,7 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
 // tasks let it into): a free one that a train route from the signal
 // reaches (with `ted`, one whose route runs over no other station track
 // that is taken: Vidly's 1 is reached from Zálesí's entry only over 1a).
-// A line that leaves the area (no entry
-// signal at its end) has room.
+// A line that leaves the area (no entry signal at its end) has room.
 bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted) {
   if (DruhKodu(vjezd) != 1) return true;
   const char smer = UrciSmerNavestidla(vjezd);
@@ -340,8 +339,8 @@ class DorvikHra : protected celyden::CelyDen {
       const TStanicniKolej& jina = StanicniKoleje[kolej == b1 ? b1a : b1];
       const long w = PlatnyVlak(jina.Vlak != 0 ? jina.Vlak : jina.VlakCesty);
       if (w == 0 || w == vlak) return false;
-      // The train on (or for) track 1 of the two that runs toward Zálesí
-      // and does not end at Vidly, and the one on 1a running toward Modrava.
+      // Closed when the train on (or for) track 1 runs toward Zálesí and
+      // does not end at Vidly, and the one on (or for) 1a toward Modrava.
       const long na1 = kolej == b1 ? vlak : w, na1a = kolej == b1 ? w : vlak;
       const std::string_view r1 = Vlaky[na1].RadekVlaku.view(), r1a = Vlaky[na1a].RadekVlaku.view();
       return Znak(r1, 23) == 'S' && Znak(r1, 18) != 'B' && Znak(r1a, 23) == 'L';
