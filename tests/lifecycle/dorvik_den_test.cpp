@@ -68,13 +68,32 @@ bool JinaTratSmerem(long t, bool smerL) {
 // The run standing on station track k, 0 when none.
 long VlakKoleje(long k) { return PlatnyVlak(StanicniKoleje[k].Vlak); }
 
+// Whether run w stands on (or has its route into) a station track whose
+// way out runs over track k alone: k is a track without the track flag
+// (Vidly's 1a) whose piece joins that track's. An extra on 1a goes before
+// a timed train on track 1: the timed train cannot leave while it stands
+// there (81901 held on 1a for 5117 on track 1 kept both at Vidly until
+// midnight).
+bool ZaKolejiBezPriznaku(long w, long k) {
+  const uint16_t dil = DejPrvekKoleje(k);
+  if (TestujPriznakKoleje(k) || dil == 0) return false;
+  for (long j = 1; j <= StanicniKoleje.Pocet(); ++j) {
+    const TStanicniKolej& t = StanicniKoleje[j];
+    if (j == k || (PlatnyVlak(t.Vlak) != w && PlatnyVlak(t.VlakCesty) != w)) continue;
+    for (const uint16_t soused : KolejoveDily[dil].Sousede)
+      if (DruhKodu(soused) == 4 && IndexKodu(soused) == DejPrvekKoleje(j)) return true;
+  }
+  return false;
+}
+
 // An extra (an untimed line) that waits at main signal n gives line track t
 // up to a timed train that is to leave n's station onto t within ten
 // minutes and stands there or comes toward it: the extra would hold the
 // line in front of the train the timetable runs (the signalman lets one
-// train at a time onto a line track).
+// train at a time onto a line track); not to one behind it on Vidly's 1a.
 bool UstoupiCasovanemu(long n, long t) {
-  const long v = VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))));
+  const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
+  const long v = VlakKoleje(kolej);
   if (v == 0 || Vlaky[v].RadekVlaku.view().substr(6, 4) != "9999") return false;
   const char s = HlavniNavestidla[n].Jmeno.Znak(1);
   const TTratovaKolej& trat = TratoveKoleje[t];
@@ -90,7 +109,7 @@ bool UstoupiCasovanemu(long n, long t) {
         p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) && StanicniKoleje[p - 5000].Jmeno.Znak(1) == s;
     const bool jede = p > 6000 && p - 6000 != t && TratoveKoleje.Platny(p - 6000) &&
                       (TratoveKoleje[p - 6000].Stanice.Znak(1) == s || TratoveKoleje[p - 6000].Stanice.Znak(3) == s);
-    if (!zde && !jede) continue;
+    if ((!zde && !jede) || ZaKolejiBezPriznaku(w, kolej)) continue;
     const std::string odjezd = UrciCasVeStanici(w, s, 2);
     if (JeCasHHMM(odjezd) && std::abs(RozdilMinut(CasHHMM, odjezd)) <= 10) return true;
   }
@@ -304,9 +323,24 @@ class DorvikHra : protected celyden::CelyDen {
       if (kolej == a1 && Ted() >= 20 * 60 + 45 && Ted() < 21 * 60 + 35) return false;
       return true;
     };
-    signalista.kolejPovolena = [vyhrazena](long kolej, long vlak) {
+    const auto smi = [vyhrazena](long kolej, long vlak) {
       return vyhrazena(kolej, celyden::CisloBehu(vlak)) && (provoz00::Vejde(kolej, vlak) || Projede(kolej, vlak)) &&
              !PresNastupiste(kolej, vlak);
+    };
+    // A train from Zálesí (running L at Vidly) takes Vidly's track 2 or 4
+    // while one of them is free for it (waiting when its route cannot be
+    // set yet): a train from Modrava on line track 1 reaches tracks 1 and 3
+    // alone, and one that stops on 3 closes 1 to a passenger train (5118
+    // let into 3 held 5117 at Modrava).
+    const long b2 = Kolej("B2"), b4 = Kolej("B4");
+    signalista.kolejPovolena = [smi, b2, b4](long kolej, long vlak) {
+      if (!smi(kolej, vlak)) return false;
+      if (kolej == b2 || kolej == b4 || StanicniKoleje[kolej].Jmeno.Znak(1) != 'B' || PlatnyVlak(vlak) == 0 ||
+          Vlaky[vlak].RadekVlaku.Znak(23) != 'L')
+        return true;
+      for (const long k : {b2, b4})
+        if (provoz00::JeKolejVolna(k) && smi(k, vlak)) return false;
+      return true;
     };
     // A neighbour's train is let onto a line into the area only when the
     // station at its end has a track for it: one kept for it, one it fits
@@ -352,9 +386,11 @@ class DorvikHra : protected celyden::CelyDen {
   // to leave for the extra's next station within ten minutes, or is late
   // for it: the timed train takes the line first. (A train that came in as
   // another number and turns, as 5105 into 5106 at Vidly, leaves after the
-  // extras otherwise.)
+  // extras otherwise.) One on Vidly's 1a does not wait for a timed train
+  // on track 1 behind it.
   bool CasovanyPrvni(long n) const {
-    const long vlak = VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))));
+    const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
+    const long vlak = VlakKoleje(kolej);
     if (vlak == 0 || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999") return false;
     const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
     const char x = HlavniNavestidla[n].Jmeno.Znak(1);
@@ -369,8 +405,10 @@ class DorvikHra : protected celyden::CelyDen {
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       const TStanicniKolej& t = StanicniKoleje[k];
       if (t.Jmeno.Znak(1) != x) continue;
-      const auto v = vlaky_.find(celyden::CisloBehu(PlatnyVlak(t.Vlak != 0 ? t.Vlak : t.VlakCesty)));
-      if (v == vlaky_.end() || !v->second.casovany || v->second.odesel >= 0) continue;
+      const long casovany = PlatnyVlak(t.Vlak != 0 ? t.Vlak : t.VlakCesty);
+      const auto v = vlaky_.find(celyden::CisloBehu(casovany));
+      if (v == vlaky_.end() || !v->second.casovany || v->second.odesel >= 0 || ZaKolejiBezPriznaku(casovany, kolej))
+        continue;
       const celyden::TVlakDne& w = v->second;
       for (size_t i = w.dalsiZastavka; i + 1 < w.zastavky.size(); ++i)
         if (w.zastavky[i].stanice == x && w.zastavky[i + 1].stanice == y &&
@@ -795,10 +833,17 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // extra, which the watch took for 81901 coming while it was still there;
 // on Wednesday from 18:35 (seed 73) the play ended at 20:05 with 5116 in
 // the area before its engine's time, and the check of its engine failed.
+// The signalman let a train from Zálesí into Vidly's track 1 or 3, the
+// tracks that a train from Modrava's line track 1 needs: on Thursday from
+// 22:49 (seed 45) and on Monday from 22:55 (seed 65) 5118 stood on 3,
+// whose platform closed 1 to 5117, and 5117 lost 4 and 3 minutes; on
+// Tuesday from 06:02 (seed 75) 81901 stopped at Vidly's entry S.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
-       {std::tuple{9, 16, 23, "43", "17:53:00"}, std::tuple{11, 18, 35, "73", "20:05:00"}}) {
+       {std::tuple{9, 16, 23, "43", "17:53:00"}, std::tuple{11, 18, 35, "73", "20:05:00"},
+        std::tuple{12, 22, 49, "45", celyden::kKonecDne}, std::tuple{9, 22, 55, "65", celyden::kKonecDne},
+        std::tuple{10, 6, 2, "75", "07:32:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
