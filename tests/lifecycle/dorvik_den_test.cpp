@@ -597,6 +597,34 @@ TEST_F(DorvikBezOdjezdu, Vlak5119PredPulnociNeodjedeAChybi) {
   EXPECT_TRUE(chybi) << ::testing::PrintToString(chyby) << "\n" << Prubeh();
 }
 
+// An extra on Vidly's track 1a goes before a timed train on track 1 behind
+// it, whose way out runs over 1a. Monday from 22:45 (seed 21) the start
+// puts extras for Zálesí on Vidly's 1 and 3 while 5118 holds the single
+// line until 23:00: 81901 moved on to 1a waited there for 5117 on track 1,
+// which could not leave past it, and both stood at Vidly until midnight.
+// (The start still costs 5117 minutes there: its track is not kept.)
+class DorvikVidly1a : public ::testing::Test, protected DorvikHra {
+ protected:
+  void TearDown() override { Ukonci(); }
+};
+
+TEST_F(DorvikVidly1a, CasovanyZa1aOdjedeVeLhute) {
+  celyden::TPripadDne c;
+  c.program = &kProfilDorvik;
+  c.den = 9;
+  c.semeno = "21";
+  c.hodina = 22;
+  c.minuta = 45;
+  Spust(c);
+  if (HasFatalFailure()) return;
+  PridejUlohy();
+  Dohraj("23:24:00");
+  const auto v = vlaky_.find("5117");
+  ASSERT_NE(v, vlaky_.end());
+  EXPECT_TRUE(v->second.odesel >= 0 && v->second.odesel <= 23 * 60 + 3 + celyden::kOkraj)
+      << v->second.odesel << "\n" << Prubeh() << Trate(signalista.d);
+}
+
 // A timed train that the start places on a station track leaves by its
 // timetable once its exit route is set, and nothing else is done for it:
 // no VLAK>PD and PD>VLAK, which the README asks for an extra only. The
