@@ -609,13 +609,7 @@ class DorvikVidly1a : public ::testing::Test, protected DorvikHra {
 };
 
 TEST_F(DorvikVidly1a, CasovanyZa1aOdjedeVeLhute) {
-  celyden::TPripadDne c;
-  c.program = &kProfilDorvik;
-  c.den = 9;
-  c.semeno = "21";
-  c.hodina = 22;
-  c.minuta = 45;
-  Spust(c);
+  Spust({.program = &kProfilDorvik, .den = 9, .semeno = "21", .hodina = 22, .minuta = 45});
   if (HasFatalFailure()) return;
   PridejUlohy();
   Dohraj("23:24:00");
