@@ -372,9 +372,24 @@ class DorvikHra : protected celyden::CelyDen {
       const std::string_view r1 = Vlaky[na1].RadekVlaku.view(), r1a = Vlaky[na1a].RadekVlaku.view();
       return Znak(r1, 23) == 'S' && Znak(r1, 18) != 'B' && Znak(r1a, 23) == 'L';
     };
-    signalista.kolejPovolena = [vyhrazena, protismerne](long kolej, long vlak) {
+    const auto smi = [vyhrazena, protismerne](long kolej, long vlak) {
       return vyhrazena(kolej, celyden::CisloBehu(vlak)) && (provoz00::Vejde(kolej, vlak) || Projede(kolej, vlak)) &&
              !PresNastupiste(kolej, vlak) && !protismerne(kolej, vlak);
+    };
+    // A train from Zálesí (running L at Vidly) takes Vidly's track 2 or 4
+    // while one of them is free for it (waiting when its route cannot be
+    // set yet): a train from Modrava on line track 1 reaches tracks 1 and 3
+    // alone, and one that stops on 3 closes 1 to a passenger train (5118
+    // let into 3 held 5117 at Modrava).
+    const long b2 = Kolej("B2"), b4 = Kolej("B4");
+    signalista.kolejPovolena = [smi, b2, b4](long kolej, long vlak) {
+      if (!smi(kolej, vlak)) return false;
+      if (kolej == b2 || kolej == b4 || StanicniKoleje[kolej].Jmeno.Znak(1) != 'B' || PlatnyVlak(vlak) == 0 ||
+          Vlaky[vlak].RadekVlaku.Znak(23) != 'L')
+        return true;
+      for (const long k : {b2, b4})
+        if (provoz00::JeKolejVolna(k) && smi(k, vlak)) return false;
+      return true;
     };
     // A neighbour's train is let onto a line into the area only when the
     // station at its end has a track for it: one kept for it, one it fits
@@ -708,6 +723,28 @@ TEST_F(DorvikBezOdjezdu, Vlak5119PredPulnociNeodjedeAChybi) {
   EXPECT_TRUE(chybi) << ::testing::PrintToString(chyby) << "\n" << Prubeh();
 }
 
+// An extra on Vidly's track 1a goes before a timed train on track 1 behind
+// it, whose way out runs over 1a. Monday from 22:45 (seed 21) the start
+// puts extras for Zálesí on Vidly's 1 and 3 while 5118 holds the single
+// line until 23:00: 81901 moved on to 1a waited there for 5117 on track 1,
+// which could not leave past it, and both stood at Vidly until midnight.
+// (The start still costs 5117 minutes there: its track is not kept.)
+class DorvikVidly1a : public ::testing::Test, protected DorvikHra {
+ protected:
+  void TearDown() override { Ukonci(); }
+};
+
+TEST_F(DorvikVidly1a, CasovanyZa1aOdjedeVeLhute) {
+  Spust({.program = &kProfilDorvik, .den = 9, .semeno = "21", .hodina = 22, .minuta = 45});
+  if (HasFatalFailure()) return;
+  PridejUlohy();
+  Dohraj("23:24:00");
+  const auto v = vlaky_.find("5117");
+  ASSERT_NE(v, vlaky_.end());
+  EXPECT_TRUE(v->second.odesel >= 0 && v->second.odesel <= 23 * 60 + 3 + celyden::kOkraj)
+      << v->second.odesel << "\n" << Prubeh() << Trate(signalista.d);
+}
+
 // A timed train that the start places on a station track leaves by its
 // timetable once its exit route is set, and nothing else is done for it:
 // no VLAK>PD and PD>VLAK, which the README asks for an extra only. The
@@ -1001,6 +1038,11 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // seed 43, 902 behind 81901, once 41905 went); on Wednesday from 05:54
 // (seed 39) the start placed 5103 at Modrava, and 5104 left at 06:11,
 // due out at 05:50.
+// And the signalman let a train from Zálesí into Vidly's track 1 or 3, the
+// tracks that a train from Modrava's line track 1 needs: on Thursday from
+// 22:49 (seed 45) and on Monday from 22:55 (seed 65) 5118 stood on 3,
+// whose platform closed 1 to 5117, and 5117 lost 4 and 3 minutes; on
+// Tuesday from 06:02 (seed 75) 81901 stopped at Vidly's entry S.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1008,7 +1050,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{9, 7, 23, "31", "08:53:00"}, std::tuple{12, 7, 37, "75", "09:07:00"},
         std::tuple{11, 11, 59, "87", "13:29:00"}, std::tuple{12, 5, 46, "8", "07:16:00"},
         std::tuple{11, 7, 2, "81", "08:32:00"}, std::tuple{14, 5, 51, "43", "07:21:00"},
-        std::tuple{11, 5, 54, "39", "07:24:00"}}) {
+        std::tuple{11, 5, 54, "39", "07:24:00"}, std::tuple{12, 22, 49, "45", celyden::kKonecDne},
+        std::tuple{9, 22, 55, "65", celyden::kKonecDne}, std::tuple{10, 6, 2, "75", "07:32:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
