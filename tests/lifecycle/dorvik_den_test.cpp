@@ -46,6 +46,7 @@
 #include "interlocking/kontrola_gvd.h"
 #include "movement/itinerar.h"
 #include "movement/rozjezdy.h"
+#include "movement/vlaky.h"
 #include "tests/lifecycle/cely_den.h"
 #include "timetable/cas.h"
 
@@ -68,31 +69,81 @@ bool JinaTratSmerem(long t, bool smerL) {
 // The run standing on station track k, 0 when none.
 long VlakKoleje(long k) { return PlatnyVlak(StanicniKoleje[k].Vlak); }
 
-// An extra (an untimed line) that waits at main signal n gives line track t
-// up to a timed train that is to leave n's station onto t within ten
-// minutes and stands there or comes toward it: the extra would hold the
-// line in front of the train the timetable runs (the signalman lets one
-// train at a time onto a line track).
-bool UstoupiCasovanemu(long n, long t) {
+// Whether the run's delay costs points: a passenger train's (its class's
+// delay penalty); a freight train's, an engine's or an extra's costs none.
+bool ZpozdeniStojiBody(long vlak) {
+  const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+  return radek.substr(6, 4) != "9999" && TrestZpozdeni[UrciTriduVlaku(radek)] > 0;
+}
+
+// The minutes that run `vlak` runs from station x to station y by its
+// line, -1 when its line does not run from x straight on to y.
+int32_t JizdaMezi(long vlak, char x, char y) {
+  const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+  for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
+    if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
+    const char dalsi = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
+    if (dalsi == x) continue;  // the second group of a long stop
+    return dalsi == y ? int32_t(uint8_t(Znak(radek, z + 4))) : -1;
+  }
+  return -1;
+}
+
+bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena);
+bool CekaNaOdjezd(long n);
+
+// A train that waits at main signal n gives line track t up to a timed
+// train that is to leave n's station onto t and stands there or comes
+// toward it: an extra (an untimed line) to one due within ten minutes (the
+// extra would hold the line in front of the train the timetable runs; the
+// signalman lets one train at a time onto a line track), and a timed train
+// whose delay costs no points (Pn, Mn, Lv) to a passenger train due before
+// the first would get to the line's far station and that has a track to
+// come into there (every minute the passenger train waits costs its class's
+// delay penalty: 45119, placed late at Vidly at 23:53, took the single line
+// a minute before 5120 was due onto it, and 5120 lost 4 points).
+bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& povolena) {
   const long v = VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))));
-  if (v == 0 || Vlaky[v].RadekVlaku.view().substr(6, 4) != "9999") return false;
+  if (v == 0 || ZpozdeniStojiBody(v)) return false;
+  const bool mimoradny = Vlaky[v].RadekVlaku.view().substr(6, 4) == "9999";
   const char s = HlavniNavestidla[n].Jmeno.Znak(1);
   const TTratovaKolej& trat = TratoveKoleje[t];
   const char dal = trat.Stanice.Znak(1) == s ? trat.Stanice.Znak(3) : trat.Stanice.Znak(1);
+  const int32_t jizda = mimoradny ? 0 : JizdaMezi(v, s, dal);
+  if (!mimoradny && jizda < 0) return false;
   const std::string usek{s, dal};
   for (long w = 1; w <= PocetZaznamuVlaku(); ++w) {
     if (w == v || PlatnyVlak(w) == 0) continue;
     const std::string_view radek = Vlaky[w].RadekVlaku.view();
-    if (radek.size() < 44 || radek.substr(6, 4) == "9999") continue;
+    if (radek.size() < 44 || radek.substr(6, 4) == "9999" || (!mimoradny && !ZpozdeniStojiBody(w))) continue;
     if (!JedeVlakPresStanice(Usek(radek, 44, 255), usek, 6)) continue;
     const int32_t p = Vlaky[w].Poloha;
     const bool zde =
         p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) && StanicniKoleje[p - 5000].Jmeno.Znak(1) == s;
     const bool jede = p > 6000 && p - 6000 != t && TratoveKoleje.Platny(p - 6000) &&
                       (TratoveKoleje[p - 6000].Stanice.Znak(1) == s || TratoveKoleje[p - 6000].Stanice.Znak(3) == s);
-    if (!zde && !jede) continue;
+    // An extra gives way to a timed train anywhere in the area (1203, on
+    // its way to Modrava at 20:51, due through Vidly onto the single line
+    // at 20:58, found it taken by 81901 sent from Vidly).
+    if (!zde && !jede && !(mimoradny && p > 5000)) continue;
     const std::string odjezd = UrciCasVeStanici(w, s, 2);
-    if (JeCasHHMM(odjezd) && std::abs(RozdilMinut(CasHHMM, odjezd)) <= 10) return true;
+    if (!JeCasHHMM(odjezd)) continue;
+    const int32_t za = RozdilMinut(CasHHMM, odjezd);
+    if (mimoradny ? std::abs(za) > 10 : za < -10 || za > jizda) continue;
+    if (zde || (mimoradny && jede)) return true;
+    // One not yet at s gets way only when it has a track to come into
+    // there (the train that would give way may hold the last one).
+    if (jede) {
+      const TTratovaKolej& k = TratoveKoleje[p - 6000];
+      if (MaKamVjet(k.Stanice.Znak(3) == s ? k.Sousede[3] : k.Sousede[0], w, povolena)) return true;
+      continue;
+    }
+    for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
+      const uint16_t u = NajdiSouseda1(uint16_t(1000 + i));
+      if (HlavniNavestidla[i].Jmeno.Znak(1) == s && DruhKodu(u) == 6 && IndexKodu(u) != t &&
+          MaKamVjet(uint16_t(1000 + i), w, povolena))
+        return true;
+    }
   }
   return false;
 }
@@ -101,7 +152,13 @@ bool UstoupiCasovanemu(long n, long t) {
 // come into at the signal's station (`povolena`: the tracks the area's
 // tasks let it into): a free one that a train route from the signal
 // reaches. A line that leaves the area (no entry signal at its end) has
-// room.
+// room. A track that the route reaches over another track (Vidly's 1a,
+// behind track 1) does not count while a train there waits to go on that
+// way and fits it: it moves on to 1a to wait for the single line (81901,
+// sent from Modrava at 06:05 toward 1a behind 60903 on track 1, found 1a
+// taken by 60903 and track 1 behind a passenger train's platform, and
+// stopped at Vidly's entry signal); any other train there frees the way
+// as it leaves.
 bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena) {
   if (DruhKodu(vjezd) != 1) return true;
   const char smer = UrciSmerNavestidla(vjezd);
@@ -109,7 +166,20 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
     if (kolej.Jmeno.Znak(1) != stanice || !provoz00::JeKolejVolna(k) || (povolena && !povolena(k, vlak))) continue;
-    if (!HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]).empty()) return true;
+    const std::string cesta = HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]);
+    if (cesta.empty()) continue;
+    bool zabrana = false;
+    for (long j = 1; j <= StanicniKoleje.Pocet() && !zabrana; ++j) {
+      const uint16_t dil = DejPrvekKoleje(j);
+      const long jiny = VlakKoleje(j);
+      const uint16_t dal = smer == 'S' ? StanicniKoleje[j].Sousede[3] : StanicniKoleje[j].Sousede[0];
+      if (dil == 0 || dil == DejPrvekKoleje(k) || jiny == 0 || !provoz00::Vejde(k, jiny) || DruhKodu(dal) != 1 ||
+          !CekaNaOdjezd(IndexKodu(dal)))
+        continue;
+      const std::string kod = std::to_string(4000 + dil);
+      for (size_t i = 0; i + 4 <= cesta.size() && !zabrana; i += 4) zabrana = cesta.compare(i, 4, kod) == 0;
+    }
+    if (!zabrana) return true;
   }
   return false;
 }
@@ -172,7 +242,7 @@ void Odjezd(provoz00::Dispecer& d, long n, const std::function<bool(long, long)>
       if (trat.PocetVlaku != 0 || trat.VlakCesty != 0 || (trat.Stav & provoz00::kSouhlasDan) ||
           !JeTratovaKolejVolna(t))
         continue;
-      if (UstoupiCasovanemu(n, t) || !MaKamVjet(n, t, povolena) || HledejCestuKZarazeni(kod, cil).empty()) {
+      if (UstoupiCasovanemu(n, t, povolena) || !MaKamVjet(n, t, povolena) || HledejCestuKZarazeni(kod, cil).empty()) {
         if (drzi == n) drzi = 0;
         continue;
       }
@@ -341,10 +411,20 @@ class DorvikHra : protected celyden::CelyDen {
              celyden::CisloBehu(VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))))) != bezOdjezdu_))
           Odjezd(signalista.d, n, signalista.kolejPovolena);
       const long v = VlakKoleje(b1);
-      const TTratovaKolej& e = TratoveKoleje[IndexKodu(NajdiSouseda1(uint16_t(1000 + bl)))];
-      if (v != 0 && e.PocetVlaku != 0 && CekaNaOdjezd(sc1) && provoz00::JeKolejVolna(b1a) && provoz00::Vejde(b1a, v))
+      const long e = IndexKodu(NajdiSouseda1(uint16_t(1000 + bl)));
+      if (v != 0 && CekaNaOdjezd(sc1) && provoz00::JeKolejVolna(b1a) && provoz00::Vejde(b1a, v) &&
+          (TratoveKoleje[e].PocetVlaku != 0 || UstoupiCasovanemu(sc1, e, signalista.kolejPovolena)))
         provoz00::Pozaduj(signalista.d, sc1, uint16_t(1000 + s1a));
     });
+  }
+
+  // Minute m of timed train w's timetable counted as Minuta() counts (from
+  // the midnight before the start): yesterday's train a day earlier, one
+  // that came after midnight (the next day's) a day later. Counted as
+  // minutes of the day, a train late at midnight (45119, due out of Vidly
+  // at 23:47) was due tomorrow after it, and extras took the line first.
+  int32_t NaMinutu(const celyden::TVlakDne& w, int32_t m) const {
+    return m - (w.vcerejsi ? 24 * 60 : 0) + (w.prisel >= 24 * 60 ? 24 * 60 : 0);
   }
 
   // An extra on the track behind exit signal n waits while a timed train
@@ -365,7 +445,7 @@ class DorvikHra : protected celyden::CelyDen {
         break;
       }
     if (y < 'A' || y > 'Z') return false;
-    const int32_t ted = Ted();
+    const int32_t ted = Minuta();
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       const TStanicniKolej& t = StanicniKoleje[k];
       if (t.Jmeno.Znak(1) != x) continue;
@@ -373,8 +453,7 @@ class DorvikHra : protected celyden::CelyDen {
       if (v == vlaky_.end() || !v->second.casovany || v->second.odesel >= 0) continue;
       const celyden::TVlakDne& w = v->second;
       for (size_t i = w.dalsiZastavka; i + 1 < w.zastavky.size(); ++i)
-        if (w.zastavky[i].stanice == x && w.zastavky[i + 1].stanice == y &&
-            w.zastavky[i].odjezd - (w.vcerejsi ? 24 * 60 : 0) <= ted + 10)
+        if (w.zastavky[i].stanice == x && w.zastavky[i + 1].stanice == y && NaMinutu(w, w.zastavky[i].odjezd) <= ted + 10)
           return true;
     }
     return false;
@@ -397,12 +476,12 @@ class DorvikHra : protected celyden::CelyDen {
     for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
       if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
       const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
-      const int32_t od = Ted() - 3, az = Ted() + uint8_t(Znak(radek, z + 4)) + 3;
+      const int32_t od = Minuta() - 3, az = Minuta() + uint8_t(Znak(radek, z + 4)) + 3;
       for (const auto& [cislo, w] : vlaky_) {
         if (!w.casovany || w.odesel >= 0) continue;
         for (size_t i = 0; i + 1 < w.zastavky.size(); ++i)
-          if (w.zastavky[i].stanice == y && w.zastavky[i + 1].stanice == x && w.zastavky[i].odjezd <= az &&
-              w.zastavky[i + 1].prijezd >= od)
+          if (w.zastavky[i].stanice == y && w.zastavky[i + 1].stanice == x && NaMinutu(w, w.zastavky[i].odjezd) <= az &&
+              NaMinutu(w, w.zastavky[i + 1].prijezd) >= od)
             return true;
       }
       return false;
@@ -795,10 +874,21 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // extra, which the watch took for 81901 coming while it was still there;
 // on Wednesday from 18:35 (seed 73) the play ended at 20:05 with 5116 in
 // the area before its engine's time, and the check of its engine failed.
+// And starts the signalman lost points in: on Friday from 23:53 (seed 54)
+// 45119, placed late at Vidly, took the single line a minute before 5120
+// was due onto it (5120 lost 4 points); on Monday from 23:51 (seed 3)
+// 45119 and 71121 took it before 5120 (9 points), and with 5119 held at
+// Modrava for a track at Vidly, 5120 stood at Vidly at midnight without a
+// time to leave in the watch; on Tuesday from 06:02 (seed 75) and on
+// Sunday from 00:34 (seed 58) 81901 was sent to Vidly counting on 1a behind
+// a train on track 1, which then moved on to 1a, and stopped at Vidly's
+// entry signal.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
-       {std::tuple{9, 16, 23, "43", "17:53:00"}, std::tuple{11, 18, 35, "73", "20:05:00"}}) {
+       {std::tuple{9, 16, 23, "43", "17:53:00"}, std::tuple{11, 18, 35, "73", "20:05:00"},
+        std::tuple{13, 23, 53, "54", celyden::kKonecDne}, std::tuple{9, 23, 51, "3", celyden::kKonecDne},
+        std::tuple{10, 6, 2, "75", "07:32:00"}, std::tuple{15, 0, 34, "58", "02:04:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
