@@ -361,3 +361,12 @@ bool HledejCestuZeZacatku(char rezim, unsigned druh, long index, uint16_t konec,
   KandidatniCesty[k] = Kopiruj(vysledek, 1, long(Profil().kapacitaCestyPrikazu));
   return true;
 }
+
+bool NajdeCestu(uint16_t start, uint16_t konec) {
+  const TKandidatniCesta kandidat = KandidatniCesty[1];
+  const TStavHledani stav = StavHledani;
+  const bool nalezeno = HledejCestu(start, konec, 1, 0);
+  KandidatniCesty[1] = kandidat;
+  StavHledani = stav;
+  return nalezeno;
+}

@@ -23,6 +23,10 @@
 // The end code is the element at end 2 of the destination signal; the via
 // code 0 means none. False, with candidate k empty, when no path is found.
 bool HledejCestu(uint16_t start, uint16_t konec, int kandidat, uint16_t prujezdni);
+// Whether HledejCestu finds a path into candidate 1, asked for a question
+// only: candidate 1 and the search's state are left as they were (a start
+// asks it while a route request may hold them).
+bool NajdeCestu(uint16_t start, uint16_t konec);
 // The editions' search (hledani_telvo.cpp): candidates 1..4; the start
 // code read as it is, so a code above 2000 asks for a shunting route from
 // the signal 1000 lower and 11000 + i names no signal.

@@ -242,14 +242,7 @@ bool MuzeVjet(const TPrichozi& p, char s, long k) {
     if (DruhKodu(vjezd) != 1 || !HlavniNavestidla.Platny(IndexKodu(vjezd)) ||
         HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) != s)
       continue;
-    // The search leaves its candidate and state behind: the start keeps
-    // what a route request left there.
-    const TKandidatniCesta kandidat = KandidatniCesty[1];
-    const TStavHledani stav = StavHledani;
-    const bool nalezeno = HledejCestu(vjezd, NajdiSouseda2(cil), 1, 0);
-    KandidatniCesty[1] = kandidat;
-    StavHledani = stav;
-    if (nalezeno) return true;
+    if (NajdeCestu(vjezd, NajdiSouseda2(cil))) return true;
   }
   return false;
 }

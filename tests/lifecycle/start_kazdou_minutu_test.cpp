@@ -501,12 +501,7 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
       const uint16_t vjezd = smer == 'S' ? trat.Sousede[3] : trat.Sousede[0];
       const uint16_t konec = smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
       if (DruhKodu(vjezd) != 1 || konec == 0) continue;
-      const TKandidatniCesta kandidat = KandidatniCesty[1];
-      const TStavHledani stav = StavHledani;
-      const bool nalezeno = HledejCestu(vjezd, NajdiSouseda2(konec), 1, 0);
-      KandidatniCesty[1] = kandidat;
-      StavHledani = stav;
-      if (nalezeno) return true;
+      if (NajdeCestu(vjezd, NajdiSouseda2(konec))) return true;
     }
     return false;
   }
