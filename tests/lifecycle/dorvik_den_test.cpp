@@ -69,6 +69,19 @@ bool JinaTratSmerem(long t, bool smerL) {
 // The run standing on station track k, 0 when none.
 long VlakKoleje(long k) { return PlatnyVlak(StanicniKoleje[k].Vlak); }
 
+// Whether station tracks a and b follow one another, a route signal
+// between them (Vidly's 1 and 1a): a train on the one leaves past the
+// other.
+bool ZaSebou(long a, long b) {
+  for (long m = 1; m <= HlavniNavestidla.Pocet(); ++m) {
+    const auto& s = HlavniNavestidla[m].Sousede;
+    if (std::find(std::begin(s), std::end(s), 5000 + a) != std::end(s) &&
+        std::find(std::begin(s), std::end(s), 5000 + b) != std::end(s))
+      return true;
+  }
+  return false;
+}
+
 // Whether the run's delay costs points: a passenger train's (its class's
 // delay penalty); a freight train's, an engine's or an extra's costs none.
 bool ZpozdeniStojiBody(long vlak) {
@@ -103,7 +116,8 @@ bool CekaNaOdjezd(long n);
 // delay penalty: 45119, placed late at Vidly at 23:53, took the single line
 // a minute before 5120 was due onto it, and 5120 lost 4 points).
 bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& povolena) {
-  const long v = VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))));
+  const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
+  const long v = VlakKoleje(kolej);
   if (v == 0 || ZpozdeniStojiBody(v)) return false;
   const bool mimoradny = Vlaky[v].RadekVlaku.view().substr(6, 4) == "9999";
   const char s = HlavniNavestidla[n].Jmeno.Znak(1);
@@ -122,28 +136,17 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
         p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) && StanicniKoleje[p - 5000].Jmeno.Znak(1) == s;
     const bool jede = p > 6000 && p - 6000 != t && TratoveKoleje.Platny(p - 6000) &&
                       (TratoveKoleje[p - 6000].Stanice.Znak(1) == s || TratoveKoleje[p - 6000].Stanice.Znak(3) == s);
-    // An extra gives way to a timed train anywhere in the area (1203, on
-    // its way to Modrava at 20:51, due through Vidly onto the single line
-    // at 20:58, found it taken by 81901 sent from Vidly).
-    if (!zde && !jede && !(mimoradny && p > 5000)) continue;
+    // One that stands behind the extra (on Vidly's track 1, the extra on
+    // 1a) leaves after it: the extra goes first.
+    if ((!zde && !jede) || (zde && ZaSebou(p - 5000, kolej))) continue;
     const std::string odjezd = UrciCasVeStanici(w, s, 2);
     if (!JeCasHHMM(odjezd)) continue;
     const int32_t za = RozdilMinut(CasHHMM, odjezd);
     if (mimoradny ? std::abs(za) > 10 : za < -10 || za > jizda) continue;
-    if (zde || (mimoradny && jede)) return true;
-    // One not yet at s gets way only when it has a track to come into
-    // there (the train that would give way may hold the last one).
-    if (jede) {
-      const TTratovaKolej& k = TratoveKoleje[p - 6000];
-      if (MaKamVjet(k.Stanice.Znak(3) == s ? k.Sousede[3] : k.Sousede[0], w, povolena)) return true;
-      continue;
-    }
-    for (long i = 1; i <= HlavniNavestidla.Pocet(); ++i) {
-      const uint16_t u = NajdiSouseda1(uint16_t(1000 + i));
-      if (HlavniNavestidla[i].Jmeno.Znak(1) == s && DruhKodu(u) == 6 && IndexKodu(u) != t &&
-          MaKamVjet(uint16_t(1000 + i), w, povolena))
-        return true;
-    }
+    if (zde || mimoradny) return true;
+    // One on its way gets it only when it has a track to come into at s.
+    const TTratovaKolej& k = TratoveKoleje[p - 6000];
+    if (MaKamVjet(k.Stanice.Znak(3) == s ? k.Sousede[3] : k.Sousede[0], w, povolena)) return true;
   }
   return false;
 }
@@ -253,25 +256,16 @@ void Odjezd(provoz00::Dispecer& d, long n, const std::function<bool(long, long)>
     }
 }
 
-// Whether the station's route check (its setting of the route-setting
-// mode, on in the sample area) refuses a train route for run `vlak` into
-// station track k for the platforms: the station's list ("*0709@0805":
-// tracks 7 and 9 along one platform, 8 and 5 along the other) puts k
-// behind a track where a passenger train that stops here stands or is let
-// in (the way to its platform crosses k), or `vlak` is such a train and a
-// track behind k is taken (its passengers would cross it). A route into the
-// twin A4a is the route into A4.
-bool PresNastupiste(long k, long vlak) {
-  if (!(Nastaveni[NastRezimStaveni] & 2)) return false;
-  // A twin track (A4a) is its partner's (A4) in the list.
+// The tracks along station track k's platform, in the order of the
+// station's list ("*0709@0805": tracks 7 and 9 along one platform, 8 and 5
+// along the other); empty when the list has none. A twin track (A4a) is
+// its partner (A4) in the list: k becomes the partner.
+std::vector<long> SkupinaNastupiste(long& k) {
   for (long j = 1; j <= StanicniKoleje.Pocet(); ++j)
     if (StanicniKoleje[j].KolejDp == k) k = j;
   const char c = StanicniKoleje[k].Jmeno.Znak(1);
-  const auto zastavujiciOsobni = [c](long v) {
-    return PlatnyVlak(v) != 0 && Vlaky[v].RadekVlaku.Znak(30) == 'T' && CtiKodZastavky(v, c) > 0;
-  };
   const std::string s = Stanice[c - 'A' + 1].Spojeni.str();
-  if (s.empty() || s[0] != '*') return false;
+  if (s.empty() || s[0] != '*') return {};
   size_t od = 1;
   while (od <= s.size()) {
     size_t konec = s.find('@', od);
@@ -279,23 +273,43 @@ bool PresNastupiste(long k, long vlak) {
     std::vector<long> skupina;
     for (size_t i = od; i + 2 <= konec; i += 2) skupina.push_back(CtiCislo(s.substr(i, 2)));
     od = konec + 1;
-    const auto p = std::find(skupina.begin(), skupina.end(), k);
-    if (p == skupina.end()) continue;
-    for (auto i = skupina.begin(); i != p; ++i) {
-      const TStanicniKolej& t = StanicniKoleje[*i];
-      if (zastavujiciOsobni(t.Vlak != 0 ? t.Vlak : t.VlakCesty)) return true;
-    }
-    if (!zastavujiciOsobni(vlak)) return false;
-    for (auto i = p + 1; i != skupina.end(); ++i) {
-      const uint16_t dil = DejPrvekKoleje(*i);
-      if (dil == 0) continue;
-      const TKolejovyDil& d = KolejoveDily[dil];
-      if (d.Barva == 10 || d.Barva == 15) return true;
-      if (d.Barva == 12 &&
-          (int32_t(d.Delka) - StanicniKoleje[*i].ObsazenaDelka < (d.Delka < 15 ? d.Delka / 2 : 10) ||
-           (d.Priznaky & 0x6000)))
-        return true;
-    }
+    if (std::find(skupina.begin(), skupina.end(), k) != skupina.end()) return skupina;
+  }
+  return {};
+}
+
+// A passenger train (class T) that stops at station c.
+bool ZastavujiciOsobni(long v, char c) {
+  return PlatnyVlak(v) != 0 && Vlaky[v].RadekVlaku.Znak(30) == 'T' && CtiKodZastavky(v, c) > 0;
+}
+
+// Whether the station's route check (its setting of the route-setting
+// mode, on in the sample area) refuses a train route for run `vlak` into
+// station track k for the platforms: the station's list puts k behind a
+// track where a passenger train that stops here stands or is let in (the
+// way to its platform crosses k), or `vlak` is such a train and a track
+// behind k is taken (its passengers would cross it). A route into the twin
+// A4a is the route into A4.
+bool PresNastupiste(long k, long vlak) {
+  if (!(Nastaveni[NastRezimStaveni] & 2)) return false;
+  const std::vector<long> skupina = SkupinaNastupiste(k);
+  const char c = StanicniKoleje[k].Jmeno.Znak(1);
+  const auto p = std::find(skupina.begin(), skupina.end(), k);
+  if (p == skupina.end()) return false;
+  for (auto i = skupina.begin(); i != p; ++i) {
+    const TStanicniKolej& t = StanicniKoleje[*i];
+    if (ZastavujiciOsobni(t.Vlak != 0 ? t.Vlak : t.VlakCesty, c)) return true;
+  }
+  if (!ZastavujiciOsobni(vlak, c)) return false;
+  for (auto i = p + 1; i != skupina.end(); ++i) {
+    const uint16_t dil = DejPrvekKoleje(*i);
+    if (dil == 0) continue;
+    const TKolejovyDil& d = KolejoveDily[dil];
+    if (d.Barva == 10 || d.Barva == 15) return true;
+    if (d.Barva == 12 &&
+        (int32_t(d.Delka) - StanicniKoleje[*i].ObsazenaDelka < (d.Delka < 15 ? d.Delka / 2 : 10) ||
+         (d.Priznaky & 0x6000)))
+      return true;
   }
   return false;
 }
@@ -396,7 +410,8 @@ class DorvikHra : protected celyden::CelyDen {
       });
     };
     // The exits: onto a line that the train can take (see Odjezd), an extra
-    // after the timed trains (CasovanyPrvni, PotkaCasovany); a train for
+    // after the timed trains (CasovanyPrvni, PotkaCasovany,
+    // UstoupiPrichozimu); a train for
     // Zálesí on Vidly's track 1 that waits for the single line moves on to
     // 1a, freeing the platform track.
     const auto vychod = [](long n) { return DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5; };
@@ -406,7 +421,7 @@ class DorvikHra : protected celyden::CelyDen {
       for (long& drzi : signalista.d.drzeniTrati)
         if (drzi != 0 && !CekaNaOdjezd(drzi)) drzi = 0;
       for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
-        if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n) &&
+        if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n) && !UstoupiPrichozimu(n) &&
             (bezOdjezdu_.empty() ||
              celyden::CisloBehu(VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))))) != bezOdjezdu_))
           Odjezd(signalista.d, n, signalista.kolejPovolena);
@@ -445,10 +460,13 @@ class DorvikHra : protected celyden::CelyDen {
         break;
       }
     if (y < 'A' || y > 'Z') return false;
+    // Counted on past midnight: a train due out at 23:57 is late at 00:08.
     const int32_t ted = Minuta();
+    const long mimoradny = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       const TStanicniKolej& t = StanicniKoleje[k];
-      if (t.Jmeno.Znak(1) != x) continue;
+      // One behind the extra (on Vidly's 1, the extra on 1a) leaves after it.
+      if (t.Jmeno.Znak(1) != x || ZaSebou(k, mimoradny)) continue;
       const auto v = vlaky_.find(celyden::CisloBehu(PlatnyVlak(t.Vlak != 0 ? t.Vlak : t.VlakCesty)));
       if (v == vlaky_.end() || !v->second.casovany || v->second.odesel >= 0) continue;
       const celyden::TVlakDne& w = v->second;
@@ -485,6 +503,83 @@ class DorvikHra : protected celyden::CelyDen {
             return true;
       }
       return false;
+    }
+    return false;
+  }
+
+  // An extra on the track behind exit signal n waits while a timed train is
+  // due to leave n's station for the extra's next station before the extra
+  // would be out of its way there: the extra's running minutes, its dwell
+  // at that station and three more (81901 sent from Modrava at 12:07 stood
+  // its five minutes at Vidly on track 1 and shut 903, due out of Modrava
+  // at 12:18, out of Vidly; an extra sent onto the single line to Zálesí
+  // at 07:57 held 1201, due out of Vidly onto it at 08:03). Only while the
+  // timed train can come to n's station past the extra: when it stands
+  // behind it (on Vidly's track 1, the extra on 1a) or finds no track
+  // there that it may take, the extra goes first, as waiting for it would
+  // hold both.
+  bool UstoupiPrichozimu(long n) const {
+    const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
+    const long vlak = VlakKoleje(kolej);
+    if (vlak == 0 || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999") return false;
+    const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+    const char x = HlavniNavestidla[n].Jmeno.Znak(1);
+    for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
+      if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
+      const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
+      const int32_t ted = Minuta(), az = ted + uint8_t(Znak(radek, z + 4)) + uint8_t(Znak(radek, z + 5)) + 3;
+      for (const auto& [cislo, w] : vlaky_) {
+        if (!w.casovany || w.odesel >= 0) continue;
+        for (size_t i = w.dalsiZastavka; i + 1 < w.zastavky.size(); ++i) {
+          const int32_t odjezd = w.zastavky[i].odjezd - (w.vcerejsi ? 24 * 60 : 0);
+          if (w.zastavky[i].stanice == x && w.zastavky[i + 1].stanice == y && odjezd >= ted && odjezd <= az &&
+              Prijede(cislo, i == 0 ? 0 : w.zastavky[i - 1].stanice, x, kolej,
+                      w.zastavky[i].odjezd > w.zastavky[i].prijezd))
+            return true;
+        }
+      }
+      return false;
+    }
+    return false;
+  }
+
+  // Whether timed train `cislo`, coming from station p (0 when it starts
+  // at x), stands at station x or finds a track there, with the extra on
+  // track `mimoradny` standing: not one behind the extra (a route signal
+  // between the two, as Vidly's 1 behind 1a), nor, when either of them is
+  // to stop there (`zastavi`: the timed one), one along the extra's
+  // platform (boarding may close it), and on its way a free track that it
+  // may take at the end of a line from p that it would run on.
+  bool Prijede(const std::string& cislo, char p, char x, long mimoradny, bool zastavi) const {
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+      const long v = VlakKoleje(k);
+      if (v != 0 && celyden::CisloBehu(v) == cislo && StanicniKoleje[k].Jmeno.Znak(1) == x)
+        return !ZaSebou(k, mimoradny);
+    }
+    if (p == 0) return true;
+    long beh = 0;
+    for (long q = 1; q <= PocetZaznamuVlaku() && beh == 0; ++q)
+      if (PlatnyVlak(q) != 0 && celyden::CisloBehu(q) == cislo) beh = q;
+    long m = mimoradny;  // a twin track (A4a) as its partner (A4)
+    SkupinaNastupiste(m);
+    const bool nastupuje = zastavi || ZastavujiciOsobni(VlakKoleje(mimoradny), x);
+    const auto povolena = [&](long k, long) {
+      long j = k;
+      const std::vector<long> skupina = SkupinaNastupiste(j);
+      const bool vedle = nastupuje && j != m && std::find(skupina.begin(), skupina.end(), m) != skupina.end();
+      return !ZaSebou(k, mimoradny) && !vedle &&
+             (beh != 0 ? signalista.kolejPovolena(k, beh) : !PresNastupiste(k, 0));
+    };
+    for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+      const TTratovaKolej& trat = TratoveKoleje[t];
+      const bool smerS = trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == x;
+      if (!smerS && !(trat.Stanice.Znak(1) == x && trat.Stanice.Znak(3) == p)) continue;
+      const uint16_t vjezd = smerS ? trat.Sousede[3] : trat.Sousede[0];
+      if (DruhKodu(vjezd) != 1 || HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) != x) continue;
+      // A line that runs the other way is turned only when no other track
+      // of the line runs the train's way.
+      if (((trat.Stav & provoz00::kSmerL) != 0) == smerS && JinaTratSmerem(t, !smerS)) continue;
+      if (MaKamVjet(vjezd, beh, povolena)) return true;
     }
     return false;
   }
@@ -874,6 +969,12 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // extra, which the watch took for 81901 coming while it was still there;
 // on Wednesday from 18:35 (seed 73) the play ended at 20:05 with 5116 in
 // the area before its engine's time, and the check of its engine failed.
+// And starts in which an extra took the way of a timed train that was yet
+// to come (UstoupiPrichozimu): on Monday from 07:23 (seed 31) and on
+// Thursday from 07:37 (seed 75) an extra went onto the single line to
+// Zálesí at 07:57 and 07:56, and 1201 stood at Vidly's exit at stop at
+// 08:03; on Wednesday from 11:59 (seed 87) 81901 stood its five minutes on
+// Vidly's track 1 and 903 at Modrava's exit at stop at 12:18.
 // And starts the signalman lost points in: on Friday from 23:53 (seed 54)
 // 45119, placed late at Vidly, took the single line a minute before 5120
 // was due onto it (5120 lost 4 points); on Monday from 23:51 (seed 3)
@@ -887,8 +988,10 @@ std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
        {std::tuple{9, 16, 23, "43", "17:53:00"}, std::tuple{11, 18, 35, "73", "20:05:00"},
-        std::tuple{13, 23, 53, "54", celyden::kKonecDne}, std::tuple{9, 23, 51, "3", celyden::kKonecDne},
-        std::tuple{10, 6, 2, "75", "07:32:00"}, std::tuple{15, 0, 34, "58", "02:04:00"}}) {
+        std::tuple{9, 7, 23, "31", "08:53:00"}, std::tuple{12, 7, 37, "75", "09:07:00"},
+        std::tuple{11, 11, 59, "87", "13:29:00"}, std::tuple{13, 23, 53, "54", celyden::kKonecDne},
+        std::tuple{9, 23, 51, "3", celyden::kKonecDne}, std::tuple{10, 6, 2, "75", "07:32:00"},
+        std::tuple{15, 0, 34, "58", "02:04:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
