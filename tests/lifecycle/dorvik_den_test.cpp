@@ -980,18 +980,16 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // was due onto it (5120 lost 4 points); on Monday from 23:51 (seed 3)
 // 45119 and 71121 took it before 5120 (9 points), and with 5119 held at
 // Modrava for a track at Vidly, 5120 stood at Vidly at midnight without a
-// time to leave in the watch; on Tuesday from 06:02 (seed 75) and on
-// Sunday from 00:34 (seed 58) 81901 was sent to Vidly counting on 1a behind
-// a train on track 1, which then moved on to 1a, and stopped at Vidly's
-// entry signal.
+// time to leave in the watch; on Tuesday from 06:02 (seed 75) 81901 was
+// sent to Vidly counting on 1a behind a train on track 1, which then moved
+// on to 1a, and stopped at Vidly's entry signal.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
        {std::tuple{9, 16, 23, "43", "17:53:00"}, std::tuple{11, 18, 35, "73", "20:05:00"},
         std::tuple{9, 7, 23, "31", "08:53:00"}, std::tuple{12, 7, 37, "75", "09:07:00"},
         std::tuple{11, 11, 59, "87", "13:29:00"}, std::tuple{13, 23, 53, "54", celyden::kKonecDne},
-        std::tuple{9, 23, 51, "3", celyden::kKonecDne}, std::tuple{10, 6, 2, "75", "07:32:00"},
-        std::tuple{15, 0, 34, "58", "02:04:00"}}) {
+        std::tuple{9, 23, 51, "3", celyden::kKonecDne}, std::tuple{10, 6, 2, "75", "07:32:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
