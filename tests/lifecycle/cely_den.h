@@ -1046,8 +1046,22 @@ class CelyDen : protected behedice::BehEdice {
     vlak.dalsiZastavka = 0;
     if (vlak.casovany) vlak.odchod = vlak.odchodGVD - (vlak.vcerejsi ? 24 * 60 : 0);
     // A train that no timetable line of the day times (an extra, a set of
-    // the run schedule without a line): its own line from now.
-    if (novy && vlak.odchod < 0 && !vlak.casovany) vlak.odchod = MinutaOdchoduBehu(Vlaky[v].RadekVlaku.view(), ted);
+    // the run schedule without a line): its own line from now; one that
+    // came by another's change of number (5119 going on as 5120 at Vidly)
+    // from its line's time, the day's nearest to now (before, it had no
+    // time to leave: a 5120 that a late 5119 became just before midnight
+    // failed the check at midnight, and none was held to a margin).
+    if (vlak.odchod < 0 && !vlak.casovany) {
+      const std::string_view radek = Vlaky[v].RadekVlaku.view();
+      const std::string cas = Kopiruj(radek, 7, 4);
+      if (novy) {
+        vlak.odchod = MinutaOdchoduBehu(radek, ted);
+      } else if (JeCasHHMM(cas) && cas <= "2359") {
+        int32_t od = MinutaDne(Kopiruj(cas, 1, 2) + ":" + Kopiruj(cas, 3, 2));
+        while (od < ted - 12 * 60) od += 24 * 60;
+        vlak.odchod = MinutaOdchoduBehu(radek, od);
+      }
+    }
     // The start places a train at a station it left up to 20 minutes ago:
     // it is due out from the start.
     if (ted == zacatek_ && vlak.odchod >= 0 && vlak.odchod < zacatek_) vlak.odchod = zacatek_;

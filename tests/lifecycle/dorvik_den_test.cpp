@@ -46,6 +46,7 @@
 #include "interlocking/kontrola_gvd.h"
 #include "movement/itinerar.h"
 #include "movement/rozjezdy.h"
+#include "movement/vlaky.h"
 #include "tests/lifecycle/cely_den.h"
 #include "timetable/cas.h"
 
@@ -81,31 +82,60 @@ bool ZaSebou(long a, long b) {
   return false;
 }
 
-bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false);
+// Whether the run's delay costs points: a passenger train's (its class's
+// delay penalty); a freight train's, an engine's or an extra's costs none.
+bool ZpozdeniStojiBody(long vlak) {
+  const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+  return radek.substr(6, 4) != "9999" && TrestZpozdeni[UrciTriduVlaku(radek)] > 0;
+}
 
-// An extra (an untimed line) that waits at main signal n gives line track t
-// up to a timed train that is to leave n's station onto t within ten
-// minutes and stands there or comes toward it: the extra would hold the
-// line in front of the train the timetable runs (the signalman lets one
-// train at a time onto a line track). A timed train still on its way in
-// that finds no track at the station (`povolena`: one the area's tasks let
-// it into) gets none by the extra's waiting: the extra goes and may free
-// one. Before, Thursday from 05:46 (seed 8) held 41905 on Vidly's 1a for
-// 902, which came from Zálesí and could take only 1a (track 2 was closed
-// to it by an extra on track 4, across its platform), and 902 stood at the
-// entry signal for 15 minutes.
+// The minutes that run `vlak` runs from station x to station y by its
+// line, -1 when its line does not run from x straight on to y.
+int32_t JizdaMezi(long vlak, char x, char y) {
+  const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
+  for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
+    if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
+    const char dalsi = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
+    if (dalsi == x) continue;  // the second group of a long stop
+    return dalsi == y ? int32_t(uint8_t(Znak(radek, z + 4))) : -1;
+  }
+  return -1;
+}
+
+bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false);
+bool CekaNaOdjezd(long n);
+
+// A train that waits at main signal n gives line track t up to a timed
+// train that is to leave n's station onto t and stands there or comes
+// toward it: an extra (an untimed line) to one due within ten minutes (the
+// extra would hold the line in front of the train the timetable runs; the
+// signalman lets one train at a time onto a line track), and a timed train
+// whose delay costs no points (Pn, Mn, Lv) to a passenger train due before
+// the first would get to the line's far station and that has a track to
+// come into there (every minute the passenger train waits costs its class's
+// delay penalty: 45119, placed late at Vidly at 23:53, took the single line
+// a minute before 5120 was due onto it, and 5120 lost 4 points).
+// A timed train still on its way in that finds no track at the station
+// (`povolena`: one the area's tasks let it into) gets none by an extra's
+// waiting: the extra goes and may free one. Before, Thursday from 05:46
+// (seed 8) held 41905 on Vidly's 1a for 902, which came from Zálesí and
+// could take only 1a (track 2 was closed to it by an extra on track 4,
+// across its platform), and 902 stood at the entry signal for 15 minutes.
 bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& povolena) {
   const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
   const long v = VlakKoleje(kolej);
-  if (v == 0 || Vlaky[v].RadekVlaku.view().substr(6, 4) != "9999") return false;
+  if (v == 0 || ZpozdeniStojiBody(v)) return false;
+  const bool mimoradny = Vlaky[v].RadekVlaku.view().substr(6, 4) == "9999";
   const char s = HlavniNavestidla[n].Jmeno.Znak(1);
   const TTratovaKolej& trat = TratoveKoleje[t];
   const char dal = trat.Stanice.Znak(1) == s ? trat.Stanice.Znak(3) : trat.Stanice.Znak(1);
+  const int32_t jizda = mimoradny ? 0 : JizdaMezi(v, s, dal);
+  if (!mimoradny && jizda < 0) return false;
   const std::string usek{s, dal};
   for (long w = 1; w <= PocetZaznamuVlaku(); ++w) {
     if (w == v || PlatnyVlak(w) == 0) continue;
     const std::string_view radek = Vlaky[w].RadekVlaku.view();
-    if (radek.size() < 44 || radek.substr(6, 4) == "9999") continue;
+    if (radek.size() < 44 || radek.substr(6, 4) == "9999" || (!mimoradny && !ZpozdeniStojiBody(w))) continue;
     if (!JedeVlakPresStanice(Usek(radek, 44, 255), usek, 6)) continue;
     const int32_t p = Vlaky[w].Poloha;
     const bool zde =
@@ -123,7 +153,13 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
         continue;
     }
     const std::string odjezd = UrciCasVeStanici(w, s, 2);
-    if (JeCasHHMM(odjezd) && std::abs(RozdilMinut(CasHHMM, odjezd)) <= 10) return true;
+    if (!JeCasHHMM(odjezd)) continue;
+    const int32_t za = RozdilMinut(CasHHMM, odjezd);
+    if (mimoradny ? std::abs(za) > 10 : za < -10 || za > jizda) continue;
+    if (zde || mimoradny) return true;
+    // One on its way gets it only when it has a track to come into at s.
+    const TTratovaKolej& k = TratoveKoleje[p - 6000];
+    if (MaKamVjet(k.Stanice.Znak(3) == s ? k.Sousede[3] : k.Sousede[0], w, povolena)) return true;
   }
   return false;
 }
@@ -133,7 +169,14 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
 // tasks let it into): a free one that a train route from the signal
 // reaches (with `ted`, one whose route runs over no other station track
 // that is taken: Vidly's 1 is reached from Zálesí's entry only over 1a).
-// A line that leaves the area (no entry signal at its end) has room.
+// A line that leaves the area (no entry signal at its end) has room. A
+// track that the route reaches over another track (Vidly's 1a, behind
+// track 1) does not count while a train there waits to go on that way and
+// fits it: it moves on to 1a to wait for the single line (81901,
+// sent from Modrava at 06:05 toward 1a behind 60903 on track 1, found 1a
+// taken by 60903 and track 1 behind a passenger train's platform, and
+// stopped at Vidly's entry signal); any other train there frees the way
+// as it leaves.
 bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted) {
   if (DruhKodu(vjezd) != 1) return true;
   const char smer = UrciSmerNavestidla(vjezd);
@@ -142,13 +185,26 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
     const TStanicniKolej& kolej = StanicniKoleje[k];
     if (kolej.Jmeno.Znak(1) != stanice || !provoz00::JeKolejVolna(k) || (povolena && !povolena(k, vlak))) continue;
     const std::string cesta = HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]);
-    bool volna = !cesta.empty();
+    if (cesta.empty()) continue;
+    bool volna = true;
     for (size_t i = 0; ted && volna && i + 4 <= cesta.size(); i += 4) {
       const uint16_t kod = uint16_t(CtiCislo(cesta.substr(i, 4)));
       for (long j = 1; volna && DruhKodu(kod) == 4 && j <= StanicniKoleje.Pocet(); ++j)
         volna = j == k || DejPrvekKoleje(j) != IndexKodu(kod) || provoz00::JeKolejVolna(j);
     }
-    if (volna) return true;
+    if (!volna) continue;
+    bool zabrana = false;
+    for (long j = 1; j <= StanicniKoleje.Pocet() && !zabrana; ++j) {
+      const uint16_t dil = DejPrvekKoleje(j);
+      const long jiny = VlakKoleje(j);
+      const uint16_t dal = smer == 'S' ? StanicniKoleje[j].Sousede[3] : StanicniKoleje[j].Sousede[0];
+      if (dil == 0 || dil == DejPrvekKoleje(k) || jiny == 0 || !provoz00::Vejde(k, jiny) || DruhKodu(dal) != 1 ||
+          !CekaNaOdjezd(IndexKodu(dal)))
+        continue;
+      const std::string kod = std::to_string(4000 + dil);
+      for (size_t i = 0; i + 4 <= cesta.size() && !zabrana; i += 4) zabrana = cesta.compare(i, 4, kod) == 0;
+    }
+    if (!zabrana) return true;
   }
   return false;
 }
@@ -425,10 +481,20 @@ class DorvikHra : protected celyden::CelyDen {
              celyden::CisloBehu(VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))))) != bezOdjezdu_))
           Odjezd(signalista.d, n, signalista.kolejPovolena);
       const long v = VlakKoleje(b1);
-      const TTratovaKolej& e = TratoveKoleje[IndexKodu(NajdiSouseda1(uint16_t(1000 + bl)))];
-      if (v != 0 && e.PocetVlaku != 0 && CekaNaOdjezd(sc1) && provoz00::JeKolejVolna(b1a) && provoz00::Vejde(b1a, v))
+      const long e = IndexKodu(NajdiSouseda1(uint16_t(1000 + bl)));
+      if (v != 0 && CekaNaOdjezd(sc1) && provoz00::JeKolejVolna(b1a) && provoz00::Vejde(b1a, v) &&
+          (TratoveKoleje[e].PocetVlaku != 0 || UstoupiCasovanemu(sc1, e, signalista.kolejPovolena)))
         provoz00::Pozaduj(signalista.d, sc1, uint16_t(1000 + s1a));
     });
+  }
+
+  // Minute m of timed train w's timetable counted as Minuta() counts (from
+  // the midnight before the start): yesterday's train a day earlier, one
+  // that came after midnight (the next day's) a day later. Counted as
+  // minutes of the day, a train late at midnight (45119, due out of Vidly
+  // at 23:47) was due tomorrow after it, and extras took the line first.
+  int32_t NaMinutu(const celyden::TVlakDne& w, int32_t m) const {
+    return m - (w.vcerejsi ? 24 * 60 : 0) + (w.prisel >= 24 * 60 ? 24 * 60 : 0);
   }
 
   // An extra on the track behind exit signal n waits while a timed train
@@ -460,8 +526,7 @@ class DorvikHra : protected celyden::CelyDen {
       if (v == vlaky_.end() || !v->second.casovany || v->second.odesel >= 0) continue;
       const celyden::TVlakDne& w = v->second;
       for (size_t i = w.dalsiZastavka; i + 1 < w.zastavky.size(); ++i)
-        if (w.zastavky[i].stanice == x && w.zastavky[i + 1].stanice == y &&
-            w.zastavky[i].odjezd - (w.vcerejsi ? 24 * 60 : 0) <= ted + 10)
+        if (w.zastavky[i].stanice == x && w.zastavky[i + 1].stanice == y && NaMinutu(w, w.zastavky[i].odjezd) <= ted + 10)
           return true;
     }
     return false;
@@ -484,12 +549,12 @@ class DorvikHra : protected celyden::CelyDen {
     for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
       if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
       const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
-      const int32_t od = Ted() - 3, az = Ted() + uint8_t(Znak(radek, z + 4)) + 3;
+      const int32_t od = Minuta() - 3, az = Minuta() + uint8_t(Znak(radek, z + 4)) + 3;
       for (const auto& [cislo, w] : vlaky_) {
         if (!w.casovany || w.odesel >= 0) continue;
         for (size_t i = 0; i + 1 < w.zastavky.size(); ++i)
-          if (w.zastavky[i].stanice == y && w.zastavky[i + 1].stanice == x && w.zastavky[i].odjezd <= az &&
-              w.zastavky[i + 1].prijezd >= od)
+          if (w.zastavky[i].stanice == y && w.zastavky[i + 1].stanice == x && NaMinutu(w, w.zastavky[i].odjezd) <= az &&
+              NaMinutu(w, w.zastavky[i + 1].prijezd) >= od)
             return true;
       }
       return false;
@@ -1043,6 +1108,14 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // 22:49 (seed 45) and on Monday from 22:55 (seed 65) 5118 stood on 3,
 // whose platform closed 1 to 5117, and 5117 lost 4 and 3 minutes; on
 // Tuesday from 06:02 (seed 75) 81901 stopped at Vidly's entry S.
+// And starts the signalman lost points in: on Friday from 23:53 (seed 54)
+// 45119, placed late at Vidly, took the single line a minute before 5120
+// was due onto it (5120 lost 4 points); on Monday from 23:51 (seed 3)
+// 45119 and 71121 took it before 5120 (9 points), and with 5119 held at
+// Modrava for a track at Vidly, 5120 stood at Vidly at midnight without a
+// time to leave in the watch; on Tuesday from 06:02 (seed 75) 81901 was
+// sent to Vidly counting on 1a behind a train on track 1, which then moved
+// on to 1a, and stopped at Vidly's entry signal.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1051,7 +1124,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{11, 11, 59, "87", "13:29:00"}, std::tuple{12, 5, 46, "8", "07:16:00"},
         std::tuple{11, 7, 2, "81", "08:32:00"}, std::tuple{14, 5, 51, "43", "07:21:00"},
         std::tuple{11, 5, 54, "39", "07:24:00"}, std::tuple{12, 22, 49, "45", celyden::kKonecDne},
-        std::tuple{9, 22, 55, "65", celyden::kKonecDne}, std::tuple{10, 6, 2, "75", "07:32:00"}}) {
+        std::tuple{9, 22, 55, "65", celyden::kKonecDne}, std::tuple{10, 6, 2, "75", "07:32:00"},
+        std::tuple{13, 23, 53, "54", celyden::kKonecDne}, std::tuple{9, 23, 51, "3", celyden::kKonecDne}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
