@@ -160,9 +160,9 @@ bool MaBeh(std::string_view cislo) {
 // The timed trains that come to station s soon after the start: those the
 // start placed in the area at another station or on a line whose next
 // station is s, and those of the day's list without a run in the area (not
-// yet come, or offered at a consent box) that are due at s within
-// kMinutPredem minutes.
-std::vector<TPrichozi> PrichoziCasovane(char s) {
+// yet come, or offered at a consent box) that are due at s within `okno`
+// minutes.
+std::vector<TPrichozi> PrichoziCasovane(char s, int32_t okno) {
   std::vector<TPrichozi> prichozi;
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
   std::string prijezd;
@@ -179,7 +179,7 @@ std::vector<TPrichozi> PrichoziCasovane(char s) {
     if (kde == 0 || kde == s) continue;
     // One that stands at a station leaves it by its timetable.
     const std::string odjezd = UrciCasVeStanici(q, kde, 2);
-    if (v.Poloha < 6000 && JeCasHHMM(odjezd) && RozdilMinut(ted, odjezd) > kMinutPredem) continue;
+    if (v.Poloha < 6000 && JeCasHHMM(odjezd) && RozdilMinut(ted, odjezd) > okno) continue;
     // A run's stops are its compact itinerary: a letter, the running and
     // the dwell minutes as bytes.
     for (long z = 44; z + 3 <= long(radek.size()); z += 3) {
@@ -200,9 +200,49 @@ std::vector<TPrichozi> PrichoziCasovane(char s) {
     TPrichozi p;
     if (!PrijezdLinky(radek, s, p, prijezd)) continue;
     const int32_t za = RozdilMinut(ted, prijezd);
-    if (za >= 0 && za <= kMinutPredem) prichozi.push_back(p);
+    if (za >= 0 && za <= okno) prichozi.push_back(p);
   }
   return prichozi;
+}
+
+// How many minutes an extra takes to leave once the timed train that held
+// it has come: it is set going then and leaves three to five minutes later.
+constexpr int32_t kMinutOdjezdu = 5;
+
+// How many minutes after the start the timed trains due at station s keep
+// a track there from extra `radek`: kMinutPredem, and longer where a timed
+// train due within kMinutPredem comes to s the other way over the single
+// line that the extra leaves by, for the extra cannot leave before that
+// train has come and must then still clear the track.
+int32_t OknoMimoradneho(char s, std::string_view radek) {
+  const std::string zastavky = OrizniMezery(Kopiruj(radek, 44, 255));
+  char dalsi = Znak(radek, 18);
+  for (long i = 0; 5 * i + 5 <= long(zastavky.size()); ++i)
+    if (VelkePismeno(zastavky[size_t(5 * i)]) == s) {
+      if (5 * i + 10 <= long(zastavky.size())) dalsi = VelkePismeno(zastavky[size_t(5 * i + 5)]);
+      break;
+    }
+  if (dalsi == ' ' || dalsi == s) return kMinutPredem;
+  std::vector<long> koleje;
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const std::string_view konce = TratoveKoleje[t].Stanice.view();
+    const char a = Znak(konce, 1), b = Znak(konce, 3);
+    if (((a == s && b == dalsi) || (a == dalsi && b == s)) &&
+        std::find(koleje.begin(), koleje.end(), NajdiTratovouKolej(t)) == koleje.end())
+      koleje.push_back(NajdiTratovouKolej(t));
+  }
+  if (koleje.size() != 1) return kMinutPredem;
+  const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  int32_t okno = kMinutPredem;
+  std::string protijedouci, prijezd;
+  for (long i = 0; i < PocetVlakuDne; ++i) {
+    if (VlakyDne[i].JedeDnes != 1 || !NactiRadekGVD(VlakyDne[i].Zaznam, protijedouci)) continue;
+    TPrichozi p;
+    if (!PrijezdLinky(protijedouci, s, p, prijezd) || p.odkud != dalsi) continue;
+    const int32_t za = RozdilMinut(ted, prijezd);
+    if (za >= 0 && za <= kMinutPredem) okno = std::max(okno, za + kMinutOdjezdu);
+  }
+  return okno;
 }
 
 // Whether station track k of station s may take the coming train: a track
@@ -258,14 +298,16 @@ bool JeKolejVolna(long k) {
 // time, so they change neither while the start places them.
 struct TPrijezdyStanice {
   char stanice = 0;
+  int32_t okno = 0;
   std::vector<TPrichozi> prichozi;
   std::vector<int8_t> muze;  // by train and station track: -1 not yet asked
 };
 
-void PripravPrijezdy(TPrijezdyStanice& p, char s) {
-  if (p.stanice == s) return;
+void PripravPrijezdy(TPrijezdyStanice& p, char s, int32_t okno) {
+  if (p.stanice == s && p.okno == okno) return;
   p.stanice = s;
-  p.prichozi = PrichoziCasovane(s);
+  p.okno = okno;
+  p.prichozi = PrichoziCasovane(s, okno);
   p.muze.assign(p.prichozi.size() * size_t(StanicniKoleje.Pocet() + 1), -1);
 }
 
@@ -388,10 +430,11 @@ bool KolejMimoradneho(char s, std::string_view radek, TPrijezdyStanice& prijezdy
   const char smer = Znak(radek, 23), vstup = Znak(radek, 16), prevzeti = Znak(radek, 17), cil = Znak(radek, 18);
   if (!UrciPoradiKoleji(s, smer, vstup, prevzeti, cil, kolej)) return false;
   std::string poradi = PoradiKolejiOblasti(s, smer, vstup, cil);
+  const int32_t okno = OknoMimoradneho(s, radek);
   do {
     if (!ZbudeVolnaKolej(s, kolej)) break;
     if (!ZaznamBrzyPlniKolej(kolej)) {
-      PripravPrijezdy(prijezdy, s);
+      PripravPrijezdy(prijezdy, s, okno);
       if (PocetSKolejemi(prijezdy, StojiciMimoradny(radek, kolej)) == PocetSKolejemi(prijezdy, {})) return true;
     }
     // The tracks of a station differ in their last character.

@@ -1116,6 +1116,10 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // time to leave in the watch; on Tuesday from 06:02 (seed 75) 81901 was
 // sent to Vidly counting on 1a behind a train on track 1, which then moved
 // on to 1a, and stopped at Vidly's entry signal.
+// And starts that filled Vidly's tracks 1 and 3 with extras for Zálesí that
+// could not leave before 5118 came over the single line, 5117 due at Vidly
+// just after: on Sunday from 22:46 (seed 47) and on Monday from 22:46
+// (seed 44) 5117 lost minutes at Vidly's entry.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1125,7 +1129,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{11, 7, 2, "81", "08:32:00"}, std::tuple{14, 5, 51, "43", "07:21:00"},
         std::tuple{11, 5, 54, "39", "07:24:00"}, std::tuple{12, 22, 49, "45", celyden::kKonecDne},
         std::tuple{9, 22, 55, "65", celyden::kKonecDne}, std::tuple{10, 6, 2, "75", "07:32:00"},
-        std::tuple{13, 23, 53, "54", celyden::kKonecDne}, std::tuple{9, 23, 51, "3", celyden::kKonecDne}}) {
+        std::tuple{13, 23, 53, "54", celyden::kKonecDne}, std::tuple{9, 23, 51, "3", celyden::kKonecDne},
+        std::tuple{15, 22, 46, "47", celyden::kKonecDne}, std::tuple{9, 22, 46, "44", celyden::kKonecDne}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
