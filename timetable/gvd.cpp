@@ -203,7 +203,7 @@ bool NajdiRadekNavaznehoVlaku(std::string_view cislo, char smer) {
   return true;
 }
 
-std::string NajdiRadekVlakuBezVstupu(std::string_view cislo) {
+std::string NajdiRadekVlakuBezVstupu(std::string_view cislo, bool bezLosu) {
   std::string radek;
   // From the first untimed line, where the lines without an entry station
   // begin, not from the path-template pointer: a template found for a
@@ -212,7 +212,8 @@ std::string NajdiRadekVlakuBezVstupu(std::string_view cislo) {
   for (long r = PrvniNecasovanyRadek; r < PocetRadkuVlaku; ++r) {
     NactiRadekGVD(r, radek);
     if (Cislo(radek) != cislo || Znak(radek, 16) != ' ') continue;
-    if (JedeVDen(DenCasuGVD(Kopiruj(radek, 7, 4)), Znak(radek, 19), "", 1)) return radek;
+    const uint8_t den = DenCasuGVD(Kopiruj(radek, 7, 4));
+    if (bezLosu ? JedeKodVDen(den, Znak(radek, 19), 1) : JedeVDen(den, Znak(radek, 19), "", 1)) return radek;
   }
   return "";
 }

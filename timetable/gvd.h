@@ -73,8 +73,10 @@ bool NajdiRadekNavaznehoVlaku(std::string_view cislo, char smer);
 bool NajdiRadekNavaznehoVlakuTelvo(std::string_view cislo, char stanice);
 // The line of train n that starts inside the area and runs on the day of
 // its time (DenCasuGVD), searched from the first line that is not a timed
-// line with an entry station; empty when none.
-std::string NajdiRadekVlakuBezVstupu(std::string_view cislo);
+// line with an entry station; empty when none. `bezLosu` reads the day
+// codes without the draw of a train on demand (a start's question that
+// must not move the run's random numbers).
+std::string NajdiRadekVlakuBezVstupu(std::string_view cislo, bool bezLosu = false);
 // Notes an extra train as used, dropping the oldest number when the list
 // is long.
 void ZapisPouzityVlak(std::string_view cislo);

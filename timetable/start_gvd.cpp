@@ -138,22 +138,15 @@ bool JedeDnesPriStartu(long r, std::string_view radek) {
 bool ObratJizOdjel(std::string_view radek) {
   const char cil = Znak(radek, 18);
   if (Znak(radek, 17) != cil || Znak(radek, 43) == ' ' || cil < 'A' || cil > PosledniPismenoStanice) return false;
-  const std::string cislo = Kopiruj(radek, 39, 5), ted = Kopiruj(CasHHMM, 1, 4);
-  std::string navazny;
-  for (long r = PrvniNecasovanyRadek; r < PocetRadkuVlaku; ++r) {
-    NactiRadekGVD(r, navazny);
-    const std::string cas = Kopiruj(navazny, 7, 4);
-    if (Kopiruj(navazny, 1, 5) != cislo || Znak(navazny, 16) != ' ' || !JeCasHHMM(cas) ||
-        !JedeKodVDen(DenCasuGVD(cas), Znak(navazny, 19), 1))
-      continue;
-    std::string t = cas, odjezd;
-    for (long z = 44; z + 4 <= long(navazny.size()) && Znak(navazny, z) >= 'A' && Znak(navazny, z) <= 'Z'; z += 5) {
-      t = PrictiMinuty(t, CtiCislo(Usek(navazny, z + 1, 2)) + CtiCislo(Usek(navazny, z + 3, 2)));
-      if (Znak(navazny, z) <= PosledniPismenoStanice) odjezd = t;
-    }
-    return !odjezd.empty() && RozdilMinut(ted, odjezd) < 0;
+  const std::string navazny = NajdiRadekVlakuBezVstupu(Kopiruj(radek, 39, 5), true);
+  const std::string cas = Kopiruj(navazny, 7, 4);
+  if (navazny.empty() || !JeCasHHMM(cas)) return false;
+  std::string t = cas, odjezd;
+  for (long z = 44; z + 4 <= long(navazny.size()) && Znak(navazny, z) >= 'A' && Znak(navazny, z) <= 'Z'; z += 5) {
+    t = PrictiMinuty(t, CtiCislo(Usek(navazny, z + 1, 2)) + CtiCislo(Usek(navazny, z + 3, 2)));
+    if (Znak(navazny, z) <= PosledniPismenoStanice) odjezd = t;
   }
-  return false;
+  return !odjezd.empty() && RozdilMinut(Kopiruj(CasHHMM, 1, 4), odjezd) < 0;
 }
 
 }  // namespace
