@@ -614,18 +614,44 @@ class CelyDen : protected behedice::BehEdice {
 
   // Whether a timed train that has not left the area yet runs on the line
   // between stations x and y, either way, at some time between the minutes
-  // od and az.
+  // od and az (counted as Minuta() counts). One that stands at the line's
+  // station after its time there leaves it now: late, it still takes the
+  // line (71121, due out of Vidly at 23:57, waited on 1a at 00:02 while an
+  // extra from Zálesí was let onto the single line, and left at 00:18).
   bool JedeCasovany(char x, char y, int32_t od, int32_t az) const {
+    const int32_t ted = Minuta();
     for (const auto& [cislo, v] : vlaky_) {
       if (!v.casovany || v.odesel >= 0) continue;
       for (size_t i = 0; i + 1 < v.zastavky.size(); ++i) {
         const auto &a = v.zastavky[i], &b = v.zastavky[i + 1];
-        if (((a.stanice == x && b.stanice == y) || (a.stanice == y && b.stanice == x)) && a.odjezd <= az &&
-            b.prijezd >= od)
-          return true;
+        if (!((a.stanice == x && b.stanice == y) || (a.stanice == y && b.stanice == x))) continue;
+        const int32_t odjezd = NaMinutu(v, a.odjezd);
+        const bool stoji = v.prisel >= 0 && i >= v.dalsiZastavka && ted > odjezd && StojiVeStanici(cislo) == a.stanice;
+        const int32_t zpozdeni = stoji ? ted - odjezd : 0;
+        if (odjezd + zpozdeni <= az && NaMinutu(v, b.prijezd) + zpozdeni >= od) return true;
       }
     }
     return false;
+  }
+
+  // Minute m of timed train w's timetable counted as Minuta() counts (from
+  // the midnight before the start): yesterday's train a day earlier, one
+  // that came after midnight (the next day's) a day later. Counted as
+  // minutes of the day, a train late at midnight (45119, due out of Vidly
+  // at 23:47) was due tomorrow after it, and extras took the line first.
+  static int32_t NaMinutu(const TVlakDne& w, int32_t m) {
+    return m - (w.vcerejsi ? 24 * 60 : 0) + (w.prisel >= 24 * 60 ? 24 * 60 : 0);
+  }
+
+  // The station where a run of train `cislo` stands on a station track, 0
+  // when none does.
+  static char StojiVeStanici(const std::string& cislo) {
+    for (long q = 1; q <= PocetZaznamuVlaku(); ++q) {
+      if (PlatnyVlak(q) == 0 || CisloBehu(q) != cislo) continue;
+      const int32_t p = Vlaky[q].Poloha;
+      if (p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000)) return StanicniKoleje[p - 5000].Jmeno.Znak(1);
+    }
+    return 0;
   }
 
   // A neighbour's offer waits for its consent where it would hold a timed
@@ -643,7 +669,7 @@ class CelyDen : protected behedice::BehEdice {
     const std::string radek(box.Nabidky[0].view());
     const int32_t ted = Ted();
     if (Kopiruj(radek, 7, 4) == "9999") {
-      int32_t t = ted + 1;
+      int32_t t = Minuta() + 1;
       char z = Znak(radek, 16);
       for (long i = 44; i + 4 <= long(radek.size()) && Znak(radek, i) >= 'A' && Znak(radek, i) <= 'Z'; i += 5) {
         const char c = Znak(radek, i);
@@ -685,7 +711,7 @@ class CelyDen : protected behedice::BehEdice {
       const char c = char(std::toupper(static_cast<unsigned char>(Znak(radek, z))));
       if (c != x) continue;
       const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
-      const int32_t ted = Ted(), jizda = uint8_t(Znak(radek, z + 4));
+      const int32_t ted = Minuta(), jizda = uint8_t(Znak(radek, z + 4));
       return y >= 'A' && y <= 'Z' &&
              (JedeCasovany(x, y, ted - 3, ted + jizda + 3) || StojiCasovany(x, y, vlak, jizda + 3));
     }

@@ -105,6 +105,28 @@ int32_t JizdaMezi(long vlak, char x, char y) {
 bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false);
 bool CekaNaOdjezd(long n);
 
+// The minutes a train takes to clear a station track once it leaves.
+constexpr int32_t kMinutUvolneni = 2;
+
+// Whether run v on station track j holds the way of a route into track k
+// that runs over j (Vidly's 1a, reached over track 1) for a train that
+// comes in `za` minutes: one that waits to go on that way (dal: j's exit
+// signal that way) and fits k moves on to it; one that leaves (its exit
+// route set, or on the line already) frees the way; one that stands frees
+// it only when it is due to leave early enough to clear j before the
+// train comes. Before, a train was sent toward Vidly counting on 1a behind
+// one that stood on track 1 due out minutes later, and stopped at Vidly's
+// entry signal (Thursday 23:52 seed 68, 5119 behind 45119; Sunday 00:34
+// seed 58 and Monday 00:35 seed 13, 81901 behind 81101).
+bool ZdrziCestu(long j, long v, long k, uint16_t dal, int32_t za) {
+  const TStanicniKolej& kolej = StanicniKoleje[j];
+  const uint16_t ven = Vlaky[v].RadekVlaku.Znak(23) == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
+  if (Vlaky[v].Poloha > 6000 || (DruhKodu(ven) == 1 && HlavniNavestidla[IndexKodu(ven)].OdkazCesty != 0)) return false;
+  if (DruhKodu(dal) == 1 && CekaNaOdjezd(IndexKodu(dal))) return provoz00::Vejde(k, v);
+  const std::string_view odjezd = kolej.TextOdjezdu.view();
+  return !JeCasHHMM(odjezd) || RozdilMinut(CasHHMM, odjezd) + kMinutUvolneni > za;
+}
+
 // A train that waits at main signal n gives line track t up to a timed
 // train that is to leave n's station onto t and stands there or comes
 // toward it: an extra (an untimed line) to one due within ten minutes (the
@@ -176,11 +198,17 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
 // sent from Modrava at 06:05 toward 1a behind 60903 on track 1, found 1a
 // taken by 60903 and track 1 behind a passenger train's platform, and
 // stopped at Vidly's entry signal); any other train there frees the way
-// as it leaves.
+// as it leaves, in time only when it leaves soon enough (ZdrziCestu).
 bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted) {
   if (DruhKodu(vjezd) != 1) return true;
   const char smer = UrciSmerNavestidla(vjezd);
   const char stanice = HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1);
+  // The minutes the train has to come, by its line from the station where
+  // it stands; none when it is on its way.
+  const int32_t p = PlatnyVlak(vlak) != 0 ? Vlaky[vlak].Poloha : 0;
+  const int32_t za = p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000)
+                         ? std::max(0, JizdaMezi(vlak, StanicniKoleje[p - 5000].Jmeno.Znak(1), stanice))
+                         : 0;
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
     if (kolej.Jmeno.Znak(1) != stanice || !provoz00::JeKolejVolna(k) || (povolena && !povolena(k, vlak))) continue;
@@ -198,9 +226,7 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
       const uint16_t dil = DejPrvekKoleje(j);
       const long jiny = VlakKoleje(j);
       const uint16_t dal = smer == 'S' ? StanicniKoleje[j].Sousede[3] : StanicniKoleje[j].Sousede[0];
-      if (dil == 0 || dil == DejPrvekKoleje(k) || jiny == 0 || !provoz00::Vejde(k, jiny) || DruhKodu(dal) != 1 ||
-          !CekaNaOdjezd(IndexKodu(dal)))
-        continue;
+      if (dil == 0 || dil == DejPrvekKoleje(k) || jiny == 0 || !ZdrziCestu(j, jiny, k, dal, za)) continue;
       const std::string kod = std::to_string(4000 + dil);
       for (size_t i = 0; i + 4 <= cesta.size() && !zabrana; i += 4) zabrana = cesta.compare(i, 4, kod) == 0;
     }
@@ -486,15 +512,6 @@ class DorvikHra : protected celyden::CelyDen {
           (TratoveKoleje[e].PocetVlaku != 0 || UstoupiCasovanemu(sc1, e, signalista.kolejPovolena)))
         provoz00::Pozaduj(signalista.d, sc1, uint16_t(1000 + s1a));
     });
-  }
-
-  // Minute m of timed train w's timetable counted as Minuta() counts (from
-  // the midnight before the start): yesterday's train a day earlier, one
-  // that came after midnight (the next day's) a day later. Counted as
-  // minutes of the day, a train late at midnight (45119, due out of Vidly
-  // at 23:47) was due tomorrow after it, and extras took the line first.
-  int32_t NaMinutu(const celyden::TVlakDne& w, int32_t m) const {
-    return m - (w.vcerejsi ? 24 * 60 : 0) + (w.prisel >= 24 * 60 ? 24 * 60 : 0);
   }
 
   // An extra on the track behind exit signal n waits while a timed train
@@ -1120,6 +1137,14 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // could not leave before 5118 came over the single line, 5117 due at Vidly
 // just after: on Sunday from 22:46 (seed 47) and on Monday from 22:46
 // (seed 44) 5117 lost minutes at Vidly's entry.
+// And starts that sent a train toward Vidly counting on 1a behind a train
+// that stood on track 1 due out minutes later (ZdrziCestu): on Thursday
+// from 23:52 (seed 68) 5119 behind 45119, on Sunday from 00:34 (seed 58)
+// and on Monday from 00:35 (seed 13) 81901 behind 81101 stopped at Vidly's
+// entry signal; and starts in which an extra from Zálesí was let onto the
+// single line while 71121, due out of Vidly at 23:57, waited on 1a for
+// it past midnight (on Monday and Tuesday from 23:41, seeds 18 and 84):
+// 71121 left at 00:18.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1130,7 +1155,10 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{11, 5, 54, "39", "07:24:00"}, std::tuple{12, 22, 49, "45", celyden::kKonecDne},
         std::tuple{9, 22, 55, "65", celyden::kKonecDne}, std::tuple{10, 6, 2, "75", "07:32:00"},
         std::tuple{13, 23, 53, "54", celyden::kKonecDne}, std::tuple{9, 23, 51, "3", celyden::kKonecDne},
-        std::tuple{15, 22, 46, "47", celyden::kKonecDne}, std::tuple{9, 22, 46, "44", celyden::kKonecDne}}) {
+        std::tuple{15, 22, 46, "47", celyden::kKonecDne}, std::tuple{9, 22, 46, "44", celyden::kKonecDne},
+        std::tuple{12, 23, 52, "68", celyden::kKonecDne}, std::tuple{15, 0, 34, "58", "02:04:00"},
+        std::tuple{9, 0, 35, "13", "02:05:00"}, std::tuple{9, 23, 41, "18", celyden::kKonecDne},
+        std::tuple{10, 23, 41, "84", celyden::kKonecDne}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
