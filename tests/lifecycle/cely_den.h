@@ -614,17 +614,31 @@ class CelyDen : protected behedice::BehEdice {
 
   // Whether a timed train that has not left the area yet runs on the line
   // between stations x and y, either way, at some time between the minutes
-  // od and az.
+  // od and az: by its timetable, unless it has run that line already (it
+  // stands at the line's far station or has left it), however early.
   bool JedeCasovany(char x, char y, int32_t od, int32_t az) const {
     for (const auto& [cislo, v] : vlaky_) {
       if (!v.casovany || v.odesel >= 0) continue;
       for (size_t i = 0; i + 1 < v.zastavky.size(); ++i) {
         const auto &a = v.zastavky[i], &b = v.zastavky[i + 1];
         if (((a.stanice == x && b.stanice == y) || (a.stanice == y && b.stanice == x)) && a.odjezd <= az &&
-            b.prijezd >= od)
+            b.prijezd >= od && !DojelNa(cislo, v, i + 1))
           return true;
       }
     }
+    return false;
+  }
+
+  // Whether train `cislo` (`v` as the day watches it) has come to the i-th
+  // station of its timetable: it has left it, or a run of it stands on a
+  // track there.
+  static bool DojelNa(const std::string& cislo, const TVlakDne& v, size_t i) {
+    if (v.prisel < 0) return false;
+    if (v.dalsiZastavka > i) return true;
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+      if (StanicniKoleje[k].Jmeno.Znak(1) == v.zastavky[i].stanice && CisloBehu(StanicniKoleje[k].Vlak) == cislo &&
+          Vlaky[StanicniKoleje[k].Vlak].Poloha == int32_t(5000 + k))
+        return true;
     return false;
   }
 
