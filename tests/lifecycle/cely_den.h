@@ -675,7 +675,11 @@ class CelyDen : protected behedice::BehEdice {
   // A neighbour's offer waits for its consent where it would hold a timed
   // train. A timed train offered waits while a train of the area is due to
   // leave onto that line before it would have come through (from ten
-  // minutes ago to five minutes after the offered train's time). An extra
+  // minutes ago to five minutes after the offered train's time), by its
+  // timetable or, placed by the start after its time, by the departure its
+  // track shows (1201, placed on Vidly's track 1 at 08:23 and due out at
+  // 08:28, waited for 5108 let onto the single line from Zálesí at 08:25,
+  // and lost 8 minutes). An extra
   // (an untimed line) waits while its way through the area, from the next
   // minute on by its own line, meets a timed train on a line within three
   // minutes either side. The area's own rule may hold more
@@ -709,9 +713,11 @@ class CelyDen : protected behedice::BehEdice {
         if (Znak(radek, i) == x) break;
         prijezd += int32_t(CtiCislo(Kopiruj(radek, i + 3, 2)));
       }
-      return OdjedeCasovany(x, soused, ted - 10, std::max(prijezd, ted));
+      return OdjedeCasovany(x, soused, ted - 10, std::max(prijezd, ted)) ||
+             StojiCasovany(x, soused, 0, std::max(prijezd, ted) - ted);
     }
-    return OdjedeCasovany(x, soused, ted - 10, std::max(vstup, ted) + 5);
+    return OdjedeCasovany(x, soused, ted - 10, std::max(vstup, ted) + 5) ||
+           StojiCasovany(x, soused, 0, std::max(vstup, ted) + 5 - ted);
   }
 
   // An extra on a station track of station x (standing, or with its route

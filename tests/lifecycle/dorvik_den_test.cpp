@@ -102,7 +102,8 @@ int32_t JizdaMezi(long vlak, char x, char y) {
   return -1;
 }
 
-bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false);
+bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false,
+               bool odjizdi = false);
 bool CekaNaOdjezd(long n);
 
 // The minutes a train takes to clear a station track once it leaves.
@@ -186,11 +187,44 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
   return false;
 }
 
+// Whether the train on station track k is leaving it: the signal in front
+// of it, its way, has its route set (a train moving on to Vidly's 1a
+// leaves track 1 too), or its mark has gone from the track with its head
+// and it holds the track no more than by the route behind it (or by the
+// piece that its tail is still clearing).
+bool Odjizdi(long k) {
+  const TStanicniKolej& t = StanicniKoleje[k];
+  const long cesty = PlatnyVlak(t.VlakCesty);
+  // A twin (A4 and A4a) that holds a train or its route holds k too.
+  for (long j = 1; j <= StanicniKoleje.Pocet(); ++j)
+    if (j != k && DejPrvekKoleje(j) == DejPrvekKoleje(k) &&
+        (StanicniKoleje[j].Vlak != 0 || StanicniKoleje[j].VlakCesty != 0))
+      return false;
+  if (t.Vlak == 0) {
+    if (!t.Popisek.view().empty()) return false;
+    if (cesty == 0 || Vlaky[cesty].Poloha == 5000 + k) return true;
+    // Its head on a line that leads away from k's station (a route into k
+    // holds a run that comes toward it).
+    const int32_t p = Vlaky[cesty].Poloha;
+    return p > 6000 && TratoveKoleje.Platny(p - 6000) &&
+           TratoveKoleje[p - 6000].Stanice.Znak(Vlaky[cesty].RadekVlaku.Znak(23) == 'S' ? 1 : 3) == t.Jmeno.Znak(1);
+  }
+  const long v = PlatnyVlak(t.Vlak);
+  if (v == 0 || (cesty != 0 && cesty != v)) return false;
+  for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
+    if (NajdiSouseda1(uint16_t(1000 + n)) == 5000 + k && HlavniNavestidla[n].OdkazCesty != 0 &&
+        UrciSmerNavestidla(uint16_t(1000 + n)) == Vlaky[v].RadekVlaku.Znak(23))
+      return true;
+  return false;
+}
+
 // Whether run `vlak` coming toward entry signal `vjezd` finds a track to
 // come into at the signal's station (`povolena`: the tracks the area's
 // tasks let it into): a free one that a train route from the signal
-// reaches (with `ted`, one whose route runs over no other station track
-// that is taken: Vidly's 1 is reached from Zálesí's entry only over 1a).
+// reaches (with `odjizdi`, also one whose train is leaving it: a train
+// that comes later finds it free; with `ted`, one whose route runs over
+// no other station track that is taken: Vidly's 1 is reached from
+// Zálesí's entry only over 1a).
 // A line that leaves the area (no entry signal at its end) has room. A
 // track that the route reaches over another track (Vidly's 1a, behind
 // track 1) does not count while a train there waits to go on that way and
@@ -199,7 +233,7 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
 // taken by 60903 and track 1 behind a passenger train's platform, and
 // stopped at Vidly's entry signal); any other train there frees the way
 // as it leaves, in time only when it leaves soon enough (ZdrziCestu).
-bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted) {
+bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted, bool odjizdi) {
   if (DruhKodu(vjezd) != 1) return true;
   const char smer = UrciSmerNavestidla(vjezd);
   const char stanice = HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1);
@@ -211,7 +245,9 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
                          : 0;
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
-    if (kolej.Jmeno.Znak(1) != stanice || !provoz00::JeKolejVolna(k) || (povolena && !povolena(k, vlak))) continue;
+    if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || (odjizdi && Odjizdi(k))) ||
+        (povolena && !povolena(k, vlak)))
+      continue;
     const std::string cesta = HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]);
     if (cesta.empty()) continue;
     bool volna = true;
@@ -621,7 +657,10 @@ class DorvikHra : protected celyden::CelyDen {
   // between the two, as Vidly's 1 behind 1a), nor, when either of them is
   // to stop there (`zastavi`: the timed one), one along the extra's
   // platform (boarding may close it), and on its way a free track that it
-  // may take at the end of a line from p that it would run on.
+  // may take at the end of a line from p that it would run on, or one
+  // whose train is leaving it (81901 sent from Modrava's A3 at 14:14,
+  // while 41905 was leaving A1, 10501's one track there, held Vidly's
+  // track 1 till 14:24: 10501 stopped at Vidly's entry at 14:25).
   bool Prijede(const std::string& cislo, char p, char x, long mimoradny, bool zastavi) const {
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       const long v = VlakKoleje(k);
@@ -651,7 +690,7 @@ class DorvikHra : protected celyden::CelyDen {
       // A line that runs the other way is turned only when no other track
       // of the line runs the train's way.
       if (((trat.Stav & provoz00::kSmerL) != 0) == smerS && JinaTratSmerem(t, !smerS)) continue;
-      if (MaKamVjet(vjezd, beh, povolena)) return true;
+      if (MaKamVjet(vjezd, beh, povolena, false, true)) return true;
     }
     return false;
   }
@@ -1145,6 +1184,14 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // single line while 71121, due out of Vidly at 23:57, waited on 1a for
 // it past midnight (on Monday and Tuesday from 23:41, seeds 18 and 84):
 // 71121 left at 00:18.
+// And starts in which an extra at Modrava went before a timed train while
+// the timed train's one track there was being left by another train, and
+// then held Vidly's track 1 waiting for the single line: on Thursday from
+// 12:02 (seed 65) 903 stood at Modrava's exit at stop at 12:18, on Monday
+// and Tuesday from 14:04 and 14:05 (seed 65) 10501 at Vidly's entry at
+// 14:25. And a start that placed 1201 at Vidly after its time, due out at
+// 08:28, where the signalman let 5108 onto the single line from Zálesí at
+// 08:25: on Tuesday from 08:23 (seed 99) 1201 lost 8 minutes.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1158,7 +1205,9 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{15, 22, 46, "47", celyden::kKonecDne}, std::tuple{9, 22, 46, "44", celyden::kKonecDne},
         std::tuple{12, 23, 52, "68", celyden::kKonecDne}, std::tuple{15, 0, 34, "58", "02:04:00"},
         std::tuple{9, 0, 35, "13", "02:05:00"}, std::tuple{9, 23, 41, "18", celyden::kKonecDne},
-        std::tuple{10, 23, 41, "84", celyden::kKonecDne}}) {
+        std::tuple{10, 23, 41, "84", celyden::kKonecDne}, std::tuple{12, 12, 2, "65", "13:32:00"},
+        std::tuple{9, 14, 4, "65", "15:34:00"}, std::tuple{10, 14, 5, "65", "15:35:00"},
+        std::tuple{10, 8, 23, "99", "09:53:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
