@@ -614,17 +614,32 @@ class CelyDen : protected behedice::BehEdice {
 
   // Whether a timed train that has not left the area yet runs on the line
   // between stations x and y, either way, at some time between the minutes
-  // od and az.
-  bool JedeCasovany(char x, char y, int32_t od, int32_t az) const {
+  // od and az, by its timetable; with `zbyvajici`, only one still to run
+  // it: a train that has come to the line's far station (stands there or
+  // has left it) has run it, however early.
+  bool JedeCasovany(char x, char y, int32_t od, int32_t az, bool zbyvajici = false) const {
     for (const auto& [cislo, v] : vlaky_) {
       if (!v.casovany || v.odesel >= 0) continue;
       for (size_t i = 0; i + 1 < v.zastavky.size(); ++i) {
         const auto &a = v.zastavky[i], &b = v.zastavky[i + 1];
         if (((a.stanice == x && b.stanice == y) || (a.stanice == y && b.stanice == x)) && a.odjezd <= az &&
-            b.prijezd >= od)
+            b.prijezd >= od && !(zbyvajici && DojelNa(cislo, v, i + 1)))
           return true;
       }
     }
+    return false;
+  }
+
+  // Whether train `cislo` (`v` as the day watches it) has come to the i-th
+  // station of its timetable: it has left it, or a run of it stands on a
+  // track there.
+  static bool DojelNa(const std::string& cislo, const TVlakDne& v, size_t i) {
+    if (v.prisel < 0) return false;
+    if (v.dalsiZastavka > i) return true;
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+      if (StanicniKoleje[k].Jmeno.Znak(1) == v.zastavky[i].stanice && CisloBehu(StanicniKoleje[k].Vlak) == cislo &&
+          Vlaky[StanicniKoleje[k].Vlak].Poloha == int32_t(5000 + k))
+        return true;
     return false;
   }
 
@@ -672,9 +687,10 @@ class CelyDen : protected behedice::BehEdice {
 
   // An extra on a station track of station x (standing, or with its route
   // there set) that is to leave by exit signal n stays there while a timed
-  // train runs on the line to its next station before the extra would
-  // have got there, or stands at x to leave onto that line by then: the
-  // timed train goes first.
+  // train still to run the line to its next station runs it before the
+  // extra would have got there (by its minutes; one that has run it, come
+  // early, holds nothing), or stands at x to leave onto that line by then:
+  // the timed train goes first.
   bool PredjedeCasovany(long n, long vlak) const {
     vlak = PlatnyVlak(vlak);
     if (vlak == 0) return false;
@@ -687,7 +703,7 @@ class CelyDen : protected behedice::BehEdice {
       const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
       const int32_t ted = Ted(), jizda = uint8_t(Znak(radek, z + 4));
       return y >= 'A' && y <= 'Z' &&
-             (JedeCasovany(x, y, ted - 3, ted + jizda + 3) || StojiCasovany(x, y, vlak, jizda + 3));
+             (JedeCasovany(x, y, ted - 3, ted + jizda + 3, true) || StojiCasovany(x, y, vlak, jizda + 3));
     }
     return false;
   }
