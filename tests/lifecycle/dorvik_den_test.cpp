@@ -590,8 +590,19 @@ class DorvikHra : protected celyden::CelyDen {
   // between three minutes before now and three minutes after the extra
   // would get there: the extra's route into that station would cross the
   // timed train's way out of it (71904 sent from Modrava at 15:04 held 120
-  // at Vidly's exit L3 at 15:06). One that has moved on to Vidly's 1a
-  // goes: the track behind it has no other way out.
+  // at Vidly's exit L3 at 15:06). Nor is it sent on to a station of the
+  // area from which it goes on over a single line where two timed trains
+  // cross while it would be there: one that comes toward that station over
+  // the line between three minutes before the extra would get there and
+  // three minutes after it would get to the station after, and one due to
+  // leave onto the line by then. It would wait there for them on a track
+  // that they need (81901 sent from Modrava at 22:47 waited on Vidly's
+  // track 3 for 5118 to come from Zálesí, and 5117 found only track 1,
+  // behind 71904 on 1a, which left first). It goes all the same when a
+  // timed train due at its own station by then would find no track there
+  // with it standing (two extras held on Modrava's 1 and 3 from 22:41 shut
+  // 5117 out of Modrava). One that has moved on to Vidly's 1a goes: the
+  // track behind it has no other way out.
   bool PotkaCasovany(long n) const {
     const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
     const long vlak = VlakKoleje(kolej);
@@ -603,16 +614,47 @@ class DorvikHra : protected celyden::CelyDen {
       if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
       const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
       const int32_t od = Minuta() - 3, az = Minuta() + uint8_t(Znak(radek, z + 4)) + 3;
+      const char dal = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 6))));
+      long koleji = 0;  // the line tracks between y and the station after
+      for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+        const TTratovaKolej& trat = TratoveKoleje[t];
+        if ((trat.Stanice.Znak(1) == y && trat.Stanice.Znak(3) == dal) ||
+            (trat.Stanice.Znak(1) == dal && trat.Stanice.Znak(3) == y))
+          ++koleji;
+      }
+      const int32_t tam = az - 3, odtud = tam + uint8_t(Znak(radek, z + 5)) + uint8_t(Znak(radek, z + 7)) + 3;
+      const bool dale = z + 8 <= long(radek.size()) && celyden::JeStaniceOblasti(y) && dal >= 'A' && dal <= 'Z' &&
+                        koleji == 1 && OdjedeCasovany(y, dal, tam - 3, odtud);
       for (const auto& [cislo, w] : vlaky_) {
         if (!w.casovany || w.odesel >= 0) continue;
-        for (size_t i = 0; i + 1 < w.zastavky.size(); ++i)
-          if (w.zastavky[i].stanice == y && w.zastavky[i + 1].stanice == x && NaMinutu(w, w.zastavky[i].odjezd) <= az &&
-              NaMinutu(w, w.zastavky[i + 1].prijezd) >= od)
+        for (size_t i = 0; i + 1 < w.zastavky.size(); ++i) {
+          const auto &a = w.zastavky[i], &b = w.zastavky[i + 1];
+          if (a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) <= az && NaMinutu(w, b.prijezd) >= od)
             return true;
+          if (dale && a.stanice == dal && b.stanice == y && NaMinutu(w, a.odjezd) <= odtud &&
+              NaMinutu(w, b.prijezd) >= tam - 3 && MajiKudyPrijet(x, kolej, odtud))
+            return true;
+        }
       }
       return false;
     }
     return false;
+  }
+
+  // Whether each timed train due at station x by minute az (in the area or
+  // still to come) that does not stand there yet finds a track there with
+  // the extra on track `mimoradny` standing (Prijede; boarding as the
+  // platform check has it).
+  bool MajiKudyPrijet(char x, long mimoradny, int32_t az) const {
+    for (const auto& [cislo, w] : vlaky_) {
+      if (!w.casovany || w.odesel >= 0) continue;
+      for (size_t i = std::max<size_t>(w.dalsiZastavka, 1); i < w.zastavky.size(); ++i)
+        if (w.zastavky[i].stanice == x && NaMinutu(w, w.zastavky[i].prijezd) <= az &&
+            (w.prisel >= 0 || NaMinutu(w, w.zastavky[i].prijezd) >= Minuta()) &&
+            !Prijede(cislo, w.zastavky[i - 1].stanice, x, mimoradny, false))
+          return false;
+    }
+    return true;
   }
 
   // An extra on the track behind exit signal n waits while a timed train is
@@ -1192,6 +1234,17 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // 14:25. And a start that placed 1201 at Vidly after its time, due out at
 // 08:28, where the signalman let 5108 onto the single line from Zálesí at
 // 08:25: on Tuesday from 08:23 (seed 99) 1201 lost 8 minutes.
+// And evening starts before 5117 and 5118 cross at Vidly (23:01 to 23:03):
+// on Monday from 22:49 (seed 9) the start kept Vidly's tracks 1 and 3 for
+// the two, which boarding lets only one of them take, and 5117, let into
+// 1a, left before its minute; on Tuesday from 22:44 (seed 20) and 22:43
+// (seed 38) extras for Lesná held Vidly's 2 and 4 (5118 stopped at the
+// entry signal, both lost 18 minutes); on Wednesday from 22:42 (seed 69) a
+// third extra shut 5117 out of Vidly; on Tuesday from 22:44 (seed 23)
+// 81901 sent from Modrava at 22:47 waited on Vidly's track 3, and 5117
+// left from track 1 behind 71904 on 1a (3 minutes lost). On Wednesday from
+// 22:41 (seed 52) the extras held at Modrava for that crossing must go all
+// the same, or 5117 finds no track there.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1207,7 +1260,9 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{9, 0, 35, "13", "02:05:00"}, std::tuple{9, 23, 41, "18", celyden::kKonecDne},
         std::tuple{10, 23, 41, "84", celyden::kKonecDne}, std::tuple{12, 12, 2, "65", "13:32:00"},
         std::tuple{9, 14, 4, "65", "15:34:00"}, std::tuple{10, 14, 5, "65", "15:35:00"},
-        std::tuple{10, 8, 23, "99", "09:53:00"}}) {
+        std::tuple{10, 8, 23, "99", "09:53:00"}, std::tuple{9, 22, 49, "9", celyden::kKonecDne}, std::tuple{10, 22, 44, "20", celyden::kKonecDne},
+        std::tuple{10, 22, 43, "38", celyden::kKonecDne}, std::tuple{11, 22, 42, "69", celyden::kKonecDne},
+        std::tuple{10, 22, 44, "23", celyden::kKonecDne}, std::tuple{11, 22, 41, "52", celyden::kKonecDne}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
