@@ -431,6 +431,25 @@ std::string Trate(const provoz00::Dispecer& d) {
   return s;
 }
 
+// Whether a train of the area (an extra too) stands at a station at line
+// track t's end past the departure its track shows, to go onto that line:
+// an extra offered onto the line waits for it. Before, on Friday from
+// 11:20 (seed 30) extras from Zálesí were let onto the single line while
+// 71904, placed on Vidly's track 3 and due out at 11:27, waited for it,
+// and 71904 left an hour late.
+bool StojiPozde(const TTratovaKolej& t) {
+  for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+    const TStanicniKolej& kolej = StanicniKoleje[k];
+    const long v = VlakKoleje(k);
+    const char x = kolej.Jmeno.Znak(1);
+    if (v == 0 || Vlaky[v].Poloha != int32_t(5000 + k) || !JeCasHHMM(kolej.TextOdjezdu.view()) ||
+        RozdilMinut(CasHHMM, kolej.TextOdjezdu.view()) > 0 || (x != t.Stanice.Znak(1) && x != t.Stanice.Znak(3)))
+      continue;
+    if (JizdaMezi(v, x, x == t.Stanice.Znak(1) ? t.Stanice.Znak(3) : t.Stanice.Znak(1)) >= 0) return true;
+  }
+  return false;
+}
+
 // A play of the area by the signalman of OBJEKTY.txt (its last section).
 class DorvikHra : protected celyden::CelyDen {
  protected:
@@ -519,6 +538,7 @@ class DorvikHra : protected celyden::CelyDen {
       const std::string cislo = OrizniMezery(Kopiruj(radek, 1, 5));
       const int32_t delka = int32_t(CtiCislo(Kopiruj(radek, 25, 2)));
       const uint16_t vjezd = Znak(radek, 23) == 'L' ? t.Sousede[0] : t.Sousede[3];
+      if (Kopiruj(radek, 7, 4) == "9999" && StojiPozde(t)) return true;
       return !MaKamVjet(vjezd, 0, [&](long k, long) {
         const char c = StanicniKoleje[k].Jmeno.Znak(1);
         const long z = Pozice(std::string(1, c), Kopiruj(radek, 44, 100));
@@ -1244,7 +1264,9 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // 81901 sent from Modrava at 22:47 waited on Vidly's track 3, and 5117
 // left from track 1 behind 71904 on 1a (3 minutes lost). On Wednesday from
 // 22:41 (seed 52) the extras held at Modrava for that crossing must go all
-// the same, or 5117 finds no track there.
+// the same, or 5117 finds no track there. On Friday from 11:20 (seed 30)
+// extras from Zálesí took the single line while 71904 stood late on
+// Vidly's track 3 to go onto it (it left an hour late).
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1262,7 +1284,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{9, 14, 4, "65", "15:34:00"}, std::tuple{10, 14, 5, "65", "15:35:00"},
         std::tuple{10, 8, 23, "99", "09:53:00"}, std::tuple{9, 22, 49, "9", celyden::kKonecDne}, std::tuple{10, 22, 44, "20", celyden::kKonecDne},
         std::tuple{10, 22, 43, "38", celyden::kKonecDne}, std::tuple{11, 22, 42, "69", celyden::kKonecDne},
-        std::tuple{10, 22, 44, "23", celyden::kKonecDne}, std::tuple{11, 22, 41, "52", celyden::kKonecDne}}) {
+        std::tuple{10, 22, 44, "23", celyden::kKonecDne}, std::tuple{11, 22, 41, "52", celyden::kKonecDne},
+        std::tuple{13, 11, 20, "30", "12:50:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
