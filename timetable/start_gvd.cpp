@@ -302,7 +302,13 @@ void SestavSituaciZGVD() {
     for (long r = 0; r < PocetVlakuDne; ++r) {
       if (!NactiRadekGVD(r, radek)) continue;
       const int32_t rozdil = RozdilMinut(ted, Kopiruj(radek, 7, 4));
-      if (rozdil < -199 || rozdil > -2 || !JeVCislech(Kopiruj(radek, 1, 5), pruchod)) continue;
+      // A train that comes from a neighbour in the start's minute or the
+      // one before is placed as well: left to its neighbour's offer, it
+      // would be announced for the minute after the grant, a minute or two
+      // late whatever the user does (Os 5113, marked 'o', then stood its
+      // ten minutes at Modrava from a start at 15:35 or 15:36).
+      const int32_t posledni = ZjistiVstupniUsek(Znak(radek, 16)) != 0 ? 0 : -2;
+      if (rozdil < -199 || rozdil > posledni || !JeVCislech(Kopiruj(radek, 1, 5), pruchod)) continue;
       char d = Znak(radek, 23);
       const char s = VytvorVlakZRadku(radek);
       uint16_t kolej = 0;
