@@ -1060,8 +1060,11 @@ TEST_P(MimoradneNaStartu, NechajiKolejPrichozimuCasovanemu) {
   bool volna = false;
   for (const char* jmeno : p.volna) {
     const long k = Kolej(jmeno);
-    koleje += std::string(" ") + jmeno + "=" + celyden::CisloBehu(PlatnyVlak(StanicniKoleje[k].Vlak));
-    volna = volna || StanicniKoleje[k].Vlak == 0;
+    const std::string na = celyden::CisloBehu(PlatnyVlak(StanicniKoleje[k].Vlak));
+    koleje += std::string(" ") + jmeno + "=" + na;
+    // Or the train stands there itself: a start in its entry minute
+    // places it at its first station (120 at Vidly from 15:00).
+    volna = volna || StanicniKoleje[k].Vlak == 0 || na == p.vlak;
   }
   EXPECT_TRUE(volna) << p.vlak << " finds no track:" << koleje;
   if (*p.mimoradny != '\0') {
