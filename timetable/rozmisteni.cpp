@@ -210,37 +210,40 @@ std::vector<TPrichozi> PrichoziCasovane(char s, int32_t okno) {
 constexpr int32_t kMinutOdjezdu = 5;
 
 // How many minutes after the start the timed trains due at station s keep
-// a track there from extra `radek`: kMinutPredem, and longer where a timed
-// train due within kMinutPredem comes to s the other way over the single
-// line that the extra leaves by, for the extra cannot leave before that
-// train has come and must then still clear the track.
-int32_t OknoMimoradneho(char s, std::string_view radek) {
-  const std::string zastavky = OrizniMezery(Kopiruj(radek, 44, 255));
-  char dalsi = Znak(radek, 18);
-  for (long i = 0; 5 * i + 5 <= long(zastavky.size()); ++i)
-    if (VelkePismeno(zastavky[size_t(5 * i)]) == s) {
-      if (5 * i + 10 <= long(zastavky.size())) dalsi = VelkePismeno(zastavky[size_t(5 * i + 5)]);
-      break;
-    }
-  if (dalsi == ' ' || dalsi == s) return kMinutPredem;
-  std::vector<long> koleje;
-  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
-    const std::string_view konce = TratoveKoleje[t].Stanice.view();
-    const char a = Znak(konce, 1), b = Znak(konce, 3);
-    if (((a == s && b == dalsi) || (a == dalsi && b == s)) &&
-        std::find(koleje.begin(), koleje.end(), NajdiTratovouKolej(t)) == koleje.end())
-      koleje.push_back(NajdiTratovouKolej(t));
-  }
-  if (koleje.size() != 1) return kMinutPredem;
+// a track there from the extras: kMinutPredem, and longer where a timed
+// train that enters a single line toward s within kMinutPredem comes over
+// it, until it has come and kMinutOdjezdu more: an extra there for that
+// line cannot leave before it, and it crosses the timed trains due at s
+// (5118 from Zálesí, 5117 toward it at Vidly from 23:01 to 23:03), which
+// the extras standing there for the other line would shut out as well as
+// long as they are held for those trains.
+int32_t OknoMimoradneho(char s) {
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
   int32_t okno = kMinutPredem;
   std::string protijedouci, prijezd;
   for (long i = 0; i < PocetVlakuDne; ++i) {
     if (VlakyDne[i].JedeDnes != 1 || !NactiRadekGVD(VlakyDne[i].Zaznam, protijedouci)) continue;
     TPrichozi p;
-    if (!PrijezdLinky(protijedouci, s, p, prijezd) || p.odkud != dalsi) continue;
+    if (!PrijezdLinky(protijedouci, s, p, prijezd)) continue;
+    std::vector<long> koleje;
+    for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+      const std::string_view konce = TratoveKoleje[t].Stanice.view();
+      const char a = Znak(konce, 1), b = Znak(konce, 3);
+      if (((a == s && b == p.odkud) || (a == p.odkud && b == s)) &&
+          std::find(koleje.begin(), koleje.end(), NajdiTratovouKolej(t)) == koleje.end())
+        koleje.push_back(NajdiTratovouKolej(t));
+    }
+    if (koleje.size() != 1) continue;
+    // It holds the line from the minute it leaves the station before s.
+    const std::string jeho = OrizniMezery(Kopiruj(protijedouci, 44, 255));
+    int32_t jizda = 0;
+    for (long j = 0; 5 * j + 5 <= long(jeho.size()); ++j)
+      if (VelkePismeno(jeho[size_t(5 * j)]) == s) {
+        jizda = int32_t(CtiCislo(Usek(jeho, 5 * j + 2, 2)));
+        break;
+      }
     const int32_t za = RozdilMinut(ted, prijezd);
-    if (za >= 0 && za <= kMinutPredem) okno = std::max(okno, za + kMinutOdjezdu);
+    if (za >= 0 && za - jizda <= kMinutPredem) okno = std::max(okno, za + kMinutOdjezdu);
   }
   return okno;
 }
@@ -327,35 +330,53 @@ bool PustiNastupiste(const TPrijezdyStanice& p, size_t vlak, long k, const TStoj
   return NastupistePusti(k, Znak(v.radek, 30) == 'T' && v.zastavi, navic);
 }
 
+// Coming train `vlak` as it would stand on station track k for the platform
+// check: a class T train that stops, and its length.
+TStojiciVlak StojiciPrichozi(const TPrijezdyStanice& p, size_t vlak, long k) {
+  const TPrichozi& v = p.prichozi[vlak];
+  return {k, Znak(v.radek, 30) == 'T' && v.zastavi, int32_t(CtiCislo(Usek(v.radek, 25, 2)))};
+}
+
 // How many of the coming trains the free tracks of the station give a track
 // each, with an extra standing as `navic` (its track left out; none when
 // its track is 0): trains that come at about the same time (two that cross
-// at a station) need a track each.
+// at a station) need a track each, and two of them stand there together,
+// so boarding must let each in past the other whichever comes first (at
+// Vidly a passenger train that stops on track 3 closes track 1 to another,
+// and one on track 1 may close 3).
 size_t PocetSKolejemi(TPrijezdyStanice& p, const TStojiciVlak& navic) {
   std::vector<long> koleje;
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
     if (k != navic.kolej && StanicniKoleje[k].Jmeno.Znak(1) == p.stanice && JeKolejVolna(k)) koleje.push_back(k);
-  // A track for each train in turn, moving the trains placed before it to
-  // another of theirs where that frees one for it.
-  std::vector<long> vlakKoleje(koleje.size(), -1);
-  std::vector<char> videno;
-  const auto umisti = [&](auto&& self, size_t v) -> bool {
-    for (size_t j = 0; j < koleje.size(); ++j) {
-      if (videno[j] || !MuzeVjetDo(p, v, koleje[j]) || !PustiNastupiste(p, v, koleje[j], navic)) continue;
-      videno[j] = 1;
-      if (vlakKoleje[j] < 0 || self(self, size_t(vlakKoleje[j]))) {
-        vlakKoleje[j] = long(v);
-        return true;
-      }
+  const size_t n = p.prichozi.size();
+  std::vector<long> kolejVlaku(n, 0);
+  size_t nejvic = 0;
+  // Each train in turn takes a track that no train before it took and that
+  // boarding leaves open beside them, or none; the most trains given one.
+  const auto umisti = [&](auto&& self, size_t v, size_t pocet) -> void {
+    if (pocet + (n - v) <= nejvic) return;
+    if (v == n) {
+      nejvic = pocet;
+      return;
     }
-    return false;
+    for (const long k : koleje) {
+      if (std::find(kolejVlaku.begin(), kolejVlaku.end(), k) != kolejVlaku.end() || !MuzeVjetDo(p, v, k) ||
+          !PustiNastupiste(p, v, k, navic))
+        continue;
+      bool snese = true;
+      for (size_t w = 0; w < v && snese; ++w)
+        snese = kolejVlaku[w] == 0 || (PustiNastupiste(p, v, k, StojiciPrichozi(p, w, kolejVlaku[w])) &&
+                                       PustiNastupiste(p, w, kolejVlaku[w], StojiciPrichozi(p, v, k)));
+      if (!snese) continue;
+      kolejVlaku[v] = k;
+      self(self, v + 1, pocet + 1);
+      kolejVlaku[v] = 0;
+      if (nejvic == n) return;
+    }
+    self(self, v + 1, pocet);
   };
-  size_t pocet = 0;
-  for (size_t v = 0; v < p.prichozi.size(); ++v) {
-    videno.assign(koleje.size(), 0);
-    if (umisti(umisti, v)) ++pocet;
-  }
-  return pocet;
+  umisti(umisti, 0, 0);
+  return nejvic;
 }
 
 // The station track that record z of the run schedule fills: its own for a
@@ -430,7 +451,7 @@ bool KolejMimoradneho(char s, std::string_view radek, TPrijezdyStanice& prijezdy
   const char smer = Znak(radek, 23), vstup = Znak(radek, 16), prevzeti = Znak(radek, 17), cil = Znak(radek, 18);
   if (!UrciPoradiKoleji(s, smer, vstup, prevzeti, cil, kolej)) return false;
   std::string poradi = PoradiKolejiOblasti(s, smer, vstup, cil);
-  const int32_t okno = OknoMimoradneho(s, radek);
+  const int32_t okno = OknoMimoradneho(s);
   do {
     if (!ZbudeVolnaKolej(s, kolej)) break;
     if (!ZaznamBrzyPlniKolej(kolej)) {

@@ -614,24 +614,72 @@ class CelyDen : protected behedice::BehEdice {
 
   // Whether a timed train that has not left the area yet runs on the line
   // between stations x and y, either way, at some time between the minutes
-  // od and az.
-  bool JedeCasovany(char x, char y, int32_t od, int32_t az) const {
+  // od and az (counted as Minuta() counts), by its timetable; with
+  // `zbyvajici`, only one still to run it: a train that has come to the
+  // line's far station (stands there or has left it) has run it, however
+  // early. One that stands at the line's station after its time there
+  // leaves it now: late, it still takes the line (71121, due out of Vidly
+  // at 23:57, waited on 1a at 00:02 while an extra from Zálesí was let onto
+  // the single line, and left at 00:18).
+  bool JedeCasovany(char x, char y, int32_t od, int32_t az, bool zbyvajici = false) const {
+    const int32_t ted = Minuta();
     for (const auto& [cislo, v] : vlaky_) {
       if (!v.casovany || v.odesel >= 0) continue;
       for (size_t i = 0; i + 1 < v.zastavky.size(); ++i) {
         const auto &a = v.zastavky[i], &b = v.zastavky[i + 1];
-        if (((a.stanice == x && b.stanice == y) || (a.stanice == y && b.stanice == x)) && a.odjezd <= az &&
-            b.prijezd >= od)
+        if (!((a.stanice == x && b.stanice == y) || (a.stanice == y && b.stanice == x))) continue;
+        const int32_t odjezd = NaMinutu(v, a.odjezd);
+        const bool stoji = v.prisel >= 0 && i >= v.dalsiZastavka && ted > odjezd && StojiVeStanici(cislo) == a.stanice;
+        const int32_t zpozdeni = stoji ? ted - odjezd : 0;
+        if (odjezd + zpozdeni <= az && NaMinutu(v, b.prijezd) + zpozdeni >= od &&
+            !(zbyvajici && DojelNa(cislo, v, i + 1)))
           return true;
       }
     }
     return false;
   }
 
+  // Minute m of timed train w's timetable counted as Minuta() counts (from
+  // the midnight before the start): yesterday's train a day earlier, one
+  // that came after midnight (the next day's) a day later. Counted as
+  // minutes of the day, a train late at midnight (45119, due out of Vidly
+  // at 23:47) was due tomorrow after it, and extras took the line first.
+  static int32_t NaMinutu(const TVlakDne& w, int32_t m) {
+    return m - (w.vcerejsi ? 24 * 60 : 0) + (w.prisel >= 24 * 60 ? 24 * 60 : 0);
+  }
+
+  // The station where a run of train `cislo` stands on a station track, 0
+  // when none does.
+  static char StojiVeStanici(const std::string& cislo) {
+    for (long q = 1; q <= PocetZaznamuVlaku(); ++q) {
+      if (PlatnyVlak(q) == 0 || CisloBehu(q) != cislo) continue;
+      const int32_t p = Vlaky[q].Poloha;
+      if (p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000)) return StanicniKoleje[p - 5000].Jmeno.Znak(1);
+    }
+    return 0;
+  }
+
+  // Whether train `cislo` (`v` as the day watches it) has come to the i-th
+  // station of its timetable: it has left it, or a run of it stands on a
+  // track there.
+  static bool DojelNa(const std::string& cislo, const TVlakDne& v, size_t i) {
+    if (v.prisel < 0) return false;
+    if (v.dalsiZastavka > i) return true;
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+      if (StanicniKoleje[k].Jmeno.Znak(1) == v.zastavky[i].stanice && CisloBehu(StanicniKoleje[k].Vlak) == cislo &&
+          Vlaky[StanicniKoleje[k].Vlak].Poloha == int32_t(5000 + k))
+        return true;
+    return false;
+  }
+
   // A neighbour's offer waits for its consent where it would hold a timed
   // train. A timed train offered waits while a train of the area is due to
   // leave onto that line before it would have come through (from ten
-  // minutes ago to five minutes after the offered train's time). An extra
+  // minutes ago to five minutes after the offered train's time), by its
+  // timetable or, placed by the start after its time, by the departure its
+  // track shows (1201, placed on Vidly's track 1 at 08:23 and due out at
+  // 08:28, waited for 5108 let onto the single line from Zálesí at 08:25,
+  // and lost 8 minutes). An extra
   // (an untimed line) waits while its way through the area, from the next
   // minute on by its own line, meets a timed train on a line within three
   // minutes either side. The area's own rule may hold more
@@ -643,7 +691,7 @@ class CelyDen : protected behedice::BehEdice {
     const std::string radek(box.Nabidky[0].view());
     const int32_t ted = Ted();
     if (Kopiruj(radek, 7, 4) == "9999") {
-      int32_t t = ted + 1;
+      int32_t t = Minuta() + 1;
       char z = Znak(radek, 16);
       for (long i = 44; i + 4 <= long(radek.size()) && Znak(radek, i) >= 'A' && Znak(radek, i) <= 'Z'; i += 5) {
         const char c = Znak(radek, i);
@@ -665,16 +713,19 @@ class CelyDen : protected behedice::BehEdice {
         if (Znak(radek, i) == x) break;
         prijezd += int32_t(CtiCislo(Kopiruj(radek, i + 3, 2)));
       }
-      return OdjedeCasovany(x, soused, ted - 10, std::max(prijezd, ted));
+      return OdjedeCasovany(x, soused, ted - 10, std::max(prijezd, ted)) ||
+             StojiCasovany(x, soused, 0, std::max(prijezd, ted) - ted);
     }
-    return OdjedeCasovany(x, soused, ted - 10, std::max(vstup, ted) + 5);
+    return OdjedeCasovany(x, soused, ted - 10, std::max(vstup, ted) + 5) ||
+           StojiCasovany(x, soused, 0, std::max(vstup, ted) + 5 - ted);
   }
 
   // An extra on a station track of station x (standing, or with its route
   // there set) that is to leave by exit signal n stays there while a timed
-  // train runs on the line to its next station before the extra would
-  // have got there, or stands at x to leave onto that line by then: the
-  // timed train goes first.
+  // train still to run the line to its next station runs it before the
+  // extra would have got there (by its minutes; one that has run it, come
+  // early, holds nothing), or stands at x to leave onto that line by then:
+  // the timed train goes first.
   bool PredjedeCasovany(long n, long vlak) const {
     vlak = PlatnyVlak(vlak);
     if (vlak == 0) return false;
@@ -685,9 +736,9 @@ class CelyDen : protected behedice::BehEdice {
       const char c = char(std::toupper(static_cast<unsigned char>(Znak(radek, z))));
       if (c != x) continue;
       const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
-      const int32_t ted = Ted(), jizda = uint8_t(Znak(radek, z + 4));
+      const int32_t ted = Minuta(), jizda = uint8_t(Znak(radek, z + 4));
       return y >= 'A' && y <= 'Z' &&
-             (JedeCasovany(x, y, ted - 3, ted + jizda + 3) || StojiCasovany(x, y, vlak, jizda + 3));
+             (JedeCasovany(x, y, ted - 3, ted + jizda + 3, true) || StojiCasovany(x, y, vlak, jizda + 3));
     }
     return false;
   }

@@ -102,8 +102,31 @@ int32_t JizdaMezi(long vlak, char x, char y) {
   return -1;
 }
 
-bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false);
+bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false,
+               bool odjizdi = false);
 bool CekaNaOdjezd(long n);
+
+// The minutes a train takes to clear a station track once it leaves.
+constexpr int32_t kMinutUvolneni = 2;
+
+// Whether run v on station track j holds the way of a route into track k
+// that runs over j (Vidly's 1a, reached over track 1) for a train that
+// comes in `za` minutes: one that waits to go on that way (dal: j's exit
+// signal that way) and fits k moves on to it; one that leaves (its exit
+// route set, or on the line already) frees the way; one that stands frees
+// it only when it is due to leave early enough to clear j before the
+// train comes. Before, a train was sent toward Vidly counting on 1a behind
+// one that stood on track 1 due out minutes later, and stopped at Vidly's
+// entry signal (Thursday 23:52 seed 68, 5119 behind 45119; Sunday 00:34
+// seed 58 and Monday 00:35 seed 13, 81901 behind 81101).
+bool ZdrziCestu(long j, long v, long k, uint16_t dal, int32_t za) {
+  const TStanicniKolej& kolej = StanicniKoleje[j];
+  const uint16_t ven = Vlaky[v].RadekVlaku.Znak(23) == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
+  if (Vlaky[v].Poloha > 6000 || (DruhKodu(ven) == 1 && HlavniNavestidla[IndexKodu(ven)].OdkazCesty != 0)) return false;
+  if (DruhKodu(dal) == 1 && CekaNaOdjezd(IndexKodu(dal))) return provoz00::Vejde(k, v);
+  const std::string_view odjezd = kolej.TextOdjezdu.view();
+  return !JeCasHHMM(odjezd) || RozdilMinut(CasHHMM, odjezd) + kMinutUvolneni > za;
+}
 
 // A train that waits at main signal n gives line track t up to a timed
 // train that is to leave n's station onto t and stands there or comes
@@ -164,11 +187,44 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
   return false;
 }
 
+// Whether the train on station track k is leaving it: the signal in front
+// of it, its way, has its route set (a train moving on to Vidly's 1a
+// leaves track 1 too), or its mark has gone from the track with its head
+// and it holds the track no more than by the route behind it (or by the
+// piece that its tail is still clearing).
+bool Odjizdi(long k) {
+  const TStanicniKolej& t = StanicniKoleje[k];
+  const long cesty = PlatnyVlak(t.VlakCesty);
+  // A twin (A4 and A4a) that holds a train or its route holds k too.
+  for (long j = 1; j <= StanicniKoleje.Pocet(); ++j)
+    if (j != k && DejPrvekKoleje(j) == DejPrvekKoleje(k) &&
+        (StanicniKoleje[j].Vlak != 0 || StanicniKoleje[j].VlakCesty != 0))
+      return false;
+  if (t.Vlak == 0) {
+    if (!t.Popisek.view().empty()) return false;
+    if (cesty == 0 || Vlaky[cesty].Poloha == 5000 + k) return true;
+    // Its head on a line that leads away from k's station (a route into k
+    // holds a run that comes toward it).
+    const int32_t p = Vlaky[cesty].Poloha;
+    return p > 6000 && TratoveKoleje.Platny(p - 6000) &&
+           TratoveKoleje[p - 6000].Stanice.Znak(Vlaky[cesty].RadekVlaku.Znak(23) == 'S' ? 1 : 3) == t.Jmeno.Znak(1);
+  }
+  const long v = PlatnyVlak(t.Vlak);
+  if (v == 0 || (cesty != 0 && cesty != v)) return false;
+  for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
+    if (NajdiSouseda1(uint16_t(1000 + n)) == 5000 + k && HlavniNavestidla[n].OdkazCesty != 0 &&
+        UrciSmerNavestidla(uint16_t(1000 + n)) == Vlaky[v].RadekVlaku.Znak(23))
+      return true;
+  return false;
+}
+
 // Whether run `vlak` coming toward entry signal `vjezd` finds a track to
 // come into at the signal's station (`povolena`: the tracks the area's
 // tasks let it into): a free one that a train route from the signal
-// reaches (with `ted`, one whose route runs over no other station track
-// that is taken: Vidly's 1 is reached from Zálesí's entry only over 1a).
+// reaches (with `odjizdi`, also one whose train is leaving it: a train
+// that comes later finds it free; with `ted`, one whose route runs over
+// no other station track that is taken: Vidly's 1 is reached from
+// Zálesí's entry only over 1a).
 // A line that leaves the area (no entry signal at its end) has room. A
 // track that the route reaches over another track (Vidly's 1a, behind
 // track 1) does not count while a train there waits to go on that way and
@@ -176,14 +232,22 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
 // sent from Modrava at 06:05 toward 1a behind 60903 on track 1, found 1a
 // taken by 60903 and track 1 behind a passenger train's platform, and
 // stopped at Vidly's entry signal); any other train there frees the way
-// as it leaves.
-bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted) {
+// as it leaves, in time only when it leaves soon enough (ZdrziCestu).
+bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted, bool odjizdi) {
   if (DruhKodu(vjezd) != 1) return true;
   const char smer = UrciSmerNavestidla(vjezd);
   const char stanice = HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1);
+  // The minutes the train has to come, by its line from the station where
+  // it stands; none when it is on its way.
+  const int32_t p = PlatnyVlak(vlak) != 0 ? Vlaky[vlak].Poloha : 0;
+  const int32_t za = p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000)
+                         ? std::max(0, JizdaMezi(vlak, StanicniKoleje[p - 5000].Jmeno.Znak(1), stanice))
+                         : 0;
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
-    if (kolej.Jmeno.Znak(1) != stanice || !provoz00::JeKolejVolna(k) || (povolena && !povolena(k, vlak))) continue;
+    if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || (odjizdi && Odjizdi(k))) ||
+        (povolena && !povolena(k, vlak)))
+      continue;
     const std::string cesta = HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]);
     if (cesta.empty()) continue;
     bool volna = true;
@@ -198,9 +262,7 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
       const uint16_t dil = DejPrvekKoleje(j);
       const long jiny = VlakKoleje(j);
       const uint16_t dal = smer == 'S' ? StanicniKoleje[j].Sousede[3] : StanicniKoleje[j].Sousede[0];
-      if (dil == 0 || dil == DejPrvekKoleje(k) || jiny == 0 || !provoz00::Vejde(k, jiny) || DruhKodu(dal) != 1 ||
-          !CekaNaOdjezd(IndexKodu(dal)))
-        continue;
+      if (dil == 0 || dil == DejPrvekKoleje(k) || jiny == 0 || !ZdrziCestu(j, jiny, k, dal, za)) continue;
       const std::string kod = std::to_string(4000 + dil);
       for (size_t i = 0; i + 4 <= cesta.size() && !zabrana; i += 4) zabrana = cesta.compare(i, 4, kod) == 0;
     }
@@ -495,15 +557,6 @@ class DorvikHra : protected celyden::CelyDen {
     });
   }
 
-  // Minute m of timed train w's timetable counted as Minuta() counts (from
-  // the midnight before the start): yesterday's train a day earlier, one
-  // that came after midnight (the next day's) a day later. Counted as
-  // minutes of the day, a train late at midnight (45119, due out of Vidly
-  // at 23:47) was due tomorrow after it, and extras took the line first.
-  int32_t NaMinutu(const celyden::TVlakDne& w, int32_t m) const {
-    return m - (w.vcerejsi ? 24 * 60 : 0) + (w.prisel >= 24 * 60 ? 24 * 60 : 0);
-  }
-
   // An extra on the track behind exit signal n waits while a timed train
   // that stands at n's station (or has its route into a track there) is
   // to leave for the extra's next station within ten minutes, or is late
@@ -544,7 +597,18 @@ class DorvikHra : protected celyden::CelyDen {
   // between three minutes before now and three minutes after the extra
   // would get there: the extra's route into that station would cross the
   // timed train's way out of it (71904 sent from Modrava at 15:04 held 120
-  // at Vidly's exit L3 at 15:06). One that has moved on to Vidly's 1a
+  // at Vidly's exit L3 at 15:06). Nor is it sent on to a station of the
+  // area from which it goes on over a single line where two timed trains
+  // cross while it would be there: one that comes toward that station over
+  // the line between three minutes before the extra would get there and
+  // three minutes after it would get to the station after, and one due to
+  // leave onto the line by then. It would wait there for them on a track
+  // that they need (81901 sent from Modrava at 22:47 waited on Vidly's
+  // track 3 for 5118 to come from Zálesí, and 5117 found only track 1,
+  // behind 71904 on 1a, which left first). It goes all the same when a
+  // timed train due at its own station by then would find no track there
+  // with it standing (two extras held on Modrava's 1 and 3 from 22:41 shut
+  // 5117 out of Modrava). One that has moved on to Vidly's 1a
   // goes all the same (track 1 behind it has no other way on, and a train
   // for Zálesí let into 1 would wait behind it), but for a timed train due
   // onto the line by now and not yet on it while track 1 is free (an
@@ -568,19 +632,52 @@ class DorvikHra : protected celyden::CelyDen {
     for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
       if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
       const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
-      const int32_t od = Minuta() - 3, az = na1a ? Minuta() : Minuta() + uint8_t(Znak(radek, z + 4)) + 3;
+      const int32_t od = Minuta() - 3, az = Minuta() + uint8_t(Znak(radek, z + 4)) + 3;
+      const int32_t azZde = na1a ? Minuta() : az;
+      const char dal = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 6))));
+      long koleji = 0;  // the line tracks between y and the station after
+      for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+        const TTratovaKolej& trat = TratoveKoleje[t];
+        if ((trat.Stanice.Znak(1) == y && trat.Stanice.Znak(3) == dal) ||
+            (trat.Stanice.Znak(1) == dal && trat.Stanice.Znak(3) == y))
+          ++koleji;
+      }
+      const int32_t tam = az - 3, odtud = tam + uint8_t(Znak(radek, z + 5)) + uint8_t(Znak(radek, z + 7)) + 3;
+      const bool dale = z + 8 <= long(radek.size()) && celyden::JeStaniceOblasti(y) && dal >= 'A' && dal <= 'Z' &&
+                        koleji == 1 && OdjedeCasovany(y, dal, tam - 3, odtud);
       for (const auto& [cislo, w] : vlaky_) {
         if (!w.casovany || w.odesel >= 0) continue;
-        // On 1a, only for one still to leave y (from a neighbour: not yet
-        // come in).
-        for (size_t i = na1a ? w.dalsiZastavka : 0; i + 1 < w.zastavky.size(); ++i)
-          if (w.zastavky[i].stanice == y && w.zastavky[i + 1].stanice == x && NaMinutu(w, w.zastavky[i].odjezd) <= az &&
-              NaMinutu(w, w.zastavky[i + 1].prijezd) >= od && !(na1a && i == 0 && w.zeSouseda && w.prisel >= 0))
+        for (size_t i = 0; i + 1 < w.zastavky.size(); ++i) {
+          const auto &a = w.zastavky[i], &b = w.zastavky[i + 1];
+          // On 1a, only for one still to leave y (from a neighbour: not yet
+          // come in).
+          if (a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) <= azZde && NaMinutu(w, b.prijezd) >= od &&
+              (!na1a || (i >= w.dalsiZastavka && !(i == 0 && w.zeSouseda && w.prisel >= 0))))
             return true;
+          if (dale && a.stanice == dal && b.stanice == y && NaMinutu(w, a.odjezd) <= odtud &&
+              NaMinutu(w, b.prijezd) >= tam - 3 && MajiKudyPrijet(x, kolej, odtud))
+            return true;
+        }
       }
       return false;
     }
     return false;
+  }
+
+  // Whether each timed train due at station x by minute az (in the area or
+  // still to come) that does not stand there yet finds a track there with
+  // the extra on track `mimoradny` standing (Prijede; boarding as the
+  // platform check has it).
+  bool MajiKudyPrijet(char x, long mimoradny, int32_t az) const {
+    for (const auto& [cislo, w] : vlaky_) {
+      if (!w.casovany || w.odesel >= 0) continue;
+      for (size_t i = std::max<size_t>(w.dalsiZastavka, 1); i < w.zastavky.size(); ++i)
+        if (w.zastavky[i].stanice == x && NaMinutu(w, w.zastavky[i].prijezd) <= az &&
+            (w.prisel >= 0 || NaMinutu(w, w.zastavky[i].prijezd) >= Minuta()) &&
+            !Prijede(cislo, w.zastavky[i - 1].stanice, x, mimoradny, false))
+          return false;
+    }
+    return true;
   }
 
   // An extra on the track behind exit signal n waits while a timed train is
@@ -625,7 +722,10 @@ class DorvikHra : protected celyden::CelyDen {
   // between the two, as Vidly's 1 behind 1a), nor, when either of them is
   // to stop there (`zastavi`: the timed one), one along the extra's
   // platform (boarding may close it), and on its way a free track that it
-  // may take at the end of a line from p that it would run on.
+  // may take at the end of a line from p that it would run on, or one
+  // whose train is leaving it (81901 sent from Modrava's A3 at 14:14,
+  // while 41905 was leaving A1, 10501's one track there, held Vidly's
+  // track 1 till 14:24: 10501 stopped at Vidly's entry at 14:25).
   bool Prijede(const std::string& cislo, char p, char x, long mimoradny, bool zastavi) const {
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       const long v = VlakKoleje(k);
@@ -655,7 +755,7 @@ class DorvikHra : protected celyden::CelyDen {
       // A line that runs the other way is turned only when no other track
       // of the line runs the train's way.
       if (((trat.Stav & provoz00::kSmerL) != 0) == smerS && JinaTratSmerem(t, !smerS)) continue;
-      if (MaKamVjet(vjezd, beh, povolena)) return true;
+      if (MaKamVjet(vjezd, beh, povolena, false, true)) return true;
     }
     return false;
   }
@@ -1144,6 +1244,33 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // could not leave before 5118 came over the single line, 5117 due at Vidly
 // just after: on Sunday from 22:46 (seed 47) and on Monday from 22:46
 // (seed 44) 5117 lost minutes at Vidly's entry.
+// And starts that sent a train toward Vidly counting on 1a behind a train
+// that stood on track 1 due out minutes later (ZdrziCestu): on Thursday
+// from 23:52 (seed 68) 5119 behind 45119, on Sunday from 00:34 (seed 58)
+// and on Monday from 00:35 (seed 13) 81901 behind 81101 stopped at Vidly's
+// entry signal; and starts in which an extra from Zálesí was let onto the
+// single line while 71121, due out of Vidly at 23:57, waited on 1a for
+// it past midnight (on Monday and Tuesday from 23:41, seeds 18 and 84):
+// 71121 left at 00:18.
+// And starts in which an extra at Modrava went before a timed train while
+// the timed train's one track there was being left by another train, and
+// then held Vidly's track 1 waiting for the single line: on Thursday from
+// 12:02 (seed 65) 903 stood at Modrava's exit at stop at 12:18, on Monday
+// and Tuesday from 14:04 and 14:05 (seed 65) 10501 at Vidly's entry at
+// 14:25. And a start that placed 1201 at Vidly after its time, due out at
+// 08:28, where the signalman let 5108 onto the single line from Zálesí at
+// 08:25: on Tuesday from 08:23 (seed 99) 1201 lost 8 minutes.
+// And evening starts before 5117 and 5118 cross at Vidly (23:01 to 23:03):
+// on Monday from 22:49 (seed 9) the start kept Vidly's tracks 1 and 3 for
+// the two, which boarding lets only one of them take, and 5117, let into
+// 1a, left before its minute; on Tuesday from 22:44 (seed 20) and 22:43
+// (seed 38) extras for Lesná held Vidly's 2 and 4 (5118 stopped at the
+// entry signal, both lost 18 minutes); on Wednesday from 22:42 (seed 69) a
+// third extra shut 5117 out of Vidly; on Tuesday from 22:44 (seed 23)
+// 81901 sent from Modrava at 22:47 waited on Vidly's track 3, and 5117
+// left from track 1 behind 71904 on 1a (3 minutes lost). On Wednesday from
+// 22:41 (seed 52) the extras held at Modrava for that crossing must go all
+// the same, or 5117 finds no track there.
 // And Saturday starts: from 15:35 (seed 44) and 15:36 (seed 36) Os 5113,
 // left to Lesná's offer at the start, came in late and stood the ten
 // minutes of its mark 'o' at Modrava (10 points); from 21:12 (seed 90)
@@ -1162,6 +1289,13 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{9, 22, 55, "65", celyden::kKonecDne}, std::tuple{10, 6, 2, "75", "07:32:00"},
         std::tuple{13, 23, 53, "54", celyden::kKonecDne}, std::tuple{9, 23, 51, "3", celyden::kKonecDne},
         std::tuple{15, 22, 46, "47", celyden::kKonecDne}, std::tuple{9, 22, 46, "44", celyden::kKonecDne},
+        std::tuple{12, 23, 52, "68", celyden::kKonecDne}, std::tuple{15, 0, 34, "58", "02:04:00"},
+        std::tuple{9, 0, 35, "13", "02:05:00"}, std::tuple{9, 23, 41, "18", celyden::kKonecDne},
+        std::tuple{10, 23, 41, "84", celyden::kKonecDne}, std::tuple{12, 12, 2, "65", "13:32:00"},
+        std::tuple{9, 14, 4, "65", "15:34:00"}, std::tuple{10, 14, 5, "65", "15:35:00"},
+        std::tuple{10, 8, 23, "99", "09:53:00"}, std::tuple{9, 22, 49, "9", celyden::kKonecDne}, std::tuple{10, 22, 44, "20", celyden::kKonecDne},
+        std::tuple{10, 22, 43, "38", celyden::kKonecDne}, std::tuple{11, 22, 42, "69", celyden::kKonecDne},
+        std::tuple{10, 22, 44, "23", celyden::kKonecDne}, std::tuple{11, 22, 41, "52", celyden::kKonecDne},
         std::tuple{14, 15, 35, "44", "16:30:00"}, std::tuple{14, 15, 36, "36", "16:30:00"},
         std::tuple{14, 21, 12, "90", "22:42:00"}, std::tuple{14, 19, 55, "56", "21:25:00"}}) {
     celyden::TPripadDne c;

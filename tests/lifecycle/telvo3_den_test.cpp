@@ -448,6 +448,23 @@ std::vector<celyden::TPripadDne> NahodnePripady() {
 
 INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo3Den, ::testing::ValuesIn(NahodnePripady()), celyden::JmenoTestu);
 
+// Starts that lost a train before, played for their first 90 minutes.
+// Monday 13:06 (seed 44): 81901, placed at Borová, stood on Lesany's
+// track 3 from 13:14 to 14:34, held for the timed trains due on the line
+// to Hrabová by their minutes, 2432 among them after it had come in early.
+std::vector<celyden::TPripadDne> Nalezene() {
+  celyden::TPripadDne c;
+  c.program = &kProfilTelvo3U;
+  c.den = 9;
+  c.hodina = 13;
+  c.minuta = 6;
+  c.semeno = "44";
+  c.konec = "14:36:00";
+  return {c};
+}
+
+INSTANTIATE_TEST_SUITE_P(Nalezene, Telvo3Den, ::testing::ValuesIn(Nalezene()), celyden::JmenoTestu);
+
 // 2435 comes from Nivy over the line from Dolany to Borová, where the
 // station list has it from 13.46 to 13.47 ("Os  2435 z Niv 13.46 13.47 1
 // do Hrabové"), waited for there by 2432. A user who keeps OBJEKTY.txt's
