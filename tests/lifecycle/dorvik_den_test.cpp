@@ -590,7 +590,9 @@ class DorvikHra : protected celyden::CelyDen {
   // between three minutes before now and three minutes after the extra
   // would get there: the extra's route into that station would cross the
   // timed train's way out of it (71904 sent from Modrava at 15:04 held 120
-  // at Vidly's exit L3 at 15:06). Nor is it sent on to a station of the
+  // at Vidly's exit L3 at 15:06); one that stands late at that station to
+  // leave onto the line runs it from now (81901 sent from Modrava at 05:53
+  // held 5104, late at Vidly after a 05:45 start). Nor is it sent on to a station of the
   // area from which it goes on over a single line where two timed trains
   // cross while it would be there: one that comes toward that station over
   // the line between three minutes before the extra would get there and
@@ -629,7 +631,9 @@ class DorvikHra : protected celyden::CelyDen {
         if (!w.casovany || w.odesel >= 0) continue;
         for (size_t i = 0; i + 1 < w.zastavky.size(); ++i) {
           const auto &a = w.zastavky[i], &b = w.zastavky[i + 1];
-          if (a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) <= az && NaMinutu(w, b.prijezd) >= od)
+          const int32_t pozde = a.stanice == y && b.stanice == x ? ZpozdeniStojiciho(cislo, w, i) : 0;
+          if (a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) + pozde <= az &&
+              NaMinutu(w, b.prijezd) + pozde >= od)
             return true;
           if (dale && a.stanice == dal && b.stanice == y && NaMinutu(w, a.odjezd) <= odtud &&
               NaMinutu(w, b.prijezd) >= tam - 3 && MajiKudyPrijet(x, kolej, odtud))
@@ -1244,7 +1248,9 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // 81901 sent from Modrava at 22:47 waited on Vidly's track 3, and 5117
 // left from track 1 behind 71904 on 1a (3 minutes lost). On Wednesday from
 // 22:41 (seed 52) the extras held at Modrava for that crossing must go all
-// the same, or 5117 finds no track there.
+// the same, or 5117 finds no track there. On Saturday from 05:45 (seed 11)
+// 81901, sent from Modrava at 05:53 while 5104 stood late at Vidly, came in
+// across 5104's way out, and 5104 lost 3 points.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1262,7 +1268,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{9, 14, 4, "65", "15:34:00"}, std::tuple{10, 14, 5, "65", "15:35:00"},
         std::tuple{10, 8, 23, "99", "09:53:00"}, std::tuple{9, 22, 49, "9", celyden::kKonecDne}, std::tuple{10, 22, 44, "20", celyden::kKonecDne},
         std::tuple{10, 22, 43, "38", celyden::kKonecDne}, std::tuple{11, 22, 42, "69", celyden::kKonecDne},
-        std::tuple{10, 22, 44, "23", celyden::kKonecDne}, std::tuple{11, 22, 41, "52", celyden::kKonecDne}}) {
+        std::tuple{10, 22, 44, "23", celyden::kKonecDne}, std::tuple{11, 22, 41, "52", celyden::kKonecDne},
+        std::tuple{14, 5, 45, "11", "07:15:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
