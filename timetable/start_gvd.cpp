@@ -298,11 +298,21 @@ void SestavSituaciZGVD() {
   if (StatickaSituace > 0 && StatickaSituace <= 100 && DostupneStatickeSituace[StatickaSituace]) return;
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
   std::string radek;
-  for (int pruchod = 1; pruchod <= 3; ++pruchod)
+  // A train that comes from a neighbour in the start's minute or the one
+  // before is placed as well, after the trains already in the area (the
+  // passes from 4 on): left to its neighbour's offer, it would be announced
+  // for the minute after the grant, a minute or two late whatever the user
+  // does (Os 5113, marked 'o', then stood its ten minutes at Modrava from a
+  // start at 15:35 or 15:36).
+  for (int pruchod = 1; pruchod <= 6; ++pruchod)
     for (long r = 0; r < PocetVlakuDne; ++r) {
       if (!NactiRadekGVD(r, radek)) continue;
       const int32_t rozdil = RozdilMinut(ted, Kopiruj(radek, 7, 4));
-      if (rozdil < -199 || rozdil > -2 || !JeVCislech(Kopiruj(radek, 1, 5), pruchod)) continue;
+      const bool prichazi = pruchod > 3;
+      if (prichazi ? rozdil <= -2 || rozdil > 0 || ZjistiVstupniUsek(Znak(radek, 16)) == 0
+                   : rozdil < -199 || rozdil > -2)
+        continue;
+      if (!JeVCislech(Kopiruj(radek, 1, 5), prichazi ? pruchod - 3 : pruchod)) continue;
       char d = Znak(radek, 23);
       const char s = VytvorVlakZRadku(radek);
       uint16_t kolej = 0;

@@ -479,16 +479,22 @@ class DorvikHra : protected celyden::CelyDen {
     // let 121 into 1a behind 60903, which waited on 1 for the line to
     // Zálesí, and Saturday from 05:51 (seed 43) 902 behind 81901: neither
     // could leave.
-    const auto protismerne = [b1, b1a](long kolej, long vlak) {
-      if ((kolej != b1 && kolej != b1a) || PlatnyVlak(vlak) == 0) return false;
+    // A train offered at a consent box (no run yet, its line `radek`) is
+    // judged by the same rule: 45902 let in from Zálesí into 1a behind 1203
+    // on track 1 (Saturday from 21:12, seed 90) held 1203 and itself.
+    const auto protismerneRadku = [b1, b1a](long kolej, long vlak, std::string_view radek) {
+      if (kolej != b1 && kolej != b1a) return false;
       const TStanicniKolej& jina = StanicniKoleje[kolej == b1 ? b1a : b1];
       const long w = PlatnyVlak(jina.Vlak != 0 ? jina.Vlak : jina.VlakCesty);
       if (w == 0 || w == vlak) return false;
       // Closed when the train on (or for) track 1 runs toward Zálesí and
       // does not end at Vidly, and the one on (or for) 1a toward Modrava.
-      const long na1 = kolej == b1 ? vlak : w, na1a = kolej == b1 ? w : vlak;
-      const std::string_view r1 = Vlaky[na1].RadekVlaku.view(), r1a = Vlaky[na1a].RadekVlaku.view();
+      const std::string_view r1 = kolej == b1 ? radek : Vlaky[w].RadekVlaku.view(),
+                             r1a = kolej == b1 ? Vlaky[w].RadekVlaku.view() : radek;
       return Znak(r1, 23) == 'S' && Znak(r1, 18) != 'B' && Znak(r1a, 23) == 'L';
+    };
+    const auto protismerne = [protismerneRadku](long kolej, long vlak) {
+      return PlatnyVlak(vlak) != 0 && protismerneRadku(kolej, vlak, Vlaky[vlak].RadekVlaku.view());
     };
     const auto smi = [vyhrazena, protismerne](long kolej, long vlak) {
       return vyhrazena(kolej, celyden::CisloBehu(vlak)) && (provoz00::Vejde(kolej, vlak) || Projede(kolej, vlak)) &&
@@ -511,8 +517,8 @@ class DorvikHra : protected celyden::CelyDen {
     };
     // A neighbour's train is let onto a line into the area only when the
     // station at its end has a track for it: one kept for it, one it fits
-    // or runs through.
-    signalista.souhlasDrzen = [vyhrazena](long b) {
+    // or runs through, not one of Vidly's 1 and 1a that the other closes.
+    signalista.souhlasDrzen = [vyhrazena, protismerneRadku](long b) {
       const TSouhlas& box = Souhlasy[b];
       const TTratovaKolej& t = TratoveKoleje[box.Trat];
       const std::string radek(box.Nabidky[0].view());
@@ -523,7 +529,8 @@ class DorvikHra : protected celyden::CelyDen {
         const char c = StanicniKoleje[k].Jmeno.Znak(1);
         const long z = Pozice(std::string(1, c), Kopiruj(radek, 44, 100));
         const bool projede = z > 0 && (z - 1) % 5 == 0 && Kopiruj(radek, 44 + z + 2, 2) == "00" && Znak(radek, 18) != c;
-        return vyhrazena(k, cislo) && (projede || delka <= KolejoveDily[DejPrvekKoleje(k)].Delka);
+        return vyhrazena(k, cislo) && (projede || delka <= KolejoveDily[DejPrvekKoleje(k)].Delka) &&
+               !protismerneRadku(k, 0, radek);
       });
     };
     // The exits: onto a line that the train can take (see Odjezd), an extra
@@ -603,19 +610,32 @@ class DorvikHra : protected celyden::CelyDen {
   // behind 71904 on 1a, which left first). It goes all the same when a
   // timed train due at its own station by then would find no track there
   // with it standing (two extras held on Modrava's 1 and 3 from 22:41 shut
-  // 5117 out of Modrava). One that has moved on to Vidly's 1a goes: the
-  // track behind it has no other way out.
+  // 5117 out of Modrava). One that has moved on to Vidly's 1a
+  // goes all the same (track 1 behind it has no other way on, and a train
+  // for Zálesí let into 1 would wait behind it), but for a timed train due
+  // onto the line by now and not yet on it while track 1 is free (an
+  // offered one comes in as the line frees): Saturday from 19:55 (seed
+  // 56) 71904 took the single line from 1a at 20:07, 5116 offered at
+  // Zálesí for 20:05 came into Vidly at 20:19, after its engine had come
+  // onto its track at Modrava, and never left.
   bool PotkaCasovany(long n) const {
     const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
     const long vlak = VlakKoleje(kolej);
-    if (vlak == 0 || !TestujPriznakKoleje(kolej) || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999")
-      return false;
+    if (vlak == 0 || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999") return false;
+    const bool na1a = !TestujPriznakKoleje(kolej);
+    // (Track 1 still names the train that moved on from it to 1a.)
+    for (long k = 1; k <= StanicniKoleje.Pocet() && na1a; ++k) {
+      const TStanicniKolej& t = StanicniKoleje[k];
+      const long w = PlatnyVlak(t.Vlak != 0 ? t.Vlak : t.VlakCesty);
+      if (k != kolej && ZaSebou(k, kolej) && w != 0 && w != vlak) return false;
+    }
     const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
     const char x = HlavniNavestidla[n].Jmeno.Znak(1);
     for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
       if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
       const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
       const int32_t od = Minuta() - 3, az = Minuta() + uint8_t(Znak(radek, z + 4)) + 3;
+      const int32_t azZde = na1a ? Minuta() : az;
       const char dal = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 6))));
       long koleji = 0;  // the line tracks between y and the station after
       for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
@@ -631,9 +651,12 @@ class DorvikHra : protected celyden::CelyDen {
         if (!w.casovany || w.odesel >= 0) continue;
         for (size_t i = 0; i + 1 < w.zastavky.size(); ++i) {
           const auto &a = w.zastavky[i], &b = w.zastavky[i + 1];
+          // On 1a, only for one still to leave y (from a neighbour: not yet
+          // come in).
           const int32_t pozde = a.stanice == y && b.stanice == x ? ZpozdeniStojiciho(cislo, w, i) : 0;
-          if (a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) + pozde <= az &&
-              NaMinutu(w, b.prijezd) + pozde >= od)
+          if (a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) + pozde <= azZde &&
+              NaMinutu(w, b.prijezd) + pozde >= od &&
+              (!na1a || (i >= w.dalsiZastavka && !(i == 0 && w.zeSouseda && w.prisel >= 0))))
             return true;
           if (dale && a.stanice == dal && b.stanice == y && NaMinutu(w, a.odjezd) <= odtud &&
               NaMinutu(w, b.prijezd) >= tam - 3 && MajiKudyPrijet(x, kolej, odtud))
@@ -1141,8 +1164,11 @@ TEST_P(MimoradneNaStartu, NechajiKolejPrichozimuCasovanemu) {
   bool volna = false;
   for (const char* jmeno : p.volna) {
     const long k = Kolej(jmeno);
-    koleje += std::string(" ") + jmeno + "=" + celyden::CisloBehu(PlatnyVlak(StanicniKoleje[k].Vlak));
-    volna = volna || StanicniKoleje[k].Vlak == 0;
+    const std::string na = celyden::CisloBehu(PlatnyVlak(StanicniKoleje[k].Vlak));
+    koleje += std::string(" ") + jmeno + "=" + na;
+    // Or the train stands there itself: a start in its entry minute
+    // places it at its first station (120 at Vidly from 15:00).
+    volna = volna || StanicniKoleje[k].Vlak == 0 || na == p.vlak;
   }
   EXPECT_TRUE(volna) << p.vlak << " finds no track:" << koleje;
   if (*p.mimoradny != '\0') {
@@ -1251,6 +1277,13 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // the same, or 5117 finds no track there. On Saturday from 05:45 (seed 11)
 // 81901, sent from Modrava at 05:53 while 5104 stood late at Vidly, came in
 // across 5104's way out, and 5104 lost 3 points.
+// And Saturday starts: from 15:35 (seed 44) and 15:36 (seed 36) Os 5113,
+// left to Lesná's offer at the start, came in late and stood the ten
+// minutes of its mark 'o' at Modrava (10 points); from 21:12 (seed 90)
+// 45902 was let in from Zálesí into Vidly's 1a behind 1203 on track 1,
+// and neither could leave; from 19:55 (seed 56) 71904 took the single
+// line from 1a while 5116 was due over it, 5116 came to Modrava's line
+// after its engine had come onto track 2, and it never left Vidly.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1269,6 +1302,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{10, 8, 23, "99", "09:53:00"}, std::tuple{9, 22, 49, "9", celyden::kKonecDne}, std::tuple{10, 22, 44, "20", celyden::kKonecDne},
         std::tuple{10, 22, 43, "38", celyden::kKonecDne}, std::tuple{11, 22, 42, "69", celyden::kKonecDne},
         std::tuple{10, 22, 44, "23", celyden::kKonecDne}, std::tuple{11, 22, 41, "52", celyden::kKonecDne},
+        std::tuple{14, 15, 35, "44", "16:30:00"}, std::tuple{14, 15, 36, "36", "16:30:00"},
+        std::tuple{14, 21, 12, "90", "22:42:00"}, std::tuple{14, 19, 55, "56", "21:25:00"},
         std::tuple{14, 5, 45, "11", "07:15:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
