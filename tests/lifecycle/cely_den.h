@@ -612,6 +612,17 @@ class CelyDen : protected behedice::BehEdice {
     return false;
   }
 
+  // The minutes by which timed train `cislo` (`v` as the day watches it)
+  // stands at the i-th station of its timetable past its departure there:
+  // it leaves now, and runs its next line that much later (0 when it does
+  // not stand there late).
+  int32_t ZpozdeniStojiciho(const std::string& cislo, const TVlakDne& v, size_t i) const {
+    const int32_t ted = Minuta(), odjezd = NaMinutu(v, v.zastavky[i].odjezd);
+    const bool stoji =
+        v.prisel >= 0 && i >= v.dalsiZastavka && ted > odjezd && StojiVeStanici(cislo) == v.zastavky[i].stanice;
+    return stoji ? ted - odjezd : 0;
+  }
+
   // Whether a timed train that has not left the area yet runs on the line
   // between stations x and y, either way, at some time between the minutes
   // od and az (counted as Minuta() counts), by its timetable; with
@@ -622,15 +633,12 @@ class CelyDen : protected behedice::BehEdice {
   // at 23:57, waited on 1a at 00:02 while an extra from Zálesí was let onto
   // the single line, and left at 00:18).
   bool JedeCasovany(char x, char y, int32_t od, int32_t az, bool zbyvajici = false) const {
-    const int32_t ted = Minuta();
     for (const auto& [cislo, v] : vlaky_) {
       if (!v.casovany || v.odesel >= 0) continue;
       for (size_t i = 0; i + 1 < v.zastavky.size(); ++i) {
         const auto &a = v.zastavky[i], &b = v.zastavky[i + 1];
         if (!((a.stanice == x && b.stanice == y) || (a.stanice == y && b.stanice == x))) continue;
-        const int32_t odjezd = NaMinutu(v, a.odjezd);
-        const bool stoji = v.prisel >= 0 && i >= v.dalsiZastavka && ted > odjezd && StojiVeStanici(cislo) == a.stanice;
-        const int32_t zpozdeni = stoji ? ted - odjezd : 0;
+        const int32_t odjezd = NaMinutu(v, a.odjezd), zpozdeni = ZpozdeniStojiciho(cislo, v, i);
         if (odjezd + zpozdeni <= az && NaMinutu(v, b.prijezd) + zpozdeni >= od &&
             !(zbyvajici && DojelNa(cislo, v, i + 1)))
           return true;

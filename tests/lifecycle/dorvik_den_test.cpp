@@ -617,7 +617,9 @@ class DorvikHra : protected celyden::CelyDen {
   // between three minutes before now and three minutes after the extra
   // would get there: the extra's route into that station would cross the
   // timed train's way out of it (71904 sent from Modrava at 15:04 held 120
-  // at Vidly's exit L3 at 15:06). Nor is it sent on to a station of the
+  // at Vidly's exit L3 at 15:06); one that stands late at that station to
+  // leave onto the line runs it from now (81901 sent from Modrava at 05:53
+  // held 5104, late at Vidly after a 05:45 start). Nor is it sent on to a station of the
   // area from which it goes on over a single line where two timed trains
   // cross while it would be there: one that comes toward that station over
   // the line between three minutes before the extra would get there and
@@ -671,7 +673,9 @@ class DorvikHra : protected celyden::CelyDen {
           const auto &a = w.zastavky[i], &b = w.zastavky[i + 1];
           // On 1a, only for one still to leave y (from a neighbour: not yet
           // come in).
-          if (a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) <= azZde && NaMinutu(w, b.prijezd) >= od &&
+          const int32_t pozde = a.stanice == y && b.stanice == x ? ZpozdeniStojiciho(cislo, w, i) : 0;
+          if (a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) + pozde <= azZde &&
+              NaMinutu(w, b.prijezd) + pozde >= od &&
               (!na1a || (i >= w.dalsiZastavka && !(i == 0 && w.zeSouseda && w.prisel >= 0))))
             return true;
           if (dale && a.stanice == dal && b.stanice == y && NaMinutu(w, a.odjezd) <= odtud &&
@@ -1290,7 +1294,9 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // 81901 sent from Modrava at 22:47 waited on Vidly's track 3, and 5117
 // left from track 1 behind 71904 on 1a (3 minutes lost). On Wednesday from
 // 22:41 (seed 52) the extras held at Modrava for that crossing must go all
-// the same, or 5117 finds no track there.
+// the same, or 5117 finds no track there. On Saturday from 05:45 (seed 11)
+// 81901, sent from Modrava at 05:53 while 5104 stood late at Vidly, came in
+// across 5104's way out, and 5104 lost 3 points.
 // And Saturday starts: from 15:35 (seed 44) and 15:36 (seed 36) Os 5113,
 // left to Lesná's offer at the start, came in late and stood the ten
 // minutes of its mark 'o' at Modrava (10 points); from 21:12 (seed 90)
@@ -1321,7 +1327,7 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{10, 22, 44, "23", celyden::kKonecDne}, std::tuple{11, 22, 41, "52", celyden::kKonecDne},
         std::tuple{14, 15, 35, "44", "16:30:00"}, std::tuple{14, 15, 36, "36", "16:30:00"},
         std::tuple{14, 21, 12, "90", "22:42:00"}, std::tuple{14, 19, 55, "56", "21:25:00"},
-        std::tuple{13, 11, 20, "30", "12:50:00"}}) {
+        std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
