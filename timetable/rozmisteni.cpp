@@ -121,11 +121,13 @@ struct TPrichozi {
   std::string radek;
   char odkud = ' ';
   bool zastavi = true;
+  int32_t jizda = 0;  // running minutes from odkud to s
 };
 
 // The station before s in the line's stops (its entry neighbour, column 16,
-// before the first), whether it stops at s, and its arrival there by the
-// timetable; false when the line does not come to s from somewhere.
+// before the first), the running minutes from it, whether it stops at s,
+// and its arrival there by the timetable; false when the line does not come
+// to s from somewhere.
 bool PrijezdLinky(std::string_view radek, char s, TPrichozi& p, std::string& prijezd) {
   const std::string zastavky = OrizniMezery(Kopiruj(radek, 44, 255));
   std::string t = Kopiruj(radek, 7, 4);
@@ -137,6 +139,7 @@ bool PrijezdLinky(std::string_view radek, char s, TPrichozi& p, std::string& pri
       if (odkud == ' ' || odkud == s) return false;
       p.radek = std::string(radek);
       p.odkud = odkud;
+      p.jizda = int32_t(CtiCislo(Usek(zastavky, 5 * i + 2, 2)));
       p.zastavi = Kopiruj(zastavky, 5 * i + 4, 2) != "00" || Znak(radek, 17) == s || Znak(radek, 18) == s;
       prijezd = t;
       return true;
@@ -225,6 +228,9 @@ int32_t OknoMimoradneho(char s) {
     if (VlakyDne[i].JedeDnes != 1 || !NactiRadekGVD(VlakyDne[i].Zaznam, protijedouci)) continue;
     TPrichozi p;
     if (!PrijezdLinky(protijedouci, s, p, prijezd)) continue;
+    // It holds the line from the minute it leaves the station before s.
+    const int32_t za = RozdilMinut(ted, prijezd);
+    if (za < 0 || za - p.jizda > kMinutPredem) continue;
     std::vector<long> koleje;
     for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
       const std::string_view konce = TratoveKoleje[t].Stanice.view();
@@ -233,17 +239,7 @@ int32_t OknoMimoradneho(char s) {
           std::find(koleje.begin(), koleje.end(), NajdiTratovouKolej(t)) == koleje.end())
         koleje.push_back(NajdiTratovouKolej(t));
     }
-    if (koleje.size() != 1) continue;
-    // It holds the line from the minute it leaves the station before s.
-    const std::string jeho = OrizniMezery(Kopiruj(protijedouci, 44, 255));
-    int32_t jizda = 0;
-    for (long j = 0; 5 * j + 5 <= long(jeho.size()); ++j)
-      if (VelkePismeno(jeho[size_t(5 * j)]) == s) {
-        jizda = int32_t(CtiCislo(Usek(jeho, 5 * j + 2, 2)));
-        break;
-      }
-    const int32_t za = RozdilMinut(ted, prijezd);
-    if (za >= 0 && za - jizda <= kMinutPredem) okno = std::max(okno, za + kMinutOdjezdu);
+    if (koleje.size() == 1) okno = std::max(okno, za + kMinutOdjezdu);
   }
   return okno;
 }
