@@ -53,12 +53,15 @@
 namespace {
 
 // Whether another drawn line track between the same two stations as line
-// track t runs toward L (smerL) or S.
-bool JinaTratSmerem(long t, bool smerL) {
+// track t runs toward L (smerL) or S: one with a main signal at both ends
+// (the partner of a line drawn off the panel has none), with `kSousedovi`
+// also one to a neighbour, which has one at the area's end alone.
+bool JinaTratSmerem(long t, bool smerL, bool kSousedovi = false) {
   const TTratovaKolej& a = TratoveKoleje[t];
   for (long u = 1; u <= TratoveKoleje.Pocet(); ++u) {
     const TTratovaKolej& b = TratoveKoleje[u];
-    if (u == t || DruhKodu(b.Sousede[0]) != 1 || DruhKodu(b.Sousede[3]) != 1) continue;
+    const int konce = (DruhKodu(b.Sousede[0]) == 1) + (DruhKodu(b.Sousede[3]) == 1);
+    if (u == t || konce < (kSousedovi ? 1 : 2)) continue;
     if (b.Stanice.Znak(1) == a.Stanice.Znak(1) && b.Stanice.Znak(3) == a.Stanice.Znak(3) &&
         ((b.Stav & provoz00::kSmerL) != 0) == smerL)
       return true;
@@ -89,21 +92,34 @@ bool ZpozdeniStojiBody(long vlak) {
   return radek.substr(6, 4) != "9999" && TrestZpozdeni[UrciTriduVlaku(radek)] > 0;
 }
 
-// The minutes that run `vlak` runs from station x to station y by its
-// line, -1 when its line does not run from x straight on to y.
-int32_t JizdaMezi(long vlak, char x, char y) {
+// The column of the group of the station that run `vlak` goes on to from
+// station x by its line, 0 when its line has no such station.
+long DalsiSkupina(long vlak, char x) {
   const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
   for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
     if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
     const char dalsi = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
     if (dalsi == x) continue;  // the second group of a long stop
-    return dalsi == y ? int32_t(uint8_t(Znak(radek, z + 4))) : -1;
+    return z + 3;
   }
-  return -1;
+  return 0;
+}
+
+// The station that run `vlak` goes on to from station x, 0 when none.
+char DalsiStanice(long vlak, char x) {
+  const long z = DalsiSkupina(vlak, x);
+  return z == 0 ? 0 : char(std::toupper(static_cast<unsigned char>(Vlaky[vlak].RadekVlaku.Znak(z))));
+}
+
+// The minutes that run `vlak` runs from station x to station y by its
+// line, -1 when its line does not run from x straight on to y.
+int32_t JizdaMezi(long vlak, char x, char y) {
+  const long z = DalsiSkupina(vlak, x);
+  return z != 0 && DalsiStanice(vlak, x) == y ? int32_t(uint8_t(Vlaky[vlak].RadekVlaku.Znak(z + 1))) : -1;
 }
 
 bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false,
-               bool odjizdi = false);
+               bool odjizdi = false, const std::function<bool(long)>& uvolni = {});
 bool CekaNaOdjezd(long n);
 
 // The minutes a train takes to clear a station track once it leaves.
@@ -221,10 +237,11 @@ bool Odjizdi(long k) {
 // Whether run `vlak` coming toward entry signal `vjezd` finds a track to
 // come into at the signal's station (`povolena`: the tracks the area's
 // tasks let it into): a free one that a train route from the signal
-// reaches (with `odjizdi`, also one whose train is leaving it: a train
-// that comes later finds it free; with `ted`, one whose route runs over
-// no other station track that is taken: Vidly's 1 is reached from
-// Zálesí's entry only over 1a).
+// reaches (with `odjizdi`, also one whose train is leaving it, or that
+// `uvolni` says its train clears before this one comes: a train that
+// comes later finds it free; with `ted`, one whose route runs over no
+// other station track that is taken: Vidly's 1 is reached from Zálesí's
+// entry only over 1a).
 // A line that leaves the area (no entry signal at its end) has room. A
 // track that the route reaches over another track (Vidly's 1a, behind
 // track 1) does not count while a train there waits to go on that way and
@@ -233,7 +250,8 @@ bool Odjizdi(long k) {
 // taken by 60903 and track 1 behind a passenger train's platform, and
 // stopped at Vidly's entry signal); any other train there frees the way
 // as it leaves, in time only when it leaves soon enough (ZdrziCestu).
-bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted, bool odjizdi) {
+bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted, bool odjizdi,
+               const std::function<bool(long)>& uvolni) {
   if (DruhKodu(vjezd) != 1) return true;
   const char smer = UrciSmerNavestidla(vjezd);
   const char stanice = HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1);
@@ -245,8 +263,8 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
                          : 0;
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
-    if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || (odjizdi && Odjizdi(k))) ||
-        (povolena && !povolena(k, vlak)))
+    const bool uvolnena = odjizdi && (Odjizdi(k) || (uvolni && uvolni(k)));
+    if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || uvolnena) || (povolena && !povolena(k, vlak)))
       continue;
     const std::string cesta = HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]);
     if (cesta.empty()) continue;
@@ -624,13 +642,19 @@ class DorvikHra : protected celyden::CelyDen {
   // cross while it would be there: one that comes toward that station over
   // the line between three minutes before the extra would get there and
   // three minutes after it would get to the station after, and one due to
-  // leave onto the line by then. It would wait there for them on a track
-  // that they need (81901 sent from Modrava at 22:47 waited on Vidly's
-  // track 3 for 5118 to come from Zálesí, and 5117 found only track 1,
-  // behind 71904 on 1a, which left first). It goes all the same when a
+  // leave onto the line before the extra, leaving no sooner than the first
+  // has come in, would be three minutes past the station after. It would
+  // wait there for them on a track that they need (81901 sent from
+  // Modrava at 22:47 waited on Vidly's track 3 for 5118 to come from
+  // Zálesí, and 5117 found only track 1, behind 71904 on 1a, which left
+  // first; 81901 sent at 22:43, due past Zálesí by 22:59 had the line
+  // been free, waited on 1a for 5118 till 23:00, and 5117 behind it on
+  // track 1 left 4 minutes late). It goes all the same when a
   // timed train due at its own station by then would find no track there
   // with it standing (two extras held on Modrava's 1 and 3 from 22:41 shut
-  // 5117 out of Modrava). One that has moved on to Vidly's 1a
+  // 5117 out of Modrava; a track whose train is due out before the timed
+  // train comes counts as free, and a train from Lesná comes over Lesná's
+  // track 1 alone: Prijede). One that has moved on to Vidly's 1a
   // goes all the same (track 1 behind it has no other way on, and a train
   // for Zálesí let into 1 would wait behind it), but for a timed train due
   // onto the line by now and not yet on it while track 1 is free (an
@@ -666,7 +690,7 @@ class DorvikHra : protected celyden::CelyDen {
       }
       const int32_t tam = az - 3, odtud = tam + uint8_t(Znak(radek, z + 5)) + uint8_t(Znak(radek, z + 7)) + 3;
       const bool dale = z + 8 <= long(radek.size()) && celyden::JeStaniceOblasti(y) && dal >= 'A' && dal <= 'Z' &&
-                        koleji == 1 && OdjedeCasovany(y, dal, tam - 3, odtud);
+                        koleji == 1;
       for (const auto& [cislo, w] : vlaky_) {
         if (!w.casovany || w.odesel >= 0) continue;
         for (size_t i = 0; i + 1 < w.zastavky.size(); ++i) {
@@ -679,8 +703,11 @@ class DorvikHra : protected celyden::CelyDen {
               (!na1a || (i >= w.dalsiZastavka && !(i == 0 && w.zeSouseda && w.prisel >= 0))))
             return true;
           if (dale && a.stanice == dal && b.stanice == y && NaMinutu(w, a.odjezd) <= odtud &&
-              NaMinutu(w, b.prijezd) >= tam - 3 && MajiKudyPrijet(x, kolej, odtud))
-            return true;
+              NaMinutu(w, b.prijezd) >= tam - 3) {
+            // The extra leaves y no sooner than this one has come in.
+            const int32_t ven = std::max(odtud, NaMinutu(w, b.prijezd) + uint8_t(Znak(radek, z + 7)) + 3);
+            if (OdjedeCasovany(y, dal, tam - 3, ven) && MajiKudyPrijet(x, kolej, ven)) return true;
+          }
         }
       }
       return false;
@@ -698,7 +725,8 @@ class DorvikHra : protected celyden::CelyDen {
       for (size_t i = std::max<size_t>(w.dalsiZastavka, 1); i < w.zastavky.size(); ++i)
         if (w.zastavky[i].stanice == x && NaMinutu(w, w.zastavky[i].prijezd) <= az &&
             (w.prisel >= 0 || NaMinutu(w, w.zastavky[i].prijezd) >= Minuta()) &&
-            !Prijede(cislo, w.zastavky[i - 1].stanice, x, mimoradny, false))
+            !Prijede(cislo, w.zastavky[i - 1].stanice, x, mimoradny, false,
+                     NaMinutu(w, w.zastavky[i].prijezd) - Minuta()))
           return false;
     }
     return true;
@@ -750,7 +778,15 @@ class DorvikHra : protected celyden::CelyDen {
   // whose train is leaving it (81901 sent from Modrava's A3 at 14:14,
   // while 41905 was leaving A1, 10501's one track there, held Vidly's
   // track 1 till 14:24: 10501 stopped at Vidly's entry at 14:25).
-  bool Prijede(const std::string& cislo, char p, char x, long mimoradny, bool zastavi) const {
+  // Asked whether the train, due in `za` minutes, finds one at all (not
+  // whether the extra is to wait for it), a track whose train is due out
+  // before then counts as free (one late there only when it goes
+  // elsewhere than the extra: one bound the extra's way waits as it
+  // does), and a train from a neighbour comes over its own line track
+  // alone (from Lesná over track 1: counted on track 2, two extras held on
+  // Modrava's 1 and 3 for 5117 and 5118 crossing at Vidly shut 5117 out of
+  // Modrava, Friday from 22:40, seed 76).
+  bool Prijede(const std::string& cislo, char p, char x, long mimoradny, bool zastavi, int32_t za = -1) const {
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       const long v = VlakKoleje(k);
       if (v != 0 && celyden::CisloBehu(v) == cislo && StanicniKoleje[k].Jmeno.Znak(1) == x)
@@ -763,6 +799,16 @@ class DorvikHra : protected celyden::CelyDen {
     long m = mimoradny;  // a twin track (A4a) as its partner (A4)
     SkupinaNastupiste(m);
     const bool nastupuje = zastavi || ZastavujiciOsobni(VlakKoleje(mimoradny), x);
+    const char kamMimoradny = VlakKoleje(mimoradny) != 0 ? DalsiStanice(VlakKoleje(mimoradny), x) : 0;
+    const auto uvolni = [&](long k) {
+      const long v = VlakKoleje(k);
+      const std::string_view odjezd = StanicniKoleje[k].TextOdjezdu.view();
+      if (za <= 0 || v == 0 || DejPrvekKoleje(k) == DejPrvekKoleje(mimoradny) || Vlaky[v].Poloha != int32_t(5000 + k) ||
+          !JeCasHHMM(odjezd))
+        return false;
+      const int32_t zbyva = RozdilMinut(CasHHMM, odjezd);
+      return zbyva + kMinutUvolneni <= za && (zbyva >= 0 || DalsiStanice(v, x) != kamMimoradny);
+    };
     const auto povolena = [&](long k, long) {
       long j = k;
       const std::vector<long> skupina = SkupinaNastupiste(j);
@@ -778,8 +824,8 @@ class DorvikHra : protected celyden::CelyDen {
       if (DruhKodu(vjezd) != 1 || HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) != x) continue;
       // A line that runs the other way is turned only when no other track
       // of the line runs the train's way.
-      if (((trat.Stav & provoz00::kSmerL) != 0) == smerS && JinaTratSmerem(t, !smerS)) continue;
-      if (MaKamVjet(vjezd, beh, povolena, false, true)) return true;
+      if (((trat.Stav & provoz00::kSmerL) != 0) == smerS && JinaTratSmerem(t, !smerS, za >= 0)) continue;
+      if (MaKamVjet(vjezd, beh, povolena, false, true, uvolni)) return true;
     }
     return false;
   }
@@ -1307,6 +1353,13 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // On Friday from 11:20 (seed 30) extras from Zálesí took the single line
 // while 71904 stood late on Vidly's track 3 to go onto it (it left an
 // hour late).
+// On Monday from 22:38 (seed 67), with 71904 placed on Vidly's track 3,
+// 81901 was sent from Modrava at 22:43 to wait on 1a for 5118 to come over
+// the single line, went at 23:00, and 5117 behind it on track 1 left 4
+// minutes late. Held at Modrava for such a crossing, the extras go all
+// the same where 5117 would find no track there: on Friday from 22:40
+// (seed 76) 71904 and 81901 on Modrava's 1 and 3 shut it out, counting on
+// Lesná's track 2 for it.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1327,7 +1380,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{10, 22, 44, "23", celyden::kKonecDne}, std::tuple{11, 22, 41, "52", celyden::kKonecDne},
         std::tuple{14, 15, 35, "44", "16:30:00"}, std::tuple{14, 15, 36, "36", "16:30:00"},
         std::tuple{14, 21, 12, "90", "22:42:00"}, std::tuple{14, 19, 55, "56", "21:25:00"},
-        std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"}}) {
+        std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"},
+        std::tuple{9, 22, 38, "67", celyden::kKonecDne}, std::tuple{13, 22, 40, "76", celyden::kKonecDne}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
