@@ -458,20 +458,10 @@ INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo3Den, ::testing::ValuesIn(NahodnePr
 // Borová, ran the line in nearly five and lost 3 points ("ZVYSILO ZPOZDENI
 // O 3 MIN"); it now enters at 14:03 with its line's five minutes.
 std::vector<celyden::TPripadDne> Nalezene() {
-  std::vector<celyden::TPripadDne> pripady;
-  for (const auto& [program, hodina, minuta, semeno, konec] :
-       {std::tuple{&kProfilTelvo3U, 13, 6, "44", "14:36:00"}, std::tuple{&kProfilTelvo3U, 14, 3, "12", "15:33:00"},
-        std::tuple{&kProfilTelvo3N, 14, 4, "65", "15:34:00"}}) {
-    celyden::TPripadDne c;
-    c.program = program;
-    c.den = 9;
-    c.hodina = hodina;
-    c.minuta = minuta;
-    c.semeno = semeno;
-    c.konec = konec;
-    pripady.push_back(c);
-  }
-  return pripady;
+  // Program, day, seed, start hour and minute, end.
+  return {{&kProfilTelvo3U, 9, "44", 13, 6, "14:36:00"},
+          {&kProfilTelvo3U, 9, "12", 14, 3, "15:33:00"},
+          {&kProfilTelvo3N, 9, "65", 14, 4, "15:34:00"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Nalezene, Telvo3Den, ::testing::ValuesIn(Nalezene()), celyden::JmenoTestu);
