@@ -452,15 +452,16 @@ INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo3Den, ::testing::ValuesIn(NahodnePr
 // Monday 13:06 (seed 44): 81901, placed at Borová, stood on Lesany's
 // track 3 from 13:14 to 14:34, held for the timed trains due on the line
 // to Hrabová by their minutes, 2432 among them after it had come in early.
+// Monday 14:03 (seed 12) and 14:04 (seed 65, telvo3n): 2432, placed at
+// Borová as it is up to 20 minutes after its departure, held the line from
+// Dolany until 14:06, and 2437, then due in at 14:06 with two minutes to
+// Borová, ran the line in nearly five and lost 3 points ("ZVYSILO ZPOZDENI
+// O 3 MIN"); it now enters at 14:03 with its line's five minutes.
 std::vector<celyden::TPripadDne> Nalezene() {
-  celyden::TPripadDne c;
-  c.program = &kProfilTelvo3U;
-  c.den = 9;
-  c.hodina = 13;
-  c.minuta = 6;
-  c.semeno = "44";
-  c.konec = "14:36:00";
-  return {c};
+  // Program, day, seed, start hour and minute, end.
+  return {{&kProfilTelvo3U, 9, "44", 13, 6, "14:36:00"},
+          {&kProfilTelvo3U, 9, "12", 14, 3, "15:33:00"},
+          {&kProfilTelvo3N, 9, "65", 14, 4, "15:34:00"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Nalezene, Telvo3Den, ::testing::ValuesIn(Nalezene()), celyden::JmenoTestu);
