@@ -448,19 +448,18 @@ std::vector<celyden::TPripadDne> NahodnePripady() {
 
 INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo3Den, ::testing::ValuesIn(NahodnePripady()), celyden::JmenoTestu);
 
-// Starts that lost a train before, played for their first 90 minutes.
+// Starts that lost a train before, played until what they lost is over.
 // Monday 13:06 (seed 44): 81901, placed at Borová, stood on Lesany's
 // track 3 from 13:14 to 14:34, held for the timed trains due on the line
 // to Hrabová by their minutes, 2432 among them after it had come in early.
+// Monday 18:59 (seed 77): the start counted Lesany's track 3, which has no
+// platform, as room for 703 (due there at 19:07) and put extras on both
+// platform tracks; 703 found its exit from Borová at stop (-3).
 std::vector<celyden::TPripadDne> Nalezene() {
-  celyden::TPripadDne c;
-  c.program = &kProfilTelvo3U;
-  c.den = 9;
-  c.hodina = 13;
-  c.minuta = 6;
-  c.semeno = "44";
-  c.konec = "14:36:00";
-  return {c};
+  return {
+      {.program = &kProfilTelvo3U, .den = 9, .semeno = "44", .hodina = 13, .minuta = 6, .konec = "14:36:00"},
+      {.program = &kProfilTelvo3U, .den = 9, .semeno = "77", .hodina = 18, .minuta = 59, .konec = "19:20:00"},
+  };
 }
 
 INSTANTIATE_TEST_SUITE_P(Nalezene, Telvo3Den, ::testing::ValuesIn(Nalezene()), celyden::JmenoTestu);
