@@ -91,17 +91,28 @@ class Pravidla3 {
     return false;
   }
 
+  // Whether station track k is free or the train on it is leaving it (a
+  // track closed or kept, with no train, is neither).
+  static bool VolnaNeboOdjizdi(long k) {
+    const TStanicniKolej& t = StanicniKoleje[k];
+    return provoz00::JeKolejVolna(k) || ((t.Vlak != 0 || t.VlakCesty != 0) && provoz00::Odjizdi(k));
+  }
+
   // Whether entry signal n reaches station track k: found by the route
-  // search while the track is free, and kept.
+  // search while the track is free, and kept; while its train is leaving
+  // it, found anew each time.
   bool Dosah(long n, long k) const {
     const auto j = dosah_.find({n, k});
     if (j != dosah_.end()) return j->second;
     const TStanicniKolej& kolej = StanicniKoleje[k];
     if (!HlavniNavestidla.Platny(n) || kolej.Jmeno.Znak(1) != HlavniNavestidla[n].Jmeno.Znak(1)) return false;
-    if (!provoz00::JeKolejVolna(k)) return false;
+    if (!VolnaNeboOdjizdi(k)) return false;
+    const bool volna = provoz00::JeKolejVolna(k);
     const char d = UrciSmerNavestidla(uint16_t(1000 + n));
     const uint16_t cil = d == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
-    return dosah_[{n, k}] = !HledejCestuKZarazeni(uint16_t(1000 + n), cil).empty();
+    const bool dosah = !HledejCestuKZarazeni(uint16_t(1000 + n), cil).empty();
+    if (volna) dosah_[{n, k}] = dosah;
+    return dosah;
   }
 
   // The station tracks of station x that the trains of line t in
@@ -147,7 +158,7 @@ class Pravidla3 {
   // line: a train that will go on over that line is let into a station
   // only while another track stays free for such a train"; "gives a train
   // without passengers (Pn, Mn, Lv) a track without a platform at Lesany
-  // while one is free".
+  // while one is free" or its train is leaving it.
   bool ProVlak(long k, long t, char d, bool osobni) const {
     const auto v = vjezd_.find({t, d});
     if (v == vjezd_.end() || !Dosah(v->second, k) || !provoz00::JeKolejVolna(k)) return false;
@@ -157,7 +168,7 @@ class Pravidla3 {
     if (t != vnitrni_ && Trat(x, d) == vnitrni_ && Volnych(vnitrni_, Opacny(d), k) == 0 && Prijede(x)) return false;
     if (!osobni && (StanicniKoleje[k].Priznaky & 0x01))
       for (long j : Koleje(t, d))
-        if (j != k && provoz00::JeKolejVolna(j) && !(StanicniKoleje[j].Priznaky & 0x01) && !Rezervovana(j)) return false;
+        if (j != k && VolnaNeboOdjizdi(j) && !(StanicniKoleje[j].Priznaky & 0x01) && !Rezervovana(j)) return false;
     return true;
   }
   bool MaKolej(long t, char d, bool osobni) const {
@@ -455,10 +466,14 @@ INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo3Den, ::testing::ValuesIn(NahodnePr
 // Monday 18:59 (seed 77): the start counted Lesany's track 3, which has no
 // platform, as room for 703 (due there at 19:07) and put extras on both
 // platform tracks; 703 found its exit from Borová at stop (-3).
+// Monday 05:03 (seed 93): 81901 was taken into Lesany's track 1 while
+// 81902 was leaving track 3; 2421 then had no platform there, 71902 was
+// sent first over the single line, and 2421 came 5 minutes late.
 std::vector<celyden::TPripadDne> Nalezene() {
   return {
       {.program = &kProfilTelvo3U, .den = 9, .semeno = "44", .hodina = 13, .minuta = 6, .konec = "14:36:00"},
       {.program = &kProfilTelvo3U, .den = 9, .semeno = "77", .hodina = 18, .minuta = 59, .konec = "19:20:00"},
+      {.program = &kProfilTelvo3U, .den = 9, .semeno = "93", .hodina = 5, .minuta = 3, .konec = "05:35:00"},
   };
 }
 
