@@ -132,22 +132,45 @@ class Pravidla3 {
     return n;
   }
 
-  // A train comes to station x over the line between the stations and has
-  // no track there yet: it runs on that line toward x or has its route
-  // onto it, or it is a timed train that stands at the other station to go
-  // there.
-  bool Prijede(char x) const {
-    const TTratovaKolej& trat = TratoveKoleje[vnitrni_];
+  // The run that comes to station x over line t (the line between the
+  // stations when not given) and has no track there yet: it runs on that
+  // line toward x or has its route onto it, or it is a timed train that
+  // stands at the other station to go there; 0 none.
+  long Prichozi(char x, long t = 0) const {
+    if (t == 0) t = vnitrni_;
+    const TTratovaKolej& trat = TratoveKoleje[t];
     const std::string_view s = trat.Stanice.view();
     const char k = Znak(s, 1) == x ? 'L' : 'S', y = Znak(s, 1) == x ? Znak(s, 3) : Znak(s, 1);
     for (long v = 1; v <= PocetZaznamuVlaku(); ++v) {
       if (!PlatnyVlak(v) || Vlaky[v].RadekVlaku.Znak(23) != k) continue;
       const int32_t p = Vlaky[v].Poloha;
       const bool naY = p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) && StanicniKoleje[p - 5000].Jmeno.Znak(1) == y;
-      const bool naTrat = p == 6000 + vnitrni_ || (naY && trat.VlakCesty == v);
-      if ((naTrat || (naY && !Mimoradny(v))) && !MaCestuDo(v, x)) return true;
+      const bool naTrat = p == 6000 + t || (naY && trat.VlakCesty == v);
+      if ((naTrat || (naY && !Mimoradny(v))) && !MaCestuDo(v, x)) return v;
     }
-    return false;
+    return 0;
+  }
+
+  // "sends an extra onto it that goes on beyond the other station (y)
+  // only while that station, with the extra on any track it may take
+  // there, keeps one (with a platform for a passenger train) for a train
+  // that comes to it over the line beyond (running there or offered at its
+  // consent box): the two could neither pass nor leave".
+  bool ZabereKolejPrichozimu(long vlak, char y, char d) const {
+    const long dal = Trat(y, d);
+    if (dal == 0 || dal == vnitrni_) return false;
+    int osobni = -1;
+    if (const long u = Prichozi(y, dal)) osobni = Osobni(u);
+    for (long b = 1; osobni < 0 && b <= Souhlasy.Pocet(); ++b) {
+      const std::string_view nabidka = Souhlasy[b].Nabidky[0].view();
+      if (Souhlasy[b].Trat == dal && !OrizniMezery(Kopiruj(nabidka, 1, 5)).empty()) osobni = Znak(nabidka, 30) == 'T';
+    }
+    if (osobni < 0) return false;
+    for (long k : Koleje(vnitrni_, d))
+      if (ProVlak(k, vnitrni_, d, Osobni(vlak)))
+        for (long j : Koleje(dal, Opacny(d)))
+          if (j != k && ProVlak(j, dal, Opacny(d), osobni == 1)) return false;
+    return true;
   }
 
   // Whether a train (a passenger train or not) coming over line t in
@@ -165,7 +188,8 @@ class Pravidla3 {
     if (osobni && !(StanicniKoleje[k].Priznaky & 0x01)) return false;
     if (OhroziNastup(k) || Rezervovana(k)) return false;
     const char x = StanicniKoleje[k].Jmeno.Znak(1);
-    if (t != vnitrni_ && Trat(x, d) == vnitrni_ && Volnych(vnitrni_, Opacny(d), k) == 0 && Prijede(x)) return false;
+    if (t != vnitrni_ && Trat(x, d) == vnitrni_ && Volnych(vnitrni_, Opacny(d), k) == 0 && Prichozi(x) != 0)
+      return false;
     if (!osobni && (StanicniKoleje[k].Priznaky & 0x01))
       for (long j : Koleje(t, d))
         if (j != k && VolnaNeboOdjizdi(j) && !(StanicniKoleje[j].Priznaky & 0x01) && !Rezervovana(j)) return false;
@@ -191,6 +215,9 @@ class Pravidla3 {
     const TStanicniKolej& k = StanicniKoleje[IndexKodu(e1)];
     const long vlak = PlatnyVlak(k.Vlak != 0 ? k.Vlak : k.VlakCesty);
     if (t == vnitrni_ && !MaKolej(vnitrni_, d, Osobni(vlak))) return true;
+    if (t == vnitrni_ && vlak != 0 && Mimoradny(vlak) &&
+        ZabereKolejPrichozimu(vlak, Znak(TratoveKoleje[t].Stanice.view(), d == 'S' ? 3 : 1), d))
+      return true;
     if (t == vnitrni_ && PustiVcasny(vlak, x, vlaky)) return true;
     return t != 0 && CekaNaKrizeni(vlak, x, t, vlaky);
   }
@@ -469,11 +496,16 @@ INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo3Den, ::testing::ValuesIn(NahodnePr
 // Monday 05:03 (seed 93): 81901 was taken into Lesany's track 1 while
 // 81902 was leaving track 3; 2421 then had no platform there, 71902 was
 // sent first over the single line, and 2421 came 5 minutes late.
+// Monday 07:38 (seed 94): 81902 was sent from Borová into Lesany's last
+// platform track, bound for Hrabová, as 2424 was let in from there; 2424
+// found no track at Lesany, and the extras there, bound for Hrabová too,
+// waited for it for good.
 std::vector<celyden::TPripadDne> Nalezene() {
   return {
       {.program = &kProfilTelvo3U, .den = 9, .semeno = "44", .hodina = 13, .minuta = 6, .konec = "14:36:00"},
       {.program = &kProfilTelvo3U, .den = 9, .semeno = "77", .hodina = 18, .minuta = 59, .konec = "19:20:00"},
       {.program = &kProfilTelvo3U, .den = 9, .semeno = "93", .hodina = 5, .minuta = 3, .konec = "05:35:00"},
+      {.program = &kProfilTelvo3U, .den = 9, .semeno = "94", .hodina = 7, .minuta = 38, .konec = "08:20:00"},
   };
 }
 
