@@ -1275,7 +1275,10 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // after its engine had come onto track 2, and it never left Vidly.
 // On Friday from 11:20 (seed 30) extras from Zálesí took the single line
 // while 71904 stood late on Vidly's track 3 to go onto it (it left an
-// hour late).
+// hour late). On Saturday from 15:29 (seed 47) Os 5113, offered on
+// Lesná's track 1, waited at the box while 120, placed late at Modrava,
+// stood to leave for Lesná by track 2, came in two minutes late and stood
+// the ten minutes of its mark 'o' at Modrava (10 points).
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1296,7 +1299,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{10, 22, 44, "23", celyden::kKonecDne}, std::tuple{11, 22, 41, "52", celyden::kKonecDne},
         std::tuple{14, 15, 35, "44", "16:30:00"}, std::tuple{14, 15, 36, "36", "16:30:00"},
         std::tuple{14, 21, 12, "90", "22:42:00"}, std::tuple{14, 19, 55, "56", "21:25:00"},
-        std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"}}) {
+        std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"},
+        std::tuple{14, 15, 29, "47", "16:59:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
