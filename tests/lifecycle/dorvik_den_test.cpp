@@ -203,37 +203,6 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
   return false;
 }
 
-// Whether the train on station track k is leaving it: the signal in front
-// of it, its way, has its route set (a train moving on to Vidly's 1a
-// leaves track 1 too), or its mark has gone from the track with its head
-// and it holds the track no more than by the route behind it (or by the
-// piece that its tail is still clearing).
-bool Odjizdi(long k) {
-  const TStanicniKolej& t = StanicniKoleje[k];
-  const long cesty = PlatnyVlak(t.VlakCesty);
-  // A twin (A4 and A4a) that holds a train or its route holds k too.
-  for (long j = 1; j <= StanicniKoleje.Pocet(); ++j)
-    if (j != k && DejPrvekKoleje(j) == DejPrvekKoleje(k) &&
-        (StanicniKoleje[j].Vlak != 0 || StanicniKoleje[j].VlakCesty != 0))
-      return false;
-  if (t.Vlak == 0) {
-    if (!t.Popisek.view().empty()) return false;
-    if (cesty == 0 || Vlaky[cesty].Poloha == 5000 + k) return true;
-    // Its head on a line that leads away from k's station (a route into k
-    // holds a run that comes toward it).
-    const int32_t p = Vlaky[cesty].Poloha;
-    return p > 6000 && TratoveKoleje.Platny(p - 6000) &&
-           TratoveKoleje[p - 6000].Stanice.Znak(Vlaky[cesty].RadekVlaku.Znak(23) == 'S' ? 1 : 3) == t.Jmeno.Znak(1);
-  }
-  const long v = PlatnyVlak(t.Vlak);
-  if (v == 0 || (cesty != 0 && cesty != v)) return false;
-  for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
-    if (NajdiSouseda1(uint16_t(1000 + n)) == 5000 + k && HlavniNavestidla[n].OdkazCesty != 0 &&
-        UrciSmerNavestidla(uint16_t(1000 + n)) == Vlaky[v].RadekVlaku.Znak(23))
-      return true;
-  return false;
-}
-
 // Whether run `vlak` coming toward entry signal `vjezd` finds a track to
 // come into at the signal's station (`povolena`: the tracks the area's
 // tasks let it into): a free one that a train route from the signal
@@ -263,7 +232,7 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
                          : 0;
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
-    const bool uvolnena = odjizdi && (Odjizdi(k) || (uvolni && uvolni(k)));
+    const bool uvolnena = odjizdi && (provoz00::Odjizdi(k) || (uvolni && uvolni(k)));
     if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || uvolnena) || (povolena && !povolena(k, vlak)))
       continue;
     const std::string cesta = HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]);
