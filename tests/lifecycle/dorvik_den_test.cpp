@@ -66,6 +66,23 @@ bool JinaTratSmerem(long t, bool smerL) {
   return false;
 }
 
+// The entry signals of station x at the ends of the line tracks from
+// station p that a train from p would run on: a track that runs the other
+// way is turned only when no other track of the line runs the train's way.
+std::vector<uint16_t> VjezdyZ(char p, char x) {
+  std::vector<uint16_t> vjezdy;
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const TTratovaKolej& trat = TratoveKoleje[t];
+    const bool smerS = trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == x;
+    if (!smerS && !(trat.Stanice.Znak(1) == x && trat.Stanice.Znak(3) == p)) continue;
+    const uint16_t vjezd = smerS ? trat.Sousede[3] : trat.Sousede[0];
+    if (DruhKodu(vjezd) != 1 || HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) != x) continue;
+    if (((trat.Stav & provoz00::kSmerL) != 0) == smerS && JinaTratSmerem(t, !smerS)) continue;
+    vjezdy.push_back(vjezd);
+  }
+  return vjezdy;
+}
+
 // The line tracks between stations p and q (a double line has two).
 long PocetKolejiMezi(char p, char q) {
   long n = 0;
@@ -80,6 +97,33 @@ long PocetKolejiMezi(char p, char q) {
 
 // The run standing on station track k, 0 when none.
 long VlakKoleje(long k) { return PlatnyVlak(StanicniKoleje[k].Vlak); }
+
+// The extra (an untimed run) standing on the station track behind exit
+// signal n, and where its line passes n's station x: at column z, the next
+// station y three columns on (its running minutes to y at z + 4, its dwell
+// there at z + 5). `vlak` is 0 when no extra stands there or its line does
+// not pass x.
+struct TMimoradnyZa {
+  long kolej = 0, vlak = 0, z = 0;
+  char x = 0, y = 0;
+  std::string_view radek;
+};
+TMimoradnyZa MimoradnyZa(long n) {
+  TMimoradnyZa m;
+  m.kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
+  const long vlak = VlakKoleje(m.kolej);
+  if (vlak == 0 || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999") return m;
+  m.radek = Vlaky[vlak].RadekVlaku.view();
+  m.x = HlavniNavestidla[n].Jmeno.Znak(1);
+  for (long z = 44; z + 5 <= long(m.radek.size()); z += 3)
+    if (char(std::toupper(static_cast<unsigned char>(Znak(m.radek, z)))) == m.x) {
+      m.vlak = vlak;
+      m.z = z;
+      m.y = char(std::toupper(static_cast<unsigned char>(Znak(m.radek, z + 3))));
+      break;
+    }
+  return m;
+}
 
 // Whether station tracks a and b follow one another, a route signal
 // between them (Vidly's 1 and 1a): a train on the one leaves past the
@@ -743,38 +787,23 @@ class DorvikHra : protected celyden::CelyDen {
   // seconds, took as its one track (2 closed across the platform by an
   // extra on 4): 81901 stopped at Vidly's entry signal.
   bool ZabereKolejPrichozimu(long n) const {
-    const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
-    const long vlak = VlakKoleje(kolej);
-    if (vlak == 0 || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999") return false;
-    const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
-    const char x = HlavniNavestidla[n].Jmeno.Znak(1);
-    for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
-      if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
-      const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
-      if (!celyden::JeStaniceOblasti(y)) return false;
-      const int32_t tam = Minuta() + uint8_t(Znak(radek, z + 4)),
-                    odtud = tam + uint8_t(Znak(radek, z + 5)) +
-                            (z + 8 <= long(radek.size()) ? uint8_t(Znak(radek, z + 7)) : 0) + 3;
-      if (!MajiKudyPrijet(x, kolej, odtud)) return false;
-      bool zabere = false;
-      for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
-        const TTratovaKolej& trat = TratoveKoleje[t];
-        const bool smerS = trat.Stanice.Znak(1) == x && trat.Stanice.Znak(3) == y;
-        if (!smerS && !(trat.Stanice.Znak(1) == y && trat.Stanice.Znak(3) == x)) continue;
-        const uint16_t vjezd = smerS ? trat.Sousede[3] : trat.Sousede[0];
-        if (DruhKodu(vjezd) != 1 || HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) != y) continue;
-        if (((trat.Stav & provoz00::kSmerL) != 0) == smerS && JinaTratSmerem(t, !smerS)) continue;
-        for (long e = 1; e <= StanicniKoleje.Pocet(); ++e) {
-          if (StanicniKoleje[e].Jmeno.Znak(1) != y ||
-              !MaKamVjet(vjezd, vlak, [&](long k, long v) { return k == e && signalista.kolejPovolena(k, v); }))
-            continue;
-          if (MajiKudyPrijet(y, e, odtud, x)) return false;
-          zabere = true;
-        }
+    const TMimoradnyZa m = MimoradnyZa(n);
+    if (m.vlak == 0 || !celyden::JeStaniceOblasti(m.y)) return false;
+    const char x = m.x, y = m.y;
+    const int32_t tam = Minuta() + uint8_t(Znak(m.radek, m.z + 4)),
+                  odtud = tam + uint8_t(Znak(m.radek, m.z + 5)) +
+                          (m.z + 8 <= long(m.radek.size()) ? uint8_t(Znak(m.radek, m.z + 7)) : 0) + 3;
+    if (!MajiKudyPrijet(x, m.kolej, odtud)) return false;
+    bool zabere = false;
+    for (const uint16_t vjezd : VjezdyZ(x, y))
+      for (long e = 1; e <= StanicniKoleje.Pocet(); ++e) {
+        if (StanicniKoleje[e].Jmeno.Znak(1) != y ||
+            !MaKamVjet(vjezd, m.vlak, [&](long k, long v) { return k == e && signalista.kolejPovolena(k, v); }))
+          continue;
+        if (MajiKudyPrijet(y, e, odtud, x)) return false;
+        zabere = true;
       }
-      return zabere;
-    }
-    return false;
+    return zabere;
   }
 
   // An extra on the track behind exit signal n waits while a timed train is
@@ -789,26 +818,18 @@ class DorvikHra : protected celyden::CelyDen {
   // there that it may take, the extra goes first, as waiting for it would
   // hold both.
   bool UstoupiPrichozimu(long n) const {
-    const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
-    const long vlak = VlakKoleje(kolej);
-    if (vlak == 0 || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999") return false;
-    const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
-    const char x = HlavniNavestidla[n].Jmeno.Znak(1);
-    for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
-      if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
-      const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
-      const int32_t ted = Minuta(), az = ted + uint8_t(Znak(radek, z + 4)) + uint8_t(Znak(radek, z + 5)) + 3;
-      for (const auto& [cislo, w] : vlaky_) {
-        if (!w.casovany || w.odesel >= 0) continue;
-        for (size_t i = w.dalsiZastavka; i + 1 < w.zastavky.size(); ++i) {
-          const int32_t odjezd = w.zastavky[i].odjezd - (w.vcerejsi ? 24 * 60 : 0);
-          if (w.zastavky[i].stanice == x && w.zastavky[i + 1].stanice == y && odjezd >= ted && odjezd <= az &&
-              Prijede(cislo, i == 0 ? 0 : w.zastavky[i - 1].stanice, x, kolej,
-                      w.zastavky[i].odjezd > w.zastavky[i].prijezd))
-            return true;
-        }
+    const TMimoradnyZa m = MimoradnyZa(n);
+    if (m.vlak == 0) return false;
+    const int32_t ted = Minuta(), az = ted + uint8_t(Znak(m.radek, m.z + 4)) + uint8_t(Znak(m.radek, m.z + 5)) + 3;
+    for (const auto& [cislo, w] : vlaky_) {
+      if (!w.casovany || w.odesel >= 0) continue;
+      for (size_t i = w.dalsiZastavka; i + 1 < w.zastavky.size(); ++i) {
+        const int32_t odjezd = w.zastavky[i].odjezd - (w.vcerejsi ? 24 * 60 : 0);
+        if (w.zastavky[i].stanice == m.x && w.zastavky[i + 1].stanice == m.y && odjezd >= ted && odjezd <= az &&
+            Prijede(cislo, i == 0 ? 0 : w.zastavky[i - 1].stanice, m.x, m.kolej,
+                    w.zastavky[i].odjezd > w.zastavky[i].prijezd))
+          return true;
       }
-      return false;
     }
     return false;
   }
@@ -849,17 +870,8 @@ class DorvikHra : protected celyden::CelyDen {
                        : radkem ? kolejRadku_(k, w->second.radek) && !PresNastupisteDle(k, zastavi && w->second.osobni)
                                 : !PresNastupiste(k, 0));
     };
-    for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
-      const TTratovaKolej& trat = TratoveKoleje[t];
-      const bool smerS = trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == x;
-      if (!smerS && !(trat.Stanice.Znak(1) == x && trat.Stanice.Znak(3) == p)) continue;
-      const uint16_t vjezd = smerS ? trat.Sousede[3] : trat.Sousede[0];
-      if (DruhKodu(vjezd) != 1 || HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) != x) continue;
-      // A line that runs the other way is turned only when no other track
-      // of the line runs the train's way.
-      if (((trat.Stav & provoz00::kSmerL) != 0) == smerS && JinaTratSmerem(t, !smerS)) continue;
+    for (const uint16_t vjezd : VjezdyZ(p, x))
       if (MaKamVjet(vjezd, beh, povolena, false, true)) return true;
-    }
     return false;
   }
 
