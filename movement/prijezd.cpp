@@ -166,6 +166,11 @@ void PosudVjezd(long kolej, char znak) {
   PosudVjezdDle(kolej, znak, false);
 }
 
+bool KolejBezNastupiste(long kolej) {
+  const TStanicniKolej& k = ZaznamNeboNula(StanicniKoleje, kolej);
+  return !(k.Priznaky & 0x01) && !(ZaznamNeboNula(Stanice, Pismeno(k) - 'A' + 1).Priznaky & 0x20);
+}
+
 void PosudVjezdDle(long kolej, char /*znak*/, bool navaznyVzdy) {
   TStanicniKolej* k = ZaznamKZapisu(StanicniKoleje, kolej);
   if (!k) return;
@@ -199,9 +204,8 @@ void PosudVjezdDle(long kolej, char /*znak*/, bool navaznyVzdy) {
     const int32_t p = TrestBezCesty[UrciTriduVlaku(L)];
     const std::string n = CisloBezMezer(L);
     const std::string stanice = NazevStaniceZprav(c);
-    const TStanice& st = ZaznamNeboNula(Stanice, c - 'A' + 1);
     const bool osobni = Znak(L, 30) == 'T';
-    if (osobni && !(k->Priznaky & 0x01) && !(st.Priznaky & 0x20))
+    if (osobni && KolejBezNastupiste(kolej))
       Trest(vlak, "VL." + n + " VJEL NA KOLEJ BEZ NÁSTUPIŠTĚ.", 2 * p,
             "VL." + n + " VJEL VE ST." + stanice + " NA KOLEJ BEZ NASTUPISTE.", true);
     const char smer = Znak(L, 23);

@@ -32,6 +32,10 @@ void PosudVjezd(long kolej, char znak);
 void PosudVjezdDle(long kolej, char znak, bool navaznyVzdy);
 // The editions' form (prijezd_telvo.cpp).
 void PosudVjezdTelvo(long kolej, char znak);
+// Whether a passenger train (class T) that stops on station track k loses
+// points for it: the track has no platform and its station does not let
+// that pass.
+bool KolejBezNastupiste(long kolej);
 // Checks whether boarding at station track k is endangered by the train
 // that has just arrived (the direction is passed, not used): a passenger
 // train standing with a stop on a track before k in its platform group is

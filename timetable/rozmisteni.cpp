@@ -24,6 +24,7 @@
 #include "interlocking/prejezdy.h"
 #include "interlocking/stav.h"
 #include "movement/itinerar.h"
+#include "movement/prijezd.h"
 #include "panel/hlavicka.h"
 #include "panel/okna_vlaku.h"
 #include "panel/prvky.h"
@@ -246,7 +247,9 @@ int32_t OknoMimoradneho(char s) {
 
 // Whether station track k of station s may take the coming train: a track
 // that the start's search could give it (its entry and destination
-// served), which it fits or runs through, and that a train route reaches
+// served), which it fits or runs through, with a platform where a
+// passenger train stops (on one without, it loses points for every stop
+// there, so no user takes it there), and that a train route reaches
 // from the entry signal at the end of a line from the station it comes
 // from; from any line into s in its direction when no line runs from that
 // station (a neighbour that the area does not draw, whose trains come over
@@ -263,6 +266,7 @@ bool MuzeVjet(const TPrichozi& p, char s, long k) {
     if (obsluha.find(c) == std::string_view::npos) return false;
   if (dil.Delka <= 5 || (dil.PriznakyDilu & 0x02)) return false;
   if (p.zastavi && CtiCislo(Usek(p.radek, 25, 2)) > dil.Delka) return false;
+  if (p.zastavi && Znak(p.radek, 30) == 'T' && KolejBezNastupiste(k)) return false;
   const char smer = Znak(p.radek, 23);
   const uint16_t cil = smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
   if (cil == 0) return false;

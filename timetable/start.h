@@ -71,8 +71,10 @@ std::string RadekBezReference(std::string_view cislo, char stanice, char den);
 // The letter of the station where the train of the line is at the current
 // time, or a blank when it is not in the area. A train that has passed the
 // station where it continues under another number is rewritten to that
-// number (Prevzato, PrevzataStanice).
-char VytvorVlakZRadku(std::string& radek);
+// number (Prevzato, PrevzataStanice). `poOdjezdu`, when given, tells
+// whether the train is past its departure from that station (its last of
+// the area, up to 20 minutes ago).
+char VytvorVlakZRadku(std::string& radek, bool* poOdjezdu = nullptr);
 // A free station track of station s for the train, tried in the area's
 // order of track characters; false (and `kolej` untouched in the areas
 // that never place trains so) when none.

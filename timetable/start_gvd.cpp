@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/cisla.h"
 #include "core/kody.h"
@@ -200,7 +201,8 @@ bool OverSmerTrate(long trat, char smer, uint16_t& usek) {
   return usek != 0;
 }
 
-char VytvorVlakZRadku(std::string& radek) {
+char VytvorVlakZRadku(std::string& radek, bool* poOdjezdu) {
+  if (poOdjezdu) *poOdjezdu = false;
   char r = Znak(radek, 16);
   std::string t = Kopiruj(radek, 7, 4);
   Prevzato = 0;
@@ -247,6 +249,7 @@ char VytvorVlakZRadku(std::string& radek) {
   if (b < -20) r = ' ';
   if (a < 0 && b > 0) r = c;
   if (r != ' ' && ObratJizOdjel(radek)) r = ' ';
+  if (poOdjezdu) *poOdjezdu = r != ' ' && b < 0;
   return r;
 }
 
@@ -304,6 +307,12 @@ void SestavSituaciZGVD() {
   // for the minute after the grant, a minute or two late whatever the user
   // does (Os 5113, marked 'o', then stood its ten minutes at Modrava from a
   // start at 15:35 or 15:36).
+  struct TNaRade {
+    long r;
+    char s;          // where the train is
+    bool poOdjezdu;  // gone from s, its last station of the area, by its timetable
+  };
+  std::vector<TNaRade> poradi;
   for (int pruchod = 1; pruchod <= 6; ++pruchod)
     for (long r = 0; r < PocetVlakuDne; ++r) {
       if (!NactiRadekGVD(r, radek)) continue;
@@ -313,50 +322,71 @@ void SestavSituaciZGVD() {
                    : rozdil < -199 || rozdil > -2)
         continue;
       if (!JeVCislech(Kopiruj(radek, 1, 5), prichazi ? pruchod - 3 : pruchod)) continue;
-      char d = Znak(radek, 23);
-      const char s = VytvorVlakZRadku(radek);
-      uint16_t kolej = 0;
-      const bool naKoleji =
-          UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej);
-      if (naKoleji && JedeDnesPriStartu(r, radek) && !JeVlakVOblasti(Kopiruj(radek, 1, 5))) {
-        ZkratNaDil(radek, DejPrvekKoleje(kolej), true);
-        const long q = ZaradAktivniVlak(radek);
-        if (q == 0) continue;
-        ++PocetUmistenych;
-        if (Prevzato) {
-          AktualizujRadekVlaku(q, PrevzataStanice, 3);
-          ProcistiTabuli("");
-          PridejNaTabuli(SestavPopisVlaku(radek, 0, uint8_t(Vlaky[q].PredcisliVlaku)));
-        }
-        PostavNaKolej(q, kolej, radek);
-      } else if (Prevzato) {
-        radek = OznacProjeteStanice(radek, PrevzataStanice, 5);
-        d = Znak(radek, 23);
-      }
-      if (naKoleji || s == ' ') continue;
-
-      const uint16_t l = NajdiTratovouKolej(NajdiTratVlaku(s, d, radek));
-      uint16_t usek = 0;
-      if (!OverSmerTrate(l, d, usek) || !Useky.Platny(usek)) continue;
-      if (!JedeDnesPriStartu(r, radek) || JeVlakVOblasti(Kopiruj(radek, 1, 5))) continue;
-      TTratovaKolej& t = TratoveKoleje[l];
-      // A line track with ten runs takes no more.
-      if (t.PocetVlaku >= 10) continue;
+      bool poOdjezdu = false;
+      const char s = VytvorVlakZRadku(radek, &poOdjezdu);
+      poradi.push_back({r, s, poOdjezdu});
+    }
+  // A train kept at its last station of the area for the 20 minutes past
+  // its departure that it may run late comes after the trains due at that
+  // station on time that would come after it: it takes no track from them
+  // (from 14:06 telvo3u's 2432, 19 minutes past its departure from Borová,
+  // and 2437, in from Dolany, took both of Borová's tracks, and 45302, due
+  // through at 14:09, was placed nowhere).
+  std::vector<TNaRade> naRade, pozdeji;
+  for (size_t i = 0; i < poradi.size(); ++i) {
+    const TNaRade& p = poradi[i];
+    const bool ustoupi = p.poOdjezdu && std::any_of(poradi.begin() + long(i) + 1, poradi.end(),
+                                                    [&p](const TNaRade& v) { return !v.poOdjezdu && v.s == p.s; });
+    (ustoupi ? pozdeji : naRade).push_back(p);
+  }
+  naRade.insert(naRade.end(), pozdeji.begin(), pozdeji.end());
+  for (const TNaRade& p : naRade) {
+    const long r = p.r;
+    if (!NactiRadekGVD(r, radek)) continue;
+    char d = Znak(radek, 23);
+    const char s = VytvorVlakZRadku(radek);
+    uint16_t kolej = 0;
+    const bool naKoleji =
+        UrciPoradiKoleji(s, Znak(radek, 23), Znak(radek, 16), Znak(radek, 17), Znak(radek, 18), kolej);
+    if (naKoleji && JedeDnesPriStartu(r, radek) && !JeVlakVOblasti(Kopiruj(radek, 1, 5))) {
+      ZkratNaDil(radek, DejPrvekKoleje(kolej), true);
       const long q = ZaradAktivniVlak(radek);
       if (q == 0) continue;
       ++PocetUmistenych;
-      if (Prevzato) AktualizujRadekVlaku(q, PrevzataStanice, 3);
-      t.Stav = uint8_t(t.Stav & ~0x80);
-      KresliTratovouKolej(l);
-      TUsek& u = Useky[usek];
-      u.Vlak = uint16_t(q);
-      u.CasVjezdu = SimulacniCas;
-      u.DobaVUseku = 600 + NahodneCislo(1200);
-      KresliUsek(usek, 12);
-      Vlaky[q].Poloha = 6000 + l;
-      t.SlotyVlaku[t.PocetVlaku] = int16_t(q);
-      t.Odjezdy = Kopiruj(t.Odjezdy.str() + Kopiruj(PrictiMinuty(ted, -3), 3, 2), 1, 20);
-      ++t.PocetVlaku;
-      KresliVlakyNaTrati(l, false);
+      if (Prevzato) {
+        AktualizujRadekVlaku(q, PrevzataStanice, 3);
+        ProcistiTabuli("");
+        PridejNaTabuli(SestavPopisVlaku(radek, 0, uint8_t(Vlaky[q].PredcisliVlaku)));
+      }
+      PostavNaKolej(q, kolej, radek);
+    } else if (Prevzato) {
+      radek = OznacProjeteStanice(radek, PrevzataStanice, 5);
+      d = Znak(radek, 23);
     }
+    if (naKoleji || s == ' ') continue;
+
+    const uint16_t l = NajdiTratovouKolej(NajdiTratVlaku(s, d, radek));
+    uint16_t usek = 0;
+    if (!OverSmerTrate(l, d, usek) || !Useky.Platny(usek)) continue;
+    if (!JedeDnesPriStartu(r, radek) || JeVlakVOblasti(Kopiruj(radek, 1, 5))) continue;
+    TTratovaKolej& t = TratoveKoleje[l];
+    // A line track with ten runs takes no more.
+    if (t.PocetVlaku >= 10) continue;
+    const long q = ZaradAktivniVlak(radek);
+    if (q == 0) continue;
+    ++PocetUmistenych;
+    if (Prevzato) AktualizujRadekVlaku(q, PrevzataStanice, 3);
+    t.Stav = uint8_t(t.Stav & ~0x80);
+    KresliTratovouKolej(l);
+    TUsek& u = Useky[usek];
+    u.Vlak = uint16_t(q);
+    u.CasVjezdu = SimulacniCas;
+    u.DobaVUseku = 600 + NahodneCislo(1200);
+    KresliUsek(usek, 12);
+    Vlaky[q].Poloha = 6000 + l;
+    t.SlotyVlaku[t.PocetVlaku] = int16_t(q);
+    t.Odjezdy = Kopiruj(t.Odjezdy.str() + Kopiruj(PrictiMinuty(ted, -3), 3, 2), 1, 20);
+    ++t.PocetVlaku;
+    KresliVlakyNaTrati(l, false);
+  }
 }

@@ -600,6 +600,19 @@ class CelyDen : protected behedice::BehEdice {
            CtiKodZastavky(vlak, k.Jmeno.Znak(1)) == 0;
   }
 
+  // Whether a train route leads from a station track of station x onto
+  // line track t: a train of x can leave onto it.
+  static bool VedeNaTrat(char x, long t) {
+    for (const uint16_t cil : {TratoveKoleje[t].Sousede[0], TratoveKoleje[t].Sousede[3]}) {
+      if (DruhKodu(cil) != 1 || HlavniNavestidla[IndexKodu(cil)].Jmeno.Znak(1) != x) continue;
+      for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
+        if (HlavniNavestidla[n].Jmeno.Znak(1) == x && DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5 &&
+            !HledejCestuKZarazeni(uint16_t(1000 + n), cil).empty())
+          return true;
+    }
+    return false;
+  }
+
   // Whether a timed train that has not left the area yet is due to leave
   // station x for the next station y (of the area or a neighbour) between
   // the minutes od and az.
@@ -693,7 +706,13 @@ class CelyDen : protected behedice::BehEdice {
   // (an untimed line) waits while its way through the area, from the next
   // minute on by its own line, meets a timed train on a line within three
   // minutes either side. The area's own rule may hold more
-  // (Signalista::souhlasDrzen).
+  // (Signalista::souhlasDrzen). A line track onto which no train route
+  // leads from the station (Dorvik's track 1 from Lesná, which runs only
+  // into Modrava) takes no train of the area, and holds no timed train
+  // offered on it: Saturday from 15:29 (seed 47) 5113 waited at Lesná's
+  // box while 120, placed late, stood at Modrava to leave for Lesná by
+  // track 2, came in two minutes late, and stood the ten minutes of its
+  // mark 'o' at Modrava.
   bool DrzetSouhlas(long b) const {
     const TSouhlas& box = Souhlasy[b];
     if (!(box.Priznaky & 0x01) || !TratoveKoleje.Platny(box.Trat)) return false;
@@ -715,6 +734,7 @@ class CelyDen : protected behedice::BehEdice {
     const std::string_view stanice = TratoveKoleje[box.Trat].Stanice.view();
     const char a = Znak(stanice, 1), c = Znak(stanice, 3);
     const char x = JeStaniceOblasti(a) ? a : c, soused = x == a ? c : a;
+    if (!VedeNaTrat(x, box.Trat)) return false;
     const int32_t vstup = MinutaDne(Kopiruj(radek, 7, 2) + ":" + Kopiruj(radek, 9, 2));
     if (signalista.krizeniVeStanici) {
       int32_t prijezd = vstup;

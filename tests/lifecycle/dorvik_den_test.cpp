@@ -243,37 +243,6 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
   return false;
 }
 
-// Whether the train on station track k is leaving it: the signal in front
-// of it, its way, has its route set (a train moving on to Vidly's 1a
-// leaves track 1 too), or its mark has gone from the track with its head
-// and it holds the track no more than by the route behind it (or by the
-// piece that its tail is still clearing).
-bool Odjizdi(long k) {
-  const TStanicniKolej& t = StanicniKoleje[k];
-  const long cesty = PlatnyVlak(t.VlakCesty);
-  // A twin (A4 and A4a) that holds a train or its route holds k too.
-  for (long j = 1; j <= StanicniKoleje.Pocet(); ++j)
-    if (j != k && DejPrvekKoleje(j) == DejPrvekKoleje(k) &&
-        (StanicniKoleje[j].Vlak != 0 || StanicniKoleje[j].VlakCesty != 0))
-      return false;
-  if (t.Vlak == 0) {
-    if (!t.Popisek.view().empty()) return false;
-    if (cesty == 0 || Vlaky[cesty].Poloha == 5000 + k) return true;
-    // Its head on a line that leads away from k's station (a route into k
-    // holds a run that comes toward it).
-    const int32_t p = Vlaky[cesty].Poloha;
-    return p > 6000 && TratoveKoleje.Platny(p - 6000) &&
-           TratoveKoleje[p - 6000].Stanice.Znak(Vlaky[cesty].RadekVlaku.Znak(23) == 'S' ? 1 : 3) == t.Jmeno.Znak(1);
-  }
-  const long v = PlatnyVlak(t.Vlak);
-  if (v == 0 || (cesty != 0 && cesty != v)) return false;
-  for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
-    if (NajdiSouseda1(uint16_t(1000 + n)) == 5000 + k && HlavniNavestidla[n].OdkazCesty != 0 &&
-        UrciSmerNavestidla(uint16_t(1000 + n)) == Vlaky[v].RadekVlaku.Znak(23))
-      return true;
-  return false;
-}
-
 // Whether run `vlak` coming toward entry signal `vjezd` finds a track to
 // come into at the signal's station (`povolena`: the tracks the area's
 // tasks let it into): a free one that a train route from the signal
@@ -301,7 +270,7 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
                          : 0;
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
-    if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || (odjizdi && Odjizdi(k))) ||
+    if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || (odjizdi && provoz00::Odjizdi(k))) ||
         (povolena && !povolena(k, vlak)))
       continue;
     const std::string cesta = HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]);
@@ -1397,7 +1366,10 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // after its engine had come onto track 2, and it never left Vidly.
 // On Friday from 11:20 (seed 30) extras from Zálesí took the single line
 // while 71904 stood late on Vidly's track 3 to go onto it (it left an
-// hour late).
+// hour late). On Saturday from 15:29 (seed 47) Os 5113, offered on
+// Lesná's track 1, waited at the box while 120, placed late at Modrava,
+// stood to leave for Lesná by track 2, came in two minutes late and stood
+// the ten minutes of its mark 'o' at Modrava (10 points).
 // On Wednesday from 14:07 (seed 51) 45902 was held on Modrava's A1 for
 // 10501 coming in from Lesná over the other track of the double line, so
 // 81901 on A3 went first to Vidly's track 1 and 10501 stopped at Modrava's
@@ -1424,7 +1396,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{14, 15, 35, "44", "16:30:00"}, std::tuple{14, 15, 36, "36", "16:30:00"},
         std::tuple{14, 21, 12, "90", "22:42:00"}, std::tuple{14, 19, 55, "56", "21:25:00"},
         std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"},
-        std::tuple{11, 14, 7, "51", "15:37:00"}, std::tuple{11, 19, 57, "73", "21:27:00"}}) {
+        std::tuple{14, 15, 29, "47", "16:59:00"}, std::tuple{11, 14, 7, "51", "15:37:00"},
+        std::tuple{11, 19, 57, "73", "21:27:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;

@@ -115,6 +115,37 @@ inline bool JeKolejVolna(long k) {
   return DruhKodu(dil) == 4 && KolejoveDily[IndexKodu(dil)].Barva == 8;
 }
 
+// Whether the train on station track k is leaving it: the signal in front
+// of it, its way, has its route set (a train moving on to Vidly's 1a
+// leaves track 1 too), or its mark has gone from the track with its head
+// and it holds the track no more than by the route behind it (or by the
+// piece that its tail is still clearing).
+inline bool Odjizdi(long k) {
+  const TStanicniKolej& t = StanicniKoleje[k];
+  const long cesty = PlatnyVlak(t.VlakCesty);
+  // A twin (A4 and A4a) that holds a train or its route holds k too.
+  for (long j = 1; j <= StanicniKoleje.Pocet(); ++j)
+    if (j != k && DejPrvekKoleje(j) == DejPrvekKoleje(k) &&
+        (StanicniKoleje[j].Vlak != 0 || StanicniKoleje[j].VlakCesty != 0))
+      return false;
+  if (t.Vlak == 0) {
+    if (!t.Popisek.view().empty()) return false;
+    if (cesty == 0 || Vlaky[cesty].Poloha == 5000 + k) return true;
+    // Its head on a line that leads away from k's station (a route into k
+    // holds a run that comes toward it).
+    const int32_t p = Vlaky[cesty].Poloha;
+    return p > 6000 && TratoveKoleje.Platny(p - 6000) &&
+           TratoveKoleje[p - 6000].Stanice.Znak(Vlaky[cesty].RadekVlaku.Znak(23) == 'S' ? 1 : 3) == t.Jmeno.Znak(1);
+  }
+  const long v = PlatnyVlak(t.Vlak);
+  if (v == 0 || (cesty != 0 && cesty != v)) return false;
+  for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
+    if (NajdiSouseda1(uint16_t(1000 + n)) == 5000 + k && HlavniNavestidla[n].OdkazCesty != 0 &&
+        UrciSmerNavestidla(uint16_t(1000 + n)) == Vlaky[v].RadekVlaku.Znak(23))
+      return true;
+  return false;
+}
+
 // The run on the line track before entry signal s that comes toward it
 // (the first of its runs that runs the signal's way), else the line's
 // first run; 0 when the element behind s is no line track.

@@ -476,9 +476,11 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
 
   // Whether station track k may take the coming train: a track for trains
   // of its station that serves the train's end, that it fits when it stops,
-  // and that a train route reaches from the entry signal at the end of a
-  // line on which it may come (from the station it comes from, or from any
-  // station when none of the area's lines runs from there).
+  // with a platform when it is a passenger train that stops (on one
+  // without, it loses points), and that a train route reaches from the
+  // entry signal at the end of a line on which it may come (from the
+  // station it comes from, or from any station when none of the area's
+  // lines runs from there).
   static bool MuzeVjet(const TPrichozi& p, long k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
     const uint16_t u = DejPrvekKoleje(k);
@@ -487,6 +489,9 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
     const char cil = Znak(p.radek, 17) != ' ' ? Znak(p.radek, 17) : Znak(p.radek, 18);
     if (kolej.Text1.view().find(cil) == std::string_view::npos ||
         (p.zastavi && CtiCislo(Kopiruj(p.radek, 25, 2)) > KolejoveDily[u].Delka))
+      return false;
+    if (p.zastavi && Znak(p.radek, 30) == 'T' && !(kolej.Priznaky & 0x01) &&
+        !(Stanice[kolej.Jmeno.Znak(1) - 'A' + 1].Priznaky & 0x20))
       return false;
     const char s = kolej.Jmeno.Znak(1), smer = Znak(p.radek, 23);
     const size_t z = smer == 'S' ? 1 : 3, k2 = smer == 'S' ? 3 : 1;

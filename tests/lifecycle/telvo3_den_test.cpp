@@ -91,17 +91,28 @@ class Pravidla3 {
     return false;
   }
 
+  // Whether station track k is free or the train on it is leaving it (a
+  // track closed or kept, with no train, is neither).
+  static bool VolnaNeboOdjizdi(long k) {
+    const TStanicniKolej& t = StanicniKoleje[k];
+    return provoz00::JeKolejVolna(k) || ((t.Vlak != 0 || t.VlakCesty != 0) && provoz00::Odjizdi(k));
+  }
+
   // Whether entry signal n reaches station track k: found by the route
-  // search while the track is free, and kept.
+  // search while the track is free, and kept; while its train is leaving
+  // it, found anew each time.
   bool Dosah(long n, long k) const {
     const auto j = dosah_.find({n, k});
     if (j != dosah_.end()) return j->second;
     const TStanicniKolej& kolej = StanicniKoleje[k];
     if (!HlavniNavestidla.Platny(n) || kolej.Jmeno.Znak(1) != HlavniNavestidla[n].Jmeno.Znak(1)) return false;
-    if (!provoz00::JeKolejVolna(k)) return false;
+    if (!VolnaNeboOdjizdi(k)) return false;
+    const bool volna = provoz00::JeKolejVolna(k);
     const char d = UrciSmerNavestidla(uint16_t(1000 + n));
     const uint16_t cil = d == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
-    return dosah_[{n, k}] = !HledejCestuKZarazeni(uint16_t(1000 + n), cil).empty();
+    const bool dosah = !HledejCestuKZarazeni(uint16_t(1000 + n), cil).empty();
+    if (volna) dosah_[{n, k}] = dosah;
+    return dosah;
   }
 
   // The station tracks of station x that the trains of line t in
@@ -121,22 +132,45 @@ class Pravidla3 {
     return n;
   }
 
-  // A train comes to station x over the line between the stations and has
-  // no track there yet: it runs on that line toward x or has its route
-  // onto it, or it is a timed train that stands at the other station to go
-  // there.
-  bool Prijede(char x) const {
-    const TTratovaKolej& trat = TratoveKoleje[vnitrni_];
+  // The run that comes to station x over line t (the line between the
+  // stations when not given) and has no track there yet: it runs on that
+  // line toward x or has its route onto it, or it is a timed train that
+  // stands at the other station to go there; 0 none.
+  long Prichozi(char x, long t = 0) const {
+    if (t == 0) t = vnitrni_;
+    const TTratovaKolej& trat = TratoveKoleje[t];
     const std::string_view s = trat.Stanice.view();
     const char k = Znak(s, 1) == x ? 'L' : 'S', y = Znak(s, 1) == x ? Znak(s, 3) : Znak(s, 1);
     for (long v = 1; v <= PocetZaznamuVlaku(); ++v) {
       if (!PlatnyVlak(v) || Vlaky[v].RadekVlaku.Znak(23) != k) continue;
       const int32_t p = Vlaky[v].Poloha;
       const bool naY = p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) && StanicniKoleje[p - 5000].Jmeno.Znak(1) == y;
-      const bool naTrat = p == 6000 + vnitrni_ || (naY && trat.VlakCesty == v);
-      if ((naTrat || (naY && !Mimoradny(v))) && !MaCestuDo(v, x)) return true;
+      const bool naTrat = p == 6000 + t || (naY && trat.VlakCesty == v);
+      if ((naTrat || (naY && !Mimoradny(v))) && !MaCestuDo(v, x)) return v;
     }
-    return false;
+    return 0;
+  }
+
+  // "sends an extra onto it that goes on beyond the other station (y)
+  // only while that station, with the extra on any track it may take
+  // there, keeps one (with a platform for a passenger train) for a train
+  // that comes to it over the line beyond (running there or offered at its
+  // consent box): the two could neither pass nor leave".
+  bool ZabereKolejPrichozimu(long vlak, char y, char d) const {
+    const long dal = Trat(y, d);
+    if (dal == 0 || dal == vnitrni_) return false;
+    int osobni = -1;
+    if (const long u = Prichozi(y, dal)) osobni = Osobni(u);
+    for (long b = 1; osobni < 0 && b <= Souhlasy.Pocet(); ++b) {
+      const std::string_view nabidka = Souhlasy[b].Nabidky[0].view();
+      if (Souhlasy[b].Trat == dal && !OrizniMezery(Kopiruj(nabidka, 1, 5)).empty()) osobni = Znak(nabidka, 30) == 'T';
+    }
+    if (osobni < 0) return false;
+    for (long k : Koleje(vnitrni_, d))
+      if (ProVlak(k, vnitrni_, d, Osobni(vlak)))
+        for (long j : Koleje(dal, Opacny(d)))
+          if (j != k && ProVlak(j, dal, Opacny(d), osobni == 1)) return false;
+    return true;
   }
 
   // Whether a train (a passenger train or not) coming over line t in
@@ -147,17 +181,18 @@ class Pravidla3 {
   // line: a train that will go on over that line is let into a station
   // only while another track stays free for such a train"; "gives a train
   // without passengers (Pn, Mn, Lv) a track without a platform at Lesany
-  // while one is free".
+  // while one is free" or its train is leaving it.
   bool ProVlak(long k, long t, char d, bool osobni) const {
     const auto v = vjezd_.find({t, d});
     if (v == vjezd_.end() || !Dosah(v->second, k) || !provoz00::JeKolejVolna(k)) return false;
     if (osobni && !(StanicniKoleje[k].Priznaky & 0x01)) return false;
     if (OhroziNastup(k) || Rezervovana(k)) return false;
     const char x = StanicniKoleje[k].Jmeno.Znak(1);
-    if (t != vnitrni_ && Trat(x, d) == vnitrni_ && Volnych(vnitrni_, Opacny(d), k) == 0 && Prijede(x)) return false;
+    if (t != vnitrni_ && Trat(x, d) == vnitrni_ && Volnych(vnitrni_, Opacny(d), k) == 0 && Prichozi(x) != 0)
+      return false;
     if (!osobni && (StanicniKoleje[k].Priznaky & 0x01))
       for (long j : Koleje(t, d))
-        if (j != k && provoz00::JeKolejVolna(j) && !(StanicniKoleje[j].Priznaky & 0x01) && !Rezervovana(j)) return false;
+        if (j != k && VolnaNeboOdjizdi(j) && !(StanicniKoleje[j].Priznaky & 0x01) && !Rezervovana(j)) return false;
     return true;
   }
   bool MaKolej(long t, char d, bool osobni) const {
@@ -180,6 +215,9 @@ class Pravidla3 {
     const TStanicniKolej& k = StanicniKoleje[IndexKodu(e1)];
     const long vlak = PlatnyVlak(k.Vlak != 0 ? k.Vlak : k.VlakCesty);
     if (t == vnitrni_ && !MaKolej(vnitrni_, d, Osobni(vlak))) return true;
+    if (t == vnitrni_ && vlak != 0 && Mimoradny(vlak) &&
+        ZabereKolejPrichozimu(vlak, Znak(TratoveKoleje[t].Stanice.view(), d == 'S' ? 3 : 1), d))
+      return true;
     if (t == vnitrni_ && PustiVcasny(vlak, x, vlaky)) return true;
     return t != 0 && CekaNaKrizeni(vlak, x, t, vlaky);
   }
@@ -448,19 +486,33 @@ std::vector<celyden::TPripadDne> NahodnePripady() {
 
 INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo3Den, ::testing::ValuesIn(NahodnePripady()), celyden::JmenoTestu);
 
-// Starts that lost a train before, played for their first 90 minutes.
+// Starts that lost a train before, played until what they lost is over.
 // Monday 13:06 (seed 44): 81901, placed at Borová, stood on Lesany's
 // track 3 from 13:14 to 14:34, held for the timed trains due on the line
 // to Hrabová by their minutes, 2432 among them after it had come in early.
+// Monday 14:03 (seed 12) and 14:04 (seed 65, telvo3n): 2432, placed at
+// Borová as it is up to 20 minutes after its departure, held the line from
+// Dolany until 14:06, and 2437, then due in at 14:06 with two minutes to
+// Borová, ran the line in nearly five and lost 3 points ("ZVYSILO ZPOZDENI
+// O 3 MIN"); it now enters at 14:03 with its line's five minutes.
+// Monday 18:59 (seed 77): the start counted Lesany's track 3, which has no
+// platform, as room for 703 (due there at 19:07) and put extras on both
+// platform tracks; 703 found its exit from Borová at stop (-3).
+// Monday 05:03 (seed 93): 81901 was taken into Lesany's track 1 while
+// 81902 was leaving track 3; 2421 then had no platform there, 71902 was
+// sent first over the single line, and 2421 came 5 minutes late.
+// Monday 07:38 (seed 94): 81902 was sent from Borová into Lesany's last
+// platform track, bound for Hrabová, as 2424 was let in from there; 2424
+// found no track at Lesany, and the extras there, bound for Hrabová too,
+// waited for it for good.
 std::vector<celyden::TPripadDne> Nalezene() {
-  celyden::TPripadDne c;
-  c.program = &kProfilTelvo3U;
-  c.den = 9;
-  c.hodina = 13;
-  c.minuta = 6;
-  c.semeno = "44";
-  c.konec = "14:36:00";
-  return {c};
+  // Program, day, seed, start hour and minute, end.
+  return {{&kProfilTelvo3U, 9, "44", 13, 6, "14:36:00"},
+          {&kProfilTelvo3U, 9, "12", 14, 3, "15:33:00"},
+          {&kProfilTelvo3N, 9, "65", 14, 4, "15:34:00"},
+          {&kProfilTelvo3U, 9, "77", 18, 59, "19:20:00"},
+          {&kProfilTelvo3U, 9, "93", 5, 3, "05:35:00"},
+          {&kProfilTelvo3U, 9, "94", 7, 38, "08:20:00"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Nalezene, Telvo3Den, ::testing::ValuesIn(Nalezene()), celyden::JmenoTestu);

@@ -126,6 +126,19 @@ TEST_F(StartZGVD, StartZGVDPostaviVlakyNaKolejeAPreskociJeVSeznamu) {
   EXPECT_NE(VlakyDne[UkazatelVypousteni].Cislo, 5101);
 }
 
+// A train kept at its last station of the area up to 20 minutes past its
+// departure takes the station's track only after the trains due there on
+// time: 5101 left B (one track) at 06:09, 5103 is due there from 06:29 to
+// 06:39. Taken in the timetable's order, 5101 held B1 and 5103 found none.
+TEST_F(StartZGVD, VlakPoOdjezduUstoupiVlakuVCase) {
+  ZapisGVD({Vlak("5101", "0600", "Os", 'A', 'C', ' ', 'S', "A0301B0401C0600"),
+            Vlak("5103", "0610", "Os", 'A', 'C', ' ', 'S', "A0301B1510C0600"), "; konec"});
+  Ted("0620", 40000);
+  NactiGVD();
+  ASSERT_GT(StanicniKoleje[2].Vlak, 0);
+  EXPECT_EQ(Vlaky[StanicniKoleje[2].Vlak].RadekVlaku.view().substr(0, 5), " 5103");
+}
+
 // A timed train placed on a station track gets its departure there as one
 // that came in, so that it leaves once its exit is set: one that runs
 // through the station without a stop got none (its window blank, its state
