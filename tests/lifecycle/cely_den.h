@@ -318,6 +318,8 @@ struct TVlakDne {
   int32_t odchod = -1;    // minute of the day it is due to leave the area or end (-1 not known)
   bool casovany = false;  // a timed line of the day
   bool zeSouseda = false;  // its line enters from a neighbour (an entry letter)
+  bool osobni = false;     // a passenger train (class T)
+  std::string radek;       // its timetable line
   int32_t odchodGVD = -1;  // `odchod` as today's line has it
   int32_t prisel = -1;    // minute it (last) came: first stood or ran in the area
   int32_t odesel = -1;    // minute it left the area, ended or went on under another number
@@ -896,6 +898,8 @@ class CelyDen : protected behedice::BehEdice {
       v.odchod = v.odchodGVD = MinutaOdchodu(radek, vstup);
       v.casovany = true;
       v.zeSouseda = Znak(radek, 16) >= 'A' && Znak(radek, 16) <= 'Z';
+      v.osobni = Znak(radek, 30) == 'T';
+      v.radek = radek;
       int32_t t = vstup;
       // A train coming from a neighbour leaves it at its time.
       if (v.zeSouseda) v.zastavky.push_back({Znak(radek, 16), vstup, vstup});

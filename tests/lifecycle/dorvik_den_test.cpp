@@ -69,8 +69,65 @@ bool JinaTratSmerem(long t, bool smerL, bool kSousedovi = false) {
   return false;
 }
 
+// The entry signals of station x at the ends of the line tracks from
+// station p that a train from p would run on: a track that runs the other
+// way is turned only when no other track of the line runs the train's way
+// (with `kSousedovi` counting a line to a neighbour: JinaTratSmerem).
+std::vector<uint16_t> VjezdyZ(char p, char x, bool kSousedovi = false) {
+  std::vector<uint16_t> vjezdy;
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const TTratovaKolej& trat = TratoveKoleje[t];
+    const bool smerS = trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == x;
+    if (!smerS && !(trat.Stanice.Znak(1) == x && trat.Stanice.Znak(3) == p)) continue;
+    const uint16_t vjezd = smerS ? trat.Sousede[3] : trat.Sousede[0];
+    if (DruhKodu(vjezd) != 1 || HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) != x) continue;
+    if (((trat.Stav & provoz00::kSmerL) != 0) == smerS && JinaTratSmerem(t, !smerS, kSousedovi)) continue;
+    vjezdy.push_back(vjezd);
+  }
+  return vjezdy;
+}
+
+// The line tracks between stations p and q (a double line has two).
+long PocetKolejiMezi(char p, char q) {
+  long n = 0;
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const TTratovaKolej& trat = TratoveKoleje[t];
+    if ((trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == q) ||
+        (trat.Stanice.Znak(1) == q && trat.Stanice.Znak(3) == p))
+      ++n;
+  }
+  return n;
+}
+
 // The run standing on station track k, 0 when none.
 long VlakKoleje(long k) { return PlatnyVlak(StanicniKoleje[k].Vlak); }
+
+// The extra (an untimed run) standing on the station track behind exit
+// signal n, and where its line passes n's station x: at column z, the next
+// station y three columns on (its running minutes to y at z + 4, its dwell
+// there at z + 5). `vlak` is 0 when no extra stands there or its line does
+// not pass x.
+struct TMimoradnyZa {
+  long kolej = 0, vlak = 0, z = 0;
+  char x = 0, y = 0;
+  std::string_view radek;
+};
+TMimoradnyZa MimoradnyZa(long n) {
+  TMimoradnyZa m;
+  m.kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
+  const long vlak = VlakKoleje(m.kolej);
+  if (vlak == 0 || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999") return m;
+  m.radek = Vlaky[vlak].RadekVlaku.view();
+  m.x = HlavniNavestidla[n].Jmeno.Znak(1);
+  for (long z = 44; z + 5 <= long(m.radek.size()); z += 3)
+    if (char(std::toupper(static_cast<unsigned char>(Znak(m.radek, z)))) == m.x) {
+      m.vlak = vlak;
+      m.z = z;
+      m.y = char(std::toupper(static_cast<unsigned char>(Znak(m.radek, z + 3))));
+      break;
+    }
+  return m;
+}
 
 // Whether station tracks a and b follow one another, a route signal
 // between them (Vidly's 1 and 1a): a train on the one leaves past the
@@ -360,8 +417,9 @@ bool ZastavujiciOsobni(long v, char c) {
 // track where a passenger train that stops here stands or is let in (the
 // way to its platform crosses k), or `vlak` is such a train and a track
 // behind k is taken (its passengers would cross it). A route into the twin
-// A4a is the route into A4.
-bool PresNastupiste(long k, long vlak) {
+// A4a is the route into A4. The same for a train that has no run yet: one
+// that boards here (`nastupuje`) or not.
+bool PresNastupisteDle(long k, bool nastupuje) {
   if (!(Nastaveni[NastRezimStaveni] & 2)) return false;
   const std::vector<long> skupina = SkupinaNastupiste(k);
   const char c = StanicniKoleje[k].Jmeno.Znak(1);
@@ -371,7 +429,7 @@ bool PresNastupiste(long k, long vlak) {
     const TStanicniKolej& t = StanicniKoleje[*i];
     if (ZastavujiciOsobni(t.Vlak != 0 ? t.Vlak : t.VlakCesty, c)) return true;
   }
-  if (!ZastavujiciOsobni(vlak, c)) return false;
+  if (!nastupuje) return false;
   for (auto i = p + 1; i != skupina.end(); ++i) {
     const uint16_t dil = DejPrvekKoleje(*i);
     if (dil == 0) continue;
@@ -383,6 +441,10 @@ bool PresNastupiste(long k, long vlak) {
       return true;
   }
   return false;
+}
+
+bool PresNastupiste(long k, long vlak) {
+  return PresNastupisteDle(k, ZastavujiciOsobni(vlak, StanicniKoleje[k].Jmeno.Znak(1)));
 }
 
 // What a failing test prints beside the day's account: each line track's
@@ -447,6 +509,9 @@ class DorvikHra : protected celyden::CelyDen {
   // A train whose exit the signalman never sets: a fault that a test puts
   // in, to see the day's checks fail.
   std::string bezOdjezdu_;
+  // The tracks a train without a run may come into, by its line (set with
+  // the tasks).
+  std::function<bool(long, const std::string&)> kolejRadku_;
 
   // The tasks of the area's data, asked once a real second.
   void PridejUlohy() {
@@ -524,21 +589,25 @@ class DorvikHra : protected celyden::CelyDen {
     // A neighbour's train is let onto a line into the area only when the
     // station at its end has a track for it: one kept for it, one it fits
     // or runs through, not one of Vidly's 1 and 1a that the other closes.
-    signalista.souhlasDrzen = [vyhrazena, protismerneRadku](long b) {
+    // A train that has no run yet (offered at a consent box, or still to
+    // come from a neighbour) comes by its timetable line into a track kept
+    // for it, one it fits or runs through, not one of Vidly's 1 and 1a that
+    // the other closes.
+    kolejRadku_ = [vyhrazena, protismerneRadku](long k, const std::string& radek) {
+      const char c = StanicniKoleje[k].Jmeno.Znak(1);
+      const long z = Pozice(std::string(1, c), Kopiruj(radek, 44, 100));
+      const bool projede = z > 0 && (z - 1) % 5 == 0 && Kopiruj(radek, 44 + z + 2, 2) == "00" && Znak(radek, 18) != c;
+      return vyhrazena(k, OrizniMezery(Kopiruj(radek, 1, 5))) &&
+             (projede || int32_t(CtiCislo(Kopiruj(radek, 25, 2))) <= KolejoveDily[DejPrvekKoleje(k)].Delka) &&
+             !protismerneRadku(k, 0, radek);
+    };
+    signalista.souhlasDrzen = [this](long b) {
       const TSouhlas& box = Souhlasy[b];
       const TTratovaKolej& t = TratoveKoleje[box.Trat];
       const std::string radek(box.Nabidky[0].view());
-      const std::string cislo = OrizniMezery(Kopiruj(radek, 1, 5));
-      const int32_t delka = int32_t(CtiCislo(Kopiruj(radek, 25, 2)));
       const uint16_t vjezd = Znak(radek, 23) == 'L' ? t.Sousede[0] : t.Sousede[3];
       if (Kopiruj(radek, 7, 4) == "9999" && StojiPozde(t)) return true;
-      return !MaKamVjet(vjezd, 0, [&](long k, long) {
-        const char c = StanicniKoleje[k].Jmeno.Znak(1);
-        const long z = Pozice(std::string(1, c), Kopiruj(radek, 44, 100));
-        const bool projede = z > 0 && (z - 1) % 5 == 0 && Kopiruj(radek, 44 + z + 2, 2) == "00" && Znak(radek, 18) != c;
-        return vyhrazena(k, cislo) && (projede || delka <= KolejoveDily[DejPrvekKoleje(k)].Delka) &&
-               !protismerneRadku(k, 0, radek);
-      });
+      return !MaKamVjet(vjezd, 0, [&](long k, long) { return kolejRadku_(k, radek); });
     };
     // The exits: onto a line that the train can take (see Odjezd), an extra
     // after the timed trains (CasovanyPrvni, PotkaCasovany,
@@ -553,6 +622,7 @@ class DorvikHra : protected celyden::CelyDen {
         if (drzi != 0 && !CekaNaOdjezd(drzi)) drzi = 0;
       for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
         if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n) && !UstoupiPrichozimu(n) &&
+            !ZabereKolejPrichozimu(n) &&
             (bezOdjezdu_.empty() ||
              celyden::CisloBehu(VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))))) != bezOdjezdu_))
           Odjezd(signalista.d, n, signalista.kolejPovolena);
@@ -650,16 +720,15 @@ class DorvikHra : protected celyden::CelyDen {
       const int32_t od = Minuta() - 3, az = Minuta() + uint8_t(Znak(radek, z + 4)) + 3;
       const int32_t azZde = na1a ? Minuta() : az;
       const char dal = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 6))));
-      long koleji = 0;  // the line tracks between y and the station after
-      for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
-        const TTratovaKolej& trat = TratoveKoleje[t];
-        if ((trat.Stanice.Znak(1) == y && trat.Stanice.Znak(3) == dal) ||
-            (trat.Stanice.Znak(1) == dal && trat.Stanice.Znak(3) == y))
-          ++koleji;
-      }
+      // A timed train that comes toward x on the other track of a double
+      // line from a neighbour meets nothing of the extra's: no route of the
+      // area is set at the line's far end. (45902 held on Modrava's A1 for
+      // 10501 coming in from Lesná kept 10501's one track there taken, and
+      // an extra went first to Vidly and shut it out there.)
+      const bool potka = celyden::JeStaniceOblasti(y) || PocetKolejiMezi(x, y) == 1;
       const int32_t tam = az - 3, odtud = tam + uint8_t(Znak(radek, z + 5)) + uint8_t(Znak(radek, z + 7)) + 3;
       const bool dale = z + 8 <= long(radek.size()) && celyden::JeStaniceOblasti(y) && dal >= 'A' && dal <= 'Z' &&
-                        koleji == 1;
+                        PocetKolejiMezi(y, dal) == 1;
       for (const auto& [cislo, w] : vlaky_) {
         if (!w.casovany || w.odesel >= 0) continue;
         for (size_t i = 0; i + 1 < w.zastavky.size(); ++i) {
@@ -667,7 +736,7 @@ class DorvikHra : protected celyden::CelyDen {
           // On 1a, only for one still to leave y (from a neighbour: not yet
           // come in).
           const int32_t pozde = a.stanice == y && b.stanice == x ? ZpozdeniStojiciho(cislo, w, i) : 0;
-          if (a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) + pozde <= azZde &&
+          if (potka && a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) + pozde <= azZde &&
               NaMinutu(w, b.prijezd) + pozde >= od &&
               (!na1a || (i >= w.dalsiZastavka && !(i == 0 && w.zeSouseda && w.prisel >= 0))))
             return true;
@@ -687,18 +756,54 @@ class DorvikHra : protected celyden::CelyDen {
   // Whether each timed train due at station x by minute az (in the area or
   // still to come) that does not stand there yet finds a track there with
   // the extra on track `mimoradny` standing (Prijede; boarding as the
-  // platform check has it).
-  bool MajiKudyPrijet(char x, long mimoradny, int32_t az) const {
+  // platform check has it). With `odkud`, only the trains that come from
+  // another station than that one, each judged by its line before it has
+  // a run, and one that stops at x keeps the extra's platform free too;
+  // that asks whether the extra is to wait for them, so a track counts as
+  // free only when it is (Prijede without `za`).
+  bool MajiKudyPrijet(char x, long mimoradny, int32_t az, char odkud = 0) const {
     for (const auto& [cislo, w] : vlaky_) {
       if (!w.casovany || w.odesel >= 0) continue;
-      for (size_t i = std::max<size_t>(w.dalsiZastavka, 1); i < w.zastavky.size(); ++i)
-        if (w.zastavky[i].stanice == x && NaMinutu(w, w.zastavky[i].prijezd) <= az &&
-            (w.prisel >= 0 || NaMinutu(w, w.zastavky[i].prijezd) >= Minuta()) &&
-            !Prijede(cislo, w.zastavky[i - 1].stanice, x, mimoradny, false,
-                     NaMinutu(w, w.zastavky[i].prijezd) - Minuta()))
+      for (size_t i = std::max<size_t>(w.dalsiZastavka, 1); i < w.zastavky.size(); ++i) {
+        const auto &a = w.zastavky[i - 1], &b = w.zastavky[i];
+        if (b.stanice == x && NaMinutu(w, b.prijezd) <= az && (w.prisel >= 0 || NaMinutu(w, b.prijezd) >= Minuta()) &&
+            (odkud == 0 || a.stanice != odkud) &&
+            !Prijede(cislo, a.stanice, x, mimoradny, odkud != 0 && b.odjezd > b.prijezd,
+                     odkud != 0 ? -1 : NaMinutu(w, b.prijezd) - Minuta(), odkud != 0))
           return false;
+      }
     }
     return true;
+  }
+
+  // An extra on the track behind exit signal n waits while every track it
+  // could come into at its next station y is the last one there for a
+  // timed train that comes to y from beyond (not from n's station) before
+  // the extra would be out of its way: its running minutes, its dwell at
+  // y, its minutes on the line after and three more. It goes all the same
+  // when a timed train due at its own station by then would find no track
+  // there with it standing. Before, 81901 was sent from Modrava at 20:00
+  // counting on Vidly's track 3, which 5116, let in from Zálesí in the same
+  // seconds, took as its one track (2 closed across the platform by an
+  // extra on 4): 81901 stopped at Vidly's entry signal.
+  bool ZabereKolejPrichozimu(long n) const {
+    const TMimoradnyZa m = MimoradnyZa(n);
+    if (m.vlak == 0 || !celyden::JeStaniceOblasti(m.y)) return false;
+    const char x = m.x, y = m.y;
+    const int32_t tam = Minuta() + uint8_t(Znak(m.radek, m.z + 4)),
+                  odtud = tam + uint8_t(Znak(m.radek, m.z + 5)) +
+                          (m.z + 8 <= long(m.radek.size()) ? uint8_t(Znak(m.radek, m.z + 7)) : 0) + 3;
+    if (!MajiKudyPrijet(x, m.kolej, odtud)) return false;
+    bool zabere = false;
+    for (const uint16_t vjezd : VjezdyZ(x, y))
+      for (long e = 1; e <= StanicniKoleje.Pocet(); ++e) {
+        if (StanicniKoleje[e].Jmeno.Znak(1) != y ||
+            !MaKamVjet(vjezd, m.vlak, [&](long k, long v) { return k == e && signalista.kolejPovolena(k, v); }))
+          continue;
+        if (MajiKudyPrijet(y, e, odtud, x)) return false;
+        zabere = true;
+      }
+    return zabere;
   }
 
   // An extra on the track behind exit signal n waits while a timed train is
@@ -713,26 +818,18 @@ class DorvikHra : protected celyden::CelyDen {
   // there that it may take, the extra goes first, as waiting for it would
   // hold both.
   bool UstoupiPrichozimu(long n) const {
-    const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
-    const long vlak = VlakKoleje(kolej);
-    if (vlak == 0 || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999") return false;
-    const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
-    const char x = HlavniNavestidla[n].Jmeno.Znak(1);
-    for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
-      if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
-      const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
-      const int32_t ted = Minuta(), az = ted + uint8_t(Znak(radek, z + 4)) + uint8_t(Znak(radek, z + 5)) + 3;
-      for (const auto& [cislo, w] : vlaky_) {
-        if (!w.casovany || w.odesel >= 0) continue;
-        for (size_t i = w.dalsiZastavka; i + 1 < w.zastavky.size(); ++i) {
-          const int32_t odjezd = w.zastavky[i].odjezd - (w.vcerejsi ? 24 * 60 : 0);
-          if (w.zastavky[i].stanice == x && w.zastavky[i + 1].stanice == y && odjezd >= ted && odjezd <= az &&
-              Prijede(cislo, i == 0 ? 0 : w.zastavky[i - 1].stanice, x, kolej,
-                      w.zastavky[i].odjezd > w.zastavky[i].prijezd))
-            return true;
-        }
+    const TMimoradnyZa m = MimoradnyZa(n);
+    if (m.vlak == 0) return false;
+    const int32_t ted = Minuta(), az = ted + uint8_t(Znak(m.radek, m.z + 4)) + uint8_t(Znak(m.radek, m.z + 5)) + 3;
+    for (const auto& [cislo, w] : vlaky_) {
+      if (!w.casovany || w.odesel >= 0) continue;
+      for (size_t i = w.dalsiZastavka; i + 1 < w.zastavky.size(); ++i) {
+        const int32_t odjezd = w.zastavky[i].odjezd - (w.vcerejsi ? 24 * 60 : 0);
+        if (w.zastavky[i].stanice == m.x && w.zastavky[i + 1].stanice == m.y && odjezd >= ted && odjezd <= az &&
+            Prijede(cislo, i == 0 ? 0 : w.zastavky[i - 1].stanice, m.x, m.kolej,
+                    w.zastavky[i].odjezd > w.zastavky[i].prijezd))
+          return true;
       }
-      return false;
     }
     return false;
   }
@@ -755,7 +852,10 @@ class DorvikHra : protected celyden::CelyDen {
   // alone (from Lesná over track 1: counted on track 2, two extras held on
   // Modrava's 1 and 3 for 5117 and 5118 crossing at Vidly shut 5117 out of
   // Modrava, Friday from 22:40, seed 76).
-  bool Prijede(const std::string& cislo, char p, char x, long mimoradny, bool zastavi, int32_t za = -1) const {
+  // With `dleRadku`, one that has no run yet (offered, or let in a second
+  // ago) takes the tracks that its timetable line may take and boards by it.
+  bool Prijede(const std::string& cislo, char p, char x, long mimoradny, bool zastavi, int32_t za = -1,
+               bool dleRadku = false) const {
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
       const long v = VlakKoleje(k);
       if (v != 0 && celyden::CisloBehu(v) == cislo && StanicniKoleje[k].Jmeno.Znak(1) == x)
@@ -765,6 +865,8 @@ class DorvikHra : protected celyden::CelyDen {
     long beh = 0;
     for (long q = 1; q <= PocetZaznamuVlaku() && beh == 0; ++q)
       if (PlatnyVlak(q) != 0 && celyden::CisloBehu(q) == cislo) beh = q;
+    const auto w = vlaky_.find(cislo);
+    const bool radkem = dleRadku && w != vlaky_.end();
     long m = mimoradny;  // a twin track (A4a) as its partner (A4)
     SkupinaNastupiste(m);
     const bool nastupuje = zastavi || ZastavujiciOsobni(VlakKoleje(mimoradny), x);
@@ -783,19 +885,12 @@ class DorvikHra : protected celyden::CelyDen {
       const std::vector<long> skupina = SkupinaNastupiste(j);
       const bool vedle = nastupuje && j != m && std::find(skupina.begin(), skupina.end(), m) != skupina.end();
       return !ZaSebou(k, mimoradny) && !vedle &&
-             (beh != 0 ? signalista.kolejPovolena(k, beh) : !PresNastupiste(k, 0));
+             (beh != 0 ? signalista.kolejPovolena(k, beh)
+                       : radkem ? kolejRadku_(k, w->second.radek) && !PresNastupisteDle(k, zastavi && w->second.osobni)
+                                : !PresNastupiste(k, 0));
     };
-    for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
-      const TTratovaKolej& trat = TratoveKoleje[t];
-      const bool smerS = trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == x;
-      if (!smerS && !(trat.Stanice.Znak(1) == x && trat.Stanice.Znak(3) == p)) continue;
-      const uint16_t vjezd = smerS ? trat.Sousede[3] : trat.Sousede[0];
-      if (DruhKodu(vjezd) != 1 || HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) != x) continue;
-      // A line that runs the other way is turned only when no other track
-      // of the line runs the train's way.
-      if (((trat.Stav & provoz00::kSmerL) != 0) == smerS && JinaTratSmerem(t, !smerS, za >= 0)) continue;
+    for (const uint16_t vjezd : VjezdyZ(p, x, za >= 0))
       if (MaKamVjet(vjezd, beh, povolena, false, true, uvolni)) return true;
-    }
     return false;
   }
 
@@ -1332,6 +1427,11 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // the same where 5117 would find no track there: on Friday from 22:40
 // (seed 76) 71904 and 81901 on Modrava's 1 and 3 shut it out, counting on
 // Lesná's track 2 for it.
+// On Wednesday from 14:07 (seed 51) 45902 was held on Modrava's A1 for
+// 10501 coming in from Lesná over the other track of the double line, so
+// 81901 on A3 went first to Vidly's track 1 and 10501 stopped at Modrava's
+// exit S3 (7 points); from 19:57 (seed 73) 81901 was sent to Vidly counting
+// on track 3, 5116's one track there, and stopped at Vidly's entry signal.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1354,7 +1454,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{14, 21, 12, "90", "22:42:00"}, std::tuple{14, 19, 55, "56", "21:25:00"},
         std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"},
         std::tuple{14, 15, 29, "47", "16:59:00"}, std::tuple{9, 22, 38, "67", celyden::kKonecDne},
-        std::tuple{13, 22, 40, "76", celyden::kKonecDne}}) {
+        std::tuple{13, 22, 40, "76", celyden::kKonecDne}, std::tuple{11, 14, 7, "51", "15:37:00"},
+        std::tuple{11, 19, 57, "73", "21:27:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
