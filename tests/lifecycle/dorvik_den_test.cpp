@@ -702,9 +702,9 @@ class DorvikHra : protected celyden::CelyDen {
   // Zálesí for 20:05 came into Vidly at 20:19, after its engine had come
   // onto its track at Modrava, and never left.
   bool PotkaCasovany(long n) const {
-    const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
-    const long vlak = VlakKoleje(kolej);
-    if (vlak == 0 || Kopiruj(Vlaky[vlak].RadekVlaku.view(), 7, 4) != "9999") return false;
+    const TMimoradnyZa m = MimoradnyZa(n);
+    if (m.vlak == 0) return false;
+    const long kolej = m.kolej, vlak = m.vlak;
     const bool na1a = !TestujPriznakKoleje(kolej);
     // (Track 1 still names the train that moved on from it to 1a.)
     for (long k = 1; k <= StanicniKoleje.Pocet() && na1a; ++k) {
@@ -712,43 +712,39 @@ class DorvikHra : protected celyden::CelyDen {
       const long w = PlatnyVlak(t.Vlak != 0 ? t.Vlak : t.VlakCesty);
       if (k != kolej && ZaSebou(k, kolej) && w != 0 && w != vlak) return false;
     }
-    const std::string_view radek = Vlaky[vlak].RadekVlaku.view();
-    const char x = HlavniNavestidla[n].Jmeno.Znak(1);
-    for (long z = 44; z + 5 <= long(radek.size()); z += 3) {
-      if (char(std::toupper(static_cast<unsigned char>(Znak(radek, z)))) != x) continue;
-      const char y = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 3))));
-      const int32_t od = Minuta() - 3, az = Minuta() + uint8_t(Znak(radek, z + 4)) + 3;
-      const int32_t azZde = na1a ? Minuta() : az;
-      const char dal = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 6))));
-      // A timed train that comes toward x on the other track of a double
-      // line from a neighbour meets nothing of the extra's: no route of the
-      // area is set at the line's far end. (45902 held on Modrava's A1 for
-      // 10501 coming in from Lesná kept 10501's one track there taken, and
-      // an extra went first to Vidly and shut it out there.)
-      const bool potka = celyden::JeStaniceOblasti(y) || PocetKolejiMezi(x, y) == 1;
-      const int32_t tam = az - 3, odtud = tam + uint8_t(Znak(radek, z + 5)) + uint8_t(Znak(radek, z + 7)) + 3;
-      const bool dale = z + 8 <= long(radek.size()) && celyden::JeStaniceOblasti(y) && dal >= 'A' && dal <= 'Z' &&
-                        PocetKolejiMezi(y, dal) == 1;
-      for (const auto& [cislo, w] : vlaky_) {
-        if (!w.casovany || w.odesel >= 0) continue;
-        for (size_t i = 0; i + 1 < w.zastavky.size(); ++i) {
-          const auto &a = w.zastavky[i], &b = w.zastavky[i + 1];
-          // On 1a, only for one still to leave y (from a neighbour: not yet
-          // come in).
-          const int32_t pozde = a.stanice == y && b.stanice == x ? ZpozdeniStojiciho(cislo, w, i) : 0;
-          if (potka && a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) + pozde <= azZde &&
-              NaMinutu(w, b.prijezd) + pozde >= od &&
-              (!na1a || (i >= w.dalsiZastavka && !(i == 0 && w.zeSouseda && w.prisel >= 0))))
-            return true;
-          if (dale && a.stanice == dal && b.stanice == y && NaMinutu(w, a.odjezd) <= odtud &&
-              NaMinutu(w, b.prijezd) >= tam - 3) {
-            // The extra leaves y no sooner than this one has come in.
-            const int32_t ven = std::max(odtud, NaMinutu(w, b.prijezd) + uint8_t(Znak(radek, z + 7)) + 3);
-            if (OdjedeCasovany(y, dal, tam - 3, ven) && MajiKudyPrijet(x, kolej, ven)) return true;
-          }
+    const std::string_view radek = m.radek;
+    const char x = m.x, y = m.y;
+    const long z = m.z;
+    const int32_t od = Minuta() - 3, az = Minuta() + uint8_t(Znak(radek, z + 4)) + 3;
+    const int32_t azZde = na1a ? Minuta() : az;
+    const char dal = char(std::toupper(static_cast<unsigned char>(Znak(radek, z + 6))));
+    // A timed train that comes toward x on the other track of a double
+    // line from a neighbour meets nothing of the extra's: no route of the
+    // area is set at the line's far end. (45902 held on Modrava's A1 for
+    // 10501 coming in from Lesná kept 10501's one track there taken, and
+    // an extra went first to Vidly and shut it out there.)
+    const bool potka = celyden::JeStaniceOblasti(y) || PocetKolejiMezi(x, y) == 1;
+    const int32_t tam = az - 3, odtud = tam + uint8_t(Znak(radek, z + 5)) + uint8_t(Znak(radek, z + 7)) + 3;
+    const bool dale = z + 8 <= long(radek.size()) && celyden::JeStaniceOblasti(y) && dal >= 'A' && dal <= 'Z' &&
+                      PocetKolejiMezi(y, dal) == 1;
+    for (const auto& [cislo, w] : vlaky_) {
+      if (!w.casovany || w.odesel >= 0) continue;
+      for (size_t i = 0; i + 1 < w.zastavky.size(); ++i) {
+        const auto &a = w.zastavky[i], &b = w.zastavky[i + 1];
+        // On 1a, only for one still to leave y (from a neighbour: not yet
+        // come in).
+        const int32_t pozde = a.stanice == y && b.stanice == x ? ZpozdeniStojiciho(cislo, w, i) : 0;
+        if (potka && a.stanice == y && b.stanice == x && NaMinutu(w, a.odjezd) + pozde <= azZde &&
+            NaMinutu(w, b.prijezd) + pozde >= od &&
+            (!na1a || (i >= w.dalsiZastavka && !(i == 0 && w.zeSouseda && w.prisel >= 0))))
+          return true;
+        if (dale && a.stanice == dal && b.stanice == y && NaMinutu(w, a.odjezd) <= odtud &&
+            NaMinutu(w, b.prijezd) >= tam - 3) {
+          // The extra leaves y no sooner than this one has come in.
+          const int32_t ven = std::max(odtud, NaMinutu(w, b.prijezd) + uint8_t(Znak(radek, z + 7)) + 3);
+          if (OdjedeCasovany(y, dal, tam - 3, ven) && MajiKudyPrijet(x, kolej, ven)) return true;
         }
       }
-      return false;
     }
     return false;
   }

@@ -55,6 +55,7 @@
 #include "interlocking/hledani.h"
 #include "interlocking/kontrola_gvd.h"
 #include "interlocking/stav.h"
+#include "movement/prijezd.h"
 #include "tests/docasny_adresar.h"
 #include "tests/lifecycle/beh_edice.h"
 #include "tests/lifecycle/cely_den.h"
@@ -490,9 +491,7 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
     if (kolej.Text1.view().find(cil) == std::string_view::npos ||
         (p.zastavi && CtiCislo(Kopiruj(p.radek, 25, 2)) > KolejoveDily[u].Delka))
       return false;
-    if (p.zastavi && Znak(p.radek, 30) == 'T' && !(kolej.Priznaky & 0x01) &&
-        !(Stanice[kolej.Jmeno.Znak(1) - 'A' + 1].Priznaky & 0x20))
-      return false;
+    if (p.zastavi && Znak(p.radek, 30) == 'T' && KolejBezNastupiste(k)) return false;
     const char s = kolej.Jmeno.Znak(1), smer = Znak(p.radek, 23);
     const size_t z = smer == 'S' ? 1 : 3, k2 = smer == 'S' ? 3 : 1;
     bool odkudMaTrat = false;
