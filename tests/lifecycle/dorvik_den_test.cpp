@@ -1428,6 +1428,10 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // 81901 on A3 went first to Vidly's track 1 and 10501 stopped at Modrava's
 // exit S3 (7 points); from 19:57 (seed 73) 81901 was sent to Vidly counting
 // on track 3, 5116's one track there, and stopped at Vidly's entry signal.
+// On Monday from 20:47 (seed 10) the start put extras on Modrava's 2 and
+// 3, counting track 1, kept for 45120's set, as 1203's track: 1203 came in
+// late and stopped at Vidly's exit S3 behind an extra sent onto the single
+// line (3 points).
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1451,7 +1455,7 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"},
         std::tuple{14, 15, 29, "47", "16:59:00"}, std::tuple{9, 22, 38, "67", celyden::kKonecDne},
         std::tuple{13, 22, 40, "76", celyden::kKonecDne}, std::tuple{11, 14, 7, "51", "15:37:00"},
-        std::tuple{11, 19, 57, "73", "21:27:00"}}) {
+        std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{9, 20, 47, "10", "22:17:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
