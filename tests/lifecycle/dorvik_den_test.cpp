@@ -99,6 +99,23 @@ long PocetKolejiMezi(char p, char q) {
   return n;
 }
 
+// Whether every line track between stations p and q holds a train, its
+// route or the consent given for one: a train of the area waits for it.
+bool TratZabrana(char p, char q) {
+  bool zabrana = false;
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const TTratovaKolej& trat = TratoveKoleje[t];
+    if (!(trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == q) &&
+        !(trat.Stanice.Znak(1) == q && trat.Stanice.Znak(3) == p))
+      continue;
+    if (trat.PocetVlaku == 0 && trat.VlakCesty == 0 && !(trat.Stav & provoz00::kSouhlasDan) &&
+        JeTratovaKolejVolna(t))
+      return false;
+    zabrana = true;
+  }
+  return zabrana;
+}
+
 // The run standing on station track k, 0 when none.
 long VlakKoleje(long k) { return PlatnyVlak(StanicniKoleje[k].Vlak); }
 
@@ -197,6 +214,11 @@ bool ZdrziCestu(long j, long v, long k, uint16_t dal, int32_t za) {
   const uint16_t ven = Vlaky[v].RadekVlaku.Znak(23) == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
   if (Vlaky[v].Poloha > 6000 || (DruhKodu(ven) == 1 && HlavniNavestidla[IndexKodu(ven)].OdkazCesty != 0)) return false;
   if (DruhKodu(dal) == 1 && CekaNaOdjezd(IndexKodu(dal))) return provoz00::Vejde(k, v);
+  // One due out onto a line that a train holds (on the single line, one
+  // coming toward it) leaves no sooner than that train has come in: it
+  // stands, or moves on to k to wait there.
+  const char x = kolej.Jmeno.Znak(1), y = DalsiStanice(v, x);
+  if (y != 0 && TratZabrana(x, y)) return true;
   const std::string_view odjezd = kolej.TextOdjezdu.view();
   return !JeCasHHMM(odjezd) || RozdilMinut(CasHHMM, odjezd) + kMinutUvolneni > za;
 }
@@ -418,8 +440,10 @@ bool ZastavujiciOsobni(long v, char c) {
 // way to its platform crosses k), or `vlak` is such a train and a track
 // behind k is taken (its passengers would cross it). A route into the twin
 // A4a is the route into A4. The same for a train that has no run yet: one
-// that boards here (`nastupuje`) or not.
-bool PresNastupisteDle(long k, bool nastupuje) {
+// that boards here (`nastupuje`) or not. A track that `volna` names counts
+// as free: for a train that comes later, one whose train leaves it before
+// then (the tracks that MaKamVjet counts as free for it).
+bool PresNastupisteDle(long k, bool nastupuje, const std::function<bool(long)>& volna = {}) {
   if (!(Nastaveni[NastRezimStaveni] & 2)) return false;
   const std::vector<long> skupina = SkupinaNastupiste(k);
   const char c = StanicniKoleje[k].Jmeno.Znak(1);
@@ -427,12 +451,12 @@ bool PresNastupisteDle(long k, bool nastupuje) {
   if (p == skupina.end()) return false;
   for (auto i = skupina.begin(); i != p; ++i) {
     const TStanicniKolej& t = StanicniKoleje[*i];
-    if (ZastavujiciOsobni(t.Vlak != 0 ? t.Vlak : t.VlakCesty, c)) return true;
+    if (ZastavujiciOsobni(t.Vlak != 0 ? t.Vlak : t.VlakCesty, c) && !(volna && volna(*i))) return true;
   }
   if (!nastupuje) return false;
   for (auto i = p + 1; i != skupina.end(); ++i) {
     const uint16_t dil = DejPrvekKoleje(*i);
-    if (dil == 0) continue;
+    if (dil == 0 || (volna && volna(*i))) continue;
     const TKolejovyDil& d = KolejoveDily[dil];
     if (d.Barva == 10 || d.Barva == 15) return true;
     if (d.Barva == 12 &&
@@ -443,8 +467,8 @@ bool PresNastupisteDle(long k, bool nastupuje) {
   return false;
 }
 
-bool PresNastupiste(long k, long vlak) {
-  return PresNastupisteDle(k, ZastavujiciOsobni(vlak, StanicniKoleje[k].Jmeno.Znak(1)));
+bool PresNastupiste(long k, long vlak, const std::function<bool(long)>& volna = {}) {
+  return PresNastupisteDle(k, ZastavujiciOsobni(vlak, StanicniKoleje[k].Jmeno.Znak(1)), volna);
 }
 
 // What a failing test prints beside the day's account: each line track's
@@ -512,6 +536,9 @@ class DorvikHra : protected celyden::CelyDen {
   // The tracks a train without a run may come into, by its line (set with
   // the tasks).
   std::function<bool(long, const std::string&)> kolejRadku_;
+  // Signalista::kolejPovolena with the tracks that the platform check
+  // counts as free (set with the tasks).
+  std::function<bool(long, long, const std::function<bool(long)>&)> povolenaDle_;
 
   // The tasks of the area's data, asked once a real second.
   void PridejUlohy() {
@@ -567,25 +594,29 @@ class DorvikHra : protected celyden::CelyDen {
     const auto protismerne = [protismerneRadku](long kolej, long vlak) {
       return PlatnyVlak(vlak) != 0 && protismerneRadku(kolej, vlak, Vlaky[vlak].RadekVlaku.view());
     };
-    const auto smi = [vyhrazena, protismerne](long kolej, long vlak) {
+    const auto smi = [vyhrazena, protismerne](long kolej, long vlak, const std::function<bool(long)>& volna) {
       return vyhrazena(kolej, celyden::CisloBehu(vlak)) && (provoz00::Vejde(kolej, vlak) || Projede(kolej, vlak)) &&
-             !PresNastupiste(kolej, vlak) && !protismerne(kolej, vlak);
+             !PresNastupiste(kolej, vlak, volna) && !protismerne(kolej, vlak);
     };
     // A train from Zálesí (running L at Vidly) takes Vidly's track 2 or 4
     // while one of them is free for it (waiting when its route cannot be
     // set yet): a train from Modrava on line track 1 reaches tracks 1 and 3
     // alone, and one that stops on 3 closes 1 to a passenger train (5118
     // let into 3 held 5117 at Modrava).
+    // Asked for a train that comes later (Prijede), the platform check
+    // counts as free the tracks that `volna` names (their trains leave
+    // before it comes).
     const long b2 = Kolej("B2"), b4 = Kolej("B4");
-    signalista.kolejPovolena = [smi, b2, b4](long kolej, long vlak) {
-      if (!smi(kolej, vlak)) return false;
+    povolenaDle_ = [smi, b2, b4](long kolej, long vlak, const std::function<bool(long)>& volna) {
+      if (!smi(kolej, vlak, volna)) return false;
       if (kolej == b2 || kolej == b4 || StanicniKoleje[kolej].Jmeno.Znak(1) != 'B' || PlatnyVlak(vlak) == 0 ||
           Vlaky[vlak].RadekVlaku.Znak(23) != 'L')
         return true;
       for (const long k : {b2, b4})
-        if (provoz00::JeKolejVolna(k) && smi(k, vlak)) return false;
+        if (provoz00::JeKolejVolna(k) && smi(k, vlak, volna)) return false;
       return true;
     };
+    signalista.kolejPovolena = [this](long kolej, long vlak) { return povolenaDle_(kolej, vlak, {}); };
     // A neighbour's train is let onto a line into the area only when the
     // station at its end has a track for it: one kept for it, one it fits
     // or runs through, not one of Vidly's 1 and 1a that the other closes.
@@ -876,14 +907,18 @@ class DorvikHra : protected celyden::CelyDen {
       const int32_t zbyva = RozdilMinut(CasHHMM, odjezd);
       return zbyva + kMinutUvolneni <= za && (zbyva >= 0 || DalsiStanice(v, x) != kamMimoradny);
     };
+    // A track whose train leaves it before this one comes closes no
+    // platform to it either.
+    const auto volna = [&](long k) { return k != mimoradny && (provoz00::Odjizdi(k) || uvolni(k)); };
     const auto povolena = [&](long k, long) {
       long j = k;
       const std::vector<long> skupina = SkupinaNastupiste(j);
       const bool vedle = nastupuje && j != m && std::find(skupina.begin(), skupina.end(), m) != skupina.end();
       return !ZaSebou(k, mimoradny) && !vedle &&
-             (beh != 0 ? signalista.kolejPovolena(k, beh)
-                       : radkem ? kolejRadku_(k, w->second.radek) && !PresNastupisteDle(k, zastavi && w->second.osobni)
-                                : !PresNastupiste(k, 0));
+             (beh != 0 ? povolenaDle_(k, beh, volna)
+                       : radkem ? kolejRadku_(k, w->second.radek) &&
+                                      !PresNastupisteDle(k, zastavi && w->second.osobni, volna)
+                                : !PresNastupiste(k, 0, volna));
     };
     for (const uint16_t vjezd : VjezdyZ(p, x, za >= 0))
       if (MaKamVjet(vjezd, beh, povolena, false, true, uvolni)) return true;
@@ -1431,7 +1466,12 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // On Monday from 20:47 (seed 10) the start put extras on Modrava's 2 and
 // 3, counting track 1, kept for 45120's set, as 1203's track: 1203 came in
 // late and stopped at Vidly's exit S3 behind an extra sent onto the single
-// line (3 points).
+// line (3 points). On Tuesday from 19:56 (seed 36) 81901 was sent from
+// Modrava at 20:00 counting on Vidly's 1a behind 60903, due out of track
+// 1 onto the single line that 5116 held, and judging that 5116 would find
+// no track at Modrava with it standing there (track 2 closed across the
+// platform by 41905, which was leaving track 4): 60903 moved on to 1a,
+// 5116 took Vidly's track 3, and 81901 stopped at Vidly's entry signal.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1455,7 +1495,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"},
         std::tuple{14, 15, 29, "47", "16:59:00"}, std::tuple{9, 22, 38, "67", celyden::kKonecDne},
         std::tuple{13, 22, 40, "76", celyden::kKonecDne}, std::tuple{11, 14, 7, "51", "15:37:00"},
-        std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{9, 20, 47, "10", "22:17:00"}}) {
+        std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{9, 20, 47, "10", "22:17:00"},
+        std::tuple{10, 19, 56, "36", "21:26:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
