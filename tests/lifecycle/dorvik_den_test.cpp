@@ -87,30 +87,35 @@ std::vector<uint16_t> VjezdyZ(char p, char x, bool kSousedovi = false) {
   return vjezdy;
 }
 
+// Whether line track t runs between stations p and q.
+bool Mezi(long t, char p, char q) {
+  const TTratovaKolej& trat = TratoveKoleje[t];
+  return (trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == q) ||
+         (trat.Stanice.Znak(1) == q && trat.Stanice.Znak(3) == p);
+}
+
 // The line tracks between stations p and q (a double line has two).
 long PocetKolejiMezi(char p, char q) {
   long n = 0;
-  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
-    const TTratovaKolej& trat = TratoveKoleje[t];
-    if ((trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == q) ||
-        (trat.Stanice.Znak(1) == q && trat.Stanice.Znak(3) == p))
-      ++n;
-  }
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) n += Mezi(t, p, q);
   return n;
 }
 
-// Whether every line track between stations p and q holds a train, its
-// route or the consent given for one: a train of the area waits for it.
+// Whether line track t holds no train, no route and no consent given for
+// one: a train of the area may be sent onto it.
+bool TratVolna(long t) {
+  const TTratovaKolej& trat = TratoveKoleje[t];
+  return trat.PocetVlaku == 0 && trat.VlakCesty == 0 && !(trat.Stav & provoz00::kSouhlasDan) &&
+         JeTratovaKolejVolna(t);
+}
+
+// Whether every line track between stations p and q is taken (TratVolna):
+// a train of the area due out onto that line waits for it.
 bool TratZabrana(char p, char q) {
   bool zabrana = false;
   for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
-    const TTratovaKolej& trat = TratoveKoleje[t];
-    if (!(trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == q) &&
-        !(trat.Stanice.Znak(1) == q && trat.Stanice.Znak(3) == p))
-      continue;
-    if (trat.PocetVlaku == 0 && trat.VlakCesty == 0 && !(trat.Stav & provoz00::kSouhlasDan) &&
-        JeTratovaKolejVolna(t))
-      return false;
+    if (!Mezi(t, p, q)) continue;
+    if (TratVolna(t)) return false;
     zabrana = true;
   }
   return zabrana;
@@ -392,9 +397,7 @@ void Odjezd(provoz00::Dispecer& d, long n, const std::function<bool(long, long)>
       const bool otocna = (trat.Stav & 0x80) && !TestujPriznakTrate(t) && !JinaTratSmerem(t, smer == 'L');
       if (drzi != 0 && drzi != n) continue;
       if (drzi != n && (obratit ? smerSedi || !otocna : !smerSedi)) continue;
-      if (trat.PocetVlaku != 0 || trat.VlakCesty != 0 || (trat.Stav & provoz00::kSouhlasDan) ||
-          !JeTratovaKolejVolna(t))
-        continue;
+      if (!TratVolna(t)) continue;
       if (UstoupiCasovanemu(n, t, povolena) || !MaKamVjet(n, t, povolena) || HledejCestuKZarazeni(kod, cil).empty()) {
         if (drzi == n) drzi = 0;
         continue;
