@@ -522,6 +522,9 @@ INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo3Den, ::testing::ValuesIn(NahodnePr
 // tracks held 71901 and 71902, the latter already leaving for Dolany;
 // 71901 was sent on toward Lesany to free a track and held the single
 // line, and 702 left Lesany 4 minutes late (-6).
+// Monday 14:20 (seed 2, telvo3n; every seed): the start placed 2440 at
+// Lesany in the minute of its set's record and judged it a set left for
+// that record; it never left, and 2434 waited at Hrabová's box for it.
 std::vector<celyden::TPripadDne> Nalezene() {
   // Program, day, seed, start hour and minute, end.
   return {{&kProfilTelvo3U, 9, "44", 13, 6, "14:36:00"},
@@ -530,7 +533,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
           {&kProfilTelvo3U, 9, "77", 18, 59, "19:20:00"},
           {&kProfilTelvo3U, 9, "93", 5, 3, "05:35:00"},
           {&kProfilTelvo3U, 9, "94", 7, 38, "08:20:00"},
-          {&kProfilTelvo3U, 9, "15", 9, 56, "10:20:00"}};
+          {&kProfilTelvo3U, 9, "15", 9, 56, "10:20:00"},
+          {&kProfilTelvo3N, 9, "2", 14, 20, "14:55:00"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Nalezene, Telvo3Den, ::testing::ValuesIn(Nalezene()), celyden::JmenoTestu);
