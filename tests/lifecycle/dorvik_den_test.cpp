@@ -509,6 +509,10 @@ class DorvikHra : protected celyden::CelyDen {
   // A train whose exit the signalman never sets: a fault that a test puts
   // in, to see the day's checks fail.
   std::string bezOdjezdu_;
+  // The pass of the tasks (krok_, one a real second) from which each run on
+  // a station track has waited for its way on (PoradiOdjezdu).
+  std::map<long, long> cekaOd_;
+  long krok_ = 0;
   // The tracks a train without a run may come into, by its line (set with
   // the tasks).
   std::function<bool(long, const std::string&)> kolejRadku_;
@@ -611,7 +615,8 @@ class DorvikHra : protected celyden::CelyDen {
     };
     // The exits: onto a line that the train can take (see Odjezd), an extra
     // after the timed trains (CasovanyPrvni, PotkaCasovany,
-    // UstoupiPrichozimu); a train for
+    // UstoupiPrichozimu), the train that has waited longest first
+    // (PoradiOdjezdu); a train for
     // Zálesí on Vidly's track 1 that waits for the single line moves on to
     // 1a, freeing the platform track.
     const auto vychod = [](long n) { return DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5; };
@@ -620,8 +625,8 @@ class DorvikHra : protected celyden::CelyDen {
     ulohy.push_back([this, vychod, sc1, s1a, bl, b1, b1a] {
       for (long& drzi : signalista.d.drzeniTrati)
         if (drzi != 0 && !CekaNaOdjezd(drzi)) drzi = 0;
-      for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
-        if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n) && !UstoupiPrichozimu(n) &&
+      for (const long n : PoradiOdjezdu(vychod))
+        if (CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n) && !UstoupiPrichozimu(n) &&
             !ZabereKolejPrichozimu(n) &&
             (bezOdjezdu_.empty() ||
              celyden::CisloBehu(VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))))) != bezOdjezdu_))
@@ -632,6 +637,33 @@ class DorvikHra : protected celyden::CelyDen {
           (TratoveKoleje[e].PocetVlaku != 0 || UstoupiCasovanemu(sc1, e, signalista.kolejPovolena)))
         provoz00::Pozaduj(signalista.d, sc1, uint16_t(1000 + s1a));
     });
+  }
+
+  // The exit signals (`vychod`) whose trains wait for their way on, the
+  // train that has waited longest first (in the signals' order among those
+  // that began in the same second): one that comes later, an extra that
+  // runs through too, does not overtake one that stands ready for the
+  // same line. Before, on Wednesday from 22:41 (seed 56) 81901, ready on
+  // Vidly's track 3 from 23:20, saw three extras from Modrava come in over
+  // track 1 and take the single line to Zálesí each time it freed, and
+  // left at 00:05, past its margin.
+  std::vector<long> PoradiOdjezdu(const std::function<bool(long)>& vychod) {
+    ++krok_;
+    std::erase_if(cekaOd_, [](const auto& e) {
+      for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+        if (VlakKoleje(k) == e.first) return false;
+      return true;
+    });
+    std::vector<std::pair<long, long>> ceka;  // since, signal
+    for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
+      if (!vychod(n) || !CekaNaOdjezd(n)) continue;
+      const long v = VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))));
+      ceka.emplace_back(v == 0 ? krok_ : cekaOd_.try_emplace(v, krok_).first->second, n);
+    }
+    std::sort(ceka.begin(), ceka.end());
+    std::vector<long> poradi;
+    for (const auto& c : ceka) poradi.push_back(c.second);
+    return poradi;
   }
 
   // An extra on the track behind exit signal n waits while a timed train
@@ -1428,6 +1460,9 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // 81901 on A3 went first to Vidly's track 1 and 10501 stopped at Modrava's
 // exit S3 (7 points); from 19:57 (seed 73) 81901 was sent to Vidly counting
 // on track 3, 5116's one track there, and stopped at Vidly's entry signal.
+// On Wednesday from 22:41 (seed 56) 81901, ready on Vidly's track 3 from
+// 23:20, was overtaken onto the single line by three extras that came in
+// later over track 1 (PoradiOdjezdu), and left at 00:05, past its margin.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1451,7 +1486,7 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"},
         std::tuple{14, 15, 29, "47", "16:59:00"}, std::tuple{9, 22, 38, "67", celyden::kKonecDne},
         std::tuple{13, 22, 40, "76", celyden::kKonecDne}, std::tuple{11, 14, 7, "51", "15:37:00"},
-        std::tuple{11, 19, 57, "73", "21:27:00"}}) {
+        std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{11, 22, 41, "56", celyden::kKonecDne}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
