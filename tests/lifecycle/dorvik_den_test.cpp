@@ -177,7 +177,7 @@ int32_t JizdaMezi(long vlak, char x, char y) {
 
 bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false,
                bool odjizdi = false, const std::function<bool(long)>& uvolni = {});
-bool CekaNaOdjezd(long n);
+bool CekaNaOdjezd(long n, bool fronta = true);
 
 // The minutes a train takes to clear a station track once it leaves.
 constexpr int32_t kMinutUvolneni = 2;
@@ -196,7 +196,7 @@ bool ZdrziCestu(long j, long v, long k, uint16_t dal, int32_t za) {
   const TStanicniKolej& kolej = StanicniKoleje[j];
   const uint16_t ven = Vlaky[v].RadekVlaku.Znak(23) == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
   if (Vlaky[v].Poloha > 6000 || (DruhKodu(ven) == 1 && HlavniNavestidla[IndexKodu(ven)].OdkazCesty != 0)) return false;
-  if (DruhKodu(dal) == 1 && CekaNaOdjezd(IndexKodu(dal))) return provoz00::Vejde(k, v);
+  if (DruhKodu(dal) == 1 && CekaNaOdjezd(IndexKodu(dal), false)) return provoz00::Vejde(k, v);
   const std::string_view odjezd = kolej.TextOdjezdu.view();
   return !JeCasHHMM(odjezd) || RozdilMinut(CasHHMM, odjezd) + kMinutUvolneni > za;
 }
@@ -260,14 +260,41 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
   return false;
 }
 
+// Whether a route into station track k waits in its station's queue (set
+// a few seconds after it is asked for), but for one from signal `krome`
+// (the entry that the train asked about comes in by): the track is taken.
+// Before, on Thursday from 19:56 (seed 36) 81901 was sent from Modrava at
+// 20:00:04 counting on Vidly's track 3, while 5116's route from Zálesí
+// into it waited in Vidly's queue, and stopped at Vidly's entry signal.
+bool CestaVeFronte(long k, uint16_t krome) {
+  const auto& stanice = Stanice[StanicniKoleje[k].Jmeno.Znak(1) - 'A' + 1];
+  const std::string kolej = std::to_string(5000 + k), od = std::to_string(krome);
+  for (int i = 0; i < stanice.PocetPrikazu; ++i) {
+    const std::string cesta = stanice.CestyPrikazu[i].Cesty[0].str();
+    for (size_t j = 4; j + 4 <= cesta.size() && cesta.compare(0, 4, od) != 0; j += 4)
+      if (cesta.compare(j, 4, kolej) == 0) return true;
+  }
+  return false;
+}
+
+// Whether a route from main signal n waits in its station's queue.
+bool PrikazZ(long n) {
+  const auto& stanice = Stanice[HlavniNavestidla[n].Jmeno.Znak(1) - 'A' + 1];
+  const std::string od = std::to_string(1000 + n);
+  for (int i = 0; i < stanice.PocetPrikazu; ++i)
+    if (stanice.CestyPrikazu[i].Cesty[0].view().substr(0, 4) == od) return true;
+  return false;
+}
+
 // Whether run `vlak` coming toward entry signal `vjezd` finds a track to
 // come into at the signal's station (`povolena`: the tracks the area's
 // tasks let it into): a free one that a train route from the signal
-// reaches (with `odjizdi`, also one whose train is leaving it, or that
-// `uvolni` says its train clears before this one comes: a train that
-// comes later finds it free; with `ted`, one whose route runs over no
-// other station track that is taken: Vidly's 1 is reached from Zálesí's
-// entry only over 1a).
+// reaches, not one whose route from another signal waits in the station's
+// queue (CestaVeFronte) (with `odjizdi`, also one whose train is leaving
+// it, or that `uvolni` says its train clears before this one comes: a
+// train that comes later finds it free; with `ted`, one whose route runs
+// over no other station track that is taken: Vidly's 1 is reached from
+// Zálesí's entry only over 1a).
 // A line that leaves the area (no entry signal at its end) has room. A
 // track that the route reaches over another track (Vidly's 1a, behind
 // track 1) does not count while a train there waits to go on that way and
@@ -290,7 +317,8 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
     const bool uvolnena = odjizdi && (provoz00::Odjizdi(k) || (uvolni && uvolni(k)));
-    if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || uvolnena) || (povolena && !povolena(k, vlak)))
+    if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || uvolnena) || CestaVeFronte(k, vjezd) ||
+        (povolena && !povolena(k, vlak)))
       continue;
     const std::string cesta = HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]);
     if (cesta.empty()) continue;
@@ -328,9 +356,14 @@ bool MaKamVjet(long n, long t, const std::function<bool(long, long)>& povolena) 
 // arrival to be judged, and 1a judges none), or in the last minute of its
 // countdown in the signal's direction: a route set a minute ahead keeps a
 // train that runs through from standing at a signal at stop when its
-// minute comes.
-bool CekaNaOdjezd(long n) {
-  if (!provoz00::BezCesty(n)) return false;
+// minute comes. Without `fronta`, whether or not another route waits in
+// the station's queue (which keeps the signalman from asking for this
+// one yet): Thursday from 19:56 (seed 36), with 5116's route from Zálesí
+// in Vidly's queue, 60903 on track 1, waiting for the single line, looked
+// to leave by its 20:00, and 81901 was sent from Modrava counting on 1a
+// behind it.
+bool CekaNaOdjezd(long n, bool fronta) {
+  if (fronta ? !provoz00::BezCesty(n) : HlavniNavestidla[n].OdkazCesty != 0 || PrikazZ(n)) return false;
   if (provoz00::CekaVlak(n, true)) return true;
   const uint16_t k = NajdiSouseda1(uint16_t(1000 + n));
   const long v = DruhKodu(k) == 5 ? VlakKoleje(IndexKodu(k)) : 0;
@@ -509,6 +542,10 @@ class DorvikHra : protected celyden::CelyDen {
   // A train whose exit the signalman never sets: a fault that a test puts
   // in, to see the day's checks fail.
   std::string bezOdjezdu_;
+  // The pass of the tasks (krok_, one a real second) from which each run on
+  // a station track has waited for its way on (PoradiOdjezdu).
+  std::map<long, long> cekaOd_;
+  long krok_ = 0;
   // The tracks a train without a run may come into, by its line (set with
   // the tasks).
   std::function<bool(long, const std::string&)> kolejRadku_;
@@ -611,7 +648,8 @@ class DorvikHra : protected celyden::CelyDen {
     };
     // The exits: onto a line that the train can take (see Odjezd), an extra
     // after the timed trains (CasovanyPrvni, PotkaCasovany,
-    // UstoupiPrichozimu); a train for
+    // UstoupiPrichozimu), the train that has waited longest first
+    // (PoradiOdjezdu); a train for
     // Zálesí on Vidly's track 1 that waits for the single line moves on to
     // 1a, freeing the platform track.
     const auto vychod = [](long n) { return DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5; };
@@ -620,8 +658,8 @@ class DorvikHra : protected celyden::CelyDen {
     ulohy.push_back([this, vychod, sc1, s1a, bl, b1, b1a] {
       for (long& drzi : signalista.d.drzeniTrati)
         if (drzi != 0 && !CekaNaOdjezd(drzi)) drzi = 0;
-      for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
-        if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n) && !UstoupiPrichozimu(n) &&
+      for (const long n : PoradiOdjezdu(vychod))
+        if (CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n) && !UstoupiPrichozimu(n) &&
             !ZabereKolejPrichozimu(n) &&
             (bezOdjezdu_.empty() ||
              celyden::CisloBehu(VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))))) != bezOdjezdu_))
@@ -632,6 +670,33 @@ class DorvikHra : protected celyden::CelyDen {
           (TratoveKoleje[e].PocetVlaku != 0 || UstoupiCasovanemu(sc1, e, signalista.kolejPovolena)))
         provoz00::Pozaduj(signalista.d, sc1, uint16_t(1000 + s1a));
     });
+  }
+
+  // The exit signals (`vychod`) whose trains wait for their way on, the
+  // train that has waited longest first (in the signals' order among those
+  // that began in the same second): one that comes later, an extra that
+  // runs through too, does not overtake one that stands ready for the
+  // same line. Before, on Wednesday from 22:41 (seed 56) 81901, ready on
+  // Vidly's track 3 from 23:20, saw three extras from Modrava come in over
+  // track 1 and take the single line to Zálesí each time it freed, and
+  // left at 00:05, past its margin.
+  std::vector<long> PoradiOdjezdu(const std::function<bool(long)>& vychod) {
+    ++krok_;
+    std::erase_if(cekaOd_, [](const auto& e) {
+      for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+        if (VlakKoleje(k) == e.first) return false;
+      return true;
+    });
+    std::vector<std::pair<long, long>> ceka;  // since, signal
+    for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
+      if (!vychod(n) || !CekaNaOdjezd(n)) continue;
+      const long v = VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))));
+      ceka.emplace_back(v == 0 ? krok_ : cekaOd_.try_emplace(v, krok_).first->second, n);
+    }
+    std::sort(ceka.begin(), ceka.end());
+    std::vector<long> poradi;
+    for (const auto& c : ceka) poradi.push_back(c.second);
+    return poradi;
   }
 
   // An extra on the track behind exit signal n waits while a timed train
@@ -1428,6 +1493,13 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // 81901 on A3 went first to Vidly's track 1 and 10501 stopped at Modrava's
 // exit S3 (7 points); from 19:57 (seed 73) 81901 was sent to Vidly counting
 // on track 3, 5116's one track there, and stopped at Vidly's entry signal.
+// On Wednesday from 22:41 (seed 56) 81901, ready on Vidly's track 3 from
+// 23:20, was overtaken onto the single line by three extras that came in
+// later over track 1 (PoradiOdjezdu), and left at 00:05, past its margin.
+// On Thursday from 19:56 (seed 36) 81901 was sent from Modrava at 20:00:04
+// counting on Vidly's 1a behind 60903, which waited on track 1 for the
+// single line, and on track 3, into which 5116's route waited in Vidly's
+// queue (CekaNaOdjezd, CestaVeFronte): it stopped at Vidly's entry signal.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1451,7 +1523,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"},
         std::tuple{14, 15, 29, "47", "16:59:00"}, std::tuple{9, 22, 38, "67", celyden::kKonecDne},
         std::tuple{13, 22, 40, "76", celyden::kKonecDne}, std::tuple{11, 14, 7, "51", "15:37:00"},
-        std::tuple{11, 19, 57, "73", "21:27:00"}}) {
+        std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{11, 22, 41, "56", celyden::kKonecDne},
+        std::tuple{12, 19, 56, "36", "21:26:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
