@@ -50,12 +50,17 @@ bool NajdiRadekNavaznehoVlakuTelvo(std::string_view cislo, char stanice) {
     if (!v.empty() && Kopiruj(v, 31, 5) == cislo) vysledek = false;
   }
   // The run schedule: the first record of the train that runs on its day.
+  // While a start is built, a record of its minute lies behind it, as the
+  // schedule's pointer has it: the start has made it or placed its train,
+  // and it comes no more (telvo3u's 2440, placed at Lesany by a start at
+  // 14:20, the minute of its set's record, stood there as a set waiting
+  // for that record, and never left).
   for (long i = 1; vysledek && i <= PocetZaznamuHDKV; ++i) {
     const TZaznamHDKV& z = ZaznamyHDKV[i];
     if (DoplnZleva(OrizniMezery(z.Vlak.view()), ' ', 5) != cislo) continue;
     const std::string cas = Kopiruj(z.Cas.view(), 1, 4);
     if (!JedeVDen(DenCasuGVD(cas), z.Den, "", 1)) continue;
-    vysledek = OdjedePred(cas, ted);
+    vysledek = OdjedePred(cas, ted) || (NacitaniStartu && cas == ted);
     break;
   }
   return vysledek;

@@ -87,38 +87,16 @@ std::vector<uint16_t> VjezdyZ(char p, char x, bool kSousedovi = false) {
   return vjezdy;
 }
 
-// Whether line track t runs between stations p and q.
-bool Mezi(long t, char p, char q) {
-  const TTratovaKolej& trat = TratoveKoleje[t];
-  return (trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == q) ||
-         (trat.Stanice.Znak(1) == q && trat.Stanice.Znak(3) == p);
-}
-
 // The line tracks between stations p and q (a double line has two).
 long PocetKolejiMezi(char p, char q) {
   long n = 0;
-  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) n += Mezi(t, p, q);
-  return n;
-}
-
-// Whether line track t holds no train, no route and no consent given for
-// one: a train of the area may be sent onto it.
-bool TratVolna(long t) {
-  const TTratovaKolej& trat = TratoveKoleje[t];
-  return trat.PocetVlaku == 0 && trat.VlakCesty == 0 && !(trat.Stav & provoz00::kSouhlasDan) &&
-         JeTratovaKolejVolna(t);
-}
-
-// Whether every line track between stations p and q is taken (TratVolna):
-// a train of the area due out onto that line waits for it.
-bool TratZabrana(char p, char q) {
-  bool zabrana = false;
   for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
-    if (!Mezi(t, p, q)) continue;
-    if (TratVolna(t)) return false;
-    zabrana = true;
+    const TTratovaKolej& trat = TratoveKoleje[t];
+    if ((trat.Stanice.Znak(1) == p && trat.Stanice.Znak(3) == q) ||
+        (trat.Stanice.Znak(1) == q && trat.Stanice.Znak(3) == p))
+      ++n;
   }
-  return zabrana;
+  return n;
 }
 
 // The run standing on station track k, 0 when none.
@@ -199,7 +177,7 @@ int32_t JizdaMezi(long vlak, char x, char y) {
 
 bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted = false,
                bool odjizdi = false, const std::function<bool(long)>& uvolni = {});
-bool CekaNaOdjezd(long n);
+bool CekaNaOdjezd(long n, bool fronta = true);
 
 // The minutes a train takes to clear a station track once it leaves.
 constexpr int32_t kMinutUvolneni = 2;
@@ -218,12 +196,7 @@ bool ZdrziCestu(long j, long v, long k, uint16_t dal, int32_t za) {
   const TStanicniKolej& kolej = StanicniKoleje[j];
   const uint16_t ven = Vlaky[v].RadekVlaku.Znak(23) == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
   if (Vlaky[v].Poloha > 6000 || (DruhKodu(ven) == 1 && HlavniNavestidla[IndexKodu(ven)].OdkazCesty != 0)) return false;
-  if (DruhKodu(dal) == 1 && CekaNaOdjezd(IndexKodu(dal))) return provoz00::Vejde(k, v);
-  // One due out onto a line that a train holds (on the single line, one
-  // coming toward it) leaves no sooner than that train has come in: it
-  // stands, or moves on to k to wait there.
-  const char x = kolej.Jmeno.Znak(1), y = DalsiStanice(v, x);
-  if (y != 0 && TratZabrana(x, y)) return true;
+  if (DruhKodu(dal) == 1 && CekaNaOdjezd(IndexKodu(dal), false)) return provoz00::Vejde(k, v);
   const std::string_view odjezd = kolej.TextOdjezdu.view();
   return !JeCasHHMM(odjezd) || RozdilMinut(CasHHMM, odjezd) + kMinutUvolneni > za;
 }
@@ -287,14 +260,41 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
   return false;
 }
 
+// Whether a route into station track k waits in its station's queue (set
+// a few seconds after it is asked for), but for one from signal `krome`
+// (the entry that the train asked about comes in by): the track is taken.
+// Before, on Thursday from 19:56 (seed 36) 81901 was sent from Modrava at
+// 20:00:04 counting on Vidly's track 3, while 5116's route from Zálesí
+// into it waited in Vidly's queue, and stopped at Vidly's entry signal.
+bool CestaVeFronte(long k, uint16_t krome) {
+  const auto& stanice = Stanice[StanicniKoleje[k].Jmeno.Znak(1) - 'A' + 1];
+  const std::string kolej = std::to_string(5000 + k), od = std::to_string(krome);
+  for (int i = 0; i < stanice.PocetPrikazu; ++i) {
+    const std::string cesta = stanice.CestyPrikazu[i].Cesty[0].str();
+    for (size_t j = 4; j + 4 <= cesta.size() && cesta.compare(0, 4, od) != 0; j += 4)
+      if (cesta.compare(j, 4, kolej) == 0) return true;
+  }
+  return false;
+}
+
+// Whether a route from main signal n waits in its station's queue.
+bool PrikazZ(long n) {
+  const auto& stanice = Stanice[HlavniNavestidla[n].Jmeno.Znak(1) - 'A' + 1];
+  const std::string od = std::to_string(1000 + n);
+  for (int i = 0; i < stanice.PocetPrikazu; ++i)
+    if (stanice.CestyPrikazu[i].Cesty[0].view().substr(0, 4) == od) return true;
+  return false;
+}
+
 // Whether run `vlak` coming toward entry signal `vjezd` finds a track to
 // come into at the signal's station (`povolena`: the tracks the area's
 // tasks let it into): a free one that a train route from the signal
-// reaches (with `odjizdi`, also one whose train is leaving it, or that
-// `uvolni` says its train clears before this one comes: a train that
-// comes later finds it free; with `ted`, one whose route runs over no
-// other station track that is taken: Vidly's 1 is reached from Zálesí's
-// entry only over 1a).
+// reaches, not one whose route from another signal waits in the station's
+// queue (CestaVeFronte) (with `odjizdi`, also one whose train is leaving
+// it, or that `uvolni` says its train clears before this one comes: a
+// train that comes later finds it free; with `ted`, one whose route runs
+// over no other station track that is taken: Vidly's 1 is reached from
+// Zálesí's entry only over 1a).
 // A line that leaves the area (no entry signal at its end) has room. A
 // track that the route reaches over another track (Vidly's 1a, behind
 // track 1) does not count while a train there waits to go on that way and
@@ -317,7 +317,8 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
   for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
     const TStanicniKolej& kolej = StanicniKoleje[k];
     const bool uvolnena = odjizdi && (provoz00::Odjizdi(k) || (uvolni && uvolni(k)));
-    if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || uvolnena) || (povolena && !povolena(k, vlak)))
+    if (kolej.Jmeno.Znak(1) != stanice || !(provoz00::JeKolejVolna(k) || uvolnena) || CestaVeFronte(k, vjezd) ||
+        (povolena && !povolena(k, vlak)))
       continue;
     const std::string cesta = HledejCestuKZarazeni(vjezd, smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0]);
     if (cesta.empty()) continue;
@@ -355,9 +356,14 @@ bool MaKamVjet(long n, long t, const std::function<bool(long, long)>& povolena) 
 // arrival to be judged, and 1a judges none), or in the last minute of its
 // countdown in the signal's direction: a route set a minute ahead keeps a
 // train that runs through from standing at a signal at stop when its
-// minute comes.
-bool CekaNaOdjezd(long n) {
-  if (!provoz00::BezCesty(n)) return false;
+// minute comes. Without `fronta`, whether or not another route waits in
+// the station's queue (which keeps the signalman from asking for this
+// one yet): Thursday from 19:56 (seed 36), with 5116's route from Zálesí
+// in Vidly's queue, 60903 on track 1, waiting for the single line, looked
+// to leave by its 20:00, and 81901 was sent from Modrava counting on 1a
+// behind it.
+bool CekaNaOdjezd(long n, bool fronta) {
+  if (fronta ? !provoz00::BezCesty(n) : HlavniNavestidla[n].OdkazCesty != 0 || PrikazZ(n)) return false;
   if (provoz00::CekaVlak(n, true)) return true;
   const uint16_t k = NajdiSouseda1(uint16_t(1000 + n));
   const long v = DruhKodu(k) == 5 ? VlakKoleje(IndexKodu(k)) : 0;
@@ -397,7 +403,9 @@ void Odjezd(provoz00::Dispecer& d, long n, const std::function<bool(long, long)>
       const bool otocna = (trat.Stav & 0x80) && !TestujPriznakTrate(t) && !JinaTratSmerem(t, smer == 'L');
       if (drzi != 0 && drzi != n) continue;
       if (drzi != n && (obratit ? smerSedi || !otocna : !smerSedi)) continue;
-      if (!TratVolna(t)) continue;
+      if (trat.PocetVlaku != 0 || trat.VlakCesty != 0 || (trat.Stav & provoz00::kSouhlasDan) ||
+          !JeTratovaKolejVolna(t))
+        continue;
       if (UstoupiCasovanemu(n, t, povolena) || !MaKamVjet(n, t, povolena) || HledejCestuKZarazeni(kod, cil).empty()) {
         if (drzi == n) drzi = 0;
         continue;
@@ -443,10 +451,8 @@ bool ZastavujiciOsobni(long v, char c) {
 // way to its platform crosses k), or `vlak` is such a train and a track
 // behind k is taken (its passengers would cross it). A route into the twin
 // A4a is the route into A4. The same for a train that has no run yet: one
-// that boards here (`nastupuje`) or not. A track that `volna` names counts
-// as free: for a train that comes later, one whose train leaves it before
-// then (the tracks that MaKamVjet counts as free for it).
-bool PresNastupisteDle(long k, bool nastupuje, const std::function<bool(long)>& volna = {}) {
+// that boards here (`nastupuje`) or not.
+bool PresNastupisteDle(long k, bool nastupuje) {
   if (!(Nastaveni[NastRezimStaveni] & 2)) return false;
   const std::vector<long> skupina = SkupinaNastupiste(k);
   const char c = StanicniKoleje[k].Jmeno.Znak(1);
@@ -454,12 +460,12 @@ bool PresNastupisteDle(long k, bool nastupuje, const std::function<bool(long)>& 
   if (p == skupina.end()) return false;
   for (auto i = skupina.begin(); i != p; ++i) {
     const TStanicniKolej& t = StanicniKoleje[*i];
-    if (ZastavujiciOsobni(t.Vlak != 0 ? t.Vlak : t.VlakCesty, c) && !(volna && volna(*i))) return true;
+    if (ZastavujiciOsobni(t.Vlak != 0 ? t.Vlak : t.VlakCesty, c)) return true;
   }
   if (!nastupuje) return false;
   for (auto i = p + 1; i != skupina.end(); ++i) {
     const uint16_t dil = DejPrvekKoleje(*i);
-    if (dil == 0 || (volna && volna(*i))) continue;
+    if (dil == 0) continue;
     const TKolejovyDil& d = KolejoveDily[dil];
     if (d.Barva == 10 || d.Barva == 15) return true;
     if (d.Barva == 12 &&
@@ -470,8 +476,8 @@ bool PresNastupisteDle(long k, bool nastupuje, const std::function<bool(long)>& 
   return false;
 }
 
-bool PresNastupiste(long k, long vlak, const std::function<bool(long)>& volna = {}) {
-  return PresNastupisteDle(k, ZastavujiciOsobni(vlak, StanicniKoleje[k].Jmeno.Znak(1)), volna);
+bool PresNastupiste(long k, long vlak) {
+  return PresNastupisteDle(k, ZastavujiciOsobni(vlak, StanicniKoleje[k].Jmeno.Znak(1)));
 }
 
 // What a failing test prints beside the day's account: each line track's
@@ -536,12 +542,13 @@ class DorvikHra : protected celyden::CelyDen {
   // A train whose exit the signalman never sets: a fault that a test puts
   // in, to see the day's checks fail.
   std::string bezOdjezdu_;
+  // The pass of the tasks (krok_, one a real second) from which each run on
+  // a station track has waited for its way on (PoradiOdjezdu).
+  std::map<long, long> cekaOd_;
+  long krok_ = 0;
   // The tracks a train without a run may come into, by its line (set with
   // the tasks).
   std::function<bool(long, const std::string&)> kolejRadku_;
-  // Signalista::kolejPovolena with the tracks that the platform check
-  // counts as free (set with the tasks).
-  std::function<bool(long, long, const std::function<bool(long)>&)> povolenaDle_;
 
   // The tasks of the area's data, asked once a real second.
   void PridejUlohy() {
@@ -597,29 +604,25 @@ class DorvikHra : protected celyden::CelyDen {
     const auto protismerne = [protismerneRadku](long kolej, long vlak) {
       return PlatnyVlak(vlak) != 0 && protismerneRadku(kolej, vlak, Vlaky[vlak].RadekVlaku.view());
     };
-    const auto smi = [vyhrazena, protismerne](long kolej, long vlak, const std::function<bool(long)>& volna) {
+    const auto smi = [vyhrazena, protismerne](long kolej, long vlak) {
       return vyhrazena(kolej, celyden::CisloBehu(vlak)) && (provoz00::Vejde(kolej, vlak) || Projede(kolej, vlak)) &&
-             !PresNastupiste(kolej, vlak, volna) && !protismerne(kolej, vlak);
+             !PresNastupiste(kolej, vlak) && !protismerne(kolej, vlak);
     };
     // A train from Zálesí (running L at Vidly) takes Vidly's track 2 or 4
     // while one of them is free for it (waiting when its route cannot be
     // set yet): a train from Modrava on line track 1 reaches tracks 1 and 3
     // alone, and one that stops on 3 closes 1 to a passenger train (5118
     // let into 3 held 5117 at Modrava).
-    // Asked for a train that comes later (Prijede), the platform check
-    // counts as free the tracks that `volna` names (their trains leave
-    // before it comes).
     const long b2 = Kolej("B2"), b4 = Kolej("B4");
-    povolenaDle_ = [smi, b2, b4](long kolej, long vlak, const std::function<bool(long)>& volna) {
-      if (!smi(kolej, vlak, volna)) return false;
+    signalista.kolejPovolena = [smi, b2, b4](long kolej, long vlak) {
+      if (!smi(kolej, vlak)) return false;
       if (kolej == b2 || kolej == b4 || StanicniKoleje[kolej].Jmeno.Znak(1) != 'B' || PlatnyVlak(vlak) == 0 ||
           Vlaky[vlak].RadekVlaku.Znak(23) != 'L')
         return true;
       for (const long k : {b2, b4})
-        if (provoz00::JeKolejVolna(k) && smi(k, vlak, volna)) return false;
+        if (provoz00::JeKolejVolna(k) && smi(k, vlak)) return false;
       return true;
     };
-    signalista.kolejPovolena = [this](long kolej, long vlak) { return povolenaDle_(kolej, vlak, {}); };
     // A neighbour's train is let onto a line into the area only when the
     // station at its end has a track for it: one kept for it, one it fits
     // or runs through, not one of Vidly's 1 and 1a that the other closes.
@@ -645,7 +648,8 @@ class DorvikHra : protected celyden::CelyDen {
     };
     // The exits: onto a line that the train can take (see Odjezd), an extra
     // after the timed trains (CasovanyPrvni, PotkaCasovany,
-    // UstoupiPrichozimu); a train for
+    // UstoupiPrichozimu), the train that has waited longest first
+    // (PoradiOdjezdu); a train for
     // Zálesí on Vidly's track 1 that waits for the single line moves on to
     // 1a, freeing the platform track.
     const auto vychod = [](long n) { return DruhKodu(NajdiSouseda1(uint16_t(1000 + n))) == 5; };
@@ -654,8 +658,8 @@ class DorvikHra : protected celyden::CelyDen {
     ulohy.push_back([this, vychod, sc1, s1a, bl, b1, b1a] {
       for (long& drzi : signalista.d.drzeniTrati)
         if (drzi != 0 && !CekaNaOdjezd(drzi)) drzi = 0;
-      for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n)
-        if (vychod(n) && CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n) && !UstoupiPrichozimu(n) &&
+      for (const long n : PoradiOdjezdu(vychod))
+        if (CekaNaOdjezd(n) && !CasovanyPrvni(n) && !PotkaCasovany(n) && !UstoupiPrichozimu(n) &&
             !ZabereKolejPrichozimu(n) &&
             (bezOdjezdu_.empty() ||
              celyden::CisloBehu(VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))))) != bezOdjezdu_))
@@ -666,6 +670,33 @@ class DorvikHra : protected celyden::CelyDen {
           (TratoveKoleje[e].PocetVlaku != 0 || UstoupiCasovanemu(sc1, e, signalista.kolejPovolena)))
         provoz00::Pozaduj(signalista.d, sc1, uint16_t(1000 + s1a));
     });
+  }
+
+  // The exit signals (`vychod`) whose trains wait for their way on, the
+  // train that has waited longest first (in the signals' order among those
+  // that began in the same second): one that comes later, an extra that
+  // runs through too, does not overtake one that stands ready for the
+  // same line. Before, on Wednesday from 22:41 (seed 56) 81901, ready on
+  // Vidly's track 3 from 23:20, saw three extras from Modrava come in over
+  // track 1 and take the single line to Zálesí each time it freed, and
+  // left at 00:05, past its margin.
+  std::vector<long> PoradiOdjezdu(const std::function<bool(long)>& vychod) {
+    ++krok_;
+    std::erase_if(cekaOd_, [](const auto& e) {
+      for (long k = 1; k <= StanicniKoleje.Pocet(); ++k)
+        if (VlakKoleje(k) == e.first) return false;
+      return true;
+    });
+    std::vector<std::pair<long, long>> ceka;  // since, signal
+    for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
+      if (!vychod(n) || !CekaNaOdjezd(n)) continue;
+      const long v = VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n))));
+      ceka.emplace_back(v == 0 ? krok_ : cekaOd_.try_emplace(v, krok_).first->second, n);
+    }
+    std::sort(ceka.begin(), ceka.end());
+    std::vector<long> poradi;
+    for (const auto& c : ceka) poradi.push_back(c.second);
+    return poradi;
   }
 
   // An extra on the track behind exit signal n waits while a timed train
@@ -910,18 +941,14 @@ class DorvikHra : protected celyden::CelyDen {
       const int32_t zbyva = RozdilMinut(CasHHMM, odjezd);
       return zbyva + kMinutUvolneni <= za && (zbyva >= 0 || DalsiStanice(v, x) != kamMimoradny);
     };
-    // A track whose train leaves it before this one comes closes no
-    // platform to it either.
-    const auto volna = [&](long k) { return k != mimoradny && (provoz00::Odjizdi(k) || uvolni(k)); };
     const auto povolena = [&](long k, long) {
       long j = k;
       const std::vector<long> skupina = SkupinaNastupiste(j);
       const bool vedle = nastupuje && j != m && std::find(skupina.begin(), skupina.end(), m) != skupina.end();
       return !ZaSebou(k, mimoradny) && !vedle &&
-             (beh != 0 ? povolenaDle_(k, beh, volna)
-                       : radkem ? kolejRadku_(k, w->second.radek) &&
-                                      !PresNastupisteDle(k, zastavi && w->second.osobni, volna)
-                                : !PresNastupiste(k, 0, volna));
+             (beh != 0 ? signalista.kolejPovolena(k, beh)
+                       : radkem ? kolejRadku_(k, w->second.radek) && !PresNastupisteDle(k, zastavi && w->second.osobni)
+                                : !PresNastupiste(k, 0));
     };
     for (const uint16_t vjezd : VjezdyZ(p, x, za >= 0))
       if (MaKamVjet(vjezd, beh, povolena, false, true, uvolni)) return true;
@@ -1466,15 +1493,18 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // 81901 on A3 went first to Vidly's track 1 and 10501 stopped at Modrava's
 // exit S3 (7 points); from 19:57 (seed 73) 81901 was sent to Vidly counting
 // on track 3, 5116's one track there, and stopped at Vidly's entry signal.
+// On Wednesday from 22:41 (seed 56) 81901, ready on Vidly's track 3 from
+// 23:20, was overtaken onto the single line by three extras that came in
+// later over track 1 (PoradiOdjezdu), and left at 00:05, past its margin.
+// On Thursday from 19:56 (seed 36) 81901 was sent from Modrava at 20:00:04
+// counting on Vidly's 1a behind 60903, which waited on track 1 for the
+// single line, and on track 3, into which 5116's route waited in Vidly's
+// queue (CekaNaOdjezd, CestaVeFronte): it stopped at Vidly's entry signal;
+// so did it on Tuesday from 19:56 (seed 36).
 // On Monday from 20:47 (seed 10) the start put extras on Modrava's 2 and
 // 3, counting track 1, kept for 45120's set, as 1203's track: 1203 came in
 // late and stopped at Vidly's exit S3 behind an extra sent onto the single
-// line (3 points). On Tuesday from 19:56 (seed 36) 81901 was sent from
-// Modrava at 20:00 counting on Vidly's 1a behind 60903, due out of track
-// 1 onto the single line that 5116 held, and judging that 5116 would find
-// no track at Modrava with it standing there (track 2 closed across the
-// platform by 41905, which was leaving track 4): 60903 moved on to 1a,
-// 5116 took Vidly's track 3, and 81901 stopped at Vidly's entry signal.
+// line (3 points).
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1498,8 +1528,9 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{13, 11, 20, "30", "12:50:00"}, std::tuple{14, 5, 45, "11", "07:15:00"},
         std::tuple{14, 15, 29, "47", "16:59:00"}, std::tuple{9, 22, 38, "67", celyden::kKonecDne},
         std::tuple{13, 22, 40, "76", celyden::kKonecDne}, std::tuple{11, 14, 7, "51", "15:37:00"},
-        std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{9, 20, 47, "10", "22:17:00"},
-        std::tuple{10, 19, 56, "36", "21:26:00"}}) {
+        std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{11, 22, 41, "56", celyden::kKonecDne},
+        std::tuple{12, 19, 56, "36", "21:26:00"}, std::tuple{10, 19, 56, "36", "21:26:00"},
+        std::tuple{9, 20, 47, "10", "22:17:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;

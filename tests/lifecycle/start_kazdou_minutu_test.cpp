@@ -18,7 +18,10 @@
 //   not give each timed train that comes there within 15 minutes (or is
 //   placed on its way there) a track of its own;
 // - every set or engine whose run-schedule record lies behind the start
-//   stands, while its train has not yet left the record's station.
+//   stands, while its train has not yet left the record's station;
+// - every timed train placed on a station track from which its line goes
+//   on is ready to leave it, not left as a set for a later train or record
+//   to take over.
 // Nothing is played, so every minute costs only its start.
 //
 // Every minute is started with two seeds. The kinds of day that the area's
@@ -671,6 +674,24 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
     }
   }
 
+  // Every timed train that the start places on a station track from which
+  // its line goes on is ready to leave it: none stands there marked as a
+  // set left for a later train or record to take over (column 29 'O'),
+  // which would never leave.
+  void OverOdjezdUmistenych(int32_t start) {
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+      const long q = PlatnyVlak(StanicniKoleje[k].Vlak);
+      if (q == 0 || Vlaky[q].Poloha != int32_t(5000 + k)) continue;
+      const std::string_view radek = Vlaky[q].RadekVlaku.view();
+      const char s = StanicniKoleje[k].Jmeno.Znak(1);
+      if (Kopiruj(radek, 7, 4) == "9999" || Znak(radek, 17) == s || Znak(radek, 18) == s) continue;
+      if (Znak(radek, 29) == 'O')
+        ADD_FAILURE() << Popis(start) << ": " << CisloBehu(q) << ", placed on track "
+                      << StanicniKoleje[k].Jmeno.str() << " to leave it, stands as a set waiting to be taken over (\""
+                      << Kopiruj(radek, 1, 43) << "\")";
+    }
+  }
+
   DocasnyAdresar adresar_;
 };
 
@@ -709,6 +730,7 @@ TEST_P(StartKazdouMinutu, KazdyVlakASouprava) {
       OverRadky(start);
       OverMimoradne(start);
       OverZaznamyPredStartem(start);
+      OverOdjezdUmistenych(start);
     }
   }
 }

@@ -326,9 +326,20 @@ class Pravidla3 {
     return false;
   }
 
+  // Whether a track of the station that the trains of line t in direction
+  // d reach (with a platform for a passenger train) is being left by its
+  // train: it is not held, it frees by itself.
+  bool Uvolnuje(long t, char d, bool osobni) const {
+    for (long k : Koleje(t, d))
+      if (!provoz00::JeKolejVolna(k) && VolnaNeboOdjizdi(k) && !Rezervovana(k) &&
+          (!osobni || (StanicniKoleje[k].Priznaky & 0x01)))
+        return true;
+    return false;
+  }
+
   // A timed train waits for a track of station x: it runs toward x, or
   // stands at the other end of the line between the stations to go there,
-  // and x has no track free for it.
+  // and x has no track free for it, nor one that its train is leaving.
   bool CasovanyCekaNaKolej(char x) const {
     for (long v = 1; v <= PocetZaznamuVlaku(); ++v) {
       if (!PlatnyVlak(v) || Mimoradny(v) || MaCestuDo(v, x)) continue;
@@ -339,7 +350,7 @@ class Pravidla3 {
       const int32_t p = Vlaky[v].Poloha;
       const bool naY = t == vnitrni_ && p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) &&
                        StanicniKoleje[p - 5000].Jmeno.Znak(1) == y;
-      if ((p == 6000 + t || naY) && !MaKolej(t, d, Osobni(v))) return true;
+      if ((p == 6000 + t || naY) && !MaKolej(t, d, Osobni(v)) && !Uvolnuje(t, d, Osobni(v))) return true;
     }
     // Or one offered at the consent box of a line into x.
     for (long b = 1; b <= Souhlasy.Pocet(); ++b) {
@@ -348,7 +359,8 @@ class Pravidla3 {
       const std::string_view nabidka = Souhlasy[b].Nabidky[0].view();
       const char d = Znak(s, 3) == x ? 'S' : 'L';
       if ((Znak(s, 1) == x || Znak(s, 3) == x) && !OrizniMezery(Kopiruj(nabidka, 1, 5)).empty() &&
-          Kopiruj(nabidka, 7, 4) != "9999" && !MaKolej(t, d, Znak(nabidka, 30) == 'T'))
+          Kopiruj(nabidka, 7, 4) != "9999" && !MaKolej(t, d, Znak(nabidka, 30) == 'T') &&
+          !Uvolnuje(t, d, Znak(nabidka, 30) == 'T'))
         return true;
     }
     return false;
@@ -404,7 +416,8 @@ class Telvo3Hra : protected celyden::CelyDen {
     };
     // "an extra standing in a station lets the timed trains go first, but
     // when a timed train cannot come into a station because extras hold its
-    // tracks, he sends an extra on first".
+    // tracks, he sends an extra on first (a track whose train is already
+    // leaving it is not held: he waits for it)".
     ulohy.push_back([this, &pravidla] {
       for (long n = 1; n <= HlavniNavestidla.Pocet(); ++n) {
         const uint16_t e1 = NajdiSouseda1(uint16_t(1000 + n));
@@ -505,6 +518,13 @@ INSTANTIATE_TEST_SUITE_P(NahodneStarty, Telvo3Den, ::testing::ValuesIn(NahodnePr
 // platform track, bound for Hrabová, as 2424 was let in from there; 2424
 // found no track at Lesany, and the extras there, bound for Hrabová too,
 // waited for it for good.
+// Monday 09:56 (seed 15): 702 stood at Lesany to go to Borová, whose
+// tracks held 71901 and 71902, the latter already leaving for Dolany;
+// 71901 was sent on toward Lesany to free a track and held the single
+// line, and 702 left Lesany 4 minutes late (-6).
+// Monday 14:20 (seed 2, telvo3n; every seed): the start placed 2440 at
+// Lesany in the minute of its set's record and judged it a set left for
+// that record; it never left, and 2434 waited at Hrabová's box for it.
 std::vector<celyden::TPripadDne> Nalezene() {
   // Program, day, seed, start hour and minute, end.
   return {{&kProfilTelvo3U, 9, "44", 13, 6, "14:36:00"},
@@ -512,7 +532,9 @@ std::vector<celyden::TPripadDne> Nalezene() {
           {&kProfilTelvo3N, 9, "65", 14, 4, "15:34:00"},
           {&kProfilTelvo3U, 9, "77", 18, 59, "19:20:00"},
           {&kProfilTelvo3U, 9, "93", 5, 3, "05:35:00"},
-          {&kProfilTelvo3U, 9, "94", 7, 38, "08:20:00"}};
+          {&kProfilTelvo3U, 9, "94", 7, 38, "08:20:00"},
+          {&kProfilTelvo3U, 9, "15", 9, 56, "10:20:00"},
+          {&kProfilTelvo3N, 9, "2", 14, 20, "14:55:00"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Nalezene, Telvo3Den, ::testing::ValuesIn(Nalezene()), celyden::JmenoTestu);
