@@ -245,11 +245,17 @@ int32_t OknoMimoradneho(char s) {
   return okno;
 }
 
+bool ZaznamBrzyPlniKolej(long k, std::string_view krome = {});
+
 // Whether station track k of station s may take the coming train: a track
 // that the start's search could give it (its entry and destination
 // served), which it fits or runs through, with a platform where a
 // passenger train stops (on one without, it loses points for every stop
-// there, so no user takes it there), and that a train route reaches
+// there, so no user takes it there), that the run schedule does not fill
+// soon for another train (the area's texts tell a user to keep it free by
+// then: Dorvik's start at Monday 20:47 left 1203, due at Modrava at
+// 20:53, only track 1, kept for 45120's set from 20:45, and 1203 came in
+// late), and that a train route reaches
 // from the entry signal at the end of a line from the station it comes
 // from; from any line into s in its direction when no line runs from that
 // station (a neighbour that the area does not draw, whose trains come over
@@ -267,6 +273,7 @@ bool MuzeVjet(const TPrichozi& p, char s, long k) {
   if (dil.Delka <= 5 || (dil.PriznakyDilu & 0x02)) return false;
   if (p.zastavi && CtiCislo(Usek(p.radek, 25, 2)) > dil.Delka) return false;
   if (p.zastavi && Znak(p.radek, 30) == 'T' && KolejBezNastupiste(k)) return false;
+  if (ZaznamBrzyPlniKolej(k, OrizniMezery(Kopiruj(p.radek, 1, 5)))) return false;
   const char smer = Znak(p.radek, 23);
   const uint16_t cil = smer == 'S' ? kolej.Sousede[3] : kolej.Sousede[0];
   if (cil == 0) return false;
@@ -400,13 +407,17 @@ constexpr int32_t kMinutPredZaznamem = 60;
 
 // Whether a record of the run schedule that runs on the day of its time
 // fills station track k within kMinutPredZaznamem minutes from now, this
-// minute included. The day is asked without a draw.
-bool ZaznamBrzyPlniKolej(long k) {
+// minute included; one for train `krome` (the engine of a train that
+// comes into that track to take it) is not asked. The day is asked
+// without a draw.
+bool ZaznamBrzyPlniKolej(long k, std::string_view krome) {
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
   for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
     const TZaznamHDKV& z = ZaznamyHDKV[i];
     const int32_t za = RozdilMinut(ted, z.Cas.view());
-    if (KolejZaznamu(z) != k || za < 0 || za > kMinutPredZaznamem) continue;
+    if (KolejZaznamu(z) != k || za < 0 || za > kMinutPredZaznamem ||
+        (!krome.empty() && OrizniMezery(z.Vlak.view()) == krome))
+      continue;
     if (JeVlakNaZnameni(CtiDlouheCislo(OrizniMezery(z.Vlak.view()))) ||
         JedeKodVDen(DenCasuGVD(z.Cas.view()), z.Den, 2))
       return true;

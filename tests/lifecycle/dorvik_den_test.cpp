@@ -1499,7 +1499,12 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // On Thursday from 19:56 (seed 36) 81901 was sent from Modrava at 20:00:04
 // counting on Vidly's 1a behind 60903, which waited on track 1 for the
 // single line, and on track 3, into which 5116's route waited in Vidly's
-// queue (CekaNaOdjezd, CestaVeFronte): it stopped at Vidly's entry signal.
+// queue (CekaNaOdjezd, CestaVeFronte): it stopped at Vidly's entry signal;
+// so did it on Tuesday from 19:56 (seed 36).
+// On Monday from 20:47 (seed 10) the start put extras on Modrava's 2 and
+// 3, counting track 1, kept for 45120's set, as 1203's track: 1203 came in
+// late and stopped at Vidly's exit S3 behind an extra sent onto the single
+// line (3 points).
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1524,7 +1529,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{14, 15, 29, "47", "16:59:00"}, std::tuple{9, 22, 38, "67", celyden::kKonecDne},
         std::tuple{13, 22, 40, "76", celyden::kKonecDne}, std::tuple{11, 14, 7, "51", "15:37:00"},
         std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{11, 22, 41, "56", celyden::kKonecDne},
-        std::tuple{12, 19, 56, "36", "21:26:00"}}) {
+        std::tuple{12, 19, 56, "36", "21:26:00"}, std::tuple{10, 19, 56, "36", "21:26:00"},
+        std::tuple{9, 20, 47, "10", "22:17:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;

@@ -440,7 +440,11 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
       const std::string cislo = CisloBehu(q);
       if (cislo.empty()) continue;
       umistene.insert(cislo);
-      umistene.insert(OrizniMezery(Kopiruj(Vlaky[q].RadekVlaku.view(), 39, 5)));
+      // The number it goes on with, when it has one (a blank one matched
+      // every train of the list without one, and no train still to come
+      // was counted).
+      const std::string dale = OrizniMezery(Kopiruj(Vlaky[q].RadekVlaku.view(), 39, 5));
+      if (!dale.empty()) umistene.insert(dale);
       const std::string radek = Vlaky[q].RadekVlaku.str();
       if (!JeCasHHMM(Kopiruj(radek, 7, 4)) || Kopiruj(radek, 7, 4) == "9999") continue;
       const int32_t poloha = Vlaky[q].Poloha;
@@ -515,14 +519,18 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
 
   // How many of the coming trains the tracks give a track each, where
   // boarding lets them in past the trains that stand now (the platform
-  // check of the routes).
-  static size_t SKolejemi(const std::vector<TPrichozi>& prichozi, const std::vector<long>& koleje) {
+  // check of the routes), and none takes a track that the run schedule
+  // fills soon for another train (`plni`: the train by track), which the
+  // area's texts tell a user to keep free.
+  static size_t SKolejemi(const std::vector<TPrichozi>& prichozi, const std::vector<long>& koleje,
+                          const std::map<long, std::string>& plni) {
     std::vector<long> obsazena(koleje.size(), -1);
     std::vector<char> videno;
     const std::function<bool(size_t)> umisti = [&](size_t v) {
       for (size_t j = 0; j < koleje.size(); ++j) {
         if (videno[j] || !MuzeVjet(prichozi[v], koleje[j])) continue;
         const TPrichozi& p = prichozi[v];
+        if (const auto f = plni.find(koleje[j]); f != plni.end() && f->second != p.cislo) continue;
         if (KontrolujeNastupiste() && !NastupistePusti(koleje[j], Znak(p.radek, 30) == 'T' && p.zastavi))
           continue;
         videno[j] = 1;
@@ -544,7 +552,7 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
   // SKolejemi as it would be with the extras not there: their tracks are
   // cleared for the count and given back.
   static size_t BezMimoradnych(const std::map<long, std::string>& mimoradne, const std::vector<TPrichozi>& prichozi,
-                               const std::vector<long>& koleje) {
+                               const std::vector<long>& koleje, const std::map<long, std::string>& plni) {
     struct TPuvodni {
       long kolej;
       uint16_t vlak;
@@ -557,7 +565,7 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
       StanicniKoleje[k].Vlak = 0;
       dil.Barva = 8;
     }
-    const size_t n = SKolejemi(prichozi, koleje);
+    const size_t n = SKolejemi(prichozi, koleje, plni);
     for (const TPuvodni& p : puvodni) {
       StanicniKoleje[p.kolej].Vlak = p.vlak;
       KolejoveDily[DejPrvekKoleje(p.kolej)].Barva = p.barva;
@@ -576,13 +584,15 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
         mimoradne[k] = OrizniMezery(Kopiruj(Vlaky[q].RadekVlaku.view(), 1, 5));
     }
     if (mimoradne.empty()) return;
+    std::map<long, std::string> plni;  // the tracks the run schedule fills soon, and for which train
     for (long i = 1; i <= PocetZaznamuHDKV; ++i) {
       const TZaznamHDKV& z = ZaznamyHDKV[i];
       const int32_t za = Za(start, MinutaHHMM(z.Cas.view()));
       const int32_t posun = start + za >= kDen ? 1 : 0;
+      if (za < 0 || za > kPredZaznamem || !JedeZaznam(z, PosunDen(Nastaveni[NastDen], posun))) continue;
+      plni[KolejZaznamu(z)] = OrizniMezery(z.Vlak.str());
       const auto m = mimoradne.find(KolejZaznamu(z));
-      if (za < 0 || za > kPredZaznamem || m == mimoradne.end() || !JedeZaznam(z, PosunDen(Nastaveni[NastDen], posun)))
-        continue;
+      if (m == mimoradne.end()) continue;
       ADD_FAILURE() << Popis(start) << ": the extra " << m->second << " stands on track "
                     << StanicniKoleje[m->first].Jmeno.str() << ", which the run schedule fills for "
                     << OrizniMezery(z.Vlak.str()) << " at " << z.Cas.str();
@@ -599,7 +609,7 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
       }
       if (jejich.empty()) continue;
       const std::vector<TPrichozi> prichozi = Prichozi(s, start);
-      if (SKolejemi(prichozi, volne) == BezMimoradnych(mimoradne, prichozi, bezMimoradnych)) continue;
+      if (SKolejemi(prichozi, volne, plni) == BezMimoradnych(mimoradne, prichozi, bezMimoradnych, plni)) continue;
       std::string ktere;
       for (const TPrichozi& p : prichozi) ktere += " " + p.cislo;
       ADD_FAILURE() << Popis(start) << ": the extras" << jejich << " leave too few tracks at station " << s
