@@ -303,6 +303,11 @@ bool PrikazZ(long n) {
 // taken by 60903 and track 1 behind a passenger train's platform, and
 // stopped at Vidly's entry signal); any other train there frees the way
 // as it leaves, in time only when it leaves soon enough (ZdrziCestu).
+// With no train there, a route into that track that waits in the queue or
+// is set for another train still coming holds the way too: that train
+// comes to stand on it first (on Tuesday from 19:51, seed 73, 81901 was
+// sent from Modrava at 20:00:04 counting on 1a while 5116's route into
+// track 1 waited in Vidly's queue, and stopped at Vidly's entry signal).
 bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>& povolena, bool ted, bool odjizdi,
                const std::function<bool(long)>& uvolni) {
   if (DruhKodu(vjezd) != 1) return true;
@@ -332,9 +337,13 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
     bool zabrana = false;
     for (long j = 1; j <= StanicniKoleje.Pocet() && !zabrana; ++j) {
       const uint16_t dil = DejPrvekKoleje(j);
+      if (dil == 0 || dil == DejPrvekKoleje(k)) continue;
       const long jiny = VlakKoleje(j);
+      const long prichozi = PlatnyVlak(StanicniKoleje[j].VlakCesty);
       const uint16_t dal = smer == 'S' ? StanicniKoleje[j].Sousede[3] : StanicniKoleje[j].Sousede[0];
-      if (dil == 0 || dil == DejPrvekKoleje(k) || jiny == 0 || !ZdrziCestu(j, jiny, k, dal, za)) continue;
+      if (jiny != 0 ? !ZdrziCestu(j, jiny, k, dal, za)
+                    : !CestaVeFronte(j, vjezd) && (prichozi == 0 || prichozi == vlak || provoz00::Odjizdi(j)))
+        continue;
       const std::string kod = std::to_string(4000 + dil);
       for (size_t i = 0; i + 4 <= cesta.size() && !zabrana; i += 4) zabrana = cesta.compare(i, 4, kod) == 0;
     }
@@ -1500,7 +1509,9 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // counting on Vidly's 1a behind 60903, which waited on track 1 for the
 // single line, and on track 3, into which 5116's route waited in Vidly's
 // queue (CekaNaOdjezd, CestaVeFronte): it stopped at Vidly's entry signal;
-// so did it on Tuesday from 19:56 (seed 36).
+// so did it on Tuesday from 19:56 (seed 36), and on Tuesday from 19:51
+// (seed 73), counting on 1a while 5116's route into track 1, which 1a is
+// reached over, waited in Vidly's queue (MaKamVjet).
 // On Monday from 20:47 (seed 10) the start put extras on Modrava's 2 and
 // 3, counting track 1, kept for 45120's set, as 1203's track: 1203 came in
 // late and stopped at Vidly's exit S3 behind an extra sent onto the single
@@ -1530,7 +1541,7 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{13, 22, 40, "76", celyden::kKonecDne}, std::tuple{11, 14, 7, "51", "15:37:00"},
         std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{11, 22, 41, "56", celyden::kKonecDne},
         std::tuple{12, 19, 56, "36", "21:26:00"}, std::tuple{10, 19, 56, "36", "21:26:00"},
-        std::tuple{9, 20, 47, "10", "22:17:00"}}) {
+        std::tuple{9, 20, 47, "10", "22:17:00"}, std::tuple{10, 19, 51, "73", "21:21:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
