@@ -360,6 +360,23 @@ bool MaKamVjet(long n, long t, const std::function<bool(long, long)>& povolena) 
   return MaKamVjet(vjezd, VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n)))), povolena);
 }
 
+// A train that runs through station track k in direction `smer` and comes
+// in on its route, within a minute of its minute or late: its exit is
+// asked before it is on the track, since an exit signal shows proceed only
+// once the level crossings on the way out have closed (Modrava's AS1 and
+// AS2, crossing B, 30 s). Before, on Thursday from 13:44 (seed 86)
+// 10501's exit was asked when it reached Modrava's track 1, 36 s before
+// its 14:23, and it stood at AS1 at stop when its minute came.
+bool ProjizdiDoKoleje(long k, char smer) {
+  const long v = PlatnyVlak(StanicniKoleje[k].VlakCesty);
+  if (v == 0 || Vlaky[v].Poloha == int32_t(5000 + k)) return false;
+  const std::string_view radek = Vlaky[v].RadekVlaku.view();
+  const char stanice = StanicniKoleje[k].Jmeno.Znak(1);
+  if (Znak(radek, 23) != smer || Znak(radek, 18) == stanice || CtiKodZastavky(v, stanice) != 0) return false;
+  const std::string odjezd = UrciCasVeStanici(v, stanice, 2);
+  return JeCasHHMM(odjezd) && RozdilMinut(CasHHMM, odjezd) <= 1;
+}
+
 // A train on the station track behind exit signal n that waits for its way
 // on: under way (provoz00's rule, which on a single line waits for the
 // arrival to be judged, and 1a judges none), or in the last minute of its
@@ -375,6 +392,7 @@ bool CekaNaOdjezd(long n, bool fronta) {
   if (fronta ? !provoz00::BezCesty(n) : HlavniNavestidla[n].OdkazCesty != 0 || PrikazZ(n)) return false;
   if (provoz00::CekaVlak(n, true)) return true;
   const uint16_t k = NajdiSouseda1(uint16_t(1000 + n));
+  if (DruhKodu(k) == 5 && ProjizdiDoKoleje(IndexKodu(k), UrciSmerNavestidla(uint16_t(1000 + n)))) return true;
   const long v = DruhKodu(k) == 5 ? VlakKoleje(IndexKodu(k)) : 0;
   if (v == 0) return false;
   // A track without the track flag (1a) judges no arrival: a train that
@@ -1541,7 +1559,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{13, 22, 40, "76", celyden::kKonecDne}, std::tuple{11, 14, 7, "51", "15:37:00"},
         std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{11, 22, 41, "56", celyden::kKonecDne},
         std::tuple{12, 19, 56, "36", "21:26:00"}, std::tuple{10, 19, 56, "36", "21:26:00"},
-        std::tuple{9, 20, 47, "10", "22:17:00"}, std::tuple{10, 19, 51, "73", "21:21:00"}}) {
+        std::tuple{9, 20, 47, "10", "22:17:00"}, std::tuple{10, 19, 51, "73", "21:21:00"},
+        std::tuple{12, 13, 44, "86", "15:14:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
