@@ -1,5 +1,6 @@
 #include "interlocking/kontrola_gvd.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -270,7 +271,7 @@ bool KontrolujeNastupiste() {
   return (Nastaveni[NastRezimStaveni] & 3) == 3 && Profil().kontrolujeCestyDleGVD;
 }
 
-bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic) {
+bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic, const std::vector<long>& odjely) {
   const TStanicniKolej& t = ZaznamNeboNula(StanicniKoleje, kolej);
   const char pismeno = t.Jmeno.Znak(1);
   const TStanice* st = StaniceDle(pismeno);
@@ -298,7 +299,7 @@ bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic) {
     // passengers would cross it.
     for (long i = p - 1; i >= 1; --i) {
       const long k = koleje[size_t(i - 1)];
-      if (DejPrvekKoleje(k) == 0) continue;
+      if (DejPrvekKoleje(k) == 0 || std::find(odjely.begin(), odjely.end(), k) != odjely.end()) continue;
       const TStanicniKolej& ki = ZaznamNeboNula(StanicniKoleje, k);
       const long v = ki.Vlak != 0 ? ki.Vlak : ki.VlakCesty;
       const bool tStoji = k == navic.kolej ? navic.tridaTZastavi : JeTridyT(v) && StaviVeStanici(v, pismeno);
@@ -316,7 +317,7 @@ bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic) {
       for (long i = long(koleje.size()); i >= p + 1; --i) {
         const long k = koleje[size_t(i - 1)];
         const long dil = DejPrvekKoleje(k);
-        if (dil == 0) continue;
+        if (dil == 0 || std::find(odjely.begin(), odjely.end(), k) != odjely.end()) continue;
         const TKolejovyDil& d = ZaznamNeboNula(KolejoveDily, dil);
         const bool stoji = k == navic.kolej;
         const int barva = stoji ? 12 : int(d.Barva);

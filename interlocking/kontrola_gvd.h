@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The train at a signal: the run standing on the station track behind it
 // (or the one expected there), or the first or last run of the line track
@@ -48,8 +49,9 @@ struct TStojiciVlak {
   int32_t delka = 0;
 };
 // Whether boarding lets a train into station track `kolej` with the trains
-// standing now and `navic` as well: `vlakT` for a train of class T that
-// stops at the station.
-bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic = {});
+// standing now and `navic` as well, but for those on the tracks `odjely`
+// (gone by the time it comes): `vlakT` for a train of class T that stops
+// at the station.
+bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic = {}, const std::vector<long>& odjely = {});
 // Seconds from t1 to t2 (each hhmmss), 0..86399.
 int32_t RozdilSekund(std::string_view t1, std::string_view t2);

@@ -122,7 +122,8 @@ struct TPrichozi {
   std::string radek;
   char odkud = ' ';
   bool zastavi = true;
-  int32_t jizda = 0;  // running minutes from odkud to s
+  int32_t jizda = 0;    // running minutes from odkud to s
+  std::string prijezd;  // its arrival at s by the timetable; empty on its way
 };
 
 // The station before s in the line's stops (its entry neighbour, column 16,
@@ -141,6 +142,7 @@ bool PrijezdLinky(std::string_view radek, char s, TPrichozi& p, std::string& pri
       p.radek = std::string(radek);
       p.odkud = odkud;
       p.jizda = int32_t(CtiCislo(Usek(zastavky, 5 * i + 2, 2)));
+      p.prijezd = t;
       p.zastavi = Kopiruj(zastavky, 5 * i + 4, 2) != "00" || Znak(radek, 17) == s || Znak(radek, 18) == s;
       prijezd = t;
       return true;
@@ -192,6 +194,7 @@ std::vector<TPrichozi> PrichoziCasovane(char s, int32_t okno) {
       p.radek = std::string(radek);
       p.odkud = kde;
       p.zastavi = Znak(radek, z + 5) != '\0' || Znak(radek, 17) == s || Znak(radek, 18) == s;
+      if (v.Poloha < 6000) p.prijezd = UrciCasVeStanici(q, s, 1);
       prichozi.push_back(p);
       break;
     }
@@ -311,6 +314,13 @@ struct TPrijezdyStanice {
   int32_t okno = 0;
   std::vector<TPrichozi> prichozi;
   std::vector<int8_t> muze;  // by train and station track: -1 not yet asked
+  // By train: the station tracks whose timed trains the timetable has
+  // leave before it comes (a train the start placed late, due out before
+  // it, leaves first): they close no platform to it, though their tracks
+  // stay taken. Before, Wednesday 04:24 (seed 17) counted no track at
+  // Vidly for 5101 while 62105, due out at 04:00, stood on track 1 beside
+  // track 3's platform, so an extra took track 3, the one 5101 could have.
+  std::vector<std::vector<long>> odjely;
 };
 
 void PripravPrijezdy(TPrijezdyStanice& p, char s, int32_t okno) {
@@ -319,6 +329,18 @@ void PripravPrijezdy(TPrijezdyStanice& p, char s, int32_t okno) {
   p.okno = okno;
   p.prichozi = PrichoziCasovane(s, okno);
   p.muze.assign(p.prichozi.size() * size_t(StanicniKoleje.Pocet() + 1), -1);
+  p.odjely.assign(p.prichozi.size(), {});
+  for (size_t v = 0; v < p.prichozi.size(); ++v) {
+    const std::string& prijezd = p.prichozi[v].prijezd;
+    if (!JeCasHHMM(prijezd)) continue;
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+      const long q = StanicniKoleje[k].Vlak;
+      if (StanicniKoleje[k].Jmeno.Znak(1) != s || PlatnyVlak(q) == 0) continue;
+      const std::string odjezd = UrciCasVeStanici(q, s, 2);
+      if (Vlaky[q].RadekVlaku.view().substr(6, 4) != "9999" && JeCasHHMM(odjezd) && RozdilMinut(odjezd, prijezd) > 0)
+        p.odjely[v].push_back(k);
+    }
+  }
 }
 
 bool MuzeVjetDo(TPrijezdyStanice& p, size_t vlak, long k) {
@@ -334,7 +356,7 @@ bool MuzeVjetDo(TPrijezdyStanice& p, size_t vlak, long k) {
 bool PustiNastupiste(const TPrijezdyStanice& p, size_t vlak, long k, const TStojiciVlak& navic) {
   if (!KontrolujeNastupiste()) return true;
   const TPrichozi& v = p.prichozi[vlak];
-  return NastupistePusti(k, Znak(v.radek, 30) == 'T' && v.zastavi, navic);
+  return NastupistePusti(k, Znak(v.radek, 30) == 'T' && v.zastavi, navic, p.odjely[vlak]);
 }
 
 // Coming train `vlak` as it would stand on station track k for the platform

@@ -1354,7 +1354,10 @@ INSTANTIATE_TEST_SUITE_P(Starty, ObratNaStartu,
 // the next track of the order instead. Each start below filled every such
 // track before: 5103, standing at Modrava after its time, found Vidly's
 // B1 and B3 taken; 120, from Zálesí at the start, Modrava's A2 (its one
-// track from the entry AL).
+// track from the entry AL); 5101, standing at Modrava after its time,
+// Vidly's B3, its one track once 62105, due out before it, has left B1
+// (while 62105 stood beside B3's platform, the start counted no track
+// for 5101 with or without an extra there).
 struct TKolejProPrichozi {
   int den, hodina, minuta;
   const char* semeno;
@@ -1401,7 +1404,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TKolejProPrichozi{10, 15, 0, "7", "120", {"A2"}, "A1"},
                       TKolejProPrichozi{10, 15, 0, "7", "120", {"B2", "B3"}, ""},
                       TKolejProPrichozi{14, 5, 45, "3", "5103", {"B1", "B3"}, ""},
-                      TKolejProPrichozi{10, 15, 0, "3", "120", {"A2"}, ""}),
+                      TKolejProPrichozi{10, 15, 0, "3", "120", {"A2"}, ""},
+                      TKolejProPrichozi{11, 4, 24, "17", "5101", {"B3"}, ""}),
     [](const ::testing::TestParamInfo<TKolejProPrichozi>& i) {
       return std::string(i.param.vlak) + "_" + std::to_string(i.index);
     });

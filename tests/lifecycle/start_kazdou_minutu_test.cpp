@@ -427,7 +427,28 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
     std::string cislo, radek;
     char odkud;  // the station it comes from (its entry neighbour before its first stop)
     bool zastavi;
+    // The station's tracks whose timed trains are due out before it is due
+    // in (none while it is on its way): they close no platform to it.
+    std::vector<long> odjely = {};
   };
+
+  // The tracks of station s whose timed trains are due out of s before
+  // minute `prijezd` by their lines.
+  static std::vector<long> Odjely(char s, int32_t prijezd, int32_t start) {
+    std::vector<long> odjely;
+    for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
+      const long q = PlatnyVlak(StanicniKoleje[k].Vlak);
+      if (StanicniKoleje[k].Jmeno.Znak(1) != s || q == 0) continue;
+      const std::string radek = Vlaky[q].RadekVlaku.str();
+      if (!JeCasHHMM(Kopiruj(radek, 7, 4)) || Kopiruj(radek, 7, 4) == "9999") continue;
+      for (const TZastaveni& z : Zastaveni(radek, true, start + Za(start, MinutaHHMM(Kopiruj(radek, 7, 4)))))
+        if (z.stanice == s) {
+          if (z.odjezd < prijezd) odjely.push_back(k);
+          break;
+        }
+    }
+    return odjely;
+  }
 
   // The timed trains that come to station s soon after the start: a train
   // that the start placed on a line toward s or at another station that it
@@ -458,8 +479,9 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
       for (size_t i = 0; i + 1 < z.size(); ++i) {
         if (z[i].stanice != kde || z[i + 1].stanice != s) continue;
         if (poloha < 6000 && z[i].odjezd - start > kPredVlakem) break;
-        prichozi.push_back({cislo, radek, kde, z[i + 1].odjezd > z[i + 1].prijezd || Znak(radek, 17) == s ||
-                                                   Znak(radek, 18) == s});
+        prichozi.push_back({cislo, radek, kde,
+                            z[i + 1].odjezd > z[i + 1].prijezd || Znak(radek, 17) == s || Znak(radek, 18) == s,
+                            poloha < 6000 ? Odjely(s, z[i + 1].prijezd, start) : std::vector<long>{}});
         break;
       }
     }
@@ -474,8 +496,9 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
       char odkud = Znak(radek, 16);
       for (const TZastaveni& z : Zastaveni(radek, false, vstup)) {
         if (z.stanice == s && z.prijezd >= start && z.prijezd - start <= kPredVlakem)
-          prichozi.push_back(
-              {cislo, radek, odkud, z.odjezd > z.prijezd || Znak(radek, 17) == s || Znak(radek, 18) == s});
+          prichozi.push_back({cislo, radek, odkud,
+                              z.odjezd > z.prijezd || Znak(radek, 17) == s || Znak(radek, 18) == s,
+                              Odjely(s, z.prijezd, start)});
         odkud = z.stanice;
       }
     }
@@ -518,8 +541,8 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
   }
 
   // How many of the coming trains the tracks give a track each, where
-  // boarding lets them in past the trains that stand now (the platform
-  // check of the routes), and none takes a track that the run schedule
+  // boarding lets them in past the trains that stand now but for those due
+  // out before they come (the platform check of the routes), and none takes a track that the run schedule
   // fills soon for another train (`plni`: the train by track), which the
   // area's texts tell a user to keep free.
   static size_t SKolejemi(const std::vector<TPrichozi>& prichozi, const std::vector<long>& koleje,
@@ -531,7 +554,7 @@ class StartKazdouMinutu : public ::testing::TestWithParam<TUsekStartu>, protecte
         if (videno[j] || !MuzeVjet(prichozi[v], koleje[j])) continue;
         const TPrichozi& p = prichozi[v];
         if (const auto f = plni.find(koleje[j]); f != plni.end() && f->second != p.cislo) continue;
-        if (KontrolujeNastupiste() && !NastupistePusti(koleje[j], Znak(p.radek, 30) == 'T' && p.zastavi))
+        if (KontrolujeNastupiste() && !NastupistePusti(koleje[j], Znak(p.radek, 30) == 'T' && p.zastavi, {}, p.odjely))
           continue;
         videno[j] = 1;
         if (obsazena[j] < 0 || umisti(size_t(obsazena[j]))) {
