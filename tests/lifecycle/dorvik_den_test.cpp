@@ -179,6 +179,18 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
                bool odjizdi = false, const std::function<bool(long)>& uvolni = {});
 bool CekaNaOdjezd(long n, bool fronta = true);
 
+// The run whose platform closes no other track while it is counted as
+// moving out of the way (UstoupiCasovanemu): the signalman's own plan, not
+// the panel's state.
+long ustupujici = 0;
+struct TUstupuje {
+  long predtim;
+  explicit TUstupuje(long v) : predtim(ustupujici) { ustupujici = v; }
+  ~TUstupuje() { ustupujici = predtim; }
+  TUstupuje(const TUstupuje&) = delete;
+  TUstupuje& operator=(const TUstupuje&) = delete;
+};
+
 // The minutes a train takes to clear a station track once it leaves.
 constexpr int32_t kMinutUvolneni = 2;
 
@@ -210,7 +222,16 @@ bool ZdrziCestu(long j, long v, long k, uint16_t dal, int32_t za) {
 // the first would get to the line's far station and that has a track to
 // come into there (every minute the passenger train waits costs its class's
 // delay penalty: 45119, placed late at Vidly at 23:53, took the single line
-// a minute before 5120 was due onto it, and 5120 lost 4 points).
+// a minute before 5120 was due onto it, and 5120 lost 4 points). The
+// passenger train may still stand at the station before (5101 at Modrava,
+// due out of Vidly onto the single line at 04:29, while 62105 waited on
+// Vidly's track 1 for it at 04:26, Wednesday from 04:24, seed 17). A
+// train that gives way on a track with another behind it on its way out
+// (Vidly's 1, 1a behind) moves on there when that track is free and long
+// enough, and from there (as from 1a) it closes no platform to the
+// passenger train: 5101 comes into track 3. One whose route in is set
+// has its track (62105 on 1a would leave it for the line once 5101's
+// route into track 3 was set).
 // A timed train still on its way in that finds no track at the station
 // (`povolena`: one the area's tasks let it into) gets none by an extra's
 // waiting: the extra goes and may free one. Before, Thursday from 05:46
@@ -221,6 +242,13 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
   const long kolej = IndexKodu(NajdiSouseda1(uint16_t(1000 + n)));
   const long v = VlakKoleje(kolej);
   if (v == 0 || ZpozdeniStojiBody(v)) return false;
+  const long vpredu = [&] {
+    for (const uint16_t x : HlavniNavestidla[n].Sousede)
+      if (DruhKodu(x) == 5 && IndexKodu(x) != kolej) return long(IndexKodu(x));
+    return 0L;
+  }();
+  const bool ustoupi = !TestujPriznakKoleje(kolej) || (vpredu != 0 && provoz00::JeKolejVolna(vpredu) && provoz00::Vejde(vpredu, v));
+  const TUstupuje ustup(ustoupi ? v : 0);
   const bool mimoradny = Vlaky[v].RadekVlaku.view().substr(6, 4) == "9999";
   const char s = HlavniNavestidla[n].Jmeno.Znak(1);
   const TTratovaKolej& trat = TratoveKoleje[t];
@@ -238,10 +266,23 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
         p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) && StanicniKoleje[p - 5000].Jmeno.Znak(1) == s;
     const bool jede = p > 6000 && p - 6000 != t && TratoveKoleje.Platny(p - 6000) &&
                       (TratoveKoleje[p - 6000].Stanice.Znak(1) == s || TratoveKoleje[p - 6000].Stanice.Znak(3) == s);
+    // One that stands at the station before, to come to s next.
+    const char x = p > 5000 && p < 6000 && StanicniKoleje.Platny(p - 5000) ? StanicniKoleje[p - 5000].Jmeno.Znak(1) : 0;
+    const bool pred = !mimoradny && x != 0 && x != s && DalsiStanice(w, x) == s;
+    if (pred) {
+      const std::vector<uint16_t> vjezdy = VjezdyZ(x, s);
+      if (std::none_of(vjezdy.begin(), vjezdy.end(),
+                       [&](uint16_t vjezd) { return MaKamVjet(vjezd, w, povolena, true); }))
+        continue;
+    }
     // One that stands behind the extra (on Vidly's track 1, the extra on
     // 1a) leaves after it: the extra goes first.
-    if ((!zde && !jede) || (zde && ZaSebou(p - 5000, kolej))) continue;
-    if (jede) {
+    if ((!zde && !jede && !pred) || (zde && ZaSebou(p - 5000, kolej))) continue;
+    // One whose route into a track at s is set has its track.
+    bool maCestu = false;
+    for (long k = 1; k <= StanicniKoleje.Pocet() && !maCestu; ++k)
+      maCestu = StanicniKoleje[k].Jmeno.Znak(1) == s && PlatnyVlak(StanicniKoleje[k].VlakCesty) == w;
+    if (jede && !maCestu) {
       const TTratovaKolej& prijezd = TratoveKoleje[p - 6000];
       const uint16_t vjezd = Znak(radek, 23) == 'S' ? prijezd.Sousede[3] : prijezd.Sousede[0];
       if (DruhKodu(vjezd) == 1 && HlavniNavestidla[IndexKodu(vjezd)].Jmeno.Znak(1) == s &&
@@ -252,7 +293,7 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
     if (!JeCasHHMM(odjezd)) continue;
     const int32_t za = RozdilMinut(CasHHMM, odjezd);
     if (mimoradny ? std::abs(za) > 10 : za < -10 || za > jizda) continue;
-    if (zde || mimoradny) return true;
+    if (zde || pred || maCestu || mimoradny) return true;
     // One on its way gets it only when it has a track to come into at s.
     const TTratovaKolej& k = TratoveKoleje[p - 6000];
     if (MaKamVjet(k.Stanice.Znak(3) == s ? k.Sousede[3] : k.Sousede[0], w, povolena)) return true;
@@ -485,14 +526,18 @@ bool PresNastupisteDle(long k, bool nastupuje) {
   const char c = StanicniKoleje[k].Jmeno.Znak(1);
   const auto p = std::find(skupina.begin(), skupina.end(), k);
   if (p == skupina.end()) return false;
+  const auto ustupuje = [](long j) {
+    const TStanicniKolej& t = StanicniKoleje[j];
+    return ustupujici != 0 && (PlatnyVlak(t.Vlak) == ustupujici || PlatnyVlak(t.VlakCesty) == ustupujici);
+  };
   for (auto i = skupina.begin(); i != p; ++i) {
     const TStanicniKolej& t = StanicniKoleje[*i];
-    if (ZastavujiciOsobni(t.Vlak != 0 ? t.Vlak : t.VlakCesty, c)) return true;
+    if (!ustupuje(*i) && ZastavujiciOsobni(t.Vlak != 0 ? t.Vlak : t.VlakCesty, c)) return true;
   }
   if (!nastupuje) return false;
   for (auto i = p + 1; i != skupina.end(); ++i) {
     const uint16_t dil = DejPrvekKoleje(*i);
-    if (dil == 0) continue;
+    if (dil == 0 || ustupuje(*i)) continue;
     const TKolejovyDil& d = KolejoveDily[dil];
     if (d.Barva == 10 || d.Barva == 15) return true;
     if (d.Barva == 12 &&
@@ -1538,6 +1583,11 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // 3, counting track 1, kept for 45120's set, as 1203's track: 1203 came in
 // late and stopped at Vidly's exit S3 behind an extra sent onto the single
 // line (3 points).
+// On Wednesday from 04:24 (seed 17) 62105, placed late on Vidly's track 1,
+// took the single line to Zálesí at 04:26 while 5101, still at Modrava
+// and closed out of track 3 by 62105's platform, was due onto it at 04:29
+// (3 points); so it did at 04:24 from 04:22 (seed 43). Moved on to 1a,
+// it must not leave there once 5101's route into track 3 is set.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1564,7 +1614,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{11, 22, 41, "56", celyden::kKonecDne},
         std::tuple{12, 19, 56, "36", "21:26:00"}, std::tuple{10, 19, 56, "36", "21:26:00"},
         std::tuple{9, 20, 47, "10", "22:17:00"}, std::tuple{10, 19, 51, "73", "21:21:00"},
-        std::tuple{12, 13, 44, "86", "15:14:00"}}) {
+        std::tuple{12, 13, 44, "86", "15:14:00"}, std::tuple{11, 4, 24, "17", "05:54:00"},
+        std::tuple{11, 4, 22, "43", "05:52:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
