@@ -278,10 +278,13 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
     // One that stands behind the extra (on Vidly's track 1, the extra on
     // 1a) leaves after it: the extra goes first.
     if ((!zde && !jede && !pred) || (zde && ZaSebou(p - 5000, kolej))) continue;
-    // One whose route into a track at s is set has its track.
-    bool maCestu = false;
-    for (long k = 1; k <= StanicniKoleje.Pocet() && !maCestu; ++k)
-      maCestu = StanicniKoleje[k].Jmeno.Znak(1) == s && PlatnyVlak(StanicniKoleje[k].VlakCesty) == w;
+    // One whose route into a track at s is set has its track (behind
+    // this one's, it leaves after it, as one that stands there).
+    long cesta = 0;
+    for (long k = 1; k <= StanicniKoleje.Pocet() && cesta == 0; ++k)
+      if (StanicniKoleje[k].Jmeno.Znak(1) == s && PlatnyVlak(StanicniKoleje[k].VlakCesty) == w) cesta = k;
+    if (cesta != 0 && ZaSebou(cesta, kolej)) continue;
+    const bool maCestu = cesta != 0;
     if (jede && !maCestu) {
       const TTratovaKolej& prijezd = TratoveKoleje[p - 6000];
       const uint16_t vjezd = Znak(radek, 23) == 'S' ? prijezd.Sousede[3] : prijezd.Sousede[0];
@@ -1587,7 +1590,10 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // took the single line to Zálesí at 04:26 while 5101, still at Modrava
 // and closed out of track 3 by 62105's platform, was due onto it at 04:29
 // (3 points); so it did at 04:24 from 04:22 (seed 43). Moved on to 1a,
-// it must not leave there once 5101's route into track 3 is set.
+// it must not leave there once 5101's route into track 3 is set; but an
+// extra on 1a goes before a train whose route is set into track 1 behind
+// it (on Thursday from 22:41, seed 69, 71904 held on 1a for 5117 coming
+// into track 1 would have made 5117 4 minutes late).
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1615,7 +1621,7 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{12, 19, 56, "36", "21:26:00"}, std::tuple{10, 19, 56, "36", "21:26:00"},
         std::tuple{9, 20, 47, "10", "22:17:00"}, std::tuple{10, 19, 51, "73", "21:21:00"},
         std::tuple{12, 13, 44, "86", "15:14:00"}, std::tuple{11, 4, 24, "17", "05:54:00"},
-        std::tuple{11, 4, 22, "43", "05:52:00"}}) {
+        std::tuple{11, 4, 22, "43", "05:52:00"}, std::tuple{12, 22, 41, "69", celyden::kKonecDne}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
