@@ -986,11 +986,15 @@ class CelyDen : protected behedice::BehEdice {
       // offer has its record before that).
       const int32_t poloha = cislo.empty() ? 0 : Vlaky[v].Poloha;
       // A record whose train ran out onto the line to one neighbour and
-      // that now runs on the line from another under the same number was
-      // taken again within the second (an extra of the pool drawn again as
-      // it leaves): its train left, and another came.
-      if (cislo == b.cislo && b.vOblasti && Soused(b.poloha) != 0 && Soused(poloha) != 0 &&
-          Soused(b.poloha) != Soused(poloha)) {
+      // that now runs on the line from another under the same number, or
+      // on another line track under another number, was taken again within
+      // the second (an extra of the pool drawn again as it leaves; no train
+      // changes its number on its way out): its train left, and another
+      // came. Before, on Thursday from 23:53 (seed 21) 45902 ran out to
+      // Lesná on line track 2 as 81901 came in from Lesná on track 1 in
+      // its record, and 81901 was taken for 45902 under a new number.
+      if (b.vOblasti && Soused(b.poloha) != 0 && Soused(poloha) != 0 &&
+          (cislo == b.cislo ? Soused(b.poloha) != Soused(poloha) : !cislo.empty() && b.poloha != poloha)) {
         TVlakDne& stary = vlaky_[b.cislo];
         stary.odesel = ted;
         stary.jak = "odjel";

@@ -1620,8 +1620,9 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{11, 19, 57, "73", "21:27:00"}, std::tuple{11, 22, 41, "56", celyden::kKonecDne},
         std::tuple{12, 19, 56, "36", "21:26:00"}, std::tuple{10, 19, 56, "36", "21:26:00"},
         std::tuple{9, 20, 47, "10", "22:17:00"}, std::tuple{10, 19, 51, "73", "21:21:00"},
-        std::tuple{12, 13, 44, "86", "15:14:00"}, std::tuple{11, 4, 24, "17", "05:54:00"},
-        std::tuple{11, 4, 22, "43", "05:52:00"}, std::tuple{12, 22, 41, "69", celyden::kKonecDne}}) {
+        std::tuple{12, 13, 44, "86", "15:14:00"}, std::tuple{12, 23, 53, "21", celyden::kKonecDne},
+        std::tuple{11, 4, 24, "17", "05:54:00"}, std::tuple{11, 4, 22, "43", "05:52:00"},
+        std::tuple{12, 22, 41, "69", celyden::kKonecDne}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
