@@ -278,6 +278,8 @@ bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic, const st
   if (!st) return true;
   if (!(st->Priznaky & 0x20) && (t.Priznaky & 2) && !(t.Priznaky & 1) && vlakT) return false;
 
+  // A train on one of these tracks has gone by the time the train comes.
+  const auto odjel = [&odjely](long k) { return std::find(odjely.begin(), odjely.end(), k) != odjely.end(); };
   const bool oblast02 = KodOblasti == "02";
   const bool oblast05 = KodOblasti == "05";
   bool vysledek = true;
@@ -299,7 +301,7 @@ bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic, const st
     // passengers would cross it.
     for (long i = p - 1; i >= 1; --i) {
       const long k = koleje[size_t(i - 1)];
-      if (DejPrvekKoleje(k) == 0 || std::find(odjely.begin(), odjely.end(), k) != odjely.end()) continue;
+      if (DejPrvekKoleje(k) == 0 || odjel(k)) continue;
       const TStanicniKolej& ki = ZaznamNeboNula(StanicniKoleje, k);
       const long v = ki.Vlak != 0 ? ki.Vlak : ki.VlakCesty;
       const bool tStoji = k == navic.kolej ? navic.tridaTZastavi : JeTridyT(v) && StaviVeStanici(v, pismeno);
@@ -317,7 +319,7 @@ bool NastupistePusti(long kolej, bool vlakT, const TStojiciVlak& navic, const st
       for (long i = long(koleje.size()); i >= p + 1; --i) {
         const long k = koleje[size_t(i - 1)];
         const long dil = DejPrvekKoleje(k);
-        if (dil == 0 || std::find(odjely.begin(), odjely.end(), k) != odjely.end()) continue;
+        if (dil == 0 || odjel(k)) continue;
         const TKolejovyDil& d = ZaznamNeboNula(KolejoveDily, dil);
         const bool stoji = k == navic.kolej;
         const int barva = stoji ? 12 : int(d.Barva);

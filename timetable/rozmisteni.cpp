@@ -130,7 +130,7 @@ struct TPrichozi {
 // before the first), the running minutes from it, whether it stops at s,
 // and its arrival there by the timetable; false when the line does not come
 // to s from somewhere.
-bool PrijezdLinky(std::string_view radek, char s, TPrichozi& p, std::string& prijezd) {
+bool PrijezdLinky(std::string_view radek, char s, TPrichozi& p) {
   const std::string zastavky = OrizniMezery(Kopiruj(radek, 44, 255));
   std::string t = Kopiruj(radek, 7, 4);
   char odkud = Znak(radek, 16);
@@ -144,7 +144,6 @@ bool PrijezdLinky(std::string_view radek, char s, TPrichozi& p, std::string& pri
       p.jizda = int32_t(CtiCislo(Usek(zastavky, 5 * i + 2, 2)));
       p.prijezd = t;
       p.zastavi = Kopiruj(zastavky, 5 * i + 4, 2) != "00" || Znak(radek, 17) == s || Znak(radek, 18) == s;
-      prijezd = t;
       return true;
     }
     t = PrictiMinuty(t, CtiCislo(Usek(zastavky, 5 * i + 4, 2)));
@@ -171,7 +170,6 @@ bool MaBeh(std::string_view cislo) {
 std::vector<TPrichozi> PrichoziCasovane(char s, int32_t okno) {
   std::vector<TPrichozi> prichozi;
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
-  std::string prijezd;
   for (long q = 1; q <= PocetZaznamuVlaku(); ++q) {
     if (PlatnyVlak(q) == 0) continue;
     const TVlak& v = Vlaky[q];
@@ -205,8 +203,8 @@ std::vector<TPrichozi> PrichoziCasovane(char s, int32_t okno) {
     // A train offered at a consent box is still to come.
     if (MaBeh(Kopiruj(radek, 1, 5))) continue;
     TPrichozi p;
-    if (!PrijezdLinky(radek, s, p, prijezd)) continue;
-    const int32_t za = RozdilMinut(ted, prijezd);
+    if (!PrijezdLinky(radek, s, p)) continue;
+    const int32_t za = RozdilMinut(ted, p.prijezd);
     if (za >= 0 && za <= okno) prichozi.push_back(p);
   }
   return prichozi;
@@ -227,13 +225,13 @@ constexpr int32_t kMinutOdjezdu = 5;
 int32_t OknoMimoradneho(char s) {
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
   int32_t okno = kMinutPredem;
-  std::string protijedouci, prijezd;
+  std::string protijedouci;
   for (long i = 0; i < PocetVlakuDne; ++i) {
     if (VlakyDne[i].JedeDnes != 1 || !NactiRadekGVD(VlakyDne[i].Zaznam, protijedouci)) continue;
     TPrichozi p;
-    if (!PrijezdLinky(protijedouci, s, p, prijezd)) continue;
+    if (!PrijezdLinky(protijedouci, s, p)) continue;
     // It holds the line from the minute it leaves the station before s.
-    const int32_t za = RozdilMinut(ted, prijezd);
+    const int32_t za = RozdilMinut(ted, p.prijezd);
     if (za < 0 || za - p.jizda > kMinutPredem) continue;
     std::vector<long> koleje;
     for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
@@ -337,7 +335,7 @@ void PripravPrijezdy(TPrijezdyStanice& p, char s, int32_t okno) {
       const long q = StanicniKoleje[k].Vlak;
       if (StanicniKoleje[k].Jmeno.Znak(1) != s || PlatnyVlak(q) == 0) continue;
       const std::string odjezd = UrciCasVeStanici(q, s, 2);
-      if (Vlaky[q].RadekVlaku.view().substr(6, 4) != "9999" && JeCasHHMM(odjezd) && RozdilMinut(odjezd, prijezd) > 0)
+      if (Kopiruj(Vlaky[q].RadekVlaku.view(), 7, 4) != "9999" && JeCasHHMM(odjezd) && RozdilMinut(odjezd, prijezd) > 0)
         p.odjely[v].push_back(k);
     }
   }
