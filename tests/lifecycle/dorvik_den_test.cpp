@@ -179,16 +179,28 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
                bool odjizdi = false, const std::function<bool(long)>& uvolni = {});
 bool CekaNaOdjezd(long n, bool fronta = true);
 
-// The run whose platform closes no other track while it is counted as
-// moving out of the way (UstoupiCasovanemu): the signalman's own plan, not
-// the panel's state.
+// The signalman's own plan, which the platform check (PresNastupisteDle)
+// reads beside the panel's state, each set for one judgement (TNaChvili).
+// `ustupujici`: the run whose platform closes no other track while it is
+// counted as moving out of the way (UstoupiCasovanemu).
+// `odjizdejiciVolne`: a train that leaves its track by its set route
+// closes no platform while a train is judged that has yet to run the line
+// to the station (the exit's MaKamVjet): it has cleared the track by the
+// time that one comes in. Before, on Saturday from 11:57 (seed 37) and
+// Wednesday from 12:01 (seed 43), 903's exit from Modrava waited until
+// 81901, leaving Vidly's track 1 at 12:16, had cleared it (a stopping
+// passenger train may not cross it to track 3), and 903 came to AS1 at
+// stop at its 12:18.
 long ustupujici = 0;
-struct TUstupuje {
-  long predtim;
-  explicit TUstupuje(long v) : predtim(ustupujici) { ustupujici = v; }
-  ~TUstupuje() { ustupujici = predtim; }
-  TUstupuje(const TUstupuje&) = delete;
-  TUstupuje& operator=(const TUstupuje&) = delete;
+bool odjizdejiciVolne = false;
+template <class T>
+struct TNaChvili {
+  T& x;
+  T predtim;
+  TNaChvili(T& c, T v) : x(c), predtim(c) { x = v; }
+  ~TNaChvili() { x = predtim; }
+  TNaChvili(const TNaChvili&) = delete;
+  TNaChvili& operator=(const TNaChvili&) = delete;
 };
 
 // The minutes a train takes to clear a station track once it leaves.
@@ -248,7 +260,7 @@ bool UstoupiCasovanemu(long n, long t, const std::function<bool(long, long)>& po
     return 0L;
   }();
   const bool ustoupi = !TestujPriznakKoleje(kolej) || (vpredu != 0 && provoz00::JeKolejVolna(vpredu) && provoz00::Vejde(vpredu, v));
-  const TUstupuje ustup(ustoupi ? v : 0);
+  const TNaChvili<long> ustup(ustupujici, ustoupi ? v : 0);
   const bool mimoradny = Vlaky[v].RadekVlaku.view().substr(6, 4) == "9999";
   const char s = HlavniNavestidla[n].Jmeno.Znak(1);
   const TTratovaKolej& trat = TratoveKoleje[t];
@@ -397,10 +409,12 @@ bool MaKamVjet(uint16_t vjezd, long vlak, const std::function<bool(long, long)>&
 }
 
 // The same for the run waiting at exit signal n, sent onto line track t:
-// the entry signal at the line's far end.
+// the entry signal at the line's far end, where a train leaving its track
+// closes no platform (odjizdejiciVolne).
 bool MaKamVjet(long n, long t, const std::function<bool(long, long)>& povolena) {
   const char smer = UrciSmerNavestidla(uint16_t(1000 + n));
   const uint16_t vjezd = smer == 'S' ? TratoveKoleje[t].Sousede[3] : TratoveKoleje[t].Sousede[0];
+  const TNaChvili<bool> odjizdejici(odjizdejiciVolne, true);
   return MaKamVjet(vjezd, VlakKoleje(IndexKodu(NajdiSouseda1(uint16_t(1000 + n)))), povolena);
 }
 
@@ -531,7 +545,8 @@ bool PresNastupisteDle(long k, bool nastupuje) {
   if (p == skupina.end()) return false;
   const auto ustupuje = [](long j) {
     const TStanicniKolej& t = StanicniKoleje[j];
-    return ustupujici != 0 && (PlatnyVlak(t.Vlak) == ustupujici || PlatnyVlak(t.VlakCesty) == ustupujici);
+    return (ustupujici != 0 && (PlatnyVlak(t.Vlak) == ustupujici || PlatnyVlak(t.VlakCesty) == ustupujici)) ||
+           (odjizdejiciVolne && t.Vlak != 0 && provoz00::Odjizdi(j));
   };
   for (auto i = skupina.begin(); i != p; ++i) {
     const TStanicniKolej& t = StanicniKoleje[*i];
@@ -1594,6 +1609,9 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // extra on 1a goes before a train whose route is set into track 1 behind
 // it (on Thursday from 22:41, seed 69, 71904 held on 1a for 5117 coming
 // into track 1 would have made 5117 4 minutes late).
+// On Saturday from 11:57 (seed 37) and Wednesday from 12:01 (seed 43)
+// 903's exit from Modrava waited for 81901 to clear Vidly's track 1 (its
+// platform closes track 3 to 903) and 903 came to AS1 at stop (3 points).
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1622,7 +1640,8 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{9, 20, 47, "10", "22:17:00"}, std::tuple{10, 19, 51, "73", "21:21:00"},
         std::tuple{12, 13, 44, "86", "15:14:00"}, std::tuple{12, 23, 53, "21", celyden::kKonecDne},
         std::tuple{11, 4, 24, "17", "05:54:00"}, std::tuple{11, 4, 22, "43", "05:52:00"},
-        std::tuple{12, 22, 41, "69", celyden::kKonecDne}}) {
+        std::tuple{12, 22, 41, "69", celyden::kKonecDne}, std::tuple{14, 11, 57, "37", "13:27:00"},
+        std::tuple{11, 12, 1, "43", "13:31:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
