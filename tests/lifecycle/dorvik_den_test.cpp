@@ -1004,7 +1004,13 @@ class DorvikHra : protected celyden::CelyDen {
   // Modrava's 1 and 3 for 5117 and 5118 crossing at Vidly shut 5117 out of
   // Modrava, Friday from 22:40, seed 76).
   // With `dleRadku`, one that has no run yet (offered, or let in a second
-  // ago) takes the tracks that its timetable line may take and boards by it.
+  // ago) takes the tracks that its timetable line may take and boards by it,
+  // and one whose train is leaving does not count: a train from beyond has
+  // its route in set into a track that is free now (on Friday from 11:20,
+  // seed 87, 81901 was sent from Modrava counting on Vidly's track 1 while
+  // 5110 from Zálesí was counted on track 4, whose extra was leaving; 5110
+  // was let into track 1 four seconds later, and 81901 stopped at Vidly's
+  // entry signal).
   bool Prijede(const std::string& cislo, char p, char x, long mimoradny, bool zastavi, int32_t za = -1,
                bool dleRadku = false) const {
     for (long k = 1; k <= StanicniKoleje.Pocet(); ++k) {
@@ -1041,7 +1047,7 @@ class DorvikHra : protected celyden::CelyDen {
                                 : !PresNastupiste(k, 0));
     };
     for (const uint16_t vjezd : VjezdyZ(p, x, za >= 0))
-      if (MaKamVjet(vjezd, beh, povolena, false, true, uvolni)) return true;
+      if (MaKamVjet(vjezd, beh, povolena, false, !dleRadku, uvolni)) return true;
     return false;
   }
 
@@ -1612,6 +1618,8 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // On Saturday from 11:57 (seed 37) and Wednesday from 12:01 (seed 43)
 // 903's exit from Modrava waited for 81901 to clear Vidly's track 1 (its
 // platform closes track 3 to 903) and 903 came to AS1 at stop (3 points).
+// On Friday from 11:20 (seed 87) 81901 was sent from Modrava counting on
+// Vidly's track 1, which 5110 from Zálesí took (1 point).
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1641,7 +1649,7 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{12, 13, 44, "86", "15:14:00"}, std::tuple{12, 23, 53, "21", celyden::kKonecDne},
         std::tuple{11, 4, 24, "17", "05:54:00"}, std::tuple{11, 4, 22, "43", "05:52:00"},
         std::tuple{12, 22, 41, "69", celyden::kKonecDne}, std::tuple{14, 11, 57, "37", "13:27:00"},
-        std::tuple{11, 12, 1, "43", "13:31:00"}}) {
+        std::tuple{11, 12, 1, "43", "13:31:00"}, std::tuple{13, 11, 20, "87", "12:50:00"}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
