@@ -214,6 +214,19 @@ std::vector<TPrichozi> PrichoziCasovane(char s, int32_t okno) {
 // it has come: it is set going then and leaves three to five minutes later.
 constexpr int32_t kMinutOdjezdu = 5;
 
+// How many distinct line tracks run between stations a and b.
+size_t PocetKolejiTrati(char a, char b) {
+  std::vector<long> koleje;
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const std::string_view konce = TratoveKoleje[t].Stanice.view();
+    const char x = Znak(konce, 1), y = Znak(konce, 3);
+    if (((x == a && y == b) || (x == b && y == a)) &&
+        std::find(koleje.begin(), koleje.end(), NajdiTratovouKolej(t)) == koleje.end())
+      koleje.push_back(NajdiTratovouKolej(t));
+  }
+  return koleje.size();
+}
+
 // How many minutes after the start the timed trains due at station s keep
 // a track there from the extras: kMinutPredem, and longer where a timed
 // train that enters a single line toward s within kMinutPredem comes over
@@ -221,27 +234,33 @@ constexpr int32_t kMinutOdjezdu = 5;
 // line cannot leave before it, and it crosses the timed trains due at s
 // (5118 from Zálesí, 5117 toward it at Vidly from 23:01 to 23:03), which
 // the extras standing there for the other line would shut out as well as
-// long as they are held for those trains.
+// long as they are held for those trains. So too where such a train comes
+// over a single line into a station that s reaches over a double line: the
+// extras at s for that single line wait at s until the trains crossing
+// there have passed (a start at 22:41 filled Modrava's tracks 1 to 3 with
+// extras for Zálesí; 5117, due at Modrava at 22:57, was not yet counted,
+// and the extra moved to Vidly to let it in held the single line before it).
 int32_t OknoMimoradneho(char s) {
   const std::string ted = Kopiruj(CasHHMM, 1, 4);
+  std::string stanice(1, s);
+  for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
+    const std::string_view konce = TratoveKoleje[t].Stanice.view();
+    const char x = Znak(konce, 1), y = Znak(konce, 3);
+    const char n = x == s ? y : y == s ? x : 0;
+    if (n != 0 && stanice.find(n) == std::string::npos && PocetKolejiTrati(s, n) > 1) stanice += n;
+  }
   int32_t okno = kMinutPredem;
   std::string protijedouci;
   for (long i = 0; i < PocetVlakuDne; ++i) {
     if (VlakyDne[i].JedeDnes != 1 || !NactiRadekGVD(VlakyDne[i].Zaznam, protijedouci)) continue;
-    TPrichozi p;
-    if (!PrijezdLinky(protijedouci, s, p)) continue;
-    // It holds the line from the minute it leaves the station before s.
-    const int32_t za = RozdilMinut(ted, p.prijezd);
-    if (za < 0 || za - p.jizda > kMinutPredem) continue;
-    std::vector<long> koleje;
-    for (long t = 1; t <= TratoveKoleje.Pocet(); ++t) {
-      const std::string_view konce = TratoveKoleje[t].Stanice.view();
-      const char a = Znak(konce, 1), b = Znak(konce, 3);
-      if (((a == s && b == p.odkud) || (a == p.odkud && b == s)) &&
-          std::find(koleje.begin(), koleje.end(), NajdiTratovouKolej(t)) == koleje.end())
-        koleje.push_back(NajdiTratovouKolej(t));
+    for (const char n : stanice) {
+      TPrichozi p;
+      if (!PrijezdLinky(protijedouci, n, p) || p.odkud == s) continue;
+      // It holds the line from the minute it leaves the station before n.
+      const int32_t za = RozdilMinut(ted, p.prijezd);
+      if (za < 0 || za - p.jizda > kMinutPredem) continue;
+      if (PocetKolejiTrati(n, p.odkud) == 1) okno = std::max(okno, za + kMinutOdjezdu);
     }
-    if (koleje.size() == 1) okno = std::max(okno, za + kMinutOdjezdu);
   }
   return okno;
 }

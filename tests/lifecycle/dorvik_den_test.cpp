@@ -1426,7 +1426,9 @@ INSTANTIATE_TEST_SUITE_P(Starty, ObratNaStartu,
 // track from the entry AL); 5101, standing at Modrava after its time,
 // Vidly's B3, its one track once 62105, due out before it, has left B1
 // (while 62105 stood beside B3's platform, the start counted no track
-// for 5101 with or without an extra there).
+// for 5101 with or without an extra there); 5117, due at Modrava at 22:57
+// while 5118 and it cross at Vidly, Modrava's A1 to A3 at 22:41, filled with
+// extras for Zálesí that wait for the crossing.
 struct TKolejProPrichozi {
   int den, hodina, minuta;
   const char* semeno;
@@ -1474,7 +1476,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TKolejProPrichozi{10, 15, 0, "7", "120", {"B2", "B3"}, ""},
                       TKolejProPrichozi{14, 5, 45, "3", "5103", {"B1", "B3"}, ""},
                       TKolejProPrichozi{10, 15, 0, "3", "120", {"A2"}, ""},
-                      TKolejProPrichozi{11, 4, 24, "17", "5101", {"B3"}, ""}),
+                      TKolejProPrichozi{11, 4, 24, "17", "5101", {"B3"}, ""},
+                      TKolejProPrichozi{9, 22, 41, "79", "5117", {"A1", "A2", "A3"}, ""},
+                      TKolejProPrichozi{10, 22, 41, "6", "5117", {"A1", "A2", "A3"}, ""}),
     [](const ::testing::TestParamInfo<TKolejProPrichozi>& i) {
       return std::string(i.param.vlak) + "_" + std::to_string(i.index);
     });
@@ -1620,6 +1624,12 @@ INSTANTIATE_TEST_SUITE_P(Starty, DorvikDen, ::testing::ValuesIn(Pripady()), cely
 // platform closes track 3 to 903) and 903 came to AS1 at stop (3 points).
 // On Friday from 11:20 (seed 87) 81901 was sent from Modrava counting on
 // Vidly's track 1, which 5110 from Zálesí took (1 point).
+// On Monday from 22:41 (seed 79), Tuesday from 22:41 (seeds 6 and 60) and
+// Thursday from 22:40 (seed 6)
+// the start filled Modrava's tracks 1 to 3 with extras for Zálesí; the one
+// sent on to Vidly to let 5117 into Modrava waited on track 1a for 5118 and
+// took the single line three minutes before 5117, which came out 3 to 4
+// minutes late.
 std::vector<celyden::TPripadDne> Nalezene() {
   std::vector<celyden::TPripadDne> pripady;
   for (const auto& [den, hodina, minuta, semeno, konec] :
@@ -1649,7 +1659,9 @@ std::vector<celyden::TPripadDne> Nalezene() {
         std::tuple{12, 13, 44, "86", "15:14:00"}, std::tuple{12, 23, 53, "21", celyden::kKonecDne},
         std::tuple{11, 4, 24, "17", "05:54:00"}, std::tuple{11, 4, 22, "43", "05:52:00"},
         std::tuple{12, 22, 41, "69", celyden::kKonecDne}, std::tuple{14, 11, 57, "37", "13:27:00"},
-        std::tuple{11, 12, 1, "43", "13:31:00"}, std::tuple{13, 11, 20, "87", "12:50:00"}}) {
+        std::tuple{11, 12, 1, "43", "13:31:00"}, std::tuple{13, 11, 20, "87", "12:50:00"},
+        std::tuple{9, 22, 41, "79", celyden::kKonecDne}, std::tuple{10, 22, 41, "6", celyden::kKonecDne},
+        std::tuple{10, 22, 41, "60", celyden::kKonecDne}, std::tuple{12, 22, 40, "6", celyden::kKonecDne}}) {
     celyden::TPripadDne c;
     c.program = &kProfilDorvik;
     c.den = den;
