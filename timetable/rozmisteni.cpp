@@ -496,12 +496,12 @@ TStojiciVlak StojiciMimoradny(std::string_view radek, long kolej) {
 // not give each timed train that comes there soon a track (it would find
 // the station's entry at stop); and, where the build says so, never a
 // station's last free track, which on a single line is the only room for a
-// train that comes the other way. The same rule in every program.
-bool KolejMimoradneho(char s, std::string_view radek, TPrijezdyStanice& prijezdy, uint16_t& kolej) {
+// train that comes the other way. The same rule in every program. `okno`
+// is the station's OknoMimoradneho, the same for every extra of the start.
+bool KolejMimoradneho(char s, std::string_view radek, int32_t okno, TPrijezdyStanice& prijezdy, uint16_t& kolej) {
   const char smer = Znak(radek, 23), vstup = Znak(radek, 16), prevzeti = Znak(radek, 17), cil = Znak(radek, 18);
   if (!UrciPoradiKoleji(s, smer, vstup, prevzeti, cil, kolej)) return false;
   std::string poradi = PoradiKolejiOblasti(s, smer, vstup, cil);
-  const int32_t okno = OknoMimoradneho(s);
   do {
     if (!ZbudeVolnaKolej(s, kolej)) break;
     if (!ZaznamBrzyPlniKolej(kolej)) {
@@ -519,6 +519,7 @@ void MimoradneVlaky(char s, const TPravidlaRozmisteni& pravidla) {
   const int mez = Cetnost() + 7;
   std::string radek;
   TPrijezdyStanice prijezdy;
+  const int32_t okno = OknoMimoradneho(s);
   for (int pokus = 1; pokus <= kPokusu && PocetUmistenych < mez; ++pokus) {
     const long r = PrvniNecasovanyRadek + NahodneCislo(PocetNahodnychRadku);
     NactiRadekGVD(r, radek);
@@ -526,7 +527,7 @@ void MimoradneVlaky(char s, const TPravidlaRozmisteni& pravidla) {
         PoziceStaniceVZastavkach(s, OrizniMezery(Kopiruj(radek, 44, 255))) == 0)
       continue;
     uint16_t kolej = 0;
-    const bool nalezeno = KolejMimoradneho(s, radek, prijezdy, kolej);
+    const bool nalezeno = KolejMimoradneho(s, radek, okno, prijezdy, kolej);
     const uint16_t u = DejPrvekKoleje(kolej);
     if (u == 0 || kolej == 0 || !KolejoveDily.Platny(u) || !nalezeno) continue;
     TStanicniKolej& k = StanicniKoleje[kolej];
